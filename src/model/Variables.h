@@ -1,0 +1,116 @@
+#pragma once
+// Unit Variables: the colour values a cell may hold, the palette table with the
+// sprite-file characters, the sprite store and the editor's settings.
+//
+// The editor state is one plain copyable struct. The program holds a single
+// process-wide instance (Process_State); tests make fresh ones, and a load reads
+// into a copy that replaces the live state only when the whole file was read.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Colors.h"
+
+// One row of the palette: the cell value and its character in a sprite file.
+struct TPalette_Entry {
+    TColor Color;
+    char File_Char;
+};
+
+// The nine cell values. Index 0 is the transparent entry; index 1 + k is the
+// Colour Maximite's colour number k (0 black, 1 blue, 2 green, 3 cyan, 4 red,
+// 5 purple, 6 yellow, 7 white), whose digit the sprite file holds.
+constexpr std::array<TPalette_Entry, 9> Palette = {{
+    {clBackground, ' '},
+    {clBlack, '0'},
+    {clBlue, '1'},
+    {clLime, '2'},
+    {clAqua, '3'},
+    {clRed, '4'},
+    {clFuchsia, '5'},
+    {clYellow, '6'},
+    {clWhite, '7'},
+}};
+
+// The colour of Maximite colour number Number (0..7), the colour of Pan_col<Number>.
+constexpr TColor Palette_Color(int Number) { return Palette[static_cast<std::size_t>(Number) + 1].Color; }
+
+// The sprite-file character of Color, or none for a value outside the palette.
+std::optional<char> File_Char_Of(TColor Color);
+// The cell value that a sprite-file character stands for, or none for a
+// character that leaves the cell unchanged.
+std::optional<TColor> Color_Of_File_Char(char Char);
+
+constexpr int Sprite_Count = 256;   // sprites 0..255
+constexpr int Sprite_Cells = 16;    // 16 x 16 cells per sprite
+constexpr int Max_Sprite_Number = Sprite_Count - 1;
+
+// One sprite, indexed [column x][row y]; a column's cells are adjacent.
+using TSprite = std::array<std::array<TColor, Sprite_Cells>, Sprite_Cells>;
+
+// Mouse_State values: what a pointer move over the grid does.
+constexpr std::uint8_t Mouse_Paint = 0;
+constexpr std::uint8_t Mouse_Erase = 1;
+constexpr std::uint8_t Mouse_Idle = 2;
+
+struct TEditor_State {
+    std::array<TSprite, Sprite_Count> Sprites{};  // [sprite][x][y]
+    TSprite Temp_Sprite{};                       // scratch copy for the transformations
+
+    std::int32_t Sprite_Width = 16;
+    std::int32_t Sprite_Height = 16;
+    std::int32_t First_Sprite = 1;
+    std::int32_t Last_Sprite = 30;
+    std::int32_t Actual_Sprite = 1;
+    std::int32_t Case_Size = 20;
+    std::int32_t Mini_Case_Size = 2;
+    std::int32_t Case_X = 0;
+    std::int32_t Case_Y = 0;
+    std::uint8_t Mouse_State = Mouse_Idle;
+    TColor Act_Color = clBackground;
+    bool Sprites_Saved = true;
+    // Set when the user accepted the question before a range change made with
+    // unsaved edits; the next range keystrokes then ask nothing until a cell is
+    // edited again. Every edit clears it (Mark_Unsaved).
+    bool Range_Question_Answered = false;
+
+    std::int32_t Anim_From = 0;
+    std::int32_t Anim_To = 0;
+    std::int32_t Anim_Frame = 0;
+    std::int32_t Anim_Interval = 250;
+
+    std::string File_Name;  // UTF-8 path of the last load or save dialog
+    std::string App_Path;   // folder of the program file, with its trailing separator
+
+    // A fresh state holds the start-up defaults with every cell transparent.
+    TEditor_State();
+};
+
+// The process-wide instance the window works on.
+TEditor_State& Process_State();
+
+// True when N names a sprite of the store (0..255).
+constexpr bool Is_Store_Sprite(std::int32_t N) { return N >= 0 && N <= Max_Sprite_Number; }
+
+// Columns and rows of the square in use that lie in the store: the size kept
+// in the settings, bounded to 0..16.
+int Square_Width(const TEditor_State& State);
+int Square_Height(const TEditor_State& State);
+
+// Records an edit of the cells on the user's behalf: the set is no longer saved,
+// and the next range change asks again.
+void Mark_Unsaved(TEditor_State& State);
+
+// The model side of the reset, in the order the window's reset interleaves it.
+// Reset_Settings: Mouse_State idle, App_Path, the sizes, the range, the actual
+// sprite, the cell sizes and the active colour.
+void Reset_Settings(TEditor_State& State, const std::string& App_Path);
+// Every cell of all 256 sprites, whatever the size, becomes transparent.
+// Temp_Sprite is not touched.
+void Clear_Store(TEditor_State& State);
+// The whole reset: Reset_Settings, Clear_Store, Sprites_Saved true and
+// Anim_Interval from the speed scroll bar's position.
+void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position);
+

@@ -1,0 +1,55 @@
+#pragma once
+// The modal boxes of the stand-in: the question box, the error box and the
+// open and save dialogs. Each goes through a replaceable answerer so that tests
+// can answer it; by default the real Qt box is shown.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// Answers of the question box, as the system's MessageBox returns them.
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// A Yes/No question box without icon, Yes the default; returns IDYES or IDNO.
+int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption);
+
+// The error box: an error icon, an OK button, the application's title as
+// caption and Message with a full stop appended when its last character lies
+// above ".".
+void Show_Error_Box(const QString& Message);
+// The text the error box shows for Message.
+QString Error_Box_Text(const QString& Message);
+
+enum class TDialog_Kind { Open, Save };
+
+// The open and save dialogs: no filter, default extension or options of their
+// own; the save dialog replaces an existing file without asking.
+class TFile_Dialog {
+public:
+    explicit TFile_Dialog(TDialog_Kind Kind) : Kind(Kind) {}
+    const TDialog_Kind Kind;
+    QString Title;
+    QString FileName;
+    QString InitialDir() const { return InitialDir_; }
+    // Drops one trailing path separator unless the folder is the root "/".
+    void Set_InitialDir(const QString& Folder);
+    // Runs the dialog modally: true with FileName set when a file was chosen,
+    // false on Cancel or when the dialog was closed (FileName unchanged).
+    bool Execute(QWidget* Parent);
+
+private:
+    QString InitialDir_;
+};
+
+// Replaceable answerers. Each takes what the box would show and returns the
+// answer; an empty function restores the real box.
+using TQuestion_Answerer = std::function<int(const QString& Text, const QString& Caption)>;
+using TDialog_Answerer = std::function<std::optional<QString>(const TFile_Dialog& Dialog)>;
+using TError_Listener = std::function<void(const QString& Text)>;
+void Set_Question_Answerer(TQuestion_Answerer Answerer);
+void Set_Dialog_Answerer(TDialog_Answerer Answerer);
+// Receives the error box's text in place of showing it.
+void Set_Error_Listener(TError_Listener Listener);

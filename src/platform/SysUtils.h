@@ -1,0 +1,39 @@
+#pragma once
+// The part of the component library's stand-in that needs no window system:
+// the error types that every layer raises, and the integer conversion used for
+// every number typed into a field or read from a sprite file.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The one base of every error the program raises. Message is UTF-8 and is
+// what the error box shows.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that is not an integer.
+class EConvertError : public Exception { using Exception::Exception; };
+// An operation refused by a control (a scroll-bar range below its minimum).
+class EInvalidOperation : public Exception { using Exception::Exception; };
+// A file could not be opened, read, written or replaced, or its content is refused.
+class EInOutError : public Exception { using Exception::Exception; };
+// The system has no timer left.
+class EOutOfResources : public Exception { using Exception::Exception; };
+
+// Converts Text to a signed 32-bit integer. Accepted: any number of leading
+// spaces, an optional "+" or "-", then decimal digits, or one to eight
+// hexadecimal digits (either case) after "$", "x", "X", "0x" or "0X", taken as
+// a 32-bit pattern (a "-" negates it); nothing may follow. A decimal value must fit
+// the signed 32-bit range. Anything else, the empty text included, raises
+// EConvertError "''<Text>'' n'est pas une valeur entière valide".
+std::int32_t StrToInt(const std::string& Text);
+
+// Decimal text of Value, "-" before a negative value.
+std::string IntToStr(std::int32_t Value);
+
+// The message StrToInt raises for Text.
+std::string Invalid_Integer_Message(const std::string& Text);

@@ -1,0 +1,16 @@
+// Entry of the Qt test suites: a QApplication on the offscreen platform (unless
+// QT_QPA_PLATFORM says otherwise), then every GoogleTest case. Listing the cases
+// needs no application.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+int main(int Argc, char** Argv) {
+    testing::InitGoogleTest(&Argc, Argv);
+    for (int I = 1; I < Argc; ++I)
+        if (std::strcmp(Argv[I], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(Argc, Argv);
+    return RUN_ALL_TESTS();
+}
