@@ -1,0 +1,191 @@
+#pragma once
+// Unit Main: the editor's one window, TForm1. The header shows the whole class;
+// its behaviour is split by concern over the Main_*.cpp files:
+//   Main_Create.cpp     controls and layout, FormCreate, Initialize_All, closing
+//   Main_Draw.cpp       Clear_Screen, Redraw_Grid, Redraw_Act_Sprite, Fill_Img_ActColor
+//   Main_Pointer.cpp    painting with the pointer and the palette
+//   Main_Range.cpp      New_Settings, the range fields, the sprite scroll bar, Clear All
+//   Main_Commands.cpp   the fifteen sprite command buttons
+//   Main_Files.cpp      Load Sprites and Save Sprites
+//   Main_Animation.cpp  the animation preview
+//
+// Every handler reads and changes the editor state it was given (the
+// process-wide instance in the program, a fresh one in tests).
+
+#include <QString>
+
+#include "model/Variables.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+
+class QCloseEvent;
+
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TEditor_State& State);
+
+    // Controls, in the order the layout creates them. Each is owned by its
+    // Qt parent.
+    TPanel* Panel5;
+    TPanel* Panel2;
+    TLabel* Lbl_CaseY;
+    TLabel* Lbl_CaseX;
+    TImage* Img_Sprite;
+    TImage* Img_ActColor;
+    TPanel* Panel1;
+    TImage* Img_Transparent;
+    TPanel* Pan_col0;
+    TPanel* Pan_col1;
+    TPanel* Pan_col2;
+    TPanel* Pan_col3;
+    TPanel* Pan_col4;
+    TPanel* Pan_col5;
+    TPanel* Pan_col6;
+    TPanel* Pan_col7;
+    TPanel* Panel4;
+    TImage* Img_Mini;
+    TButton* Btn_Clear_This_Sprite;
+    TButton* Btn_Clear_All;
+    TButton* Btn_Save;
+    TButton* Btn_Load;
+    TPanel* Panel3;
+    TLabel* Label1;
+    TLabel* Lbl_Actual_Sprite;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TScrollBar* Scroll_Actual_Sprite;
+    TEdit* Txt_First_Sprite;
+    TEdit* Txt_Last_Sprite;
+    TButton* Butt_CopyPrev;
+    TButton* Butt_CopyNext;
+    TButton* Butt_MoveUP;
+    TButton* Butt_MoveLeft;
+    TButton* Butt_MoveRight;
+    TButton* Butt_MoveDown;
+    TButton* Butt_FlipH;
+    TButton* Butt_FlipV;
+    TButton* Butt_Mirror_UD;
+    TButton* Butt_MirrorLR;
+    TButton* Butt_MirrorRL;
+    TButton* Butt_MirrorDU;
+    TButton* Butt_RotateL;
+    TButton* Butt_RotateR;
+    TEdit* Txt_Anim_From;
+    TEdit* Txt_Anim_To;
+    TButton* Butt_Play;
+    TButton* Butt_Stop;
+    TScrollBar* Scroll_Anim_Speed;
+    TFile_Dialog F_Open{TDialog_Kind::Open};
+    TFile_Dialog F_Save{TDialog_Kind::Save};
+    TTimer* Anim_Timer;
+
+    // Start-up and reset.
+    void FormCreate();
+    void Initialize_All();
+
+    // Sprite range and navigation.
+    void New_Settings();
+    void Txt_First_SpriteChange();
+    void Txt_Last_SpriteChange();
+    void Scroll_Actual_SpriteChange();
+    void Btn_Clear_AllClick();
+
+    // Drawing.
+    void Clear_Screen();
+    void Redraw_Grid();
+    void Redraw_Act_Sprite();
+    void Fill_Img_ActColor();
+
+    // Pointer painting and colour choice.
+    void Img_SpriteMouseDown(TMouseButton Button, int X, int Y);
+    void Img_SpriteMouseMove(int X, int Y);
+    void Img_SpriteMouseUp(TMouseButton Button, int X, int Y);
+    void Set_Sprite_Pixel();
+    void Pan_col0Click();
+    void Pan_col1Click();
+    void Pan_col2Click();
+    void Pan_col3Click();
+    void Pan_col4Click();
+    void Pan_col5Click();
+    void Pan_col6Click();
+    void Pan_col7Click();
+    void Img_TransparentClick();
+
+    // Load and save.
+    void Open_File();
+    void Save_File();
+    void Btn_LoadClick();
+    void Btn_SaveClick();
+
+    // Sprite command buttons.
+    void Sprite_To_Temp(std::int32_t NumSprite);
+    bool Check_Sprite_Pixels(std::int32_t SpriteNum) const;
+    void Btn_Clear_This_SpriteClick();
+    void Butt_CopyNextClick();
+    void Butt_CopyPrevClick();
+    void Butt_MoveUPClick();
+    void Butt_MoveLeftClick();
+    void Butt_MoveRightClick();
+    void Butt_MoveDownClick();
+    void Butt_FlipHClick();
+    void Butt_FlipVClick();
+    void Butt_Mirror_UDClick();
+    void Butt_MirrorLRClick();
+    void Butt_MirrorRLClick();
+    void Butt_MirrorDUClick();
+    void Butt_RotateLClick();
+    void Butt_RotateRClick();
+
+    // Animation preview.
+    void Txt_Anim_FromChange();
+    void Txt_Anim_ToChange();
+    void Scroll_Anim_SpeedChange();
+    void Butt_PlayClick();
+    void Anim_TimerTimer();
+    void Butt_StopClick();
+
+    TEditor_State& State;
+
+protected:
+    // Closing with unsaved edits asks first; only Yes closes.
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void Create_Controls();
+    void Connect_Handlers();
+    void Set_Tab_Order();
+
+    // The cell box of (X, Y) on the grid and its mini box, filled with Color.
+    void Fill_Cell_Box(int X, int Y, TColor Color);
+    void Fill_Mini_Box(int X, int Y, TColor Color);
+    // The white X mark of the box (L, T, R, B) on Canvas.
+    static void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B);
+    void Draw_Cell_X_Mark(int X, int Y);
+    // Step 1 of the pointer handlers: the cell under (X, Y) into Case_X and
+    // Case_Y, the labels, and whether the position counts as inside the grid.
+    bool Pointer_To_Cell(int X, int Y);
+    void Choose_Palette_Color(int Number);
+
+    // Writes the range into both fields without running New_Settings; true
+    // when either text changed.
+    bool Write_Range_Fields(std::int32_t First, std::int32_t Last);
+    void Write_First_Field(std::int32_t First);
+    void Write_Last_Field(std::int32_t Last);
+    // Applies one command button's operation to the actual sprite.
+    void Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t));
+    // Copy to Next (Step 1) and Copy to Prev (Step -1).
+    void Copy_To_Neighbour(int Step, const QString& Question);
+    // The integer in an animation field.
+    std::int32_t Field_Value(const TEdit* Field) const;
+
+    bool Writing_Range_Fields_ = false;
+};
+
+// The one window of the program; set when it is created.
+extern TForm1* Form1;
+
+// Text of the warning questions.
+inline const QString Warning_Caption = QStringLiteral("WARNING");

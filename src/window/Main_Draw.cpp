@@ -1,1 +1,64 @@
-// placeholder
+// Drawing of the four surfaces: the editing grid, the mini preview, the
+// active-colour box and the transparent palette entry. Drawing reads the editor
+// state and writes only pixels.
+
+#include "window/Main.h"
+
+void TForm1::Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B) {
+    Canvas.Line(L, T, R, B, clWhite);
+    Canvas.Line(R, T, L, B, clWhite);
+}
+
+void TForm1::Fill_Cell_Box(int X, int Y, TColor Color) {
+    const int C = State.Case_Size;
+    Img_Sprite->Canvas().Fill(X * C + 1, Y * C + 1, X * C + C - 1, Y * C + C - 1, Color);
+}
+
+void TForm1::Draw_Cell_X_Mark(int X, int Y) {
+    const int C = State.Case_Size;
+    Draw_X_Mark(Img_Sprite->Canvas(), X * C + 1, Y * C + 1, X * C + C - 1, Y * C + C - 1);
+}
+
+void TForm1::Fill_Mini_Box(int X, int Y, TColor Color) {
+    const int M = State.Mini_Case_Size;
+    Img_Mini->Canvas().Fill(X * M, Y * M, X * M + M, Y * M + M, Color);
+}
+
+void TForm1::Clear_Screen() {
+    Img_Sprite->Canvas().Fill(0, 0, 320, 320, clBlack);
+    Img_Mini->Canvas().Fill(0, 0, 32, 32, clBlack);
+    Img_Transparent->Canvas().Fill(0, 0, 25, 25, clBackground);
+    Draw_X_Mark(Img_Transparent->Canvas(), 1, 1, 24, 24);
+    Fill_Img_ActColor();
+}
+
+void TForm1::Redraw_Grid() {
+    Clear_Screen();
+    const int C = State.Case_Size;
+    const int Width = Square_Width(State) * C;
+    const int Height = Square_Height(State) * C;
+    TCanvas& Canvas = Img_Sprite->Canvas();
+    for (int K = 0; K * C <= Width; ++K) Canvas.Line(K * C, 0, K * C, Height, clGrayText);
+    for (int K = 0; K * C <= Height; ++K) Canvas.Line(0, K * C, Width, K * C, clGrayText);
+}
+
+// Repaints every cell of the square in use, changed or not. A sprite number
+// outside the store has no cells, and then nothing is drawn.
+void TForm1::Redraw_Act_Sprite() {
+    if (!Is_Store_Sprite(State.Actual_Sprite)) return;
+    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    const int W = Square_Width(State);
+    const int H = Square_Height(State);
+    for (int X = 0; X < W; ++X)
+        for (int Y = 0; Y < H; ++Y) {
+            const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+            Fill_Cell_Box(X, Y, Value);
+            Fill_Mini_Box(X, Y, Value);
+            if (Value == clBackground) Draw_Cell_X_Mark(X, Y);
+        }
+}
+
+void TForm1::Fill_Img_ActColor() {
+    Img_ActColor->Canvas().Fill(0, 0, 32, 32, State.Act_Color);
+    if (State.Act_Color == clBackground) Draw_X_Mark(Img_ActColor->Canvas(), 1, 1, 32, 32);
+}

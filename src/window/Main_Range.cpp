@@ -1,1 +1,83 @@
-// placeholder
+// The working range (First Sprite, Last Sprite), the sprite scroll bar that
+// picks the actual sprite, and Clear All.
+
+#include <QScopedValueRollback>
+
+#include "platform/SysUtils.h"
+#include "window/Main.h"
+
+namespace {
+QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
+std::int32_t Field_Integer(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
+}  // namespace
+
+void TForm1::Write_First_Field(std::int32_t First) {
+    QScopedValueRollback Hold(Writing_Range_Fields_, true);
+    Txt_First_Sprite->Set_Text(Decimal(First));
+}
+
+void TForm1::Write_Last_Field(std::int32_t Last) {
+    QScopedValueRollback Hold(Writing_Range_Fields_, true);
+    Txt_Last_Sprite->Set_Text(Decimal(Last));
+}
+
+bool TForm1::Write_Range_Fields(std::int32_t First, std::int32_t Last) {
+    const bool Changed = Txt_First_Sprite->Text() != Decimal(First) || Txt_Last_Sprite->Text() != Decimal(Last);
+    Write_First_Field(First);
+    Write_Last_Field(Last);
+    return Changed;
+}
+
+// Applies the range typed into the two fields. An unsaved set asks first;
+// once the user has accepted, further keystrokes ask nothing until the next
+// edit of a cell. Accepting does not make the set count as saved.
+void TForm1::New_Settings() {
+    if (!State.Sprites_Saved && !State.Range_Question_Answered &&
+        MessageBox(this,
+                   QStringLiteral("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
+                   Warning_Caption) != IDYES)
+        return;
+
+    State.First_Sprite = Field_Integer(Txt_First_Sprite);
+    if (State.First_Sprite < 1) State.First_Sprite = 1;
+    Write_First_Field(State.First_Sprite);
+
+    State.Last_Sprite = Field_Integer(Txt_Last_Sprite);
+    if (State.Last_Sprite > Max_Sprite_Number) State.Last_Sprite = Max_Sprite_Number;
+    if (State.Last_Sprite < State.First_Sprite) State.Last_Sprite = Max_Sprite_Number;
+    Write_Last_Field(State.Last_Sprite);
+
+    State.Actual_Sprite = State.Last_Sprite;
+    Scroll_Actual_Sprite->Set_Min(State.First_Sprite);
+    Scroll_Actual_Sprite->Set_Max(State.Last_Sprite);
+    Scroll_Actual_Sprite->Set_Position(State.Actual_Sprite);
+    Lbl_Actual_Sprite->Set_Caption(Decimal(State.Actual_Sprite));
+
+    Clear_Screen();
+    Redraw_Grid();
+    Redraw_Act_Sprite();
+
+    if (!State.Sprites_Saved) State.Range_Question_Answered = true;
+}
+
+void TForm1::Txt_First_SpriteChange() {
+    if (!Writing_Range_Fields_) New_Settings();
+}
+
+void TForm1::Txt_Last_SpriteChange() {
+    if (!Writing_Range_Fields_) New_Settings();
+}
+
+void TForm1::Scroll_Actual_SpriteChange() {
+    State.Actual_Sprite = Scroll_Actual_Sprite->Position();
+    Lbl_Actual_Sprite->Set_Caption(Decimal(State.Actual_Sprite));
+    Redraw_Act_Sprite();
+}
+
+void TForm1::Btn_Clear_AllClick() {
+    if (!State.Sprites_Saved &&
+        MessageBox(this, QStringLiteral("Are you sure you want to clear all the Sprites without save ?"),
+                   Warning_Caption) != IDYES)
+        return;
+    Initialize_All();
+}

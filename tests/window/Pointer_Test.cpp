@@ -1,0 +1,203 @@
+// Painting and erasing with the pointer on the editing grid, the cell labels,
+// and the choice of the active colour.
+
+#include "Window_Fixture.h"
+
+namespace {
+// The picture of a coloured cell block: the 18 x 18 box in Rgb, the grid lines
+// gray, the seams black, and the white seam pixel at (19, 1) left over from
+// the X mark the cell had while it was transparent.
+QRgb Painted_Block_Pixel(int Lx, int Ly, QRgb Rgb) {
+    if (Lx == 0 || Ly == 0) return Gray;
+    if (Lx == 19 && Ly == 1) return White;
+    if (Lx == 19 || Ly == 19) return Black;
+    return Rgb;
+}
+}  // namespace
+
+class Pointer_Test : public Window_Test {
+protected:
+    // Every pixel of the grid as after start-up, but for the listed cells in Rgb.
+    testing::AssertionResult Grid_Shows(std::initializer_list<std::pair<int, int>> Cells, QRgb Rgb) {
+        return Pixels_Match(Form->Img_Sprite, [&](int X, int Y) {
+            for (auto [Cx, Cy] : Cells)
+                if (X / 20 == Cx && Y / 20 == Cy) return Painted_Block_Pixel(X % 20, Y % 20, Rgb);
+            return Transparent_Block_Pixel(X % 20, Y % 20);
+        });
+    }
+    std::pair<QString, QString> Labels() const { return {Form->Lbl_CaseX->Caption(), Form->Lbl_CaseY->Caption()}; }
+    using Labels_Pair = std::pair<QString, QString>;
+    int Painted_Cells(int Sprite = 1) const {
+        int Count = 0;
+        for (int X = 0; X < 16; ++X)
+            for (int Y = 0; Y < 16; ++Y) Count += Cell(Sprite, X, Y) != clBackground;
+        return Count;
+    }
+};
+
+TEST_F(Pointer_Test, MapsPositionsToCellsByTruncation) {
+    struct Case {
+        int X, Y;
+        const char *Column, *Row;
+    };
+    const Case Cases[] = {{0, 0, "0", "0"},     {19, 19, "0", "0"},   {20, 39, "1", "1"},
+                          {319, 319, "15", "15"}, {45, 301, "2", "15"}, {160, 0, "8", "0"}};
+    for (const Case& C : Cases) {
+        Move(C.X, C.Y);
+        EXPECT_EQ(Labels(), Labels_Pair(C.Column, C.Row)) << C.X << "," << C.Y;
+    }
+    EXPECT_EQ(Painted_Cells(), 0);
+    EXPECT_TRUE(State->Sprites_Saved);
+}
+
+TEST_F(Pointer_Test, PaintsARedCellAndErasesItAgain) {
+    Click(Form->Pan_col4);
+    EXPECT_EQ(State->Act_Color, clRed);
+    EXPECT_TRUE(State->Sprites_Saved);
+    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [](int, int) { return Red; }));
+
+    Press(Qt::LeftButton, 65, 45);
+    Release(Qt::LeftButton, 65, 45);
+    EXPECT_EQ(Cell(1, 3, 2), clRed);
+    EXPECT_EQ(Painted_Cells(), 1);
+    EXPECT_FALSE(State->Sprites_Saved);
+    EXPECT_EQ(Labels(), Labels_Pair("3", "2"));
+    EXPECT_TRUE(Grid_Shows({{3, 2}}, Red));
+    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int X, int Y) { return X / 2 == 3 && Y / 2 == 2 ? Red : Teal; }));
+
+    Press(Qt::RightButton, 65, 45);
+    Release(Qt::RightButton, 65, 45);
+    EXPECT_EQ(Cell(1, 3, 2), clBackground);
+    EXPECT_EQ(State->Act_Color, clRed);
+    EXPECT_TRUE(Grid_Shows({}, Red));
+    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int, int) { return Teal; }));
+}
+
+TEST_F(Pointer_Test, LeftDragStopsPaintingBeyondTheRightAndBottomEdges) {
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 305, 5);
+    Move(325, 5);
+    EXPECT_EQ(Labels(), Labels_Pair("0", "0"));
+    Move(400, 100);
+    Move(305, 25);  // back over the grid: painting goes on without a new press
+    EXPECT_EQ(Labels(), Labels_Pair("15", "1"));
+    Move(100, 330);
+    EXPECT_EQ(Labels(), Labels_Pair("0", "0"));
+    Move(100, 305);
+    Release(Qt::LeftButton, 100, 305);
+    EXPECT_EQ(Painted_Cells(), 3);
+    EXPECT_EQ(Cell(1, 15, 0), clRed);
+    EXPECT_EQ(Cell(1, 15, 1), clRed);
+    EXPECT_EQ(Cell(1, 5, 15), clRed);
+    EXPECT_TRUE(Grid_Shows({{15, 0}, {15, 1}, {5, 15}}, Red));
+}
+
+TEST_F(Pointer_Test, LeftDragBeyondTheLeftAndTopEdgesPaintsTheFirstColumnAndRow) {
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 5, 45);
+    Move(-5, 65);    // -5 / 20 truncates to column 0
+    EXPECT_EQ(Labels(), Labels_Pair("0", "3"));
+    Move(-45, 85);   // -45 / 20 is -2, clamped to column 0
+    EXPECT_EQ(Labels(), Labels_Pair("0", "4"));
+    Move(85, -50);   // row clamped to 0
+    EXPECT_EQ(Labels(), Labels_Pair("4", "0"));
+    Move(-300, -300);
+    Release(Qt::LeftButton, -300, -300);
+    EXPECT_EQ(State->Mouse_State, Mouse_Idle);
+    for (auto [X, Y] : {std::pair{0, 2}, {0, 3}, {0, 4}, {4, 0}, {0, 0}}) EXPECT_EQ(Cell(1, X, Y), clRed) << X << Y;
+    EXPECT_EQ(Painted_Cells(), 5);
+    Move(85, 85);  // no button held: labels only
+    EXPECT_EQ(Labels(), Labels_Pair("4", "4"));
+    EXPECT_EQ(Painted_Cells(), 5);
+}
+
+TEST_F(Pointer_Test, MiddleButtonPaintsNothingYetCountsAsAnEdit) {
+    Click(Form->Pan_col4);
+    Press(Qt::MiddleButton, 45, 45);
+    Move(65, 65);
+    Release(Qt::MiddleButton, 65, 65);
+    EXPECT_EQ(Painted_Cells(), 0);
+    EXPECT_FALSE(State->Sprites_Saved);
+    EXPECT_TRUE(Grid_Shows({}, Red));
+}
+
+TEST_F(Pointer_Test, RightButtonDuringALeftStrokeTurnsItIntoErasing) {
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 5, 5);
+    Move(25, 5);
+    Press(Qt::RightButton, 25, 5);  // erases the cell under the pointer
+    Move(45, 5);
+    EXPECT_EQ(State->Mouse_State, Mouse_Erase);
+    Release(Qt::RightButton, 45, 5);
+    EXPECT_EQ(State->Mouse_State, Mouse_Idle);
+    Move(65, 5);
+    Release(Qt::LeftButton, 65, 5);
+    EXPECT_EQ(Cell(1, 0, 0), clRed);
+    EXPECT_EQ(Painted_Cells(), 1);
+    EXPECT_TRUE(Grid_Shows({{0, 0}}, Red));
+}
+
+TEST_F(Pointer_Test, PaintingTheSameColourAgainStillCountsAsAnEdit) {
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 5, 5);
+    Release(Qt::LeftButton, 5, 5);
+    State->Sprites_Saved = true;
+    Press(Qt::LeftButton, 5, 5);
+    Release(Qt::LeftButton, 5, 5);
+    EXPECT_FALSE(State->Sprites_Saved);
+}
+
+TEST_F(Pointer_Test, DoubleClickPaintsTheCellLikeOneClick) {
+    Click(Form->Pan_col2);
+    QTest::mouseDClick(Form->Img_Sprite, Qt::LeftButton, {}, QPoint(105, 105));
+    EXPECT_EQ(Cell(1, 5, 5), clLime);
+    EXPECT_EQ(Painted_Cells(), 1);
+    EXPECT_EQ(State->Mouse_State, Mouse_Idle);
+    EXPECT_TRUE(Grid_Shows({{5, 5}}, qRgb(0, 255, 0)));
+}
+
+TEST_F(Pointer_Test, TransparentEntryPaintsCellsWithTheXMark) {
+    Click(Form->Pan_col7);
+    Press(Qt::LeftButton, 5, 5);
+    Release(Qt::LeftButton, 5, 5);
+    ASSERT_EQ(Cell(1, 0, 0), clWhite);
+    Click(Form->Img_Transparent);
+    EXPECT_EQ(State->Act_Color, clBackground);
+    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [](int X, int Y) {
+        const bool First_Stroke = X == Y && X >= 1 && X <= 30;
+        const bool Second_Stroke = X + Y == 32 && Y >= 1 && Y <= 30;
+        return First_Stroke || Second_Stroke ? White : Teal;
+    }));
+    Press(Qt::LeftButton, 5, 5);
+    Release(Qt::LeftButton, 5, 5);
+    EXPECT_EQ(Cell(1, 0, 0), clBackground);
+    EXPECT_TRUE(Grid_Shows({}, Red));
+}
+
+TEST_F(Pointer_Test, PaletteChoiceChangesNeitherCellsNorTheSavedFlag) {
+    const std::pair<TPanel*, TColor> Panels[] = {
+        {Form->Pan_col0, clBlack}, {Form->Pan_col1, clBlue},    {Form->Pan_col2, clLime},
+        {Form->Pan_col3, clAqua},  {Form->Pan_col4, clRed},     {Form->Pan_col5, clFuchsia},
+        {Form->Pan_col6, clYellow}, {Form->Pan_col7, clWhite}};
+    for (const auto& [Panel, Color] : Panels) {
+        Click(Panel);
+        EXPECT_EQ(State->Act_Color, Color);
+        const QRgb Rgb = To_Rgb(Color);
+        EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [Rgb](int, int) { return Rgb; }));
+    }
+    EXPECT_TRUE(State->Sprites_Saved);
+    EXPECT_EQ(State->Mouse_State, Mouse_Idle);
+    EXPECT_EQ(Painted_Cells(), 0);
+}
+
+TEST_F(Pointer_Test, SmallerSizeLeavesPressesBeyondItOutside) {
+    State->Sprite_Width = State->Sprite_Height = 8;
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 165, 5);
+    EXPECT_EQ(Labels(), Labels_Pair("0", "0"));
+    EXPECT_EQ(State->Mouse_State, Mouse_Idle);
+    Move(145, 5);
+    Release(Qt::LeftButton, 145, 5);
+    EXPECT_EQ(Painted_Cells(), 0);
+    EXPECT_EQ(Labels(), Labels_Pair("7", "0"));
+}

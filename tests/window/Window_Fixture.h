@@ -1,0 +1,124 @@
+#pragma once
+// A fresh editor window over a fresh editor state for each test, with the
+// question box, the error box and the file dialogs answered by a script.
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Variables.h"
+#include "platform/Dialogs.h"
+#include "window/Main.h"
+
+// Colours as the surfaces show them.
+constexpr QRgb Teal = qRgb(0, 128, 128);    // a transparent cell
+constexpr QRgb Gray = qRgb(128, 128, 128);  // grid lines
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Red = qRgb(255, 0, 0);
+
+class Window_Test : public testing::Test {
+protected:
+    void SetUp() override {
+        Set_Question_Answerer([this](const QString& Text, const QString& Caption) {
+            Questions.push_back(Text);
+            Captions.push_back(Caption);
+            if (Answers.empty()) {
+                ADD_FAILURE() << "unexpected question: " << Text.toStdString();
+                return IDNO;
+            }
+            const int Answer = Answers.front();
+            Answers.pop_front();
+            return Answer;
+        });
+        Set_Error_Listener([this](const QString& Text) { Errors.push_back(Text.toStdString()); });
+        Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
+            Dialog_Titles.push_back(Dialog.Title);
+            if (Dialog_Answers.empty()) {
+                ADD_FAILURE() << "unexpected dialog: " << Dialog.Title.toStdString();
+                return std::nullopt;
+            }
+            auto Answer = Dialog_Answers.front();
+            Dialog_Answers.pop_front();
+            return Answer;
+        });
+        Form = std::make_unique<TForm1>(*State);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void TearDown() override {
+        Form.reset();
+        Set_Question_Answerer({});
+        Set_Error_Listener({});
+        Set_Dialog_Answerer({});
+        EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
+        EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
+    }
+
+    // Pointer on the editing grid, positions relative to Img_Sprite.
+    void Press(Qt::MouseButton Button, int X, int Y) { QTest::mousePress(Form->Img_Sprite, Button, {}, QPoint(X, Y)); }
+    void Release(Qt::MouseButton Button, int X, int Y) { QTest::mouseRelease(Form->Img_Sprite, Button, {}, QPoint(X, Y)); }
+    void Move(int X, int Y) { QTest::mouseMove(Form->Img_Sprite, QPoint(X, Y)); }
+    void Click(QWidget* Widget) { QTest::mouseClick(Widget, Qt::LeftButton, {}, QPoint(Widget->width() / 2, Widget->height() / 2)); }
+
+    // Replaces the text of an edit field as a user would: select all, then type.
+    void Type(TEdit* Field, const QString& Text) {
+        Field->setFocus();
+        Field->selectAll();
+        if (Text.isEmpty())
+            QTest::keyClick(Field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(Field, Text);
+    }
+
+    QRgb Pixel(const TImage* Image, int X, int Y) const { return Image->Canvas().Pixel(X, Y) & 0xFFFFFF; }
+
+    TColor Cell(int Sprite, int X, int Y) const {
+        return State->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+    }
+
+    std::unique_ptr<TEditor_State> State = std::make_unique<TEditor_State>();
+    std::unique_ptr<TForm1> Form;
+    std::deque<int> Answers;
+    std::vector<QString> Questions;
+    std::vector<QString> Captions;
+    std::vector<std::string> Errors;
+    std::deque<std::optional<QString>> Dialog_Answers;
+    std::vector<QString> Dialog_Titles;
+};
+
+// Compares every pixel of Image with Expected(x, y) and reports the first
+// pixels that differ with what they held.
+template <typename Expectation>
+testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected) {
+    int Differences = 0;
+    std::string Report;
+    const QImage& Bitmap = Image->Canvas().Bitmap();
+    for (int Y = 0; Y < Bitmap.height(); ++Y)
+        for (int X = 0; X < Bitmap.width(); ++X) {
+            const QRgb Got = Bitmap.pixel(X, Y) & 0xFFFFFF;
+            const QRgb Want = Expected(X, Y) & 0xFFFFFF;
+            if (Got != Want && ++Differences <= 5)
+                Report += "\n  (" + std::to_string(X) + ", " + std::to_string(Y) + ") holds " +
+                          QString::number(Got, 16).toStdString() + ", expected " + QString::number(Want, 16).toStdString();
+        }
+    if (Differences == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Differences << " pixels differ:" << Report;
+}
+
+// The picture of one cell block of the grid with every cell transparent: gray
+// top row and left column, black seams on the right and bottom, the white seam
+// pixel of the X mark at (19, 1), and an 18 x 18 teal box with its white X.
+inline QRgb Transparent_Block_Pixel(int Lx, int Ly) {
+    if (Lx == 0 || Ly == 0) return Gray;
+    if (Lx == 19 && Ly == 1) return White;
+    if (Lx == 19 || Ly == 19) return Black;
+    if (Lx == Ly || Lx + Ly == 20) return White;
+    return Teal;
+}
