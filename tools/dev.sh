@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds Cellwright on Debian or Ubuntu, installing what is missing first.
 #   bash tools/dev.sh run    build, then start the editor
-#   bash tools/dev.sh test   build, then run the whole test suite
+#   bash tools/dev.sh test   build, then run the whole test suite and checks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-          libgtest-dev libbenchmark-dev fonts-wine)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+                libxkbcommon-dev fonts-wine)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+               xvfb xauth desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -29,12 +31,12 @@ build() {
 
 case "${1:-}" in
   run)
-    install_missing
-    build build
+    install_missing "${build_packages[@]}"
+    build build -DCELLWRIGHT_BUILD_TESTS=OFF -DCELLWRIGHT_BUILD_BENCH=OFF
     exec ./build/src/cellwright
     ;;
   test)
-    install_missing
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
     build build
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
