@@ -37,7 +37,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    build build
+    build build -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=ON
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
   *)
