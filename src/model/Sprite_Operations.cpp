@@ -1,1 +1,192 @@
-// placeholder
+#include "model/Sprite_Operations.h"
+
+namespace {
+
+bool Is_Cell(std::int32_t X, std::int32_t Y)
+{
+    return X >= 0 && X < Sprite_Cells && Y >= 0 && Y < Sprite_Cells;
+}
+
+// The square in use, bounded to the store: W columns, H rows, each 0..16.
+struct TSquare {
+    int W;
+    int H;
+};
+
+TSquare Square_Of(const TEditor_State& State) { return {Square_Width(State), Square_Height(State)}; }
+
+// What a transformation writes into one cell of the square: nothing (the cell
+// keeps its value), transparent, or the old cell (X, Y) from Temp_Sprite.
+struct TSource {
+    enum TKind { Keep, Blank, Old } Kind;
+    int X = 0;
+    int Y = 0;
+};
+
+constexpr TSource Keep{TSource::Keep};
+constexpr TSource Blank{TSource::Blank};
+constexpr TSource Old(int X, int Y) { return {TSource::Old, X, Y}; }
+
+// A transformation: for each cell (X, Y) of the square, where its new value
+// comes from.
+using TRule = TSource (*)(TSquare S, int X, int Y);
+
+// Copies the square of sprite N into Temp_Sprite, then rebuilds the square from
+// that copy by Rule. An old cell outside the square (only a rotation with W and
+// H apart could name one) leaves the cell as it is, so nothing is read that the
+// copy did not fill.
+void Transform(TEditor_State& State, std::int32_t N, TRule Rule)
+{
+    if (!Is_Store_Sprite(N)) {
+        return;
+    }
+    Sprite_To_Temp(State, N);
+    const TSquare S = Square_Of(State);
+    TSprite& Sprite = State.Sprites[static_cast<std::size_t>(N)];
+    for (int X = 0; X < S.W; ++X) {
+        for (int Y = 0; Y < S.H; ++Y) {
+            const TSource Source = Rule(S, X, Y);
+            if (Source.Kind == TSource::Blank) {
+                Sprite[X][Y] = clBackground;
+            } else if (Source.Kind == TSource::Old && Source.X >= 0 && Source.X < S.W && Source.Y >= 0 &&
+                       Source.Y < S.H) {
+                Sprite[X][Y] = State.Temp_Sprite[Source.X][Source.Y];
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Paint_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y)
+{
+    if (Is_Store_Sprite(N) && Is_Cell(X, Y)) {
+        State.Sprites[static_cast<std::size_t>(N)][X][Y] = State.Act_Color;
+    }
+}
+
+void Erase_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y)
+{
+    if (Is_Store_Sprite(N) && Is_Cell(X, Y)) {
+        State.Sprites[static_cast<std::size_t>(N)][X][Y] = clBackground;
+    }
+}
+
+void Clear_Sprite(TEditor_State& State, std::int32_t N)
+{
+    if (!Is_Store_Sprite(N)) {
+        return;
+    }
+    for (auto& Column : State.Sprites[static_cast<std::size_t>(N)]) {
+        Column.fill(clBackground);
+    }
+}
+
+bool Check_Sprite_Pixels(const TEditor_State& State, std::int32_t SpriteNum)
+{
+    if (!Is_Store_Sprite(SpriteNum)) {
+        return false;
+    }
+    for (const auto& Column : State.Sprites[static_cast<std::size_t>(SpriteNum)]) {
+        for (TColor Cell : Column) {
+            if (Cell != clBackground) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Copy_Sprite(TEditor_State& State, std::int32_t Source, std::int32_t Target)
+{
+    if (!Is_Store_Sprite(Source) || !Is_Store_Sprite(Target)) {
+        return;
+    }
+    const TSquare S = Square_Of(State);
+    const TSprite& From = State.Sprites[static_cast<std::size_t>(Source)];
+    TSprite& To = State.Sprites[static_cast<std::size_t>(Target)];
+    for (int X = 0; X < S.W; ++X) {
+        for (int Y = 0; Y < S.H; ++Y) {
+            To[X][Y] = From[X][Y];
+        }
+    }
+}
+
+void Sprite_To_Temp(TEditor_State& State, std::int32_t NumSprite)
+{
+    if (!Is_Store_Sprite(NumSprite)) {
+        return;
+    }
+    const TSquare S = Square_Of(State);
+    const TSprite& From = State.Sprites[static_cast<std::size_t>(NumSprite)];
+    for (int X = 0; X < S.W; ++X) {
+        for (int Y = 0; Y < S.H; ++Y) {
+            State.Temp_Sprite[X][Y] = From[X][Y];
+        }
+    }
+}
+
+// Each transformation is its rule: the source of new[X][Y] in the old square.
+// The mirrors' halves S.W / 2 and S.H / 2 round toward zero, so the middle
+// column or row of an odd size is neither written nor copied.
+
+void Move_Up(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return Y < S.H - 1 ? Old(X, Y + 1) : Blank; });
+}
+
+void Move_Down(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare, int X, int Y) { return Y >= 1 ? Old(X, Y - 1) : Blank; });
+}
+
+void Move_Left(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return X < S.W - 1 ? Old(X + 1, Y) : Blank; });
+}
+
+void Move_Right(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare, int X, int Y) { return X >= 1 ? Old(X - 1, Y) : Blank; });
+}
+
+void Flip_Horizontal(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return Old(X, S.H - 1 - Y); });
+}
+
+void Flip_Vertical(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return Old(S.W - 1 - X, Y); });
+}
+
+void Mirror_Up_Down(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return Y >= S.H - S.H / 2 ? Old(X, S.H - 1 - Y) : Keep; });
+}
+
+void Mirror_Down_Up(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return Y < S.H / 2 ? Old(X, S.H - 1 - Y) : Keep; });
+}
+
+void Mirror_Left_Right(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return X >= S.W - S.W / 2 ? Old(S.W - 1 - X, Y) : Keep; });
+}
+
+void Mirror_Right_Left(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return X < S.W / 2 ? Old(S.W - 1 - X, Y) : Keep; });
+}
+
+// The rotations turn the W x W square, so both directions use W.
+void Rotate_Left(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return Old(S.W - 1 - Y, X); });
+}
+
+void Rotate_Right(TEditor_State& State, std::int32_t N)
+{
+    Transform(State, N, [](TSquare S, int X, int Y) { return Old(Y, S.W - 1 - X); });
+}
