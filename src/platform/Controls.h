@@ -68,6 +68,7 @@ private:
 
 // A drawing surface that keeps its picture: a bitmap of the control's size on
 // which Fill and Line set exact pixels. Only the changed rectangle is repainted.
+// A new surface is black until the program draws on it.
 class TCanvas {
 public:
     TCanvas(QWidget* Owner, int Width, int Height);
@@ -75,8 +76,11 @@ public:
     void Fill(int L, int T, int R, int B, TColor Color);
     // A line from (X0, Y0) to (X1, Y1) that includes its start and excludes its
     // end: n = max(|dx|, |dy|) pixels stepping by the signs of dx and dy.
-    // Pixels off the surface are skipped.
+    // Pixels off the surface are skipped. A line that is neither straight nor
+    // at 45 degrees takes, at each of its n steps, the nearest pixel of the
+    // true line.
     void Line(int X0, int Y0, int X1, int Y1, TColor Color);
+    // The colour of pixel (X, Y); 0 for a position off the surface.
     QRgb Pixel(int X, int Y) const;
     const QImage& Bitmap() const { return Bitmap_; }
 
@@ -144,7 +148,8 @@ public:
 // 0) is refused with EInvalidOperation "Propriété scrollbar hors limites" and
 // nothing changes; otherwise the position is clamped into Min..Max and, when it
 // moved, OnChange runs once before the setter returns. Every change of position
-// that the user makes runs OnChange through Run_Handler.
+// that the user makes runs OnChange through Run_Handler. The Left and Right keys
+// step toward Min and Max like the bar's arrows.
 class TScrollBar : public QScrollBar {
 public:
     TScrollBar(QWidget* Parent, TBounds Bounds, int Min, int Max, int Position, int LargeChange);
@@ -155,6 +160,9 @@ public:
     void Set_Max(int Max);
     void Set_Position(int Position);
     TNotify_Handler OnChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void Apply(int Min, int Max, int Position);

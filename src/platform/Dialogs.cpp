@@ -1,1 +1,84 @@
-// placeholder
+// The modal boxes of the stand-in: each asks its answerer when one is set and
+// shows the real Qt box otherwise.
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <utility>
+
+#include "platform/Application.h"
+
+namespace {
+
+TQuestion_Answerer& Question_Answerer() {
+    static TQuestion_Answerer Answerer;
+    return Answerer;
+}
+
+TDialog_Answerer& Dialog_Answerer() {
+    static TDialog_Answerer Answerer;
+    return Answerer;
+}
+
+TError_Listener& Error_Listener() {
+    static TError_Listener Listener;
+    return Listener;
+}
+
+}  // namespace
+
+void Set_Question_Answerer(TQuestion_Answerer Answerer) { Question_Answerer() = std::move(Answerer); }
+void Set_Dialog_Answerer(TDialog_Answerer Answerer) { Dialog_Answerer() = std::move(Answerer); }
+void Set_Error_Listener(TError_Listener Listener) { Error_Listener() = std::move(Listener); }
+
+int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption) {
+    if (const TQuestion_Answerer Answerer = Question_Answerer()) return Answerer(Text, Caption);
+    QMessageBox Box(QMessageBox::NoIcon, Caption, Text, QMessageBox::Yes | QMessageBox::No, Parent);
+    Box.setDefaultButton(QMessageBox::Yes);
+    Box.exec();
+    return Box.clickedButton() == Box.button(QMessageBox::Yes) ? IDYES : IDNO;
+}
+
+QString Error_Box_Text(const QString& Message) {
+    if (!Message.isEmpty() && Message.back().unicode() > u'.') return Message + u'.';
+    return Message;
+}
+
+void Show_Error_Box(const QString& Message) {
+    const QString Text = Error_Box_Text(Message);
+    if (const TError_Listener Listener = Error_Listener()) {
+        Listener(Text);
+        return;
+    }
+    QMessageBox Box(QMessageBox::Critical, Application_Title(), Text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    Box.exec();
+}
+
+void TFile_Dialog::Set_InitialDir(const QString& Folder) {
+    if (Folder.size() > 1 && Folder.endsWith(u'/'))
+        InitialDir_ = Folder.chopped(1);
+    else
+        InitialDir_ = Folder;
+}
+
+bool TFile_Dialog::Execute(QWidget* Parent) {
+    std::optional<QString> Chosen;
+    if (const TDialog_Answerer Answerer = Dialog_Answerer()) {
+        Chosen = Answerer(*this);
+    } else {
+        // Like the system dialogs, a name chosen before opens its folder with
+        // the name filled in; otherwise the dialog starts in InitialDir.
+        const QString Start = FileName.isEmpty() ? InitialDir_ : FileName;
+        const QString Name = Kind == TDialog_Kind::Open
+                                 ? QFileDialog::getOpenFileName(Parent, Title, Start)
+                                 : QFileDialog::getSaveFileName(Parent, Title, Start, QString(), nullptr,
+                                                                QFileDialog::DontConfirmOverwrite);
+        if (!Name.isEmpty()) Chosen = Name;
+    }
+    if (!Chosen || Chosen->isEmpty()) return false;
+    FileName = *Chosen;
+    return true;
+}

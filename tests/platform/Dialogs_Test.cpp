@@ -1,0 +1,135 @@
+// The boxes and dialogs: the error box's text rule, the folder rule of the file
+// dialogs, the answerers, and the real Qt boxes driven as a user would.
+#include "Platform_Test_Support.h"
+
+#include <QAbstractButton>
+#include <optional>
+
+#include "platform/Application.h"
+
+namespace {
+
+TEST(Platform_Error_Box, Appends_A_Full_Stop_When_The_Last_Character_Lies_Above_The_Full_Stop) {
+    struct TCase {
+        QString Message, Shown;
+    };
+    const TCase Cases[] = {
+        {"abc", "abc."},
+        {"abc.", "abc."},
+        {"x?", "x?."},    // '?' is 0x3F
+        {"x/", "x/."},    // '/' is 0x2F, the first character above '.'
+        {"x-", "x-"},     // '-' is 0x2D
+        {"(a)", "(a)"},   // ')' is 0x29
+        {"a ", "a "},
+        {"Erreur 103", "Erreur 103."},
+        {"''x'' n'est pas une valeur entière valide", "''x'' n'est pas une valeur entière valide."},
+        {"fichier é", "fichier é."},
+        {"", ""},
+    };
+    for (const TCase& Case : Cases) EXPECT_EQ(Error_Box_Text(Case.Message), Case.Shown) << Case.Message.toStdString();
+}
+
+TEST(Platform_Error_Box, The_Listener_Receives_The_Text_The_Box_Would_Show) {
+    TError_Recorder Errors;
+    Show_Error_Box(QStringLiteral("abc"));
+    EXPECT_EQ(Errors.Texts, std::vector<std::string>{"abc."});
+}
+
+TEST(Platform_Error_Box, The_Real_Box_Has_An_Error_Icon_An_OK_Button_And_The_Program_Title) {
+    bool Seen = false;
+    Answer_Next_Box([&](QMessageBox& Box) {
+        Seen = true;
+        EXPECT_EQ(Box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(Box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(Box.windowTitle(), Application_Title());
+        EXPECT_EQ(Box.text(), QStringLiteral("Fichier introuvable."));
+        Box.button(QMessageBox::Ok)->click();
+    });
+    Show_Error_Box(QStringLiteral("Fichier introuvable"));
+    EXPECT_TRUE(Seen);
+}
+
+TEST(Platform_Question_Box, The_Answerer_Gets_The_Text_And_Caption_And_Gives_The_Answer) {
+    QString Text, Caption;
+    Set_Question_Answerer([&](const QString& T, const QString& C) {
+        Text = T;
+        Caption = C;
+        return IDNO;
+    });
+    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Sure?"), QStringLiteral("WARNING")), IDNO);
+    Set_Question_Answerer({});
+    EXPECT_EQ(Text, QStringLiteral("Sure?"));
+    EXPECT_EQ(Caption, QStringLiteral("WARNING"));
+}
+
+TEST(Platform_Question_Box, The_Real_Box_Asks_Yes_Or_No_Without_Icon_Yes_The_Default) {
+    struct TCase {
+        const char* Name;
+        std::function<void(QMessageBox&)> Answer;
+        int Result;
+    };
+    const TCase Cases[] = {
+        {"Yes", [](QMessageBox& Box) { Box.button(QMessageBox::Yes)->click(); }, IDYES},
+        {"No", [](QMessageBox& Box) { Box.button(QMessageBox::No)->click(); }, IDNO},
+        {"Escape", [](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Escape); }, IDNO},
+    };
+    const QString Text = QStringLiteral("Are you sure you want to Load new Sprites without save the actual ones?");
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        bool Seen = false;
+        Answer_Next_Box([&](QMessageBox& Box) {
+            Seen = true;
+            EXPECT_EQ(Box.icon(), QMessageBox::NoIcon);
+            EXPECT_EQ(Box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(Box.defaultButton(), Box.button(QMessageBox::Yes));
+            EXPECT_EQ(Box.windowTitle(), QStringLiteral("WARNING"));
+            EXPECT_EQ(Box.text(), Text);
+            Case.Answer(Box);
+        });
+        EXPECT_EQ(MessageBox(nullptr, Text, QStringLiteral("WARNING")), Case.Result);
+        EXPECT_TRUE(Seen);
+    }
+}
+
+TEST(Platform_File_Dialog, Setting_The_Initial_Folder_Drops_One_Trailing_Separator_Except_For_The_Root) {
+    const std::pair<QString, QString> Cases[] = {
+        {"/a/b/", "/a/b"}, {"/", "/"}, {"/a", "/a"}, {"/a/b//", "/a/b/"}, {"", ""},
+    };
+    for (const auto& [Folder, Kept] : Cases) {
+        TFile_Dialog Dialog(TDialog_Kind::Open);
+        Dialog.Set_InitialDir(Folder);
+        EXPECT_EQ(Dialog.InitialDir(), Kept) << Folder.toStdString();
+    }
+}
+
+TEST(Platform_File_Dialog, Execute_Takes_A_Chosen_Name_And_Keeps_The_Old_One_Otherwise) {
+    struct TCase {
+        const char* Name;
+        std::optional<QString> Answer;
+        bool Chosen;
+        QString File_Name;
+    };
+    const TCase Cases[] = {
+        {"a file", QStringLiteral("/tmp/set.spr"), true, QStringLiteral("/tmp/set.spr")},
+        {"cancel", std::nullopt, false, QStringLiteral("/old.spr")},
+        {"empty name", QString(), false, QStringLiteral("/old.spr")},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TFile_Dialog Dialog(TDialog_Kind::Save);
+        Dialog.Title = QStringLiteral("Save a Sprite File");
+        Dialog.Set_InitialDir(QStringLiteral("/usr/bin/"));
+        Dialog.FileName = QStringLiteral("/old.spr");
+        Set_Dialog_Answerer([&](const TFile_Dialog& Shown) -> std::optional<QString> {
+            EXPECT_EQ(Shown.Kind, TDialog_Kind::Save);
+            EXPECT_EQ(Shown.Title, QStringLiteral("Save a Sprite File"));
+            EXPECT_EQ(Shown.InitialDir(), QStringLiteral("/usr/bin"));
+            return Case.Answer;
+        });
+        EXPECT_EQ(Dialog.Execute(nullptr), Case.Chosen);
+        Set_Dialog_Answerer({});
+        EXPECT_EQ(Dialog.FileName, Case.File_Name);
+    }
+}
+
+}  // namespace

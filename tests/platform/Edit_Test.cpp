@@ -1,0 +1,71 @@
+// The edit field: the program's writes run OnChange directly and only for a
+// new text; each change the user types runs it once through the error box.
+#include "Platform_Test_Support.h"
+
+#include <QClipboard>
+
+namespace {
+
+class Platform_Edit : public testing::Test {
+protected:
+    Platform_Edit() {
+        Edit->OnChange = [this] { Seen.push_back(Edit->Text().toStdString()); };
+    }
+
+    std::unique_ptr<TForm> Form = Shown_Form();
+    TEdit* Edit = new TEdit(Form.get(), {87, 71, 33, 17}, QStringLiteral("1"));  // owned by Form
+    std::vector<std::string> Seen;  // the text as each run of OnChange saw it
+};
+
+TEST_F(Platform_Edit, The_Same_Text_Does_Nothing_And_A_New_One_Runs_OnChange_Once_Before_Returning) {
+    Edit->Set_Text(QStringLiteral("1"));
+    EXPECT_TRUE(Seen.empty());
+    Edit->Set_Text(QStringLiteral("30"));
+    EXPECT_EQ(Seen, std::vector<std::string>{"30"});
+    EXPECT_EQ(Edit->Text(), QStringLiteral("30"));
+    Edit->Set_Text(QStringLiteral("30"));
+    EXPECT_EQ(Seen.size(), 1u);
+}
+
+TEST_F(Platform_Edit, An_Error_In_OnChange_Of_A_Program_Write_Reaches_The_Writer) {
+    TError_Recorder Errors;
+    Edit->OnChange = [] { throw EConvertError("''x'' n'est pas une valeur entière valide"); };
+    EXPECT_EQ(Message_Of<EConvertError>([&] { Edit->Set_Text(QStringLiteral("x")); }),
+              "''x'' n'est pas une valeur entière valide");
+    EXPECT_EQ(Edit->Text(), QStringLiteral("x"));
+    EXPECT_TRUE(Errors.Texts.empty());
+}
+
+TEST_F(Platform_Edit, Every_Change_The_User_Makes_Runs_OnChange_Once) {
+    QTest::keyClicks(Edit, QStringLiteral("23"));
+    EXPECT_EQ(Seen, (std::vector<std::string>{"12", "123"}));
+    QTest::keyClick(Edit, Qt::Key_Backspace);
+    EXPECT_EQ(Seen.back(), "12");
+    QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+    QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Seen, (std::vector<std::string>{"12", "123", "12", "1245"}));
+    // A key that changes nothing reports nothing.
+    QTest::keyClick(Edit, Qt::Key_Home);
+    QTest::keyClick(Edit, Qt::Key_Backspace);
+    EXPECT_EQ(Seen.size(), 4u);
+}
+
+TEST_F(Platform_Edit, An_Error_In_A_Typed_Change_Goes_To_The_Error_Box_And_Typing_Goes_On) {
+    TError_Recorder Errors;
+    Edit->OnChange = [this] { throw EConvertError("''" + Edit->Text().toStdString() + "'' n'est pas une valeur entière valide"); };
+    QTest::keyClicks(Edit, QStringLiteral("ab"));
+    EXPECT_EQ(Errors.Texts, (std::vector<std::string>{"''1a'' n'est pas une valeur entière valide.",
+                                                      "''1ab'' n'est pas une valeur entière valide."}));
+    EXPECT_EQ(Edit->Text(), QStringLiteral("1ab"));
+}
+
+TEST_F(Platform_Edit, Takes_Texts_Longer_Than_Qts_Default_Limit) {
+    const QString Long(40000, u'7');
+    Edit->Set_Text(Long);
+    EXPECT_EQ(Edit->Text(), Long);
+    QTest::keyClick(Edit, Qt::Key_End);
+    QTest::keyClicks(Edit, QStringLiteral("8"));
+    EXPECT_EQ(Edit->Text(), Long + u'8');
+}
+
+}  // namespace
