@@ -1,2 +1,243 @@
+// The sprite file reader against a plain line splitter over the same bytes.
+//
+// Cases: a 255-sprite file as the editor writes it; a file of row lines (a
+// header before every 255 sprites, so that every row lands in the store); a
+// file whose second row is one very long line. The row and long-line cases run
+// at two sizes, so that the report shows whether the time grows in proportion
+// to the size. Each reader case runs beside a baseline that reads the same
+// file in 64 KiB chunks and counts its LF bytes with a plain loop; the summary
+// after the runs gives the reader's throughput as a fraction of the baseline's.
+//
+// Sizes are 10 MB and 100 MB; with CELLWRIGHT_BENCH_QUICK=1 they are 0.1 MB and
+// 1 MB, for a quick run in CI.
+
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/Variables.h"
+#include "spritefile/Sprite_File.h"
+
+namespace {
+
+// Reads Path in chunks and counts its LF bytes: the least work that any line
+// reader must do.
+std::size_t Count_Lines(const std::string& Path) {
+    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) return 0;
+    static std::vector<char> Buffer(64 * 1024);
+    std::size_t Lines = 0;
+    for (;;) {
+        const ssize_t Count = read(Handle, Buffer.data(), Buffer.size());
+        if (Count <= 0) break;
+        for (ssize_t I = 0; I < Count; ++I)
+            if (Buffer[static_cast<std::size_t>(I)] == '\n') ++Lines;
+    }
+    close(Handle);
+    return Lines;
+}
+
+// The benchmark's files in a temporary folder, removed at the end of the run.
+class TBench_Files {
+public:
+    TBench_Files() {
+        Folder = std::filesystem::temp_directory_path() / ("cellwright-bench-" + std::to_string(getpid()));
+        std::filesystem::create_directories(Folder);
+    }
+    ~TBench_Files() {
+        std::error_code Ignored;
+        std::filesystem::remove_all(Folder, Ignored);
+    }
+    TBench_Files(const TBench_Files&) = delete;
+    TBench_Files& operator=(const TBench_Files&) = delete;
+
+    std::string Path(const std::string& Name) const { return (Folder / Name).string(); }
+
+    static void Write(const std::string& Path, const std::string& Bytes) {
+        std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+        Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    }
+
+private:
+    std::filesystem::path Folder;
+};
+
+// Cell characters in a cheap pseudo-random order, so that making 100 MB of rows
+// takes little of the run.
+class TCell_Chars {
+public:
+    explicit TCell_Chars(std::uint64_t Seed) : State(Seed) {}
+    char Next() {
+        State = State * 6364136223846793005u + 1442695040888963407u;
+        return " 01234567"[(State >> 33) % 9];
+    }
+
+private:
+    std::uint64_t State;
+};
+
+// A set of 255 sprites of random cells, written by the editor's own writer.
+std::string Make_Sprite_Set(const TBench_Files& Files) {
+    auto State = std::make_unique<TEditor_State>();
+    std::mt19937 Random(1);
+    for (auto& Sprite : State->Sprites)
+        for (auto& Column : Sprite)
+            for (auto& Cell : Column) Cell = Palette[Random() % Palette.size()].Color;
+    State->Last_Sprite = 255;
+    State->File_Name = Files.Path("set_255.spr");
+    Save_File(*State);
+    return State->File_Name;
+}
+
+// Row lines of 16 cells to about Size bytes, a header before each 255 sprites.
+std::string Make_Rows(const TBench_Files& Files, std::size_t Size) {
+    TCell_Chars Chars(2);
+    std::string Bytes;
+    Bytes.reserve(Size + 64);
+    std::size_t Row = 0;
+    while (Bytes.size() < Size) {
+        if (Row++ % (255 * 16) == 0) Bytes += "16,255\r\n";
+        for (int X = 0; X < 16; ++X) Bytes += Chars.Next();
+        Bytes += "\r\n";
+    }
+    const std::string Path = Files.Path("rows_" + std::to_string(Size) + ".spr");
+    TBench_Files::Write(Path, Bytes);
+    return Path;
+}
+
+// A header, one row, then a row line of about Size bytes.
+std::string Make_Long_Line(const TBench_Files& Files, std::size_t Size) {
+    TCell_Chars Chars(3);
+    std::string Bytes = "16,1\r\n0123456701234567\r\n";
+    Bytes.reserve(Size + 64);
+    while (Bytes.size() < Size) Bytes += Chars.Next();
+    Bytes += "\r\n";
+    const std::string Path = Files.Path("line_" + std::to_string(Size) + ".spr");
+    TBench_Files::Write(Path, Bytes);
+    return Path;
+}
+
+void Register_Pair(const std::string& Case, const std::string& Path) {
+    const auto Bytes = static_cast<std::int64_t>(std::filesystem::file_size(Path));
+    benchmark::RegisterBenchmark((Case + "/reader").c_str(),
+                                 [Path, Bytes](benchmark::State& Bench) {
+                                     auto State = std::make_unique<TEditor_State>();
+                                     State->File_Name = Path;
+                                     for (auto _ : Bench) {
+                                         Read_Sprite_File(*State);
+                                         benchmark::DoNotOptimize(State->Sprites[1][0][0]);
+                                     }
+                                     Bench.SetBytesProcessed(Bench.iterations() * Bytes);
+                                 })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((Case + "/baseline").c_str(),
+                                 [Path, Bytes](benchmark::State& Bench) {
+                                     for (auto _ : Bench) benchmark::DoNotOptimize(Count_Lines(Path));
+                                     Bench.SetBytesProcessed(Bench.iterations() * Bytes);
+                                 })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The console report, then a summary: per case the reader's and the baseline's
+// throughput and their ratio, and per kind of file the reader's throughput at
+// the larger size against that at the smaller one.
+class TRatio_Reporter : public benchmark::ConsoleReporter {
+public:
+    explicit TRatio_Reporter(std::vector<std::pair<std::string, std::string>> Scaling_)
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), Scaling(std::move(Scaling_)) {}
+
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        ConsoleReporter::ReportRuns(Runs);
+        // With repetitions the median stands for the case; otherwise the run.
+        for (const Run& R : Runs) {
+            const bool Is_Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
+            if (R.error_occurred || (R.run_type != Run::RT_Iteration && !Is_Median)) continue;
+            const auto Rate = R.counters.find("bytes_per_second");
+            if (Rate == R.counters.end()) continue;
+            const std::string Name = R.benchmark_name();
+            const std::size_t Slash = Name.find('/');
+            const std::string Case = Name.substr(0, Slash);
+            const std::string Role = Name.substr(Slash + 1, Name.find('/', Slash + 1) - Slash - 1);
+            if (Is_Median || !Medians.count(Case + "/" + Role)) Rates[Case][Role] = Rate->second.value;
+            if (Is_Median) Medians.insert(Case + "/" + Role);
+            if (std::find(Cases.begin(), Cases.end(), Case) == Cases.end()) Cases.push_back(Case);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& Out = GetOutputStream();
+        char Line[200];
+        Out << "\nReader against the line-counting baseline (same bytes, same run)\n";
+        std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", "reader MB/s", "baseline MB/s",
+                      "ratio");
+        Out << Line;
+        for (const auto& Case : Cases) {
+            const auto& R = Rates[Case];
+            if (!R.count("reader") || !R.count("baseline")) continue;
+            std::snprintf(Line, sizeof Line, "%-16s %14.1f %14.1f %10.3f\n", Case.c_str(), R.at("reader") / 1e6,
+                          R.at("baseline") / 1e6, R.at("reader") / R.at("baseline"));
+            Out << Line;
+        }
+        Out << "\nLinearity: reader throughput at the larger size / at the smaller size (1.0 = linear)\n";
+        for (const auto& [Small, Large] : Scaling) {
+            if (!Rates[Small].count("reader") || !Rates[Large].count("reader")) continue;
+            std::snprintf(Line, sizeof Line, "%-16s -> %-16s %10.3f\n", Small.c_str(), Large.c_str(),
+                          Rates[Large].at("reader") / Rates[Small].at("reader"));
+            Out << Line;
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> Scaling;
+    std::vector<std::string> Cases;
+    std::map<std::string, std::map<std::string, double>> Rates;
+    std::set<std::string> Medians;
+};
+
+std::string Size_Label(std::size_t Size) {
+    return Size >= 1'000'000 ? std::to_string(Size / 1'000'000) + "MB" : std::to_string(Size / 1000) + "KB";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    const char* Quick = std::getenv("CELLWRIGHT_BENCH_QUICK");
+    const bool Is_Quick = Quick != nullptr && std::string(Quick) == "1";
+    const std::size_t Small = Is_Quick ? 100'000 : 10'000'000;
+    const std::size_t Large = Is_Quick ? 1'000'000 : 100'000'000;
+
+    TBench_Files Files;
+    Register_Pair("Set_255", Make_Sprite_Set(Files));
+    std::vector<std::pair<std::string, std::string>> Scaling;
+    for (const std::string Kind : {"Rows", "Line"}) {
+        for (const std::size_t Size : {Small, Large}) {
+            const std::string Path = Kind == "Rows" ? Make_Rows(Files, Size) : Make_Long_Line(Files, Size);
+            Register_Pair(Kind + "_" + Size_Label(Size), Path);
+        }
+        Scaling.emplace_back(Kind + "_" + Size_Label(Small), Kind + "_" + Size_Label(Large));
+    }
+
+    TRatio_Reporter Reporter(std::move(Scaling));
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+}

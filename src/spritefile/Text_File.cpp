@@ -1,1 +1,335 @@
-// placeholder
+#include "spritefile/Text_File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "platform/SysUtils.h"
+
+namespace {
+
+constexpr char LF = 10;
+constexpr char CR = 13;
+constexpr char Ctrl_Z = 26;
+
+// Bytes asked of the file per read, and the least free room kept for one.
+constexpr std::size_t Chunk = 64 * 1024;
+
+// Characters of the Windows-1252 bytes 0x80..0x9F. The unassigned bytes 0x81,
+// 0x8D, 0x8F, 0x90 and 0x9D stand for the control characters of their number.
+constexpr std::array<char32_t, 32> High_Controls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t Char_Of_Ansi(unsigned char Byte) {
+    if (Byte >= 0x80 && Byte <= 0x9F) return High_Controls[Byte - 0x80];
+    return Byte;
+}
+
+// The Windows-1252 byte of Char, or "?" when it has none.
+char Ansi_Of_Char(char32_t Char) {
+    if (Char < 0x80 || (Char >= 0xA0 && Char <= 0xFF)) return static_cast<char>(Char);
+    for (std::size_t I = 0; I < High_Controls.size(); ++I)
+        if (High_Controls[I] == Char) return static_cast<char>(0x80 + I);
+    return '?';
+}
+
+void Append_Utf8(std::string& Out, char32_t Char) {
+    if (Char < 0x80) {
+        Out += static_cast<char>(Char);
+    } else if (Char < 0x800) {
+        Out += static_cast<char>(0xC0 | (Char >> 6));
+        Out += static_cast<char>(0x80 | (Char & 0x3F));
+    } else {
+        // Windows-1252 holds nothing beyond the Basic Multilingual Plane.
+        Out += static_cast<char>(0xE0 | (Char >> 12));
+        Out += static_cast<char>(0x80 | ((Char >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Char & 0x3F));
+    }
+}
+
+// Decodes one character of well-formed UTF-8 at Text[I] and moves I past it.
+// A malformed sequence gives none; I then moves past its longest well-formed
+// beginning (at least one byte), which becomes a single "?".
+bool Decode_Utf8(std::string_view Text, std::size_t& I, char32_t& Char) {
+    const auto Lead = static_cast<unsigned char>(Text[I++]);
+    if (Lead < 0x80) {
+        Char = Lead;
+        return true;
+    }
+    int Length;
+    unsigned char Low = 0x80, High = 0xBF;  // bounds of the second byte
+    if (Lead >= 0xC2 && Lead <= 0xDF) {
+        Length = 2;
+    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+        Length = 3;
+        if (Lead == 0xE0) Low = 0xA0;       // no overlong forms
+        if (Lead == 0xED) High = 0x9F;      // no surrogates
+    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+        Length = 4;
+        if (Lead == 0xF0) Low = 0x90;
+        if (Lead == 0xF4) High = 0x8F;      // nothing above U+10FFFF
+    } else {
+        return false;
+    }
+    Char = Lead & (0x7F >> Length);
+    for (int K = 1; K < Length; ++K) {
+        if (I == Text.size()) return false;
+        const auto Byte = static_cast<unsigned char>(Text[I]);
+        if (Byte < (K == 1 ? Low : 0x80) || Byte > (K == 1 ? High : 0xBF)) return false;
+        Char = (Char << 6) | (Byte & 0x3F);
+        ++I;
+    }
+    return true;
+}
+
+void Append_Ansi(std::string& Out, std::string_view Utf8_Text) {
+    std::size_t I = 0;
+    while (I < Utf8_Text.size()) {
+        // Runs of ASCII, all that sprite rows and headers hold, pass unchanged.
+        const std::size_t Run_Start = I;
+        while (I < Utf8_Text.size() && static_cast<unsigned char>(Utf8_Text[I]) < 0x80) ++I;
+        Out.append(Utf8_Text.data() + Run_Start, I - Run_Start);
+        if (I == Utf8_Text.size()) break;
+        char32_t Char;
+        Out += Decode_Utf8(Utf8_Text, I, Char) ? Ansi_Of_Char(Char) : '?';
+    }
+}
+
+// Offset of the first LF, CR or Ctrl-Z in Data[From, To), or To when there is
+// none. Eight bytes are tested at once for any byte below 27, which all three
+// are and which ordinary text rarely holds; only then are they looked at singly.
+std::size_t Find_Line_Break(const char* Data, std::size_t From, std::size_t To) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    std::size_t I = From;
+    for (;;) {
+        while (I + 8 <= To) {
+            std::uint64_t Word;
+            std::memcpy(&Word, Data + I, 8);
+            if (((Word - Ones * 27) & ~Word & Highs) != 0) break;
+            I += 8;
+        }
+        const std::size_t Stop = std::min(I + 8, To);
+        for (; I < Stop; ++I) {
+            const char C = Data[I];
+            if (C == LF || C == CR || C == Ctrl_Z) return I;
+        }
+        if (I == To) return To;
+    }
+}
+
+std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
+
+[[noreturn]] void Raise(const char* Action, const std::string& Path, int Error_Number) {
+    throw EInOutError(std::string(Action) + " " + Quoted(Path) + ": " + std::strerror(Error_Number) + ".");
+}
+
+// The permission bits a newly created file gets: 0666 less the process's umask.
+mode_t New_File_Mode() {
+    const mode_t Mask = umask(0);
+    umask(Mask);
+    return 0666 & ~Mask;
+}
+
+}  // namespace
+
+std::string Utf8_To_Ansi(std::string_view Utf8_Text) {
+    std::string Out;
+    Out.reserve(Utf8_Text.size());
+    Append_Ansi(Out, Utf8_Text);
+    return Out;
+}
+
+std::string Ansi_To_Utf8(std::string_view Ansi_Text) {
+    std::string Out;
+    Out.reserve(Ansi_Text.size());
+    for (const char C : Ansi_Text) Append_Utf8(Out, Char_Of_Ansi(static_cast<unsigned char>(C)));
+    return Out;
+}
+
+// ---- Reading ----
+
+TText_Reader::TText_Reader(const std::string& Path_) : Path(Path_) {
+    Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) Raise("Cannot open", Path, errno);
+    struct stat Info;
+    int Error_Number = 0;
+    if (fstat(Handle, &Info) != 0)
+        Error_Number = errno;
+    else if (S_ISDIR(Info.st_mode))
+        Error_Number = EISDIR;
+    if (Error_Number != 0) {
+        close(Handle);
+        Raise("Cannot open", Path, Error_Number);
+    }
+    Capacity = 2 * Chunk;
+    Buffer = std::make_unique_for_overwrite<char[]>(Capacity);
+}
+
+TText_Reader::~TText_Reader() { close(Handle); }
+
+bool TText_Reader::Fill() {
+    if (Data_Ended) return false;
+    if (Next > 0) {
+        std::memmove(Buffer.get(), Buffer.get() + Next, Filled - Next);
+        Filled -= Next;
+        Next = 0;
+    }
+    if (Capacity - Filled < Chunk) {
+        // A line longer than the buffer: double it, so that a line of any length
+        // costs time in proportion to its length.
+        const std::size_t New_Capacity = std::max(2 * Capacity, Filled + Chunk);
+        std::unique_ptr<char[]> New_Buffer;
+        try {
+            New_Buffer = std::make_unique_for_overwrite<char[]>(New_Capacity);
+        } catch (const std::bad_alloc&) {
+            Raise("Cannot read", Path, ENOMEM);
+        }
+        std::memcpy(New_Buffer.get(), Buffer.get(), Filled);
+        Buffer = std::move(New_Buffer);
+        Capacity = New_Capacity;
+    }
+    for (;;) {
+        const ssize_t Count = read(Handle, Buffer.get() + Filled, Capacity - Filled);
+        if (Count > 0) {
+            Filled += static_cast<std::size_t>(Count);
+            return true;
+        }
+        if (Count == 0) {
+            Data_Ended = true;
+            return false;
+        }
+        if (errno != EINTR) Raise("Cannot read", Path, errno);
+    }
+}
+
+bool TText_Reader::At_End() {
+    if (Next == Filled && !Fill()) return true;
+    return Buffer[Next] == Ctrl_Z;
+}
+
+std::string_view TText_Reader::Read_Line() {
+    // The line is gathered in place from Buffer[Next]: Kept bytes of it are
+    // final, Scanned bytes have been looked at. They differ once a lone CR has
+    // been left out, and the rest of the line then moves down over it.
+    std::size_t Kept = 0;
+    std::size_t Scanned = 0;
+    for (;;) {
+        char* Line = Buffer.get() + Next;
+        std::size_t Available = Filled - Next;
+        if (Scanned == Available) {
+            if (!Fill()) {
+                Line = Buffer.get() + Next;
+                Next = Filled;
+                return {Line, Kept};
+            }
+            continue;
+        }
+        const std::size_t Break = Find_Line_Break(Line, Scanned, Available);
+        if (Kept != Scanned) std::memmove(Line + Kept, Line + Scanned, Break - Scanned);
+        Kept += Break - Scanned;
+        Scanned = Break;
+        if (Break == Available) continue;
+        if (Line[Break] != CR) {
+            Next += Break + 1;
+            return {Line, Kept};
+        }
+        if (Break + 1 == Available) {
+            // The CR is the last byte read: what follows it decides.
+            const bool More = Fill();
+            Line = Buffer.get() + Next;
+            Available = Filled - Next;
+            if (!More) {
+                Next = Filled;
+                return {Line, Kept};
+            }
+        }
+        if (Line[Break + 1] == LF) {
+            Next += Break + 2;
+            return {Line, Kept};
+        }
+        Scanned = Break + 1;
+    }
+}
+
+// ---- Writing ----
+
+TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
+    if (Path.empty()) Fail(ENOENT);
+    struct stat Info;
+    mode_t Mode;
+    if (stat(Path.c_str(), &Info) == 0) {
+        if (S_ISDIR(Info.st_mode)) Fail(EISDIR);
+        // A file that could not be opened for writing is not replaced either.
+        if (faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+        Mode = Info.st_mode & 07777;
+    } else if (errno == ENOENT) {
+        Mode = New_File_Mode();
+    } else {
+        Fail(errno);
+    }
+    const std::size_t Slash = Path.rfind('/');
+    const std::size_t Name_Start = Slash == std::string::npos ? 0 : Slash + 1;
+    // The name is cut so that the temporary name stays within the system's limit
+    // on a name even when the target's own name is close to it.
+    const std::string Name = Path.substr(Name_Start, 200);
+    std::string Template = Path.substr(0, Name_Start) + "." + Name + ".XXXXXX";
+    Handle = mkostemp(Template.data(), O_CLOEXEC);
+    if (Handle < 0) Fail(errno);
+    Temp_Path = Template;
+    if (fchmod(Handle, Mode) != 0) {
+        const int Error_Number = errno;
+        close(Handle);
+        unlink(Temp_Path.c_str());
+        Fail(Error_Number);
+    }
+    Pending.reserve(Chunk + 256);
+}
+
+TText_Writer::~TText_Writer() {
+    if (Handle >= 0) close(Handle);
+    if (!Committed && !Temp_Path.empty()) unlink(Temp_Path.c_str());
+}
+
+void TText_Writer::Fail(int Error_Number) const { Raise("Cannot save", Path, Error_Number); }
+
+void TText_Writer::Write_Line(std::string_view Utf8_Text) {
+    Append_Ansi(Pending, Utf8_Text);
+    Pending += "\r\n";
+    if (Pending.size() >= Chunk) Flush();
+}
+
+void TText_Writer::Flush() {
+    std::size_t Done = 0;
+    while (Done < Pending.size()) {
+        const ssize_t Count = write(Handle, Pending.data() + Done, Pending.size() - Done);
+        if (Count > 0)
+            Done += static_cast<std::size_t>(Count);
+        else if (Count == 0)
+            Fail(EIO);
+        else if (errno != EINTR)
+            Fail(errno);
+    }
+    Pending.clear();
+}
+
+void TText_Writer::Commit() {
+    Flush();
+    if (fsync(Handle) != 0) Fail(errno);
+    const int Result = close(Handle);
+    Handle = -1;
+    if (Result != 0) Fail(errno);
+    if (rename(Temp_Path.c_str(), Path.c_str()) != 0) Fail(errno);
+    Committed = true;
+}

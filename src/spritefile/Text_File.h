@@ -1,0 +1,96 @@
+#pragma once
+// The text layer of the sprite file: lines read from and written to a file in
+// Windows-1252, the stand-in for the system's 8-bit code page.
+//
+// Reading: a line is the bytes up to the first LF, CR LF or Ctrl-Z (byte 26), or
+// up to the end of the data, without any CR that is not followed by LF; reading
+// moves past that LF, CR LF or Ctrl-Z. The text is at its end when no byte is
+// left or the next byte is a Ctrl-Z. The file is read in large chunks and a line
+// is found in one pass over its bytes, so the time is linear in the file's size
+// whatever the length of its lines.
+//
+// Writing: each line is converted from UTF-8 to Windows-1252 and ends with CR LF.
+// The file is written under a temporary name beside the target and renamed over
+// it only once all of it is on disk, so a failed write leaves the former file.
+//
+// Every file error raises EInOutError with a message that names the path.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Windows-1252 bytes of Utf8_Text. A character that Windows-1252 cannot hold,
+// and every malformed UTF-8 sequence, becomes "?".
+std::string Utf8_To_Ansi(std::string_view Utf8_Text);
+// UTF-8 text of Windows-1252 bytes. Every byte has a character: the five bytes
+// that Windows-1252 leaves unassigned stand for the control characters of the
+// same number, as the system's conversion does.
+std::string Ansi_To_Utf8(std::string_view Ansi_Text);
+
+// Lines of one file, read front to back. The file is open from construction to
+// destruction.
+class TText_Reader {
+public:
+    // Opens Path for reading. Raises EInOutError when it does not exist, is a
+    // folder or cannot be opened.
+    explicit TText_Reader(const std::string& Path);
+    ~TText_Reader();
+    TText_Reader(const TText_Reader&) = delete;
+    TText_Reader& operator=(const TText_Reader&) = delete;
+
+    // True when no byte is left or the next byte is a Ctrl-Z.
+    bool At_End();
+
+    // Reads the next line, in the file's own bytes, without its line end. At the
+    // end of the data, or in front of a Ctrl-Z, the line is empty; in front of a
+    // Ctrl-Z reading moves past it. The text stays valid until the next call on
+    // this reader. Raises EInOutError when the file cannot be read, or when a
+    // line is too long for the memory left.
+    std::string_view Read_Line();
+
+private:
+    // Moves the bytes from Next on to the front of the buffer, making room as
+    // needed, and reads more of the file behind them. False when the file has
+    // no more bytes.
+    bool Fill();
+
+    std::string Path;
+    int Handle = -1;
+    std::unique_ptr<char[]> Buffer;
+    std::size_t Capacity = 0;
+    std::size_t Next = 0;    // first byte not yet read as part of a line
+    std::size_t Filled = 0;  // end of the bytes read from the file
+    bool Data_Ended = false;
+};
+
+// A file being written line by line, replacing Path once Commit has run.
+class TText_Writer {
+public:
+    // Creates the temporary file beside Path. Raises EInOutError when Path is a
+    // folder, an existing file at Path may not be written, or its folder cannot
+    // take a new file.
+    explicit TText_Writer(const std::string& Path);
+    // Removes the temporary file when Commit has not completed.
+    ~TText_Writer();
+    TText_Writer(const TText_Writer&) = delete;
+    TText_Writer& operator=(const TText_Writer&) = delete;
+
+    // Appends Utf8_Text converted to Windows-1252, then CR LF.
+    void Write_Line(std::string_view Utf8_Text);
+
+    // Writes out what is pending, forces it to disk, gives the file the mode of
+    // the file it replaces (or that of a plain new file) and renames it over
+    // Path. Raises EInOutError on any failure; the target is then untouched.
+    void Commit();
+
+private:
+    void Flush();
+    [[noreturn]] void Fail(int Error_Number) const;
+
+    std::string Path;
+    std::string Temp_Path;
+    int Handle = -1;
+    std::string Pending;
+    bool Committed = false;
+};
