@@ -310,6 +310,8 @@ TScrollBar::TScrollBar(QWidget* Parent, TBounds Bounds, int Min, int Max, int Po
     Fix_Bounds(this, Bounds);
     setSingleStep(1);
     setPageStep(LargeChange);
+    // A scroll bar is a tab stop like the other controls, so its keys work.
+    setFocusPolicy(Qt::StrongFocus);
     Apply(Min, Max, Position);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (In_Program_Write_) return;

@@ -2,11 +2,6 @@
 // Helpers shared by the platform tests: recording the error box, a shown
 // window for controls that take pointer input, and answering a real modal box.
 
-// Pointer events from QTest go through the window system layer, as real ones
-// do, so that Qt's implicit grab and double-click detection take part. Every
-// test file includes this header first, so all of them see QTest the same way.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>

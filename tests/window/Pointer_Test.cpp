@@ -40,8 +40,11 @@ TEST_F(Pointer_Test, MapsPositionsToCellsByTruncation) {
         int X, Y;
         const char *Column, *Row;
     };
-    const Case Cases[] = {{0, 0, "0", "0"},     {19, 19, "0", "0"},   {20, 39, "1", "1"},
-                          {319, 319, "15", "15"}, {45, 301, "2", "15"}, {160, 0, "8", "0"}};
+    // QTest takes the point (0, 0) for the widget's centre, so the first
+    // pixel's row and column are reached as (0, 1) and (1, 0).
+    const Case Cases[] = {{0, 1, "0", "0"},       {1, 0, "0", "0"},     {19, 19, "0", "0"},
+                          {20, 39, "1", "1"},     {319, 319, "15", "15"}, {45, 301, "2", "15"},
+                          {160, 1, "8", "0"}};
     for (const Case& C : Cases) {
         Move(C.X, C.Y);
         EXPECT_EQ(Labels(), Labels_Pair(C.Column, C.Row)) << C.X << "," << C.Y;
