@@ -143,9 +143,12 @@ void TForm1::Initialize_All() {
     Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
     Lbl_Actual_Sprite->Set_Caption(QString::fromStdString(IntToStr(State.Actual_Sprite)));
 
+    // A new maximum may move the thumb, and its handler the actual sprite, so
+    // the position is set from the start value kept here.
+    const std::int32_t Start_Sprite = State.Actual_Sprite;
     Scroll_Actual_Sprite->Set_Min(State.First_Sprite);
     Scroll_Actual_Sprite->Set_Max(State.Last_Sprite);
-    Scroll_Actual_Sprite->Set_Position(State.Actual_Sprite);
+    Scroll_Actual_Sprite->Set_Position(Start_Sprite);
 
     Clear_Store(State);
 

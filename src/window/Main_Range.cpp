@@ -32,11 +32,14 @@ bool TForm1::Write_Range_Fields(std::int32_t First, std::int32_t Last) {
 // once the user has accepted, further keystrokes ask nothing until the next
 // edit of a cell. Accepting does not make the set count as saved.
 void TForm1::New_Settings() {
-    if (!State.Sprites_Saved && !State.Range_Question_Answered &&
-        MessageBox(this,
-                   QStringLiteral("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
-                   Warning_Caption) != IDYES)
-        return;
+    if (!State.Sprites_Saved && !State.Range_Question_Answered) {
+        if (MessageBox(this,
+                       QStringLiteral("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
+                       Warning_Caption) != IDYES)
+            return;
+        // The answer holds also when the field does not hold a number yet.
+        State.Range_Question_Answered = true;
+    }
 
     State.First_Sprite = Field_Integer(Txt_First_Sprite);
     if (State.First_Sprite < 1) State.First_Sprite = 1;
@@ -50,14 +53,14 @@ void TForm1::New_Settings() {
     State.Actual_Sprite = State.Last_Sprite;
     Scroll_Actual_Sprite->Set_Min(State.First_Sprite);
     Scroll_Actual_Sprite->Set_Max(State.Last_Sprite);
-    Scroll_Actual_Sprite->Set_Position(State.Actual_Sprite);
+    // A new minimum may have moved the thumb, and its handler the actual
+    // sprite, so the position is set from the last sprite itself.
+    Scroll_Actual_Sprite->Set_Position(State.Last_Sprite);
     Lbl_Actual_Sprite->Set_Caption(Decimal(State.Actual_Sprite));
 
     Clear_Screen();
     Redraw_Grid();
     Redraw_Act_Sprite();
-
-    if (!State.Sprites_Saved) State.Range_Question_Answered = true;
 }
 
 void TForm1::Txt_First_SpriteChange() {

@@ -22,6 +22,10 @@ constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Red = qRgb(255, 0, 0);
 
+template <typename Expectation>
+testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected);
+inline QRgb Transparent_Block_Pixel(int Lx, int Ly);
+
 class Window_Test : public testing::Test {
 protected:
     void SetUp() override {
@@ -81,6 +85,59 @@ protected:
 
     TColor Cell(int Sprite, int X, int Y) const {
         return State->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+    }
+
+    // Replaces the whole text of an edit field in one change, as a paste does:
+    // its change handler runs once.
+    void Paste(TEdit* Field, const QString& Text) {
+        Field->setFocus();
+        Field->selectAll();
+        Field->insert(Text);
+    }
+
+    void Set_Cell(int Sprite, int X, int Y, TColor Color) {
+        State->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
+    }
+
+    // How the seam pixel (19, 1) of a coloured cell block looks: white when the
+    // cell was drawn transparent (with its X mark) since the last Clear_Screen,
+    // black when it was coloured at every drawing since then, or left unchecked.
+    enum class TSeam { Marked, Black, Any };
+    struct TShown_Cell {
+        int X, Y;
+        QRgb Rgb;
+    };
+
+    // Both sprite views show a sprite of Size x Size cells, drawn over the grid
+    // of that size, whose listed cells are coloured and all others transparent.
+    // Beyond the size the grid shows the closing grid lines and black, the mini
+    // preview black.
+    testing::AssertionResult Views_Show(const std::vector<TShown_Cell>& Cells, TSeam Seam = TSeam::Marked,
+                                        int Size = 16) const {
+        auto Colour_At = [&](int Cx, int Cy) -> std::optional<QRgb> {
+            for (const TShown_Cell& C : Cells)
+                if (C.X == Cx && C.Y == Cy) return C.Rgb;
+            return std::nullopt;
+        };
+        const int Edge = Size * 20;
+        testing::AssertionResult Grid = Pixels_Match(Form->Img_Sprite, [&](int X, int Y) -> QRgb {
+            if (X >= Edge || Y >= Edge) return (X == Edge && Y < Edge) || (Y == Edge && X < Edge) ? Gray : Black;
+            const int Lx = X % 20, Ly = Y % 20;
+            const std::optional<QRgb> Colour = Colour_At(X / 20, Y / 20);
+            if (!Colour) return Transparent_Block_Pixel(Lx, Ly);
+            if (Lx == 0 || Ly == 0) return Gray;
+            if (Lx == 19 && Ly == 1)
+                return Seam == TSeam::Marked ? White : Seam == TSeam::Black ? Black : Pixel(Form->Img_Sprite, X, Y);
+            if (Lx == 19 || Ly == 19) return Black;
+            return *Colour;
+        });
+        if (!Grid) return testing::AssertionFailure() << "Img_Sprite: " << Grid.message();
+        testing::AssertionResult Mini = Pixels_Match(Form->Img_Mini, [&](int X, int Y) -> QRgb {
+            if (X >= 2 * Size || Y >= 2 * Size) return Black;
+            return Colour_At(X / 2, Y / 2).value_or(Teal);
+        });
+        if (!Mini) return testing::AssertionFailure() << "Img_Mini: " << Mini.message();
+        return testing::AssertionSuccess();
     }
 
     std::unique_ptr<TEditor_State> State = std::make_unique<TEditor_State>();

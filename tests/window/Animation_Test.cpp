@@ -1,0 +1,232 @@
+// The animation preview: the frames the ticks show, the From and To fields,
+// Play and Stop, and the speed scroll bar with the real timer.
+
+#include "Window_Fixture.h"
+
+class Animation_Test : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        // Every sprite N gets one red cell of its own, (N mod 16, N div 16).
+        for (int N = 0; N < Sprite_Count; ++N) Set_Cell(N, N % 16, N / 16, clRed);
+    }
+    static TShown_Cell Mark_Of(int N) { return {N % 16, N / 16, Red}; }
+
+    void Play(const QString& From, const QString& To) {
+        Paste(Form->Txt_Anim_From, From);
+        Paste(Form->Txt_Anim_To, To);
+        Click(Form->Butt_Play);
+    }
+    // Runs Count ticks and gives the actual sprite after each.
+    std::vector<int> Ticks(int Count) {
+        std::vector<int> Shown;
+        for (int I = 0; I < Count; ++I) {
+            Form->Anim_TimerTimer();
+            Shown.push_back(State->Actual_Sprite);
+        }
+        return Shown;
+    }
+};
+
+using TFrames = std::vector<int>;
+
+TEST_F(Animation_Test, PlaysTheRunOneFramePerTick) {
+    struct Case {
+        const char *From, *To;
+        TFrames Shown;
+    };
+    const Case Cases[] = {
+        {"1", "4", {1, 2, 3, 4, 1, 2}},
+        {"5", "2", {5, 5, 5}},
+        {"9", "9", {9, 9}},
+        {"0", "1", {0, 1, 0}},  // sprite 0 plays like any other
+        {"40", "41", {40, 41, 40}},  // beyond the working range
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.From << " to " << C.To);
+        Form->Scroll_Actual_Sprite->setValue(20);
+        Play(C.From, C.To);
+        // Play draws nothing itself.
+        EXPECT_EQ(State->Actual_Sprite, 20);
+        EXPECT_TRUE(Form->Anim_Timer->Enabled());
+        EXPECT_EQ(Ticks(static_cast<int>(C.Shown.size())), C.Shown);
+        EXPECT_TRUE(Views_Show({Mark_Of(C.Shown.back())}));
+        // The ticks leave the label and the scroll bar alone.
+        EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "20");
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 20);
+        Click(Form->Butt_Stop);
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(Animation_Test, NewToBoundsTheRunningSequenceFromTheNextTick) {
+    Play("1", "10");
+    EXPECT_EQ(Ticks(7), (TFrames{1, 2, 3, 4, 5, 6, 7}));
+    Paste(Form->Txt_Anim_To, "5");
+    EXPECT_EQ(State->Anim_To, 5);
+    EXPECT_EQ(Ticks(7), (TFrames{8, 1, 2, 3, 4, 5, 1}));
+}
+
+TEST_F(Animation_Test, NewFromIsWhereTheNextWrapLeads) {
+    Play("1", "3");
+    EXPECT_EQ(Ticks(2), (TFrames{1, 2}));
+    Paste(Form->Txt_Anim_From, "7");
+    EXPECT_EQ(Ticks(4), (TFrames{3, 7, 7, 7}));
+}
+
+TEST_F(Animation_Test, PlayPressedAgainRestartsAtFrom) {
+    Play("1", "4");
+    EXPECT_EQ(Ticks(3), (TFrames{1, 2, 3}));
+    Click(Form->Butt_Play);
+    EXPECT_EQ(Ticks(2), (TFrames{1, 2}));
+    EXPECT_TRUE(Form->Anim_Timer->Enabled());
+}
+
+TEST_F(Animation_Test, StopLeavesTheEditorOnTheFromSprite) {
+    Play("3", "6");
+    EXPECT_EQ(Ticks(3), (TFrames{3, 4, 5}));
+    Click(Form->Butt_Stop);
+    EXPECT_FALSE(Form->Anim_Timer->Enabled());
+    EXPECT_EQ(State->Actual_Sprite, 3);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 3);
+    EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "3");
+    EXPECT_TRUE(Views_Show({Mark_Of(3)}));
+
+    Click(Form->Pan_col7);
+    Press(Qt::LeftButton, 105, 105);
+    Release(Qt::LeftButton, 105, 105);
+    EXPECT_EQ(Cell(3, 5, 5), clWhite);
+    EXPECT_EQ(Cell(5, 5, 5), clBackground);
+    EXPECT_TRUE(Views_Show({Mark_Of(3), {5, 5, White}}));
+}
+
+TEST_F(Animation_Test, StopWithFromOutsideTheRangeGoesBackToTheScrollBarSprite) {
+    // No From text: Stop before any Play, with Anim_From still at its start value 0.
+    for (const char* From : {static_cast<const char*>(nullptr), "0", "40", "-5", "300"}) {
+        SCOPED_TRACE(From != nullptr ? From : "never played");
+        Form->Scroll_Actual_Sprite->setValue(7);
+        if (From != nullptr) {
+            Play(From, From);
+            Ticks(2);
+        } else {
+            ASSERT_EQ(State->Anim_From, 0);
+        }
+        Click(Form->Butt_Stop);
+        EXPECT_FALSE(Form->Anim_Timer->Enabled());
+        EXPECT_EQ(State->Actual_Sprite, 7);
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 7);
+        EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "7");
+        EXPECT_TRUE(Views_Show({Mark_Of(7)}));
+        Form->Scroll_Actual_Sprite->setValue(1);
+    }
+}
+
+TEST_F(Animation_Test, EmptiedFromFieldKeepsItsValueAndThePreviewPlaysOn) {
+    Play("1", "4");
+    EXPECT_EQ(Ticks(2), (TFrames{1, 2}));
+    Type(Form->Txt_Anim_From, "");
+    EXPECT_EQ(Errors, std::vector<std::string>{"'''' n'est pas une valeur entière valide."});
+    EXPECT_EQ(State->Anim_From, 1);
+    EXPECT_TRUE(Form->Anim_Timer->Enabled());
+    EXPECT_EQ(Ticks(4), (TFrames{3, 4, 1, 2}));
+}
+
+TEST_F(Animation_Test, FieldTextsGoThroughTheIntegerConversion) {
+    struct Case {
+        const char* Text;
+        int Value;
+        const char* Error;  // null: accepted
+    };
+    const Case Cases[] = {
+        {"$10", 16, nullptr},
+        {" 7", 7, nullptr},
+        {"0x1F", 31, nullptr},
+        {"-12", -12, nullptr},
+        {"7 ", 3, "''7 '' n'est pas une valeur entière valide."},
+        {"-", 3, "''-'' n'est pas une valeur entière valide."},
+        {"9x", 3, "''9x'' n'est pas une valeur entière valide."},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        Paste(Form->Txt_Anim_To, "3");
+        Errors.clear();
+        Paste(Form->Txt_Anim_To, C.Text);
+        EXPECT_EQ(State->Anim_To, C.Value);
+        if (C.Error != nullptr)
+            EXPECT_EQ(Errors, std::vector<std::string>{C.Error});
+        else
+            EXPECT_TRUE(Errors.empty());
+    }
+    // Each keystroke counts: typing 12 sets 1, then 12.
+    Paste(Form->Txt_Anim_From, "5");
+    QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Backspace);
+    EXPECT_EQ(Errors.back(), "'''' n'est pas une valeur entière valide.");
+    QTest::keyClick(Form->Txt_Anim_From, '1');
+    EXPECT_EQ(State->Anim_From, 1);
+    QTest::keyClick(Form->Txt_Anim_From, '2');
+    EXPECT_EQ(State->Anim_From, 12);
+}
+
+TEST_F(Animation_Test, FramesOutsideTheStoreArePassedOverWithoutDrawing) {
+    struct Case {
+        const char *From, *To;
+        TFrames Shown;
+    };
+    const Case Cases[] = {
+        {"-2", "2", {1, 1, 0, 1, 2, 2, 2, 0}},
+        {"254", "257", {254, 255, 255, 255, 254}},
+        {"-2147483648", "-2147483647", {1, 1, 1}},
+        {"2147483646", "2147483647", {1, 1, 1}},
+    };
+    const auto Store = State->Sprites;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.From);
+        Form->Scroll_Actual_Sprite->setValue(2);
+        Form->Scroll_Actual_Sprite->setValue(1);
+        Play(C.From, C.To);
+        EXPECT_EQ(Ticks(static_cast<int>(C.Shown.size())), C.Shown);
+        EXPECT_TRUE(Views_Show({Mark_Of(C.Shown.back())}));
+        Click(Form->Butt_Stop);
+    }
+    EXPECT_TRUE(State->Sprites == Store);
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(Animation_Test, IntervalIsFiveHundredLessTheSpeed) {
+    struct Case {
+        int Position, Interval;
+    };
+    for (const Case C : {Case{10, 490}, Case{137, 363}, Case{250, 250}, Case{499, 1}, Case{500, 0}}) {
+        Form->Scroll_Anim_Speed->setValue(C.Position);
+        EXPECT_EQ(State->Anim_Interval, C.Interval) << C.Position;
+        EXPECT_EQ(Form->Anim_Timer->Interval(), C.Interval) << C.Position;
+    }
+    EXPECT_FALSE(Form->Anim_Timer->Enabled());
+}
+
+// With the real timer: at speed 500 the preview plays without ticks; one step
+// down gives a 1 ms interval and the ticks come, from Anim_From.
+TEST_F(Animation_Test, SpeedAtMaximumHoldsTheFrameUntilMovedDown) {
+    TFrames Due;
+    Form->Anim_Timer->OnTimer = [&] {
+        Due.push_back(State->Anim_Frame);
+        Form->Anim_TimerTimer();
+    };
+    Form->Scroll_Anim_Speed->triggerAction(QAbstractSlider::SliderToMaximum);
+    ASSERT_EQ(Form->Anim_Timer->Interval(), 0);
+    Play("5", "8");
+    QTest::qWait(100);
+    EXPECT_TRUE(Form->Anim_Timer->Enabled());
+    EXPECT_TRUE(Due.empty());
+    EXPECT_EQ(State->Actual_Sprite, 1);
+
+    Form->Scroll_Anim_Speed->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    ASSERT_EQ(Form->Anim_Timer->Interval(), 1);
+    QTest::qWait(100);
+    ASSERT_FALSE(Due.empty());
+    EXPECT_EQ(Due.front(), 5);
+    EXPECT_GE(Due.size(), 3u);
+    for (std::size_t I = 1; I < Due.size(); ++I) EXPECT_EQ(Due[I], Due[I - 1] == 8 ? 5 : Due[I - 1] + 1) << I;
+    Click(Form->Butt_Stop);
+    EXPECT_EQ(State->Actual_Sprite, 5);
+}

@@ -1,0 +1,364 @@
+// Load Sprites and Save Sprites: the question before a load, the dialogs,
+// the window after a load, and what a save writes.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Window_Fixture.h"
+
+class Files_Test : public Window_Test {
+protected:
+    QString Path(const QString& Name) const { return Dir.filePath(Name); }
+
+    QString Write(const QString& Name, const QByteArray& Bytes) const {
+        QFile File(Path(Name));
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Bytes);
+        return Path(Name);
+    }
+    static QByteArray Bytes(const QString& File_Path) {
+        QFile File(File_Path);
+        if (!File.open(QIODevice::ReadOnly)) return "<missing>";
+        return File.readAll();
+    }
+
+    void Load(const QString& File_Path) {
+        Dialog_Answers.push_back(File_Path);
+        Click(Form->Btn_Load);
+    }
+    void Save(const QString& File_Path) {
+        Dialog_Answers.push_back(File_Path);
+        Click(Form->Btn_Save);
+    }
+    void Paint_A_Cell(int X, int Y) {
+        Click(Form->Pan_col4);
+        Press(Qt::LeftButton, X * 20 + 5, Y * 20 + 5);
+        Release(Qt::LeftButton, X * 20 + 5, Y * 20 + 5);
+    }
+
+    void Expect_Shown_Range(int Last) {
+        EXPECT_EQ(State->First_Sprite, 1);
+        EXPECT_EQ(State->Last_Sprite, Last);
+        EXPECT_EQ(State->Actual_Sprite, 1);
+        EXPECT_EQ(Form->Txt_First_Sprite->Text(), "1");
+        EXPECT_EQ(Form->Txt_Last_Sprite->Text(), QString::number(Last));
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Min(), 1);
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Max(), Last);
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 1);
+        EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "1");
+    }
+
+    // The first row of sprite 1 of Three_Sprites as the views show it.
+    static std::vector<TShown_Cell> Three_Sprites_Shown() {
+        std::vector<TShown_Cell> Cells = {{0, 0, White}};
+        for (int X = 7; X <= 15; ++X) Cells.push_back({X, 0, Black});
+        return Cells;
+    }
+
+    QTemporaryDir Dir;
+};
+
+namespace {
+// Size 16, sprites 1 to 3: the first row of sprite 1 is white, six
+// transparent cells and nine black ones; sprite 2 has a red cell at (2, 1).
+const QByteArray Three_Sprites = "'CellWrt Generated Sprites\r\n'somewhere\r\n16,3\r\n"
+                                 "7      000000000\r\n" +
+                                 QByteArray("\r\n").repeated(16) + "  4\r\n";
+
+void Expect_Three_Sprites_Read(const TEditor_State& State) {
+    const auto& First_Row = State.Sprites[1];
+    EXPECT_EQ(First_Row[0][0], clWhite);
+    for (int X = 1; X <= 6; ++X) EXPECT_EQ(First_Row[X][0], clBackground) << X;
+    for (int X = 7; X <= 15; ++X) EXPECT_EQ(First_Row[X][0], clBlack) << X;
+    EXPECT_EQ(State.Sprites[2][2][1], clRed);
+}
+
+struct TLoad_Case {
+    const char* Name;
+    bool Unsaved;
+    int Answer;  // 0: no question expected
+    bool Loads;
+};
+const TLoad_Case Load_Cases[] = {
+    {"SavedLoadsWithoutAsking", false, 0, true},
+    {"UnsavedAndYesLoads", true, IDYES, true},
+    {"UnsavedAndNoOpensNoDialog", true, IDNO, false},
+};
+}  // namespace
+
+class Load_Question_Test : public Files_Test, public testing::WithParamInterface<TLoad_Case> {};
+
+TEST_P(Load_Question_Test, AsksOnlyWithUnsavedEdits) {
+    const TLoad_Case& C = GetParam();
+    const QString File = Write("three.spr", Three_Sprites);
+    Form->Scroll_Actual_Sprite->setValue(5);
+    Paint_A_Cell(4, 4);  // sprite 5, outside the file's three sprites
+    if (!C.Unsaved) State->Sprites_Saved = true;
+    if (C.Answer != 0) Answers = {C.Answer};
+    if (C.Loads) Dialog_Answers.push_back(File);
+
+    Click(Form->Btn_Load);
+
+    if (C.Answer != 0) {
+        ASSERT_EQ(Questions.size(), 1u);
+        EXPECT_EQ(Questions[0], "Are you sure you want to Load new Sprites without save the actual ones?");
+        EXPECT_EQ(Captions[0], "WARNING");
+    }
+    if (C.Loads) {
+        EXPECT_EQ(Dialog_Titles, std::vector<QString>{"Load a Sprite file"});
+        EXPECT_EQ(QString::fromStdString(State->File_Name), File);
+        Expect_Three_Sprites_Read(*State);
+        Expect_Shown_Range(3);
+        EXPECT_TRUE(State->Sprites_Saved);
+        // The load does not clear the store first.
+        EXPECT_EQ(Cell(5, 4, 4), clRed);
+        EXPECT_TRUE(Views_Show(Three_Sprites_Shown(), TSeam::Any));
+    } else {
+        EXPECT_TRUE(Dialog_Titles.empty());
+        EXPECT_EQ(State->Actual_Sprite, 5);
+        EXPECT_EQ(State->Last_Sprite, 30);
+        EXPECT_EQ(Cell(1, 0, 0), clBackground);
+        EXPECT_FALSE(State->Sprites_Saved);
+    }
+    EXPECT_EQ(Questions.size(), C.Answer != 0 ? 1u : 0u);
+    EXPECT_TRUE(Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Load_Question_Test, testing::ValuesIn(Load_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Files_Test, CancelInEitherDialogEndsTheCommandWithNothingChanged) {
+    State->File_Name = "/earlier/choice.spr";
+    Paint_A_Cell(0, 0);
+    const TEditor_State Before = *State;
+
+    Answers = {IDYES};
+    Dialog_Answers = {std::nullopt};
+    Click(Form->Btn_Load);
+    Dialog_Answers = {std::nullopt};
+    Click(Form->Btn_Save);
+
+    EXPECT_EQ(Dialog_Titles, (std::vector<QString>{"Load a Sprite file", "Save a Sprite File"}));
+    EXPECT_EQ(State->File_Name, "/earlier/choice.spr");
+    EXPECT_FALSE(State->Sprites_Saved);
+    EXPECT_TRUE(State->Sprites == Before.Sprites);
+    EXPECT_EQ(State->Last_Sprite, 30);
+    EXPECT_TRUE(QDir(Dir.path()).isEmpty());
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(Files_Test, FailedLoadChangesNothing) {
+    struct Case {
+        const char* Name;
+        QByteArray Content;  // empty: the file does not exist
+        const char* Error;   // exact text, or empty: the text names the file
+    };
+    const Case Cases[] = {
+        {"missing.spr", {}, ""},
+        {"bad_header.spr", "16,2\r\n7777\r\nabc,3\r\n", "''abc'' n'est pas une valeur entière valide."},
+        {"bad_last.spr", "8,1\r\n4444\r\n16,2x\r\n", "''2x'' n'est pas une valeur entière valide."},
+        {"too_large.spr", "17,3\r\n", ""},
+    };
+    Form->Scroll_Actual_Sprite->setValue(4);
+    Paint_A_Cell(1, 1);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString File = C.Content.isEmpty() ? Path(C.Name) : Write(C.Name, C.Content);
+        const TEditor_State Before = *State;
+        Errors.clear();
+        Answers = {IDYES};
+
+        Load(File);
+
+        ASSERT_EQ(Errors.size(), 1u);
+        if (*C.Error != '\0')
+            EXPECT_EQ(Errors[0], C.Error);
+        else
+            EXPECT_NE(Errors[0].find(File.toStdString()), std::string::npos) << Errors[0];
+        EXPECT_TRUE(State->Sprites == Before.Sprites);
+        EXPECT_EQ(State->Sprite_Width, 16);
+        EXPECT_EQ(State->Sprite_Height, 16);
+        EXPECT_EQ(State->First_Sprite, 1);
+        EXPECT_EQ(State->Last_Sprite, 30);
+        EXPECT_EQ(State->Actual_Sprite, 4);
+        EXPECT_FALSE(State->Sprites_Saved);
+        // The dialog's choice is kept as the file name, as after every dialog.
+        EXPECT_EQ(QString::fromStdString(State->File_Name), File);
+        EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "30");
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 4);
+        EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "4");
+        EXPECT_TRUE(Views_Show({{1, 1, Red}}));
+    }
+}
+
+namespace {
+struct TSize_Case {
+    const char* Name;
+    int Last;  // 30 leaves both range texts as they were
+};
+const TSize_Case Size_Cases[] = {{"RangeTextsUnchanged", 30}, {"RangeTextsChanged", 2}};
+}  // namespace
+
+class Size_Change_Test : public Files_Test, public testing::WithParamInterface<TSize_Case> {};
+
+TEST_P(Size_Change_Test, RedrawsTheViewsWholeForTheNewSize) {
+    const QByteArray Last = QByteArray::number(GetParam().Last);
+    Paint_A_Cell(12, 12);
+    State->Sprites_Saved = true;
+
+    Load(Write("eight.spr", "8," + Last + "\r\n4\r\n"));
+    EXPECT_EQ(State->Sprite_Width, 8);
+    EXPECT_EQ(State->Sprite_Height, 8);
+    Expect_Shown_Range(GetParam().Last);
+    EXPECT_EQ(Cell(1, 0, 0), clRed);
+    EXPECT_EQ(Cell(1, 12, 12), clRed);  // outside the square, kept and not shown
+    // Lines at 0, 20, ... 160, each 160 pixels long, those at 160 visible;
+    // black beyond column and row 7, the mini preview black beyond 16 pixels.
+    EXPECT_TRUE(Views_Show({{0, 0, Red}}, TSeam::Any, 8));
+
+    Load(Write("sixteen.spr", "16," + Last + "\r\n          4\r\n"));
+    EXPECT_EQ(State->Sprite_Width, 16);
+    Expect_Shown_Range(GetParam().Last);
+    // The spaces of the row made (0, 0) transparent again; (12, 12) shows once more.
+    EXPECT_TRUE(Views_Show({{10, 0, Red}, {12, 12, Red}}, TSeam::Any));
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_TRUE(Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, Size_Change_Test, testing::ValuesIn(Size_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+namespace {
+struct TRange_Load_Case {
+    const char* Name;
+    const char* Header_Last;
+    const char* Typed_First;  // typed into First Sprite before the load, or null
+    bool Unsaved;
+    int Last;
+};
+const TRange_Load_Case Range_Load_Cases[] = {
+    {"FieldsAtTheStart", "40", nullptr, false, 40},
+    {"FirstFieldAtFive", "40", "5", false, 40},
+    {"UnsavedAsksOnlyTheLoadQuestion", "40", "5", true, 40},
+    {"LastAbove255", "300", nullptr, false, 255},
+    {"LastBelowOne", "0", nullptr, false, 255},
+};
+}  // namespace
+
+class Range_Load_Test : public Files_Test, public testing::WithParamInterface<TRange_Load_Case> {};
+
+TEST_P(Range_Load_Test, AppliesTheFileRangeAndShowsSpriteOne) {
+    const TRange_Load_Case& C = GetParam();
+    if (C.Typed_First != nullptr) Type(Form->Txt_First_Sprite, C.Typed_First);
+    if (C.Unsaved) {
+        Paint_A_Cell(9, 9);
+        Answers = {IDYES};
+    }
+    Load(Write("range.spr", QByteArray("16,") + C.Header_Last + "\r\n   5\r\n"));
+
+    Expect_Shown_Range(C.Last);
+    EXPECT_TRUE(State->Sprites_Saved);
+    EXPECT_TRUE(Views_Show({{3, 0, To_Rgb(clFuchsia)}}, TSeam::Any));
+    EXPECT_EQ(Questions.size(), C.Unsaved ? 1u : 0u);
+    EXPECT_TRUE(Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, Range_Load_Test, testing::ValuesIn(Range_Load_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Files_Test, SaveWritesTheRangeAndLoadGivesItBack) {
+    const TColor Colors[] = {clBackground, clBlack, clBlue,    clLime, clAqua,
+                             clRed,        clFuchsia, clYellow, clWhite};
+    // Sprite 1 holds every cell value along its first row; sprite 30 one blue cell.
+    for (int X = 0; X < 9; ++X) Set_Cell(1, X, 0, Colors[X]);
+    Set_Cell(30, 15, 15, clBlue);
+    Set_Cell(31, 0, 0, clRed);  // beyond the range: not written
+    const QString File = Path("set.spr");
+
+    Save(File);
+    EXPECT_EQ(Dialog_Titles, std::vector<QString>{"Save a Sprite File"});
+    EXPECT_EQ(QString::fromStdString(State->File_Name), File);
+    EXPECT_TRUE(State->Sprites_Saved);
+
+    QByteArray Expected = "'CellWrt Generated Sprites\r\n'" + File.toUtf8() + "\r\n16,30\r\n";
+    const QByteArray Blank_Row = "                \r\n";
+    Expected += " 01234567       \r\n";
+    for (int Row = 1; Row < 30 * 16 - 1; ++Row) Expected += Blank_Row;
+    Expected += "               1\r\n";
+    const QByteArray Written = Bytes(File);
+    EXPECT_EQ(Written, Expected);
+
+    auto Expected_Store = State->Sprites;
+    Expected_Store[31] = State->Sprites[0];  // empty again after Clear All
+    Click(Form->Btn_Clear_All);
+    Load(File);
+    EXPECT_TRUE(State->Sprites == Expected_Store);
+    Expect_Shown_Range(30);
+    EXPECT_EQ(State->Sprite_Width, 16);
+
+    Save(File);
+    EXPECT_EQ(Bytes(File), Written);
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"set.spr"});
+}
+
+TEST_F(Files_Test, SavedRangeFromAboveOneCountsTheSpritesWritten) {
+    Type(Form->Txt_Last_Sprite, "5");
+    Type(Form->Txt_First_Sprite, "3");
+    Set_Cell(3, 0, 0, clRed);
+    Set_Cell(5, 1, 1, clWhite);
+    const QString File = Path("three.spr");
+    Save(File);
+    const QList<QByteArray> Lines = Bytes(File).split('\n');
+    ASSERT_EQ(Lines.size(), 3 + 3 * 16 + 1);
+    EXPECT_EQ(Lines[2], "16,3\r");
+
+    // Read back, the three blocks land on sprites 1 to 3 and the range is 1..3.
+    Load(File);
+    Expect_Shown_Range(3);
+    EXPECT_EQ(Cell(1, 0, 0), clRed);
+    EXPECT_EQ(Cell(3, 1, 1), clWhite);
+}
+
+TEST_F(Files_Test, FailedSaveKeepsTheFormerFileAndTheSavedFlag) {
+    const QString Former = Path("former.spr");
+    Save(Former);
+    const QByteArray Former_Bytes = Bytes(Former);
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.spr"));
+    const QString Bad_Paths[] = {Path("missing/new.spr"), Path("former.spr/new.spr"), Path("folder.spr")};
+    for (const QString& Bad : Bad_Paths) {
+        SCOPED_TRACE(Bad.toStdString());
+        Paint_A_Cell(2, 2);
+        Errors.clear();
+
+        Save(Bad);
+
+        ASSERT_EQ(Errors.size(), 1u);
+        EXPECT_NE(Errors[0].find(Bad.toStdString()), std::string::npos) << Errors[0];
+        EXPECT_FALSE(State->Sprites_Saved);
+        EXPECT_EQ(QString::fromStdString(State->File_Name), Bad);
+        EXPECT_EQ(Bytes(Former), Former_Bytes);
+        // No temporary file is left behind.
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"folder.spr", "former.spr"}));
+        EXPECT_TRUE(QDir(Path("folder.spr")).isEmpty());
+    }
+}
+
+TEST_F(Files_Test, LoadAfterSaveAsksNothingUntilTheNextEdit) {
+    const QString File = Path("set.spr");
+    Paint_A_Cell(6, 6);
+    Save(File);
+    Load(File);
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_EQ(Cell(1, 6, 6), clRed);
+
+    Paint_A_Cell(7, 7);
+    Answers = {IDNO};
+    Click(Form->Btn_Load);
+    EXPECT_EQ(Questions.size(), 1u);
+    EXPECT_EQ(Dialog_Titles.size(), 2u);  // the save and the first load only
+}
