@@ -177,15 +177,21 @@ TEST_F(Window_Test, FollowsTheTabOrderOfTheLayout) {
         Form->Butt_Mirror_UD, Form->Butt_MirrorLR, Form->Butt_MirrorRL, Form->Butt_MirrorDU,
         Form->Butt_RotateL, Form->Butt_RotateR, Form->Txt_Anim_From, Form->Txt_Anim_To,
         Form->Butt_Play, Form->Butt_Stop, Form->Scroll_Anim_Speed};
+    // The widget the Tab key reaches next: the next one in the chain that takes focus by Tab.
+    auto Next_Tab_Stop = [](QWidget* W) {
+        do W = W->nextInFocusChain();
+        while (!(W->focusPolicy() & Qt::TabFocus));
+        return W;
+    };
     for (std::size_t I = 1; I < std::size(Expected); ++I)
-        EXPECT_EQ(Expected[I - 1]->nextInFocusChain(), Expected[I]) << I;
+        EXPECT_EQ(Next_Tab_Stop(Expected[I - 1]), Expected[I]) << I;
 }
 
 TEST_F(Window_Test, DrawsTheEmptyGridAfterStartUp) {
     EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, [](int X, int Y) { return Transparent_Block_Pixel(X % 20, Y % 20); }));
     // No gray line along the right and bottom edges: they are the seams of the last cells.
-    EXPECT_EQ(Pixel(Form->Img_Sprite, 319, 100), Black);
-    EXPECT_EQ(Pixel(Form->Img_Sprite, 100, 319), Black);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 319, 105), Black);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 105, 319), Black);
     EXPECT_EQ(Pixel(Form->Img_Sprite, 15 * 20 + 19, 15 * 20 + 1), White);
 }
 

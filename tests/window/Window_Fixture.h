@@ -47,13 +47,18 @@ protected:
                 ADD_FAILURE() << "unexpected dialog: " << Dialog.Title.toStdString();
                 return std::nullopt;
             }
-            auto Answer = Dialog_Answers.front();
+            const bool Chosen = Dialog_Answers.front().has_value();
+            const QString Path = Dialog_Answers.front().value_or(QString());
             Dialog_Answers.pop_front();
-            return Answer;
+            if (!Chosen) return std::nullopt;
+            return Path;
         });
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        // Park the pointer in the window's corner, away from the grid, so the
+        // first move of a test is a real move.
+        QTest::mouseMove(Form.get(), QPoint(Form->width() - 2, Form->height() - 2));
     }
 
     void TearDown() override {
@@ -81,7 +86,7 @@ protected:
             QTest::keyClicks(Field, Text);
     }
 
-    QRgb Pixel(const TImage* Image, int X, int Y) const { return Image->Canvas().Pixel(X, Y) & 0xFFFFFF; }
+    QRgb Pixel(const TImage* Image, int X, int Y) const { return Image->Canvas().Pixel(X, Y) | 0xFF000000; }
 
     TColor Cell(int Sprite, int X, int Y) const {
         return State->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
