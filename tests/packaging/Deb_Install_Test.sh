@@ -36,6 +36,13 @@ dpkg -L cellwright | grep -qx /usr/bin/cellwright || Fail "the package did not i
 mkdir -p "$Temp_Dir/home" "$Temp_Dir/runtime"
 chmod 700 "$Temp_Dir/runtime"
 export Caption Temp_Dir
+# In a sanitizer build every other sanitizer check stays as the suite set it,
+# but strict string checks are off for this program: libxkbcommon-x11, on the
+# X path only this test takes, passes strndup a buffer with no terminating NUL
+# and would be reported from inside that system library.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 Status=0
 HOME="$Temp_Dir/home" XDG_RUNTIME_DIR="$Temp_Dir/runtime" QT_QPA_PLATFORM=xcb \
 timeout 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
