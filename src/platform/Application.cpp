@@ -44,6 +44,10 @@ QFont Window_Font() {
     return Font;
 }
 
-TApplication::TApplication(int& Argc, char** Argv) : App_(Argc, Argv) { QApplication::setFont(Window_Font()); }
+TApplication::TApplication(int& Argc, char** Argv) : App_(Argc, Argv) {
+    QApplication::setFont(Window_Font());
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cellwright.Cellwright"));
+}
 
 int TApplication::Run() { return QApplication::exec(); }
