@@ -83,10 +83,24 @@ public:
     // The colour of pixel (X, Y); 0 for a position off the surface.
     QRgb Pixel(int X, int Y) const;
     const QImage& Bitmap() const { return Bitmap_; }
+    // Announces that pixels of Area (clipped to the surface) are about to be
+    // drawn: the owner is asked once to repaint all of it, so that a drawing
+    // made of many pieces costs one request.
+    void Changing(const QRect& Area);
+    // Called by the owner when it paints: what changed before is on screen.
+    void Painted() { Pending_ = QRect(); }
 
 private:
+    // Asks the owner to repaint Changed. What changed since the owner last
+    // painted is kept as one bounding rectangle, and the owner is asked again
+    // only when the new pixels lie outside it: a redraw of many cells then
+    // gives the window system one growing rectangle, not a region of hundreds
+    // of pieces, while a single change still repaints only its own rectangle.
+    void Changed(const QRect& Changed);
+
     QWidget* Owner_;
     QImage Bitmap_;
+    QRect Pending_;
 };
 
 // An image control: a TCanvas shown 1:1. It reports button presses (double

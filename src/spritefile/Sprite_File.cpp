@@ -25,8 +25,19 @@ std::size_t Header_Comma(std::string_view Line) {
 }
 
 // The integer in a header number, by the conversion every number typed or read
-// goes through. Its error quotes the text as the user would see it.
-std::int32_t Header_Number(std::string_view Text) { return StrToInt(Ansi_To_Utf8(Text)); }
+// goes through. Its error quotes the text as the user would see it. A text
+// longer than any header needs is converted as it stands (only ASCII can make
+// an integer) and quoted by its beginning, so that a hostile file cannot make
+// a message of many megabytes that the error box would take minutes to lay out.
+std::int32_t Header_Number(std::string_view Text) {
+    constexpr std::size_t Longest_Quote = 100;
+    if (Text.size() <= Longest_Quote) return StrToInt(Ansi_To_Utf8(Text));
+    try {
+        return StrToInt(std::string(Text));
+    } catch (const EConvertError&) {
+        throw EConvertError(Invalid_Integer_Message(Ansi_To_Utf8(Text.substr(0, Longest_Quote)) + "\u2026"));
+    }
+}
 
 // Sets the size and the range from a header line; a size the store has no
 // room for is refused, a last sprite number past the store is taken as 255.
@@ -42,11 +53,11 @@ void Apply_Header(TEditor_State& State, std::string_view Line, std::size_t Comma
 }
 
 // What each byte of a row line does to its cell, taken once from the palette:
-// the cell becomes (cell & Keep) | Color, all bits kept for a byte that sets
-// nothing. Rows are many, and a lookup without a branch per cell keeps the
-// reader close to the speed of splitting the file into lines.
+// whether it sets the cell, and to which value. Rows are many: a lookup and a
+// plain store per cell, never reading the cell first, keep the reader close to
+// the speed of splitting the file into lines.
 struct TRow_Table {
-    std::array<TColor, 256> Keep{};
+    std::array<bool, 256> Sets{};
     std::array<TColor, 256> Color{};
 };
 
@@ -55,7 +66,7 @@ const TRow_Table& Row_Table() {
         TRow_Table Built;
         for (std::size_t Byte = 0; Byte < 256; ++Byte) {
             const auto Color = Color_Of_File_Char(static_cast<char>(Byte));
-            Built.Keep[Byte] = Color ? 0 : ~TColor{0};
+            Built.Sets[Byte] = Color.has_value();
             Built.Color[Byte] = Color.value_or(0);
         }
         return Built;
@@ -64,17 +75,52 @@ const TRow_Table& Row_Table() {
 }
 
 // Sets row Row of sprite Sprite from a row line: a space or a digit 0..7 sets
-// its cell, any other character and a missing one leave it.
-void Apply_Row(TEditor_State& State, std::string_view Line, std::int32_t Sprite, std::int32_t Row) {
-    if (!Is_Store_Sprite(Sprite) || Row >= Square_Height(State)) return;
+// its cell, any other character and a missing one leave it. Width and Height
+// are the square in use (Square_Width, Square_Height), taken once per header.
+void Apply_Row(TEditor_State& State, std::string_view Line, std::int32_t Sprite, std::int32_t Row, int Width,
+               int Height) {
+    if (!Is_Store_Sprite(Sprite) || Row >= Height) return;
     const TRow_Table& Table = Row_Table();
     auto& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
-    const std::size_t Width = std::min(Line.size(), static_cast<std::size_t>(Square_Width(State)));
-    for (std::size_t X = 0; X < Width; ++X) {
+    const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
+    for (std::size_t X = 0; X < Count; ++X) {
         const auto Byte = static_cast<unsigned char>(Line[X]);
-        TColor& Cell = Cells[X][static_cast<std::size_t>(Row)];
-        Cell = (Cell & Table.Keep[Byte]) | Table.Color[Byte];
+        if (Table.Sets[Byte]) Cells[X][static_cast<std::size_t>(Row)] = Table.Color[Byte];
     }
+}
+
+// The file character of a cell value, found without a search through the
+// palette: the top bits of a value's four bytes, gathered into four bits by one
+// multiplication, tell the nine palette values apart, so they index a table of
+// 16 slots; a slot names its value, so that any other value finds no character.
+// Cells are many and of every colour, where a search would cost a mispredicted
+// branch on most of them.
+constexpr std::size_t Char_Slot(TColor Color) { return ((Color & 0x80808080u) * 0x00204081u) >> 28; }
+
+struct TChar_Slot {
+    TColor Color = 0;
+    char Char = 0;
+    bool Used = false;
+};
+
+constexpr std::array<TChar_Slot, 16> Char_Table = [] {
+    std::array<TChar_Slot, 16> Table{};
+    for (const TPalette_Entry& Entry : Palette) Table[Char_Slot(Entry.Color)] = {Entry.Color, Entry.File_Char, true};
+    return Table;
+}();
+
+constexpr bool Palette_Has_Own_Slots() {
+    for (const TPalette_Entry& Entry : Palette)
+        if (Char_Table[Char_Slot(Entry.Color)].Color != Entry.Color) return false;
+    return true;
+}
+static_assert(Palette_Has_Own_Slots(), "two palette values share a slot of the character table");
+
+// Appends the file character of Color at Row_Text[Length], if it has one.
+void Append_File_Char(char* Row_Text, std::size_t& Length, TColor Color) {
+    const TChar_Slot& Slot = Char_Table[Char_Slot(Color)];
+    Row_Text[Length] = Slot.Char;
+    Length += static_cast<std::size_t>(Slot.Used) & static_cast<std::size_t>(Slot.Color == Color);
 }
 
 }  // namespace
@@ -102,8 +148,7 @@ void Save_File(const TEditor_State& State) {
         for (int Y = 0; Y < Height; ++Y) {
             std::size_t Length = 0;
             for (int X = 0; X < Width; ++X)
-                if (const auto Char = File_Char_Of(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]))
-                    Row_Text[Length++] = *Char;
+                Append_File_Char(Row_Text, Length, Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
             Writer.Write_Line(std::string_view(Row_Text, Length));
         }
     }
@@ -116,12 +161,16 @@ void Read_Sprite_File(TEditor_State& State) {
     bool Header_Seen = false;
     std::int32_t Sprite = 1;
     std::int32_t Row = 0;
+    int Width = 0;
+    int Height = 0;
     while (!Reader.At_End()) {
         std::string_view Line = Reader.Read_Line();
         if (Is_Comment(Line)) continue;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
             Apply_Header(*Read, Line, Comma);
             Header_Seen = true;
+            Width = Square_Width(*Read);
+            Height = Square_Height(*Read);
             Sprite = 1;
             Row = 0;
             // The line after a header is its first row, read even where the
@@ -130,7 +179,7 @@ void Read_Sprite_File(TEditor_State& State) {
             if (Is_Comment(Line)) continue;
         }
         if (!Header_Seen) continue;
-        Apply_Row(*Read, Line, Sprite, Row);
+        Apply_Row(*Read, Line, Sprite, Row, Width, Height);
         // With a size below 1 the row never wraps; past sprite 255 nothing is
         // counted any more, as no row there reaches the store.
         if (Read->Sprite_Height >= 1 && Is_Store_Sprite(Sprite) && ++Row == Read->Sprite_Height) {

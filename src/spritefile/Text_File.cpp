@@ -8,8 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "platform/SysUtils.h"
 
@@ -96,8 +96,15 @@ bool Decode_Utf8(std::string_view Text, std::size_t& I, char32_t& Char) {
 void Append_Ansi(std::string& Out, std::string_view Utf8_Text) {
     std::size_t I = 0;
     while (I < Utf8_Text.size()) {
-        // Runs of ASCII, all that sprite rows and headers hold, pass unchanged.
+        // Runs of ASCII, all that sprite rows and headers hold, pass unchanged;
+        // eight bytes at a time are tested for a byte with its top bit set.
         const std::size_t Run_Start = I;
+        while (I + 8 <= Utf8_Text.size()) {
+            std::uint64_t Word;
+            std::memcpy(&Word, Utf8_Text.data() + I, 8);
+            if ((Word & 0x8080808080808080u) != 0) break;
+            I += 8;
+        }
         while (I < Utf8_Text.size() && static_cast<unsigned char>(Utf8_Text[I]) < 0x80) ++I;
         Out.append(Utf8_Text.data() + Run_Start, I - Run_Start);
         if (I == Utf8_Text.size()) break;
@@ -174,8 +181,14 @@ TText_Reader::TText_Reader(const std::string& Path_) : Path(Path_) {
         Raise("Cannot open", Path, Error_Number);
     }
     Capacity = 2 * Chunk;
-    Buffer = std::make_unique_for_overwrite<char[]>(Capacity);
+    Buffer.reset(static_cast<char*>(std::malloc(Capacity)));
+    if (!Buffer) {
+        close(Handle);
+        Raise("Cannot read", Path, ENOMEM);
+    }
 }
+
+void TText_Reader::TFree::operator()(char* Block) const { std::free(Block); }
 
 TText_Reader::~TText_Reader() { close(Handle); }
 
@@ -190,14 +203,10 @@ bool TText_Reader::Fill() {
         // A line longer than the buffer: double it, so that a line of any length
         // costs time in proportion to its length.
         const std::size_t New_Capacity = std::max(2 * Capacity, Filled + Chunk);
-        std::unique_ptr<char[]> New_Buffer;
-        try {
-            New_Buffer = std::make_unique_for_overwrite<char[]>(New_Capacity);
-        } catch (const std::bad_alloc&) {
-            Raise("Cannot read", Path, ENOMEM);
-        }
-        std::memcpy(New_Buffer.get(), Buffer.get(), Filled);
-        Buffer = std::move(New_Buffer);
+        char* const Grown = static_cast<char*>(std::realloc(Buffer.get(), New_Capacity));
+        if (Grown == nullptr) Raise("Cannot read", Path, ENOMEM);
+        (void)Buffer.release();
+        Buffer.reset(Grown);
         Capacity = New_Capacity;
     }
     for (;;) {

@@ -57,7 +57,12 @@ private:
 
     std::string Path;
     int Handle = -1;
-    std::unique_ptr<char[]> Buffer;
+    // Grown with realloc, which moves the pages of a large buffer instead of
+    // copying them, so a very long line is not copied at every doubling.
+    struct TFree {
+        void operator()(char* Block) const;
+    };
+    std::unique_ptr<char[], TFree> Buffer;
     std::size_t Capacity = 0;
     std::size_t Next = 0;    // first byte not yet read as part of a line
     std::size_t Filled = 0;  // end of the bytes read from the file

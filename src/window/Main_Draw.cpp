@@ -49,6 +49,9 @@ void TForm1::Redraw_Act_Sprite() {
     const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const int W = Square_Width(State);
     const int H = Square_Height(State);
+    // One repaint request for each view, not one for every cell drawn.
+    Img_Sprite->Canvas().Changing(QRect(0, 0, W * State.Case_Size, H * State.Case_Size));
+    Img_Mini->Canvas().Changing(QRect(0, 0, W * State.Mini_Case_Size, H * State.Mini_Case_Size));
     for (int X = 0; X < W; ++X)
         for (int Y = 0; Y < H; ++Y) {
             const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];

@@ -208,6 +208,15 @@ TEST(Platform_Canvas, Drawing_Repaints_Only_The_Changed_Rectangle) {
     EXPECT_EQ(Painted_After([&] { Image->Canvas().Line(50, 40, 40, 50, clRed); }), QRegion(41, 40, 10, 10));
     EXPECT_EQ(Painted_After([&] { Image->Canvas().Line(-5, 70, 200, 70, clRed); }), QRegion(0, 70, 100, 1));
     EXPECT_TRUE(Painted_After([&] { Image->Canvas().Fill(100, 0, 120, 80, clRed); }).isEmpty());
+    // A drawing announced beforehand repaints the announced area, clipped to
+    // the surface, in one piece; the next single fill repaints only itself.
+    EXPECT_EQ(Painted_After([&] {
+                  Image->Canvas().Changing(QRect(0, 0, 60, 200));
+                  Image->Canvas().Fill(10, 10, 20, 20, clRed);
+                  Image->Canvas().Line(30, 30, 40, 40, clRed);
+              }),
+              QRegion(0, 0, 60, 80));
+    EXPECT_EQ(Painted_After([&] { Image->Canvas().Fill(70, 10, 80, 20, clRed); }), QRegion(70, 10, 10, 10));
 }
 
 }  // namespace

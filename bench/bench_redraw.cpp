@@ -1,0 +1,283 @@
+// Drawing the sprite views, on the real surfaces of a shown editor window.
+//
+// Redraw: Redraw_Act_Sprite of a sprite whose 256 cells are all transparent,
+// the heaviest picture (every cell box, every mini box and every X mark),
+// against a raw fill of the same pixels into images of the same format: 256
+// boxes of 18 x 18 and 256 mini boxes of 2 x 2 written row by row, and the 36
+// pixels of each X mark written one by one. The redraw is timed alone, its
+// repaint processed outside the timed part, and once more with the repaint
+// that follows it in the event loop, as every animation tick pays it. The raw
+// fill is timed the same way as the call alone.
+//
+// Pointer: one move with the left button held that paints a cell, end to end:
+// the move goes through the window system's path into the widget, the handler
+// paints, and the event loop repaints. The baseline is the same move with no
+// button held, which paints nothing. A filter on the application counts the
+// paint events of every widget and the pixels they cover, so the report shows
+// that a painted cell repaints only the cell on the grid and on the preview.
+//
+// CELLWRIGHT_BENCH_QUICK=1 changes nothing here but the run time given on the
+// command line.
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Bench_Support.h"
+#include "model/Variables.h"
+#include "platform/Application.h"
+#include "window/Main.h"
+
+namespace {
+
+// Counts paint events and the pixels their regions cover, per widget.
+class TPaint_Counter : public QObject {
+public:
+    struct TCount {
+        std::int64_t Events = 0;
+        std::int64_t Pixels = 0;
+    };
+    std::map<const QObject*, TCount> Counts;
+
+    void Reset() { Counts.clear(); }
+    TCount Of(const QObject* Widget) const {
+        const auto Found = Counts.find(Widget);
+        return Found == Counts.end() ? TCount{} : Found->second;
+    }
+    TCount Total() const {
+        TCount Sum;
+        for (const auto& [Widget, Count] : Counts) {
+            Sum.Events += Count.Events;
+            Sum.Pixels += Count.Pixels;
+        }
+        return Sum;
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            TCount& Count = Counts[Watched];
+            ++Count.Events;
+            for (const QRect& Rect : static_cast<QPaintEvent*>(Event)->region())
+                Count.Pixels += std::int64_t{Rect.width()} * Rect.height();
+        }
+        return false;
+    }
+};
+
+struct TBench_Window {
+    TEditor_State State;
+    std::unique_ptr<TForm1> Form;
+    TPaint_Counter Paints;
+};
+TBench_Window* Window = nullptr;
+
+void Settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// Per-iteration paint figures of the loop just run, as counters.
+void Report_Paints(benchmark::State& Bench) {
+    const auto Per = [&](std::int64_t Value) {
+        return benchmark::Counter(static_cast<double>(Value), benchmark::Counter::kAvgIterations);
+    };
+    const TPaint_Counter& Paints = Window->Paints;
+    Bench.counters["paints"] = Per(Paints.Total().Events);
+    Bench.counters["grid_px"] = Per(Paints.Of(Window->Form->Img_Sprite).Pixels);
+    Bench.counters["mini_px"] = Per(Paints.Of(Window->Form->Img_Mini).Pixels);
+    Bench.counters["other_px"] = Per(Paints.Total().Pixels - Paints.Of(Window->Form->Img_Sprite).Pixels -
+                                     Paints.Of(Window->Form->Img_Mini).Pixels);
+}
+
+// The call alone, timed by hand so that the repaint after it stays out of
+// the figure without the cost of pausing the benchmark's own clocks.
+void Redraw_Only(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    Settle();
+    for (auto _ : Bench) {
+        const auto Start = std::chrono::steady_clock::now();
+        Form.Redraw_Act_Sprite();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+        Settle();
+    }
+}
+
+void Redraw_And_Repaint(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    Settle();
+    Window->Paints.Reset();
+    for (auto _ : Bench) {
+        Form.Redraw_Act_Sprite();
+        QApplication::processEvents();
+    }
+    Report_Paints(Bench);
+}
+
+// The pixels Redraw_Act_Sprite writes for 256 transparent cells, written as
+// plainly as they can be.
+void Raw_Fill(benchmark::State& Bench) {
+    QImage Grid(320, 320, QImage::Format_RGB32);
+    QImage Mini(32, 32, QImage::Format_RGB32);
+    Grid.fill(0);
+    Mini.fill(0);
+    const QRgb Teal = qRgb(0, 128, 128);
+    const QRgb White = qRgb(255, 255, 255);
+    auto* const Grid_Bits = reinterpret_cast<QRgb*>(Grid.bits());
+    auto* const Mini_Bits = reinterpret_cast<QRgb*>(Mini.bits());
+    const auto Grid_Stride = static_cast<std::size_t>(Grid.bytesPerLine() / 4);
+    const auto Mini_Stride = static_cast<std::size_t>(Mini.bytesPerLine() / 4);
+    for (auto _ : Bench) {
+        const auto Start = std::chrono::steady_clock::now();
+        for (std::size_t X = 0; X < 16; ++X)
+            for (std::size_t Y = 0; Y < 16; ++Y) {
+                const std::size_t L = X * 20 + 1, T = Y * 20 + 1;
+                for (std::size_t Row = T; Row < T + 18; ++Row)
+                    std::fill_n(Grid_Bits + Row * Grid_Stride + L, 18, Teal);
+                for (std::size_t Row = Y * 2; Row < Y * 2 + 2; ++Row)
+                    std::fill_n(Mini_Bits + Row * Mini_Stride + X * 2, 2, Teal);
+                for (std::size_t I = 0; I < 18; ++I) {
+                    Grid_Bits[(T + I) * Grid_Stride + L + I] = White;
+                    Grid_Bits[(T + I) * Grid_Stride + L + 18 - I] = White;
+                }
+            }
+        benchmark::DoNotOptimize(Grid_Bits);
+        benchmark::DoNotOptimize(Mini_Bits);
+        benchmark::ClobberMemory();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+    }
+}
+
+// A point inside cell (Cx, Cy) of the grid, Offset pixels into it.
+QPoint In_Cell(int Cx, int Cy, int Offset) { return {Cx * 20 + Offset, Cy * 20 + Offset}; }
+
+// Moves with the left button held, each painting the same cell in the other
+// of two colours: only that cell's pixels change.
+void Move_Paints_Cell(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    QTest::mousePress(Form.Img_Sprite, Qt::LeftButton, {}, In_Cell(5, 5, 4));
+    Settle();
+    Window->Paints.Reset();
+    bool Flip = false;
+    for (auto _ : Bench) {
+        Flip = !Flip;
+        Window->State.Act_Color = Flip ? clRed : clBlue;
+        QTest::mouseMove(Form.Img_Sprite, In_Cell(5, 5, Flip ? 12 : 4));
+        QApplication::processEvents();
+    }
+    Report_Paints(Bench);
+    QTest::mouseRelease(Form.Img_Sprite, Qt::LeftButton, {}, In_Cell(5, 5, 4));
+    Settle();
+}
+
+// Moves with the left button held between two neighbouring cells: each paints
+// a cell and changes the column label.
+void Move_Paints_Next_Cell(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    QTest::mousePress(Form.Img_Sprite, Qt::LeftButton, {}, In_Cell(5, 5, 4));
+    Settle();
+    Window->Paints.Reset();
+    bool Flip = false;
+    for (auto _ : Bench) {
+        Flip = !Flip;
+        Window->State.Act_Color = Flip ? clRed : clBlue;
+        QTest::mouseMove(Form.Img_Sprite, In_Cell(Flip ? 6 : 5, 5, 4));
+        QApplication::processEvents();
+    }
+    Report_Paints(Bench);
+    QTest::mouseRelease(Form.Img_Sprite, Qt::LeftButton, {}, In_Cell(5, 5, 4));
+    Settle();
+}
+
+// The same moves within one cell with no button held: nothing is painted and
+// the labels keep their text.
+void Move_Paints_Nothing(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    QTest::mouseMove(Form.Img_Sprite, In_Cell(5, 5, 4));
+    Settle();
+    Window->Paints.Reset();
+    bool Flip = false;
+    for (auto _ : Bench) {
+        Flip = !Flip;
+        QTest::mouseMove(Form.Img_Sprite, In_Cell(5, 5, Flip ? 12 : 4));
+        QApplication::processEvents();
+    }
+    Report_Paints(Bench);
+}
+
+void Summarise(std::ostream& Out, const TBench_Results& Results) {
+    const auto Time = [&](const std::string& Name) {
+        const auto Found = Results.find(Name);
+        return Found == Results.end() ? 0.0 : Found->second.Seconds;
+    };
+    const auto Counter = [&](const std::string& Name, const std::string& Key) {
+        const auto Found = Results.find(Name);
+        return Found == Results.end() ? 0.0 : Found->second.Counter(Key);
+    };
+    const double Raw = Time("Redraw/baseline_raw_fill");
+    Out << "Redraw_Act_Sprite (256 transparent cells) against a raw fill of the same pixels (same run)\n";
+    Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
+    for (const std::string Name : {"Redraw/redraw_act_sprite", "Redraw/redraw_and_repaint", "Redraw/baseline_raw_fill"})
+        Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Raw));
+
+    const double Idle = Time("Pointer/baseline_move_paints_nothing");
+    Out << "\nOne pointer move through the window system, repaint included, against a move that\n"
+           "paints nothing (same run); paint events and repainted pixels per move\n";
+    Out << Format("%-36s %9s %8s %7s %8s %8s %8s\n", "case", "time us", "x idle", "paints", "grid px", "mini px",
+                  "other px");
+    for (const std::string Name : {"Pointer/move_paints_cell", "Pointer/move_paints_next_cell",
+                                   "Pointer/baseline_move_paints_nothing"})
+        Out << Format("%-36s %9.2f %8.2f %7.2f %8.0f %8.0f %8.0f\n", Name.c_str(), Time(Name) * 1e6,
+                      Ratio(Time(Name), Idle), Counter(Name, "paints"), Counter(Name, "grid_px"),
+                      Counter(Name, "mini_px"), Counter(Name, "other_px"));
+    Out << Format("(a painted cell changes %d pixels of the grid and %d of the preview)\n", 18 * 18, 2 * 2);
+    const double Redraw_Paints = Counter("Redraw/redraw_and_repaint", "grid_px");
+    Out << Format("Redraw_Act_Sprite repaints %.0f pixels of the grid per call\n", Redraw_Paints);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication Application(argc, argv);
+
+    TBench_Window Bench_Window;
+    Window = &Bench_Window;
+    Bench_Window.Form = std::make_unique<TForm1>(Bench_Window.State);
+    Bench_Window.Form->show();
+    if (!QTest::qWaitForWindowExposed(Bench_Window.Form.get())) return 1;
+    qApp->installEventFilter(&Bench_Window.Paints);
+    // Park the pointer away from the grid, so that the first move is a real one.
+    QTest::mouseMove(Bench_Window.Form.get(), QPoint(Bench_Window.Form->width() - 2, Bench_Window.Form->height() - 2));
+    Settle();
+
+    benchmark::RegisterBenchmark("Redraw/redraw_act_sprite", Redraw_Only)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw/redraw_and_repaint", Redraw_And_Repaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw/baseline_raw_fill", Raw_Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Pointer/move_paints_cell", Move_Paints_Cell)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Pointer/move_paints_next_cell", Move_Paints_Next_Cell)
+        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Pointer/baseline_move_paints_nothing", Move_Paints_Nothing)
+        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+    TSummary_Reporter Reporter(Summarise);
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    qApp->removeEventFilter(&Bench_Window.Paints);
+    Bench_Window.Form.reset();
+    Window = nullptr;
+    return Reporter.Failed() ? 1 : 0;
+}
