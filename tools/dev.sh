@@ -39,6 +39,38 @@ case "${1:-}" in
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     build build -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=ON
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+
+    # The whole suite again under AddressSanitizer and UBSan: any report ends
+    # its test with a failure. tools/lsan.supp holds back leaks inside Qt and
+    # the system libraries under it, never ours.
+    export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:print_stacktrace=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
+    build build-asan -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 900
+
+    # The fuzz targets of the reader and the conversion, built with clang,
+    # libFuzzer and the same sanitizers, run side by side for a minute each
+    # from the seed corpus; a crash, a leak or a failed check fails the run.
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCELLWRIGHT_FUZZ=ON -DCELLWRIGHT_SANITIZE=ON \
+          -DCELLWRIGHT_BUILD_TESTS=OFF -DCELLWRIGHT_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-fuzz --parallel --target fuzz_reader fuzz_conversion
+    fuzz() {  # target, longest input
+      local log=build-fuzz/fuzz_$1.log
+      mkdir -p "build-fuzz/corpus/$1" build-fuzz/crashes
+      if ! "build-fuzz/fuzz/fuzz_$1" -max_total_time=60 -max_len="$2" -timeout=10 -rss_limit_mb=2048 \
+             -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$1-" \
+             "build-fuzz/corpus/$1" "fuzz/corpus/$1" >"$log" 2>&1; then
+        echo "fuzz_$1 failed:"; tail -n 80 "$log"; return 1
+      fi
+      echo "fuzz_$1: $(grep -a -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') inputs, no crash"
+    }
+    fuzz reader 8192 & reader=$!
+    fuzz conversion 64 & conversion=$!
+    failed=0
+    wait "$reader" || failed=1
+    wait "$conversion" || failed=1
+    exit "$failed"
     ;;
   *)
     echo "usage: bash tools/dev.sh run|test" >&2

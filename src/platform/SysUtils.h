@@ -8,11 +8,15 @@
 #include <string>
 
 // The one base of every error the program raises. Message is UTF-8 and is
-// what the error box shows.
+// what the error box shows. It is kept whole, so a text quoted from a file
+// keeps the bytes that follow a NUL, where what() stops.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& Message) : std::runtime_error(Message), Message_(Message) {}
+    std::string Message() const { return Message_; }
+
+private:
+    std::string Message_;
 };
 
 // A text that is not an integer.

@@ -1,0 +1,216 @@
+// Fuzz target of the sprite file reader: any bytes, read into a fresh editor
+// state. A read either fails and leaves the state exactly as it was, or
+// succeeds with a size and a range the store can hold; a successful read is
+// then saved and read back, and the second read must give the same cells of
+// the square for every sprite the file holds, and nothing else.
+//
+// The reader takes a path, so each input goes into one file in memory-backed
+// storage (/dev/shm where it exists), rewritten in place for every input.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/Variables.h"
+#include "platform/SysUtils.h"
+#include "spritefile/Sprite_File.h"
+
+namespace {
+
+// Stops the run with a message: libFuzzer reports the abort as a crash and
+// keeps the input that caused it.
+[[noreturn]] void Fail(const std::string& What) {
+    std::fprintf(stderr, "fuzz_reader: %s\n", What.c_str());
+    std::abort();
+}
+
+void Check(bool Condition, const std::string& What) {
+    if (!Condition) Fail(What);
+}
+
+std::string Work_Folder() {
+    std::error_code Ignored;
+    if (std::filesystem::is_directory("/dev/shm", Ignored)) return "/dev/shm";
+    return std::filesystem::temp_directory_path().string();
+}
+
+// The two files of this process: the input, and the file a successful read is
+// saved to. Both are removed after every input, as libFuzzer may end the run
+// without running exit handlers.
+struct TPaths {
+    std::string Input;
+    std::string Saved;
+};
+
+const TPaths& Paths() {
+    static const TPaths Value = [] {
+        const std::string Stem = Work_Folder() + "/cellwright-fuzz-reader-" + std::to_string(getpid());
+        return TPaths{Stem + ".spr", Stem + "-saved.spr"};
+    }();
+    return Value;
+}
+
+void Write_Input(const std::string& Path, const std::uint8_t* Data, std::size_t Size) {
+    const int Handle = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (Handle < 0) Fail("cannot create " + Path);
+    std::size_t Done = 0;
+    while (Done < Size) {
+        const ssize_t Count = write(Handle, Data + Done, Size - Done);
+        if (Count <= 0) Fail("cannot write " + Path);
+        Done += static_cast<std::size_t>(Count);
+    }
+    close(Handle);
+}
+
+bool Same_Settings(const TEditor_State& A, const TEditor_State& B) {
+    return A.Sprite_Width == B.Sprite_Width && A.Sprite_Height == B.Sprite_Height &&
+           A.First_Sprite == B.First_Sprite && A.Last_Sprite == B.Last_Sprite &&
+           A.Actual_Sprite == B.Actual_Sprite && A.Case_Size == B.Case_Size &&
+           A.Mini_Case_Size == B.Mini_Case_Size && A.Case_X == B.Case_X && A.Case_Y == B.Case_Y &&
+           A.Mouse_State == B.Mouse_State && A.Act_Color == B.Act_Color &&
+           A.Sprites_Saved == B.Sprites_Saved && A.Range_Question_Answered == B.Range_Question_Answered &&
+           A.Anim_From == B.Anim_From && A.Anim_To == B.Anim_To && A.Anim_Frame == B.Anim_Frame &&
+           A.Anim_Interval == B.Anim_Interval && A.File_Name == B.File_Name && A.App_Path == B.App_Path;
+}
+
+// The cells are compared as bytes: the harness then spends its time in the
+// reader and not in instrumented loops of its own.
+bool Same_Cells(const TSprite& A, const TSprite& B) { return std::memcmp(&A, &B, sizeof A) == 0; }
+
+bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
+    return std::memcmp(&A.Sprites, &B.Sprites, sizeof A.Sprites) == 0;
+}
+
+bool Same_State(const TEditor_State& A, const TEditor_State& B) {
+    return Same_Store(A, B) && Same_Cells(A.Temp_Sprite, B.Temp_Sprite) && Same_Settings(A, B);
+}
+
+// The states of the harness, allocated once and overwritten for every input:
+// the store is too large to allocate afresh each time at a useful speed.
+struct TStates {
+    TEditor_State Read;      // the state the input is read into
+    TEditor_State Former;    // Read as it was before
+    TEditor_State Expected;  // what a state should hold after a step
+    TEditor_State Back;      // the saved file read back
+};
+
+TStates& States() {
+    static const auto Value = std::make_unique<TStates>();
+    return *Value;
+}
+
+// The states every input starts from, made once: a fresh one, and one whose
+// every cell holds a colour that depends on where it is, so that a row of
+// spaces shows as a change as well.
+const TEditor_State& Fresh_State() {
+    static const TEditor_State Value;
+    return Value;
+}
+
+const TEditor_State& Patterned_State() {
+    static const TEditor_State Value = [] {
+        TEditor_State State;
+        for (std::size_t S = 0; S < Sprite_Count; ++S)
+            for (std::size_t X = 0; X < Sprite_Cells; ++X)
+                for (std::size_t Y = 0; Y < Sprite_Cells; ++Y)
+                    State.Sprites[S][X][Y] = Palette[(S + X + Y) % Palette.size()].Color;
+        return State;
+    }();
+    return Value;
+}
+
+// The size and range of a read that succeeded fit the store.
+void Check_Read_Invariants(const TEditor_State& State) {
+    Check(State.Sprite_Width == State.Sprite_Height, "width " + std::to_string(State.Sprite_Width) +
+                                                         " differs from height " +
+                                                         std::to_string(State.Sprite_Height));
+    Check(State.Sprite_Height <= Sprite_Cells, "size " + std::to_string(State.Sprite_Height) + " above 16");
+    Check(State.First_Sprite == 1, "first sprite " + std::to_string(State.First_Sprite));
+    Check(State.Last_Sprite <= Max_Sprite_Number, "last sprite " + std::to_string(State.Last_Sprite));
+}
+
+// Saves what was read and reads it back into a fresh state. The file holds
+// sprites 1..Last_Sprite, the square of each: those cells come back, every
+// other cell stays transparent, and the header gives the size and the count.
+void Check_Round_Trip(TEditor_State& Read) {
+    Read.File_Name = Paths().Saved;
+    Save_File(Read);
+
+    TEditor_State& Back = States().Back;
+    Back = Fresh_State();
+    Back.File_Name = Paths().Saved;
+    Read_Sprite_File(Back);
+
+    Check(Back.Sprite_Height == Read.Sprite_Height && Back.Sprite_Width == Read.Sprite_Width,
+          "size " + std::to_string(Read.Sprite_Height) + " read back as " + std::to_string(Back.Sprite_Height));
+    Check(Back.First_Sprite == 1, "first sprite read back as " + std::to_string(Back.First_Sprite));
+    const std::int32_t Written = std::max(Read.Last_Sprite, 0);
+    Check(Back.Last_Sprite == Written,
+          "last sprite " + std::to_string(Read.Last_Sprite) + " read back as " + std::to_string(Back.Last_Sprite));
+
+    // The store as the saved file gives it: the square of sprites 1..Written
+    // from what was read, every other cell transparent.
+    TEditor_State& Expected = States().Expected;
+    Expected = Fresh_State();
+    const std::size_t Square = static_cast<std::size_t>(Square_Width(Read));
+    for (std::int32_t S = 1; S <= Written; ++S)
+        for (std::size_t X = 0; X < Square; ++X)
+            std::memcpy(Expected.Sprites[S][X].data(), Read.Sprites[S][X].data(), Square * sizeof(TColor));
+    if (!Same_Store(Back, Expected)) {
+        for (std::size_t S = 0; S < Sprite_Count; ++S)
+            if (!Same_Cells(Back.Sprites[S], Expected.Sprites[S]))
+                Fail("sprite " + std::to_string(S) + " read back wrong");
+    }
+}
+
+// Reads one input and checks the outcome; see the top of the file.
+void Check_Input(const std::uint8_t* Data, std::size_t Size) {
+    Write_Input(Paths().Input, Data, Size);
+
+    TStates& All = States();
+    TEditor_State& State = All.Read;
+    State = Patterned_State();
+    State.File_Name = Paths().Input;
+    All.Former = State;
+
+    bool Read = false;
+    try {
+        Read_Sprite_File(State);
+        Read = true;
+    } catch (const EConvertError&) {
+    } catch (const EInOutError&) {
+    }
+    if (!Read) {
+        Check(Same_State(State, All.Former), "a failed read changed the state");
+        return;
+    }
+
+    Check_Read_Invariants(State);
+    Check(Same_Cells(State.Sprites[0], All.Former.Sprites[0]), "a read changed sprite 0");
+    // Only the cells and the settings a header sets may change.
+    All.Expected = All.Former;
+    All.Expected.Sprites = State.Sprites;
+    All.Expected.Sprite_Width = State.Sprite_Width;
+    All.Expected.Sprite_Height = State.Sprite_Height;
+    All.Expected.First_Sprite = State.First_Sprite;
+    All.Expected.Last_Sprite = State.Last_Sprite;
+    Check(Same_State(State, All.Expected), "a read changed a setting that no header sets");
+    Check_Round_Trip(State);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    Check_Input(Data, Size);
+    unlink(Paths().Input.c_str());
+    unlink(Paths().Saved.c_str());
+    return 0;
+}

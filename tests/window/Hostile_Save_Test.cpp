@@ -1,0 +1,115 @@
+// Save Sprites when the save cannot complete: the file-size limit reached in
+// the middle of the write, a folder that does not exist, a target that is a
+// folder. The error box names the problem, the former file stays whole and
+// the set still counts as unsaved.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "Window_Fixture.h"
+#include "spritefile/File_Test_Support.h"
+
+namespace {
+
+// Files of this process may not grow past Limit bytes while it lives; a
+// write past the limit then fails with EFBIG instead of raising SIGXFSZ.
+class TFile_Size_Limit {
+public:
+    explicit TFile_Size_Limit(rlim_t Limit) {
+        Former_Handler = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &Former);
+        const struct rlimit Small {Limit, Former.rlim_max};
+        Active = setrlimit(RLIMIT_FSIZE, &Small) == 0;
+    }
+    ~TFile_Size_Limit() {
+        setrlimit(RLIMIT_FSIZE, &Former);
+        signal(SIGXFSZ, Former_Handler);
+    }
+    TFile_Size_Limit(const TFile_Size_Limit&) = delete;
+    TFile_Size_Limit& operator=(const TFile_Size_Limit&) = delete;
+    bool Active = false;
+
+private:
+    struct rlimit Former {};
+    void (*Former_Handler)(int) = SIG_DFL;
+};
+
+struct TSave_Fault {
+    const char* Name;
+    const char* Target;  // inside the test's folder
+    // Puts the former file or folder in place.
+    std::function<void(const std::string& Target)> Prepare;
+    int Error_Number;  // the system error the box names
+    rlim_t Size_Limit;  // 0: none
+};
+
+void PrintTo(const TSave_Fault& Fault, std::ostream* Out) { *Out << Fault.Name; }
+
+const std::string Former_Bytes = "'CellWrt Generated Sprites\r\n'former\r\n1,1\r\n7\r\n";
+
+class Hostile_Save : public Window_Test, public testing::WithParamInterface<TSave_Fault> {};
+
+TEST_P(Hostile_Save, Names_The_Problem_And_Keeps_The_Former_File) {
+    const TSave_Fault& Fault = GetParam();
+    TTemp_Folder Folder;
+    const std::string Target = Folder.Path(Fault.Target);
+    Fault.Prepare(Target);
+    const auto Listing = [&] {
+        std::string Names;
+        for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder.Root()))
+            Names += Entry.path().lexically_relative(Folder.Root()).string() + "\n";
+        return Names;
+    };
+    const std::string Former_Listing = Listing();
+
+    // One painted cell: the set counts as unsaved.
+    Click(Form->Pan_col7);
+    Press(Qt::LeftButton, 30, 30);
+    Release(Qt::LeftButton, 30, 30);
+    ASSERT_FALSE(State->Sprites_Saved);
+
+    Dialog_Answers.push_back(QString::fromStdString(Target));
+    {
+        std::unique_ptr<TFile_Size_Limit> Limit;
+        if (Fault.Size_Limit != 0) {
+            Limit = std::make_unique<TFile_Size_Limit>(Fault.Size_Limit);
+            ASSERT_TRUE(Limit->Active);
+        }
+        Click(Form->Btn_Save);
+    }
+
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("\"" + Target + "\""), std::string::npos) << Errors[0];
+    EXPECT_NE(Errors[0].find(std::strerror(Fault.Error_Number)), std::string::npos) << Errors[0];
+    EXPECT_FALSE(State->Sprites_Saved);
+    EXPECT_EQ(State->File_Name, Target);
+    EXPECT_EQ(Listing(), Former_Listing) << "a file was left or removed";
+    if (std::filesystem::is_regular_file(Target)) {
+        EXPECT_EQ(Read_Bytes(Target), Former_Bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Hostile_Save,
+    testing::Values(
+        TSave_Fault{"File_Size_Limit_Mid_Write", "set.spr",
+                    [](const std::string& Target) { Write_Bytes(Target, Former_Bytes); }, EFBIG, 300},
+        TSave_Fault{"Missing_Folder", "no such folder/set.spr", [](const std::string&) {}, ENOENT, 0},
+        TSave_Fault{"Target_Is_A_Folder", "set.spr",
+                    [](const std::string& Target) {
+                        std::filesystem::create_directory(Target);
+                        Write_Bytes(Target + "/inside", Former_Bytes);
+                    },
+                    EISDIR, 0}),
+    [](const testing::TestParamInfo<TSave_Fault>& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
