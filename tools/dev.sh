@@ -40,14 +40,12 @@ case "${1:-}" in
     build build -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=ON
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
-    # The whole suite again under AddressSanitizer and UBSan: any report ends
-    # its test with a failure. tools/lsan.supp holds back leaks inside Qt and
-    # the system libraries under it, never ours.
+    # Sanitizer settings of the fuzz runs and the sanitized suite below.
+    # tools/lsan.supp holds back leaks inside Qt and the system libraries
+    # under it, never ours.
     export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:print_stacktrace=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
-    build build-asan -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF
-    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 900
 
     # The fuzz targets of the reader and the conversion, built with clang,
     # libFuzzer and the same sanitizers, run side by side for a minute each
@@ -70,7 +68,12 @@ case "${1:-}" in
     failed=0
     wait "$reader" || failed=1
     wait "$conversion" || failed=1
-    exit "$failed"
+    [ "$failed" -eq 0 ] || exit 1
+
+    # The whole suite again under AddressSanitizer and UBSan (the package
+    # checks once are enough): any report ends its test with a failure.
+    build build-asan -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 900 --label-exclude packaging
     ;;
   *)
     echo "usage: bash tools/dev.sh run|test" >&2
