@@ -319,10 +319,24 @@ void TText_Writer::Write_Line(std::string_view Utf8_Text) {
     if (Pending.size() >= Chunk) Flush();
 }
 
+void TText_Writer::Write_Bytes(std::string_view Ansi_Bytes) {
+    if (Pending.size() + Ansi_Bytes.size() < Chunk) {
+        Pending.append(Ansi_Bytes);
+        return;
+    }
+    Flush();
+    Write_All(Ansi_Bytes.data(), Ansi_Bytes.size());
+}
+
 void TText_Writer::Flush() {
+    Write_All(Pending.data(), Pending.size());
+    Pending.clear();
+}
+
+void TText_Writer::Write_All(const char* Data, std::size_t Size) {
     std::size_t Done = 0;
-    while (Done < Pending.size()) {
-        const ssize_t Count = write(Handle, Pending.data() + Done, Pending.size() - Done);
+    while (Done < Size) {
+        const ssize_t Count = write(Handle, Data + Done, Size - Done);
         if (Count > 0)
             Done += static_cast<std::size_t>(Count);
         else if (Count == 0)
@@ -330,7 +344,6 @@ void TText_Writer::Flush() {
         else if (errno != EINTR)
             Fail(errno);
     }
-    Pending.clear();
 }
 
 void TText_Writer::Commit() {

@@ -9,7 +9,8 @@
 // is found in one pass over its bytes, so the time is linear in the file's size
 // whatever the length of its lines.
 //
-// Writing: each line is converted from UTF-8 to Windows-1252 and ends with CR LF.
+// Writing: each line is converted from UTF-8 to Windows-1252 and ends with CR LF;
+// text already in Windows-1252 may also be written as it stands.
 // The file is written under a temporary name beside the target and renamed over
 // it only once all of it is on disk, so a failed write leaves the former file.
 //
@@ -84,6 +85,10 @@ public:
     // Appends Utf8_Text converted to Windows-1252, then CR LF.
     void Write_Line(std::string_view Utf8_Text);
 
+    // Appends Ansi_Bytes as they stand: text already in Windows-1252, its line
+    // ends included. A large block is written straight from the caller's memory.
+    void Write_Bytes(std::string_view Ansi_Bytes);
+
     // Writes out what is pending, forces it to disk, gives the file the mode of
     // the file it replaces (or that of a plain new file) and renames it over
     // Path. Raises EInOutError on any failure; the target is then untouched.
@@ -91,6 +96,7 @@ public:
 
 private:
     void Flush();
+    void Write_All(const char* Data, std::size_t Size);
     [[noreturn]] void Fail(int Error_Number) const;
 
     std::string Path;

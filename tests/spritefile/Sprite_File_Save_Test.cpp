@@ -90,6 +90,20 @@ TEST_F(Sprite_File_Save, Every_Cell_Value_Has_Its_Character) {
     EXPECT_EQ(Lines[4], std::string(8, ' '));
 }
 
+// At the full size too, a value outside the palette leaves out only its own
+// character, and the sprites around it are written whole.
+TEST_F(Sprite_File_Save, Value_Outside_The_Palette_At_Full_Size) {
+    State.Sprite_Width = State.Sprite_Height = 16;
+    State.Last_Sprite = 3;
+    for (std::size_t Sprite = 1; Sprite <= 3; ++Sprite)
+        for (auto& Column : State.Sprites[Sprite]) Column.fill(clRed);
+    State.Sprites[2][5][7] = clGrayText;
+    const auto Lines = Crlf_Lines(Save("outside.spr"));
+    ASSERT_EQ(Lines.size(), 3u + 3 * 16);
+    for (std::size_t Line = 3; Line < Lines.size(); ++Line)
+        EXPECT_EQ(Lines[Line], std::string(Line == 3 + 16 + 7 ? 15 : 16, '4')) << "line " << Line;
+}
+
 // The header counts the sprites written; the blocks are First_Sprite onwards.
 TEST_F(Sprite_File_Save, First_Sprite_Above_1_Gives_The_Count) {
     State.Sprite_Width = State.Sprite_Height = 2;
