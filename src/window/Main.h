@@ -17,6 +17,7 @@
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/SysUtils.h"
 
 class QCloseEvent;
 
@@ -178,14 +179,19 @@ private:
     void Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t));
     // Copy to Next (Step 1) and Copy to Prev (Step -1).
     void Copy_To_Neighbour(int Step, const QString& Question);
-    // The integer in an animation field.
-    std::int32_t Field_Value(const TEdit* Field) const;
+    // Lbl_Actual_Sprite shows Actual_Sprite.
+    void Show_Actual_Sprite_Number();
 
     bool Writing_Range_Fields_ = false;
 };
 
 // The one window of the program; set when it is created.
 extern TForm1* Form1;
+
+// The decimal text of Value, as fields and labels show numbers.
+inline QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
+// The integer in an edit field; EConvertError when its text is none.
+inline std::int32_t Field_Value(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
 
 // Text of the warning questions.
 inline const QString Warning_Caption = QStringLiteral("WARNING");

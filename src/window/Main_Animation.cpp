@@ -1,10 +1,7 @@
 // The animation preview: a run of sprites shown one per timer tick in the
 // sprite views, at a speed set by the speed scroll bar.
 
-#include "platform/SysUtils.h"
 #include "window/Main.h"
-
-std::int32_t TForm1::Field_Value(const TEdit* Field) const { return StrToInt(Field->Text().toStdString()); }
 
 void TForm1::Txt_Anim_FromChange() { State.Anim_From = Field_Value(Txt_Anim_From); }
 
@@ -38,7 +35,7 @@ void TForm1::Butt_StopClick() {
     if (State.Anim_From >= State.First_Sprite && State.Anim_From <= State.Last_Sprite)
         Scroll_Actual_Sprite->Set_Position(State.Anim_From);
     State.Actual_Sprite = Scroll_Actual_Sprite->Position();
-    Lbl_Actual_Sprite->Set_Caption(QString::fromStdString(IntToStr(State.Actual_Sprite)));
+    Show_Actual_Sprite_Number();
     Redraw_Act_Sprite();
 }
 

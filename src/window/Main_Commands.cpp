@@ -2,7 +2,6 @@
 // the twelve moves, flips, mirrors and rotations of the actual sprite.
 
 #include "model/Sprite_Operations.h"
-#include "platform/SysUtils.h"
 #include "window/Main.h"
 
 void TForm1::Sprite_To_Temp(std::int32_t NumSprite) { ::Sprite_To_Temp(State, NumSprite); }
@@ -44,7 +43,7 @@ void TForm1::Copy_To_Neighbour(int Step, const QString& Question) {
     Copy_Sprite(State, Source, Target);
     State.Actual_Sprite = Target;
     Scroll_Actual_Sprite->Set_Position(State.Actual_Sprite);
-    Lbl_Actual_Sprite->Set_Caption(QString::fromStdString(IntToStr(State.Actual_Sprite)));
+    Show_Actual_Sprite_Number();
     Redraw_Act_Sprite();
     Mark_Unsaved(State);
 }

@@ -6,7 +6,6 @@
 #include <cfenv>
 
 #include "platform/Application.h"
-#include "platform/SysUtils.h"
 #include "window/Main.h"
 
 TForm1* Form1 = nullptr;
@@ -141,7 +140,7 @@ void TForm1::Initialize_All() {
     F_Save.Set_InitialDir(App_Path);
 
     Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
-    Lbl_Actual_Sprite->Set_Caption(QString::fromStdString(IntToStr(State.Actual_Sprite)));
+    Show_Actual_Sprite_Number();
 
     // A new maximum may move the thumb, and its handler the actual sprite, so
     // the position is set from the start value kept here.

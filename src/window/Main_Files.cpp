@@ -1,7 +1,6 @@
 // Load Sprites and Save Sprites: the file dialogs, the reader and writer of
 // the sprite file, and bringing the window and the saved flag up to date.
 
-#include "platform/SysUtils.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
 

@@ -2,7 +2,6 @@
 // choice of the active colour in the palette column.
 
 #include "model/Sprite_Operations.h"
-#include "platform/SysUtils.h"
 #include "window/Main.h"
 
 // The cell under the pointer, clamped into the sprite's size. The inside test
@@ -23,8 +22,8 @@ bool TForm1::Pointer_To_Cell(int X, int Y) {
         Lbl_CaseY->Set_Caption(QStringLiteral("0"));
         return false;
     }
-    Lbl_CaseX->Set_Caption(QString::fromStdString(IntToStr(State.Case_X)));
-    Lbl_CaseY->Set_Caption(QString::fromStdString(IntToStr(State.Case_Y)));
+    Lbl_CaseX->Set_Caption(Decimal(State.Case_X));
+    Lbl_CaseY->Set_Caption(Decimal(State.Case_Y));
     return true;
 }
 

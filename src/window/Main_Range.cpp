@@ -3,13 +3,7 @@
 
 #include <QScopedValueRollback>
 
-#include "platform/SysUtils.h"
 #include "window/Main.h"
-
-namespace {
-QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
-std::int32_t Field_Integer(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
-}  // namespace
 
 void TForm1::Write_First_Field(std::int32_t First) {
     QScopedValueRollback Hold(Writing_Range_Fields_, true);
@@ -41,11 +35,11 @@ void TForm1::New_Settings() {
         State.Range_Question_Answered = true;
     }
 
-    State.First_Sprite = Field_Integer(Txt_First_Sprite);
+    State.First_Sprite = Field_Value(Txt_First_Sprite);
     if (State.First_Sprite < 1) State.First_Sprite = 1;
     Write_First_Field(State.First_Sprite);
 
-    State.Last_Sprite = Field_Integer(Txt_Last_Sprite);
+    State.Last_Sprite = Field_Value(Txt_Last_Sprite);
     if (State.Last_Sprite > Max_Sprite_Number) State.Last_Sprite = Max_Sprite_Number;
     if (State.Last_Sprite < State.First_Sprite) State.Last_Sprite = Max_Sprite_Number;
     Write_Last_Field(State.Last_Sprite);
@@ -56,7 +50,7 @@ void TForm1::New_Settings() {
     // A new minimum may have moved the thumb, and its handler the actual
     // sprite, so the position is set from the last sprite itself.
     Scroll_Actual_Sprite->Set_Position(State.Last_Sprite);
-    Lbl_Actual_Sprite->Set_Caption(Decimal(State.Actual_Sprite));
+    Show_Actual_Sprite_Number();
 
     Clear_Screen();
     Redraw_Grid();
@@ -71,9 +65,11 @@ void TForm1::Txt_Last_SpriteChange() {
     if (!Writing_Range_Fields_) New_Settings();
 }
 
+void TForm1::Show_Actual_Sprite_Number() { Lbl_Actual_Sprite->Set_Caption(Decimal(State.Actual_Sprite)); }
+
 void TForm1::Scroll_Actual_SpriteChange() {
     State.Actual_Sprite = Scroll_Actual_Sprite->Position();
-    Lbl_Actual_Sprite->Set_Caption(Decimal(State.Actual_Sprite));
+    Show_Actual_Sprite_Number();
     Redraw_Act_Sprite();
 }
 
