@@ -162,9 +162,10 @@ void Raw_Fill(benchmark::State& Bench) {
 // A point inside cell (Cx, Cy) of the grid, Offset pixels into it.
 QPoint In_Cell(int Cx, int Cy, int Offset) { return {Cx * 20 + Offset, Cy * 20 + Offset}; }
 
-// Moves with the left button held, each painting the same cell in the other
-// of two colours: only that cell's pixels change.
-void Move_Paints_Cell(benchmark::State& Bench) {
+// Moves with the left button held from a press in cell (5, 5), alternating
+// between two colours and two points that Target gives for each half.
+template <typename Target>
+void Paint_Moves(benchmark::State& Bench, Target Point_For) {
     TForm1& Form = *Window->Form;
     QTest::mousePress(Form.Img_Sprite, Qt::LeftButton, {}, In_Cell(5, 5, 4));
     Settle();
@@ -173,7 +174,7 @@ void Move_Paints_Cell(benchmark::State& Bench) {
     for (auto _ : Bench) {
         Flip = !Flip;
         Window->State.Act_Color = Flip ? clRed : clBlue;
-        QTest::mouseMove(Form.Img_Sprite, In_Cell(5, 5, Flip ? 12 : 4));
+        QTest::mouseMove(Form.Img_Sprite, Point_For(Flip));
         QApplication::processEvents();
     }
     Report_Paints(Bench);
@@ -181,23 +182,16 @@ void Move_Paints_Cell(benchmark::State& Bench) {
     Settle();
 }
 
-// Moves with the left button held between two neighbouring cells: each paints
-// a cell and changes the column label.
+// Each move paints the same cell in the other colour: only that cell's pixels
+// change.
+void Move_Paints_Cell(benchmark::State& Bench) {
+    Paint_Moves(Bench, [](bool Flip) { return In_Cell(5, 5, Flip ? 12 : 4); });
+}
+
+// Each move goes to the neighbouring cell: it paints a cell and changes the
+// column label.
 void Move_Paints_Next_Cell(benchmark::State& Bench) {
-    TForm1& Form = *Window->Form;
-    QTest::mousePress(Form.Img_Sprite, Qt::LeftButton, {}, In_Cell(5, 5, 4));
-    Settle();
-    Window->Paints.Reset();
-    bool Flip = false;
-    for (auto _ : Bench) {
-        Flip = !Flip;
-        Window->State.Act_Color = Flip ? clRed : clBlue;
-        QTest::mouseMove(Form.Img_Sprite, In_Cell(Flip ? 6 : 5, 5, 4));
-        QApplication::processEvents();
-    }
-    Report_Paints(Bench);
-    QTest::mouseRelease(Form.Img_Sprite, Qt::LeftButton, {}, In_Cell(5, 5, 4));
-    Settle();
+    Paint_Moves(Bench, [](bool Flip) { return In_Cell(Flip ? 6 : 5, 5, 4); });
 }
 
 // The same moves within one cell with no button held: nothing is painted and
