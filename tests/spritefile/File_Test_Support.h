@@ -18,16 +18,15 @@
 
 #include "model/Variables.h"
 
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the test ends.
+// A fresh folder under Base (the system's temporary folder unless given),
+// removed with everything in it when the test ends.
 class TTemp_Folder {
 public:
-    TTemp_Folder() {
+    explicit TTemp_Folder(const std::filesystem::path& Base = std::filesystem::temp_directory_path()) {
         static std::atomic<int> Counter{0};
         std::random_device Random;
-        Folder = std::filesystem::temp_directory_path() /
-                 ("cellwright-file-" + std::to_string(getpid()) + "-" + std::to_string(Counter++) + "-" +
-                  std::to_string(Random()));
+        Folder = Base / ("cellwright-file-" + std::to_string(getpid()) + "-" + std::to_string(Counter++) + "-" +
+                         std::to_string(Random()));
         std::filesystem::create_directory(Folder);
     }
     ~TTemp_Folder() {

@@ -22,29 +22,15 @@
 // A fresh folder for the hostile files, in memory-backed storage where the
 // system has one (/dev/shm), so that files of hundreds of megabytes cost no
 // disk traffic. Removed with everything in it at the end of the test.
-class THostile_Folder {
+inline std::filesystem::path Memory_Backed_Temp_Root() {
+    std::error_code Error;
+    return std::filesystem::is_directory("/dev/shm", Error) ? std::filesystem::path("/dev/shm")
+                                                             : std::filesystem::temp_directory_path();
+}
+
+class THostile_Folder : public TTemp_Folder {
 public:
-    THostile_Folder() {
-        static int Counter = 0;
-        std::error_code Error;
-        const std::filesystem::path Base =
-            std::filesystem::is_directory("/dev/shm", Error) ? std::filesystem::path("/dev/shm")
-                                                               : std::filesystem::temp_directory_path();
-        Folder = Base / ("cellwright-hostile-" + std::to_string(getpid()) + "-" + std::to_string(Counter++));
-        std::filesystem::remove_all(Folder, Error);
-        std::filesystem::create_directory(Folder);
-    }
-    ~THostile_Folder() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(Folder, Ignored);
-    }
-    THostile_Folder(const THostile_Folder&) = delete;
-    THostile_Folder& operator=(const THostile_Folder&) = delete;
-
-    std::string Path(const std::string& Name) const { return (Folder / Name).string(); }
-
-private:
-    std::filesystem::path Folder;
+    THostile_Folder() : TTemp_Folder(Memory_Backed_Temp_Root()) {}
 };
 
 // How a read of the file ends.
