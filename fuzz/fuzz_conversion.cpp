@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 
 namespace {
 

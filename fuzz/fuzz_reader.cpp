@@ -20,7 +20,7 @@
 #include <string>
 
 #include "model/Variables.h"
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 #include "spritefile/Sprite_File.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Colors.h"
+#include "sysutils/Colors.h"
 
 // One row of the palette: the cell value and its character in a sprite file.
 struct TPalette_Entry {

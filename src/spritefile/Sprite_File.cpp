@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 #include "spritefile/Text_File.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 
 namespace {
 

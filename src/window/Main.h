@@ -17,7 +17,7 @@
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 
 class QCloseEvent;
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 
 // Collects the texts that the error box would show, for as long as it lives.
 class TError_Recorder {

@@ -12,7 +12,7 @@
 
 #include "File_Test_Support.h"
 #include "Hostile_Files.h"
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 #include "spritefile/Sprite_File.h"
 
 namespace {

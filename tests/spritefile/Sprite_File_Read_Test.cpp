@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "File_Test_Support.h"
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 #include "spritefile/Sprite_File.h"
 
 namespace {

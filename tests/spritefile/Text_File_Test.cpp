@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "File_Test_Support.h"
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 #include "spritefile/Text_File.h"
 
 namespace {

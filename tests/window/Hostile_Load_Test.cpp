@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Window_Fixture.h"
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 #include "spritefile/Hostile_Files.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/SysUtils.h"
+#include "sysutils/SysUtils.h"
 
 #include <charconv>
 #include <optional>

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include "sysutils/Colors.h"
+
+// A drawing surface that keeps its picture: a bitmap of the control's size on
+// which Fill and Line set exact pixels. Only the changed rectangle is repainted.
+// A new surface is black until the program draws on it.
+class TCanvas {
+public:
+    TCanvas(QWidget* Owner, int Width, int Height);
+    // Every pixel (x, y) with L <= x < R and T <= y < B, clipped to the surface.
+    void Fill(int L, int T, int R, int B, TColor Color);
+    // A line from (X0, Y0) to (X1, Y1) that includes its start and excludes its
+    // end: n = max(|dx|, |dy|) pixels stepping by the signs of dx and dy.
+    // Pixels off the surface are skipped. A line that is neither straight nor
+    // at 45 degrees takes, at each of its n steps, the nearest pixel of the
+    // true line.
+    void Line(int X0, int Y0, int X1, int Y1, TColor Color);
+    // The colour of pixel (X, Y); 0 for a position off the surface.
+    QRgb Pixel(int X, int Y) const;
+    const QImage& Bitmap() const { return Bitmap_; }
+    // Announces that pixels of Area (clipped to the surface) are about to be
+    // drawn: the owner is asked once to repaint all of it, so that a drawing
+    // made of many pieces costs one request.
+    void Changing(const QRect& Area);
+    // Called by the owner when it paints: what changed before is on screen.
+    void Painted() { Pending_ = QRect(); }
+
+private:
+    // Asks the owner to repaint Changed. What changed since the owner last
+    // painted is kept as one bounding rectangle, and the owner is asked again
+    // only when the new pixels lie outside it: a redraw of many cells then
+    // gives the window system one growing rectangle, not a region of hundreds
+    // of pieces, while a single change still repaints only its own rectangle.
+    void Changed(const QRect& Changed);
+
+    QWidget* Owner_;
+    QImage Bitmap_;
+    QRect Pending_;
+};

@@ -1,0 +1,11 @@
+#include "platform/Label.h"
+
+TLabel::TLabel(QWidget* Parent, TBounds Bounds, const QString& Caption) : QLabel(Caption, Parent) {
+    Fix_Bounds(this, Bounds);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setAutoFillBackground(false);
+}
+
+void TLabel::Set_Caption(const QString& Caption) {
+    if (Caption != text()) setText(Caption);
+}
