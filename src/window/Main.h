@@ -1,6 +1,7 @@
 #pragma once
-// Unit Main: the editor's one window, TForm1. The header shows the whole class;
-// its behaviour is split by concern over the Main_*.cpp files:
+// Unit Main: the editor's one window, TForm1. The header shows the whole class,
+// one section per concern, each with its handlers and their private helpers;
+// the sections follow the Main_*.cpp files:
 //   Main_Create.cpp     controls and layout, FormCreate, Initialize_All, closing
 //   Main_Draw.cpp       Clear_Screen, Redraw_Grid, Redraw_Act_Sprite, Fill_Img_ActColor
 //   Main_Pointer.cpp    painting with the pointer and the palette
@@ -83,24 +84,38 @@ public:
     TFile_Dialog F_Save{TDialog_Kind::Save};
     TTimer* Anim_Timer;
 
-    // Start-up and reset.
+    TEditor_State& State;
+
+    // --- Start-up and layout (Main_Create.cpp) ---
     void FormCreate();
     void Initialize_All();
 
-    // Sprite range and navigation.
-    void New_Settings();
-    void Txt_First_SpriteChange();
-    void Txt_Last_SpriteChange();
-    void Scroll_Actual_SpriteChange();
-    void Btn_Clear_AllClick();
+protected:
+    // Closing with unsaved edits asks first; only Yes closes.
+    void closeEvent(QCloseEvent* Event) override;
 
-    // Drawing.
+private:
+    void Create_Controls();
+    void Connect_Handlers();
+    void Set_Tab_Order();
+
+public:
+    // --- Drawing (Main_Draw.cpp) ---
     void Clear_Screen();
     void Redraw_Grid();
     void Redraw_Act_Sprite();
     void Fill_Img_ActColor();
 
-    // Pointer painting and colour choice.
+private:
+    // The cell box of (X, Y) on the grid and its mini box, filled with Color.
+    void Fill_Cell_Box(int X, int Y, TColor Color);
+    void Fill_Mini_Box(int X, int Y, TColor Color);
+    // The white X mark of the box (L, T, R, B) on Canvas.
+    static void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B);
+    void Draw_Cell_X_Mark(int X, int Y);
+
+public:
+    // --- Pointer painting and colour choice (Main_Pointer.cpp) ---
     void Img_SpriteMouseDown(TMouseButton Button, int X, int Y);
     void Img_SpriteMouseMove(int X, int Y);
     void Img_SpriteMouseUp(TMouseButton Button, int X, int Y);
@@ -115,13 +130,32 @@ public:
     void Pan_col7Click();
     void Img_TransparentClick();
 
-    // Load and save.
-    void Open_File();
-    void Save_File();
-    void Btn_LoadClick();
-    void Btn_SaveClick();
+private:
+    // Step 1 of the pointer handlers: the cell under (X, Y) into Case_X and
+    // Case_Y, the labels, and whether the position counts as inside the grid.
+    bool Pointer_To_Cell(int X, int Y);
+    void Choose_Palette_Color(int Number);
 
-    // Sprite command buttons.
+public:
+    // --- Sprite range and navigation (Main_Range.cpp) ---
+    void New_Settings();
+    void Txt_First_SpriteChange();
+    void Txt_Last_SpriteChange();
+    void Scroll_Actual_SpriteChange();
+    void Btn_Clear_AllClick();
+
+private:
+    // Writes the range into both fields without running New_Settings; true
+    // when either text changed.
+    bool Write_Range_Fields(std::int32_t First, std::int32_t Last);
+    void Write_First_Field(std::int32_t First);
+    void Write_Last_Field(std::int32_t Last);
+    // Lbl_Actual_Sprite shows Actual_Sprite.
+    void Show_Actual_Sprite_Number();
+    bool Writing_Range_Fields_ = false;
+
+public:
+    // --- Sprite command buttons (Main_Commands.cpp) ---
     void Sprite_To_Temp(std::int32_t NumSprite);
     bool Check_Sprite_Pixels(std::int32_t SpriteNum) const;
     void Btn_Clear_This_SpriteClick();
@@ -140,49 +174,26 @@ public:
     void Butt_RotateLClick();
     void Butt_RotateRClick();
 
-    // Animation preview.
+private:
+    // Applies one command button's operation to the actual sprite.
+    void Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t));
+    // Copy to Next (Step 1) and Copy to Prev (Step -1).
+    void Copy_To_Neighbour(int Step, const QString& Question);
+
+public:
+    // --- Load and save (Main_Files.cpp) ---
+    void Open_File();
+    void Save_File();
+    void Btn_LoadClick();
+    void Btn_SaveClick();
+
+    // --- Animation preview (Main_Animation.cpp) ---
     void Txt_Anim_FromChange();
     void Txt_Anim_ToChange();
     void Scroll_Anim_SpeedChange();
     void Butt_PlayClick();
     void Anim_TimerTimer();
     void Butt_StopClick();
-
-    TEditor_State& State;
-
-protected:
-    // Closing with unsaved edits asks first; only Yes closes.
-    void closeEvent(QCloseEvent* Event) override;
-
-private:
-    void Create_Controls();
-    void Connect_Handlers();
-    void Set_Tab_Order();
-
-    // The cell box of (X, Y) on the grid and its mini box, filled with Color.
-    void Fill_Cell_Box(int X, int Y, TColor Color);
-    void Fill_Mini_Box(int X, int Y, TColor Color);
-    // The white X mark of the box (L, T, R, B) on Canvas.
-    static void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B);
-    void Draw_Cell_X_Mark(int X, int Y);
-    // Step 1 of the pointer handlers: the cell under (X, Y) into Case_X and
-    // Case_Y, the labels, and whether the position counts as inside the grid.
-    bool Pointer_To_Cell(int X, int Y);
-    void Choose_Palette_Color(int Number);
-
-    // Writes the range into both fields without running New_Settings; true
-    // when either text changed.
-    bool Write_Range_Fields(std::int32_t First, std::int32_t Last);
-    void Write_First_Field(std::int32_t First);
-    void Write_Last_Field(std::int32_t Last);
-    // Applies one command button's operation to the actual sprite.
-    void Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t));
-    // Copy to Next (Step 1) and Copy to Prev (Step -1).
-    void Copy_To_Neighbour(int Step, const QString& Question);
-    // Lbl_Actual_Sprite shows Actual_Sprite.
-    void Show_Actual_Sprite_Number();
-
-    bool Writing_Range_Fields_ = false;
 };
 
 // The one window of the program; set when it is created.
