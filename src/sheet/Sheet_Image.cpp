@@ -1,0 +1,65 @@
+#include "sheet/Sheet_Image.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <string>
+
+#include "sheet/Sprite_Sheet.h"
+#include "sysutils/SysUtils.h"
+
+namespace {
+
+// Every PNG starts with these eight bytes and ends with an empty IEND chunk.
+const QByteArray Png_Signature("\x89PNG\r\n\x1a\n", 8);
+const QByteArray Png_End("IEND\xae\x42\x60\x82", 8);
+
+}  // namespace
+
+void Limit_Image_Allocation() {
+    // In megabytes: the largest sheet as ARGB, and room for the decoder's own copy.
+    constexpr int Limit_MB = static_cast<int>(Largest_Sheet_Pixels * 4 / (1024 * 1024)) * 2;
+    QImageReader::setAllocationLimit(Limit_MB);
+}
+
+QImage Decode_Png_Sheet(const QByteArray& Bytes) {
+    Limit_Image_Allocation();
+    if (!Bytes.startsWith(Png_Signature)) {
+        QBuffer Probe;
+        Probe.setData(Bytes);
+        Probe.open(QIODevice::ReadOnly);
+        const QByteArray Format = QImageReader::imageFormat(&Probe);
+        throw EInOutError(Format.isEmpty() ? "is not a PNG image"
+                                           : "is not a PNG image (it holds a " + Format.toUpper().toStdString() +
+                                                 " image)");
+    }
+    QBuffer Buffer;
+    Buffer.setData(Bytes);
+    Buffer.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Buffer, "png");
+    Reader.setDecideFormatFromContent(false);
+    const QSize Claimed = Reader.size();
+    if (!Claimed.isValid()) throw EInOutError("is a damaged PNG image: its header gives no size");
+    if (qint64(Claimed.width()) * Claimed.height() > Largest_Sheet_Pixels)
+        throw EInOutError("claims " + std::to_string(Claimed.width()) + " x " + std::to_string(Claimed.height()) +
+                          " pixels, more than the " + std::to_string(Largest_Sheet_Pixels) +
+                          " a sheet may have");
+    // libpng may hand back the rows it got from a file cut short, so a PNG must
+    // also end in its IEND chunk.
+    if (!Bytes.contains(Png_End))
+        throw EInOutError("is a truncated PNG image");
+    QImage Image;
+    if (!Reader.read(&Image) || Image.isNull())
+        throw EInOutError("is a damaged PNG image: " + Reader.errorString().toStdString());
+    return Image;
+}
+
+QByteArray Encode_Png_Sheet(const QImage& Image) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    QImageWriter Writer(&Buffer, "png");
+    if (!Writer.write(Image)) throw EInOutError("cannot encode the PNG image: " + Writer.errorString().toStdString());
+    return Bytes;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Sprite sheets: a run of sprites laid out left to right, then top to bottom,
+// as one image, and such an image cut back into sprites.
+//
+// A sheet of sprites S x S cells holds them in a grid of columns; with a gap,
+// one transparent pixel (or column of pixels, at a scale) stands between two
+// neighbours, none around the edge. Cell (x, y) of the k-th sprite of the
+// sheet (k from 0) lies at column k mod C, row k div C of the grid.
+
+#include <QImage>
+
+#include "model/Variables.h"
+
+// The most pixels a sheet drawn or cut here may have (64 Mi, 256 MB as ARGB).
+constexpr qint64 Largest_Sheet_Pixels = qint64(64) * 1024 * 1024;
+
+struct TSheet_Layout {
+    std::int32_t First = 1;  // first sprite number drawn
+    std::int32_t Last = 1;   // last sprite number drawn
+    int Columns = 16;        // sprites per row of the sheet
+    int Scale = 1;           // pixels per cell, across and down
+    bool Grid = false;       // one transparent pixel between sprites
+};
+
+// Sprites Layout.First..Layout.Last of State, each Square_Width x Square_Height
+// cells, as an ARGB32 image in the palette's colours, transparent cells (and the
+// gaps) at alpha 0. Raises EInOutError when the range is empty or leaves the
+// store, the size is below 1, the columns or the scale are below 1, or the
+// image would be larger than Largest_Sheet_Pixels.
+QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout);
+
+struct TCut_Options {
+    int Size = 16;         // cells across and down of each sprite, 1..16
+    bool Grid = false;     // sprites Size x Size apart by one pixel
+    bool Nearest = false;  // take the nearest palette colour of a pixel that is none
+};
+
+struct TCut_Result {
+    int Sprite_Count = 0;       // sprites kept: up to the last one with a coloured cell
+    qint64 Nearest_Pixels = 0;  // pixels that were taken to their nearest colour
+};
+
+// Cuts Sheet into sprites of Options.Size x Options.Size cells, numbered from 1
+// in sheet order, into Into: every cell of the store is cleared first, then the
+// kept sprites' cells are set, and Sprite_Width, Sprite_Height, First_Sprite (1)
+// and Last_Sprite (the count) describe them. A pixel with alpha below 128 is a
+// transparent cell; any other must be one of the eight colours exactly unless
+// Options.Nearest is set. Empty sprites after the last one with a coloured cell
+// are dropped. Raises EInOutError, leaving Into as it was, when the sheet's sides
+// do not fit the size, a pixel is no colour (naming the pixel, its colour, its
+// sprite and cell), more than 255 sprites are kept or none is.
+TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, TEditor_State& Into);

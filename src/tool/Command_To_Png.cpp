@@ -1,0 +1,73 @@
+// cellwright-tool to-png FILE.spr OUT.png [--scale N] [--columns C]
+// [--sprites A-B] [--grid]: a sprite file as a PNG sheet.
+
+#include <QRegularExpression>
+
+#include "sheet/Sheet_Image.h"
+#include "sheet/Sprite_Sheet.h"
+#include "sysutils/SysUtils.h"
+#include "tool/Tool.h"
+
+namespace {
+
+// "A-B" or "A" as a range of sprite numbers within 1..255.
+std::optional<std::pair<int, int>> Sprite_Range(const QString& Text) {
+    static const QRegularExpression Pattern("^\\s*(\\d{1,3})\\s*(?:-\\s*(\\d{1,3})\\s*)?$");
+    const QRegularExpressionMatch Match = Pattern.match(Text);
+    if (!Match.hasMatch()) return std::nullopt;
+    const int First = Match.captured(1).toInt();
+    const int Last = Match.hasCaptured(2) ? Match.captured(2).toInt() : First;
+    if (First < 1 || Last > Max_Sprite_Number || Last < First) return std::nullopt;
+    return std::pair{First, Last};
+}
+
+}  // namespace
+
+int Run_To_Png(const QStringList& Arguments) {
+    QCommandLineParser Parser;
+    const QCommandLineOption Scale_Option({"s", "scale"}, "Pixels per cell, 1 to 64 (1 by default).", "N", "1");
+    const QCommandLineOption Columns_Option({"c", "columns"}, "Sprites per row of the sheet (16 by default).", "C",
+                                            "16");
+    const QCommandLineOption Sprites_Option("sprites", "The sprites to draw (all the file holds by default).", "A-B");
+    const QCommandLineOption Grid_Option("grid", "A one-pixel transparent gap between sprites.");
+    Parser.addOptions({Scale_Option, Columns_Option, Sprites_Option, Grid_Option});
+    Parser.addPositionalArgument("FILE.spr", "The sprite file.");
+    Parser.addPositionalArgument("OUT.png", "The sheet to write; - for standard output.");
+    if (const auto Exit = Parse_Command(
+            Parser, Arguments, "to-png FILE.spr OUT.png [--scale N] [--columns C] [--sprites A-B] [--grid]",
+            "Draws the sprites of a sprite file as a PNG sheet, left to right then top to bottom, each cell N x N "
+            "pixels in the editor's colours, transparent cells at alpha 0.",
+            2, 2))
+        return *Exit;
+    const auto Scale = Int_Option(Parser, "to-png", "scale", 1, 64);
+    const auto Columns = Int_Option(Parser, "to-png", "columns", 1, Max_Sprite_Number);
+    if (!Scale || !Columns) return Exit_Usage;
+    std::optional<std::pair<int, int>> Range;
+    if (Parser.isSet(Sprites_Option)) {
+        Range = Sprite_Range(Parser.value(Sprites_Option));
+        if (!Range)
+            return Usage_Error("to-png", "--sprites takes A-B or A, sprite numbers from 1 to 255, not \"" +
+                                             Parser.value(Sprites_Option) + "\"");
+    }
+
+    const QString Input = Parser.positionalArguments()[0];
+    const QString Output = Parser.positionalArguments()[1];
+    QString Failed_File = Input;
+    try {
+        const auto State = Read_Sprite_Set(Input);
+        TSheet_Layout Layout;
+        Layout.First = Range ? Range->first : 1;
+        Layout.Last = Range ? Range->second : std::min(State->Last_Sprite, Max_Sprite_Number);
+        if (!Range && Layout.Last < 1) throw EInOutError("holds no sprite to draw");
+        Layout.Columns = *Columns;
+        Layout.Scale = *Scale;
+        Layout.Grid = Parser.isSet(Grid_Option);
+        const QByteArray Png = Encode_Png_Sheet(Sprites_To_Sheet(*State, Layout));
+        Failed_File = Output;
+        Write_Output(Output, Png);
+    } catch (const Exception& Error) {
+        Print_Error(Failed_File, Error.Message());
+        return Exit_Failed;
+    }
+    return Exit_Ok;
+}
