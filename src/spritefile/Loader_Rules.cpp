@@ -81,6 +81,11 @@ std::string Quoted(std::string_view Text) { return Ansi_To_Utf8(Text.substr(0, Q
 
 std::string Text_Of(std::int64_t Value) { return std::to_string(Value); }
 
+// "1 row", "2 rows".
+std::string Number_Of(std::int64_t Value, const std::string& Noun) {
+    return Text_Of(Value) + " " + Noun + (Value == 1 ? "" : "s");
+}
+
 // "'X' at column C" of the first character of a kind.
 std::string First_Char(const TChar_Use& Use) {
     const auto Byte = static_cast<unsigned char>(Use.Char);
@@ -170,12 +175,11 @@ void Mmb4l_Findings(const TSprite_Lines& Lines, TFindings& Out) {
                                              "comma, which makes a syntax error");
     }
     const std::int64_t Counted = Counted_Rows(Lines);
-    if (Lines.Header_Line != 0 && Lines.Rows >= Counted) {
+    if (Lines.Header_Line != 0 && Lines.Count && Lines.Rows >= Counted) {
         const int Last = Counted == 0 ? Lines.Header_Line : Lines.Last_Counted_Row_Line;
         if (Last != 0 && Lines.Line_Count > Last)
             Out.Warning(Last + 1, "a line after the last row makes an extra sprite for this loader (" +
-                                      Text_Of(Lines.Line_Count - Last) + " line" +
-                                      (Lines.Line_Count - Last == 1 ? "" : "s") + " follow the last row)");
+                                      Number_Of(Lines.Line_Count - Last, "line") + " after it)");
     }
     if (Lines.Black.Count > 0)
         Out.Warning(Lines.Black.Line, "black (0) " + First_Char(Lines.Black).substr(4) +
@@ -258,26 +262,23 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines) {
     const std::int64_t Counted = Counted_Rows(Lines);
     if (Counted > 0 && Lines.Rows < Counted) {
         const std::int64_t Size = *Lines.Size;
-        Out.Warning(Header, "the header counts " + Text_Of(*Lines.Count) + " sprites of " + Text_Of(Size) +
-                                " rows, the file holds " + Text_Of(Lines.Rows) + " rows (" +
-                                Text_Of(Lines.Rows / Size) + " whole sprites)");
+        Out.Warning(Header, "the header counts " + Number_Of(*Lines.Count, "sprite") + " of " + Number_Of(Size, "row") + ", the file holds " + Number_Of(Lines.Rows, "row") + " (" +
+                                Number_Of(Lines.Rows / Size, "whole sprite") + ")");
     }
     if (Counted > 0 && Lines.Rows > Counted)
-        Out.Warning(Lines.First_Extra_Row_Line, Text_Of(Lines.Rows - Counted) + " row" +
-                                                    (Lines.Rows - Counted == 1 ? "" : "s") + " past the " +
-                                                    Text_Of(*Lines.Count) +
-                                                    " sprites the header counts go on into sprite " +
+        Out.Warning(Lines.First_Extra_Row_Line, Number_Of(Lines.Rows - Counted, "row") + " past the " +
+                                                    Number_Of(*Lines.Count, "sprite") +
+                                                    " the header counts go on into sprite " +
                                                     Text_Of(std::int64_t(*Lines.Count) + 1));
     if (Lines.Second_Header_Line != 0)
         Out.Warning(Lines.Second_Header_Line,
                     "a second header: the editor starts again at sprite 1 with its size and count");
     if (Lines.No_Colour.Count > 0)
         Out.Warning(Lines.No_Colour.Line, First_Char(Lines.No_Colour) + " is no colour" + Times(Lines.No_Colour));
-    if (Lines.Long_Rows > 0)
+    if (Lines.Long_Rows > 0 && Lines.Size && *Lines.Size >= 1)
         Out.Warning(Lines.First_Long_Row_Line, "the row is longer than the size " + Text_Of(*Lines.Size) +
                                                    ": the editor ignores what follows" +
-                                                   (Lines.Long_Rows == 1 ? ""
-                                                                         : " (" + Text_Of(Lines.Long_Rows) + " rows)"));
+                                                   (Lines.Long_Rows == 1 ? "" : " (" + Number_Of(Lines.Long_Rows, "row") + ")"));
     return Out.Take();
 }
 
