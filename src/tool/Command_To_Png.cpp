@@ -26,7 +26,7 @@ std::optional<std::pair<int, int>> Sprite_Range(const QString& Text) {
 int Run_To_Png(const QStringList& Arguments) {
     QCommandLineParser Parser;
     const QCommandLineOption Scale_Option({"s", "scale"}, "Pixels per cell, 1 to 64 (1 by default).", "N", "1");
-    const QCommandLineOption Columns_Option({"c", "columns"}, "Sprites per row of the sheet (16 by default).", "C",
+    const QCommandLineOption Columns_Option({"c", "columns"}, "Sprites per row of the sheet (16 by default, or as many as are drawn when fewer).", "C",
                                             "16");
     const QCommandLineOption Sprites_Option("sprites", "The sprites to draw (all the file holds by default).", "A-B");
     const QCommandLineOption Grid_Option("grid", "A one-pixel transparent gap between sprites.");
@@ -59,7 +59,7 @@ int Run_To_Png(const QStringList& Arguments) {
         Layout.First = Range ? Range->first : 1;
         Layout.Last = Range ? Range->second : std::min(State->Last_Sprite, Max_Sprite_Number);
         if (!Range && Layout.Last < 1) throw EInOutError("holds no sprite to draw");
-        Layout.Columns = *Columns;
+        Layout.Columns = Parser.isSet(Columns_Option) ? *Columns : std::min(*Columns, Layout.Last - Layout.First + 1);
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
         const QByteArray Png = Encode_Png_Sheet(Sprites_To_Sheet(*State, Layout));

@@ -1,0 +1,51 @@
+#pragma once
+// Runs cellwright-tool as a shell does: arguments, bytes on standard input, and
+// what comes back (exit code, standard output, standard error).
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+struct TTool_Run {
+    int Exit = -1;  // -1 when the tool crashed or did not end
+    QByteArray Out;
+    QByteArray Err;
+    // Standard error as one string, for messages in failed expectations.
+    std::string Errors() const { return Err.toStdString(); }
+    // Lines of standard output.
+    QStringList Out_Lines() const { return QString::fromUtf8(Out).split('\n', Qt::SkipEmptyParts); }
+    QStringList Err_Lines() const { return QString::fromUtf8(Err).split('\n', Qt::SkipEmptyParts); }
+};
+
+inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {}) {
+    // QProcess wants an application object; the tests need no more of one.
+    static int Argc = 1;
+    static char Name[] = "cellwright_tool_tests";
+    static char* Argv[] = {Name, nullptr};
+    static QCoreApplication* Application =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(Argc, Argv);  // lives for the whole run
+    (void)Application;
+    QProcess Process;
+    Process.setProgram(CELLWRIGHT_TOOL);
+    Process.setArguments(Arguments);
+    Process.start();
+    TTool_Run Run;
+    if (!Process.waitForStarted(30000)) return Run;
+    Process.write(Input);
+    Process.closeWriteChannel();
+    if (!Process.waitForFinished(120000)) {
+        Process.kill();
+        Process.waitForFinished();
+        return Run;
+    }
+    Run.Out = Process.readAllStandardOutput();
+    Run.Err = Process.readAllStandardError();
+    if (Process.exitStatus() == QProcess::NormalExit) Run.Exit = Process.exitCode();
+    return Run;
+}
+
+inline QString Source_Path(const QString& Relative) { return QString(CELLWRIGHT_SOURCE) + "/" + Relative; }
