@@ -46,6 +46,21 @@ install(FILES ${CELLWRIGHT_PACKAGING_DIR}/${CELLWRIGHT_APP_ID}.metainfo.xml
 install(FILES ${CELLWRIGHT_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cellwright/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cellwright RENAME copyright)
 
+# The manual page of cellwright-tool, with the project's version, compressed
+# as Debian keeps manual pages (gzip -n: no name or time in the file, so the
+# package builds the same each time).
+find_program(CELLWRIGHT_GZIP gzip REQUIRED)
+set(CELLWRIGHT_TOOL_MAN ${PROJECT_BINARY_DIR}/packaging/cellwright-tool.1)
+configure_file(${CELLWRIGHT_PACKAGING_DIR}/cellwright-tool.1 ${CELLWRIGHT_TOOL_MAN} @ONLY)
+add_custom_command(
+  OUTPUT ${CELLWRIGHT_TOOL_MAN}.gz
+  COMMAND ${CELLWRIGHT_GZIP} -9 -n -f -k ${CELLWRIGHT_TOOL_MAN}
+  DEPENDS ${CELLWRIGHT_TOOL_MAN}
+  COMMENT "Compressing the manual page of cellwright-tool"
+  VERBATIM)
+add_custom_target(cellwright_tool_man ALL DEPENDS ${CELLWRIGHT_TOOL_MAN}.gz)
+install(FILES ${CELLWRIGHT_TOOL_MAN}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # The Debian package. Its dependencies come from dpkg-shlibdeps on the
 # installed program, so they follow whatever Qt the build linked.
 set(CELLWRIGHT_PACKAGE_MAINTAINER "The Cellwright developers <maintainers@cellwright.example.org>"
@@ -62,7 +77,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 cell by cell on an enlarged grid with the Maximite's eight colours or
 transparent. Sprites can be shifted, flipped, mirrored, rotated and copied, a
 run of them played as an animation, and the set saved as the plain text
-sprite file that the Maximite loads.")
+sprite file that the Maximite loads. The companion command cellwright-tool
+turns sprite files into PNG sheets and back and into MMBasic programs, and
+checks them against each MMBasic loader.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

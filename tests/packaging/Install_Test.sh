@@ -22,6 +22,16 @@ Check_File_List "$Root/usr" "$Expected"
 Check_Icons "$Root/usr"
 [[ $(file -b "$Root/usr/bin/cellwright") == ELF*executable* ]] || Fail "bin/cellwright is not an executable"
 [ -x "$Root/usr/bin/cellwright" ] || Fail "bin/cellwright is not executable"
+# The command-line tool runs from the install without a display, and its manual
+# page formats without a warning.
+Tool_Version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$Root/usr/bin/cellwright-tool" --version) ||
+    Fail "the installed cellwright-tool does not run"
+[[ $Tool_Version == "cellwright-tool "* ]] || Fail "cellwright-tool --version printed '$Tool_Version'"
+if command -v groff >/dev/null 2>&1; then
+    Man_Warnings=$(gzip -dc "$Root/usr/share/man/man1/cellwright-tool.1.gz" | groff -man -ww -z -Tutf8 2>&1) ||
+        Fail "the manual page does not format"
+    [ -z "$Man_Warnings" ] || Fail "the manual page formats with warnings:"$'\n'"$Man_Warnings"
+fi
 
 if command -v appstreamcli >/dev/null 2>&1; then
     Output=$(appstreamcli validate-tree --no-net --strict "$Root" 2>&1) ||
