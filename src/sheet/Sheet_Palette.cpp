@@ -13,15 +13,6 @@ QRgb Sheet_Pixel(TColor Color) {
     return qRgb(Red_Of(Color), Green_Of(Color), Blue_Of(Color));
 }
 
-std::optional<TColor> Exact_Cell_Color(QRgb Pixel) {
-    if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
-    const TColor Color = static_cast<TColor>(qRed(Pixel)) | static_cast<TColor>(qGreen(Pixel)) << 8 |
-                         static_cast<TColor>(qBlue(Pixel)) << 16;
-    for (int Number = 0; Number < 8; ++Number)
-        if (Palette_Color(Number) == Color) return Color;
-    return std::nullopt;
-}
-
 TColor Nearest_Cell_Color(QRgb Pixel) {
     if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
     TColor Best = Palette_Color(0);

@@ -16,8 +16,17 @@ constexpr int Opaque_Alpha = 128;
 QRgb Sheet_Pixel(TColor Color);
 
 // The cell value of a pixel: transparent below Opaque_Alpha, else the palette
-// colour whose red, green and blue are the pixel's exactly, or none.
-std::optional<TColor> Exact_Cell_Color(QRgb Pixel);
+// colour whose red, green and blue are the pixel's exactly, or none. The eight
+// colours are exactly those whose red, green and blue are each 0 or 255, so a
+// pixel is one of them when each byte repeats its own top bit. Inline: a cut
+// calls it for every pixel of the sheet.
+inline std::optional<TColor> Exact_Cell_Color(QRgb Pixel) {
+    if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
+    const QRgb Rgb = Pixel & 0xFFFFFFu;
+    if (Rgb != ((Rgb >> 7) & 0x010101u) * 0xFFu) return std::nullopt;
+    return static_cast<TColor>(qRed(Pixel)) | static_cast<TColor>(qGreen(Pixel)) << 8 |
+           static_cast<TColor>(qBlue(Pixel)) << 16;
+}
 
 // The cell value of a pixel: transparent below Opaque_Alpha, else the palette
 // colour nearest to it (least sum of squared differences of red, green and

@@ -34,46 +34,59 @@ std::optional<std::int32_t> Header_Number(std::string_view Text) {
     }
 }
 
-// What a row character is to the rules, as bits.
-constexpr std::uint8_t Char_No_Colour = 1;
-constexpr std::uint8_t Char_Black = 2;
-constexpr std::uint8_t Char_Hex_Digit = 4;
-constexpr std::uint8_t Char_Hex_Letter = 8;
+// What a row character is to the rules: one 16-bit lane per kind, 1 where the
+// character is of that kind, so that adding up a row's lanes counts each kind.
+constexpr int Kind_No_Colour = 0;
+constexpr int Kind_Black = 1;
+constexpr int Kind_Hex_Digit = 2;
+constexpr int Kind_Hex_Letter = 3;
+constexpr int Kind_Count = 4;
 
-constexpr std::array<std::uint8_t, 256> Char_Kinds = [] {
-    std::array<std::uint8_t, 256> Kinds{};
-    for (std::size_t Byte = 0; Byte < Kinds.size(); ++Byte) {
+constexpr std::uint64_t Lane(int Kind) { return std::uint64_t{1} << (16 * Kind); }
+
+constexpr std::array<std::uint64_t, 256> Char_Lanes = [] {
+    std::array<std::uint64_t, 256> Lanes{};
+    for (std::size_t Byte = 0; Byte < Lanes.size(); ++Byte) {
         const bool Colour = Byte == ' ' || (Byte >= '0' && Byte <= '7');
         const bool Letter = Byte >= 'A' && Byte <= 'F';
-        Kinds[Byte] = static_cast<std::uint8_t>((Colour ? 0 : Char_No_Colour) | (Byte == '0' ? Char_Black : 0) |
-                                                (Letter || Byte == '8' || Byte == '9' ? Char_Hex_Digit : 0) |
-                                                (Letter ? Char_Hex_Letter : 0));
+        Lanes[Byte] = (Colour ? 0 : Lane(Kind_No_Colour)) | (Byte == '0' ? Lane(Kind_Black) : 0) |
+                      (Letter || Byte == '8' || Byte == '9' ? Lane(Kind_Hex_Digit) : 0) |
+                      (Letter ? Lane(Kind_Hex_Letter) : 0);
     }
-    return Kinds;
+    return Lanes;
 }();
 
-void Note_Char(TChar_Use& Use, int Line, std::size_t Column, char Char) {
-    if (Use.Count++ == 0) {
-        Use.Line = Line;
-        Use.Column = static_cast<int>(Column) + 1;
-        Use.Char = Char;
+TChar_Use& Use_Of(TSprite_Lines& Lines, int Kind) {
+    switch (Kind) {
+        case Kind_No_Colour: return Lines.No_Colour;
+        case Kind_Black: return Lines.Black;
+        case Kind_Hex_Digit: return Lines.Hex_Digit;
+        default: return Lines.Hex_Letter;
     }
 }
 
+// Counts the kinds of the row's first Columns characters (at most 256, so no
+// lane overflows); the first character of a kind is looked for only once.
 void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t Columns) {
     if (Row.size() > Columns && !Is_Blank(Row.substr(Columns))) {
         if (Lines.Long_Rows++ == 0) Lines.First_Long_Row_Line = Line;
     }
     const std::size_t Count = std::min(Row.size(), Columns);
-    std::uint8_t Seen = 0;
-    for (std::size_t X = 0; X < Count; ++X) Seen |= Char_Kinds[static_cast<unsigned char>(Row[X])];
-    if (Seen == 0) return;
-    for (std::size_t X = 0; X < Count; ++X) {
-        const std::uint8_t Kind = Char_Kinds[static_cast<unsigned char>(Row[X])];
-        if (Kind & Char_No_Colour) Note_Char(Lines.No_Colour, Line, X, Row[X]);
-        if (Kind & Char_Black) Note_Char(Lines.Black, Line, X, Row[X]);
-        if (Kind & Char_Hex_Digit) Note_Char(Lines.Hex_Digit, Line, X, Row[X]);
-        if (Kind & Char_Hex_Letter) Note_Char(Lines.Hex_Letter, Line, X, Row[X]);
+    std::uint64_t Sums = 0;
+    for (std::size_t X = 0; X < Count; ++X) Sums += Char_Lanes[static_cast<unsigned char>(Row[X])];
+    if (Sums == 0) return;
+    for (int Kind = 0; Kind < Kind_Count; ++Kind) {
+        const auto Sum = static_cast<std::int64_t>((Sums >> (16 * Kind)) & 0xFFFFu);
+        if (Sum == 0) continue;
+        TChar_Use& Use = Use_Of(Lines, Kind);
+        if (Use.Count == 0) {
+            std::size_t X = 0;
+            while ((Char_Lanes[static_cast<unsigned char>(Row[X])] & (0xFFFFu * Lane(Kind))) == 0) ++X;
+            Use.Line = Line;
+            Use.Column = static_cast<int>(X) + 1;
+            Use.Char = Row[X];
+        }
+        Use.Count += Sum;
     }
 }
 
@@ -235,7 +248,7 @@ TSprite_Lines Scan_Sprite_Lines(const std::string& Path) {
             const std::string_view After = Line.substr(Comma + 1);
             Lines.Count = Header_Number(After.substr(0, After.find(',')));
             Counted = Counted_Rows(Lines);
-            Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
+            Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;  // see Scan_Row
             continue;
         }
         if (Lines.Header_Line == 0 || Lines.Second_Header_Line != 0) continue;

@@ -7,10 +7,12 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
 #include "spritefile/Loader_Rules.h"
+#include "spritefile/Sprite_File.h"
 #include "sysutils/SysUtils.h"
 #include "tool/Tool.h"
 
@@ -18,13 +20,17 @@ namespace {
 
 // The findings of one file: the editor's reading first, through the reader
 // itself, then the line facts under the rules of the editor and of each target.
-std::vector<TFinding> Check_File(const QString& File, const std::vector<TLoader>& Targets) {
+// Read is where the reader reads into; only whether it refuses the file counts,
+// so one state serves every file, which spares the memory system a fresh store
+// for each.
+std::vector<TFinding> Check_File(const QString& File, const std::vector<TLoader>& Targets, TEditor_State& Read) {
     const TSprite_Lines Lines = Scan_Sprite_Lines(File.toStdString());
     std::vector<TFinding> Findings = Editor_Findings(Lines);
     const bool Editor_Error = std::any_of(Findings.begin(), Findings.end(),
                                           [](const TFinding& Finding) { return Finding.Severity == TSeverity::Error; });
     try {
-        Read_Sprite_Set(File);
+        Read.File_Name = File.toStdString();
+        Read_Sprite_File(Read);
     } catch (const Exception& Error) {
         if (!Editor_Error)
             Findings.push_back({Lines.Header_Line, TSeverity::Error, Editor_Target,
@@ -95,10 +101,11 @@ int Run_Check(const QStringList& Arguments) {
     bool Any_Error = false;
     bool Unreadable = false;
     QJsonArray Files;
+    const auto Read = std::make_unique<TEditor_State>();
     for (const QString& File : Parser.positionalArguments()) {
         QJsonObject Entry{{"file", File}};
         try {
-            const std::vector<TFinding> Findings = Check_File(File, Targets);
+            const std::vector<TFinding> Findings = Check_File(File, Targets, *Read);
             QJsonArray Json_Findings;
             QString Text;
             for (const TFinding& Finding : Findings) {

@@ -189,3 +189,22 @@ TEST(Sprite_Sheet, Drawing_Then_Cutting_Gives_Back_Every_Cell) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fast test of Exact_Cell_Color against a plain search of the palette,
+// over every pixel whose bytes are each one of a set of telling values.
+TEST(Sheet_Palette, Exact_Colour_Agrees_With_A_Search_Of_The_Palette) {
+    const int Values[] = {0, 1, 0x7F, 0x80, 0x81, 0xFE, 0xFF};
+    for (const int Red : Values)
+        for (const int Green : Values)
+            for (const int Blue : Values) {
+                const TColor Color = static_cast<TColor>(Red | Green << 8 | Blue << 16);
+                std::optional<TColor> Expected;
+                for (int Number = 0; Number < 8; ++Number)
+                    if (Palette_Color(Number) == Color) Expected = Color;
+                EXPECT_EQ(Exact_Cell_Color(qRgb(Red, Green, Blue)), Expected) << Red << "," << Green << "," << Blue;
+            }
+}
+
+}  // namespace

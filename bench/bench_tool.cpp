@@ -1,0 +1,278 @@
+// cellwright-tool against Qt's own work on the same data, in the same run.
+//
+//   To_Png: 255 sprites drawn as a sheet and encoded as PNG, against QImage's
+//     own PNG encoding of the same sheet.
+//   From_Png: that PNG decoded with the tool's limits and cut into sprites,
+//     against QImage's own decoding of the same bytes.
+//   Check: 1,000 sprite files as the editor writes them (30 sprites each, the
+//     default range): the checker's work on each (the editor's reader, the
+//     line scan and the rules of the editor and the four loaders), against
+//     the reader alone over the same files; and the whole cellwright-tool
+//     check process over them, against the same reader.
+//   Info: the whole process of cellwright-tool info on one file, against a bare
+//     program linked to Qt GUI that does nothing (bench_bare_gui), started
+//     alternately; medians.
+//
+// With CELLWRIGHT_BENCH_QUICK=1: 20 files and 3 starts of each program.
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Bench_Support.h"
+#include "model/Variables.h"
+#include "sheet/Sheet_Image.h"
+#include "sheet/Sprite_Sheet.h"
+#include "spritefile/Loader_Rules.h"
+#include "spritefile/Sprite_File.h"
+#include "sysutils/SysUtils.h"
+
+extern char** environ;
+
+namespace {
+
+std::unique_ptr<TEditor_State> Full_Set() {
+    auto State = std::make_unique<TEditor_State>();
+    std::mt19937 Random(15);
+    for (std::size_t S = 1; S <= 255; ++S)
+        for (auto& Column : State->Sprites[S])
+            for (TColor& Cell : Column) Cell = Palette[Random() % Palette.size()].Color;
+    State->Last_Sprite = 255;
+    return State;
+}
+
+TSheet_Layout Full_Layout() {
+    TSheet_Layout Layout;
+    Layout.Last = 255;
+    return Layout;
+}
+
+QByteArray Qt_Png(const QImage& Image) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&Buffer, "png").write(Image);
+    return Bytes;
+}
+
+void To_Png_Qimage(benchmark::State& Bench) {
+    const QImage Sheet = Sprites_To_Sheet(*Full_Set(), Full_Layout());
+    for (auto _ : Bench) benchmark::DoNotOptimize(Qt_Png(Sheet));
+}
+
+void To_Png_Tool(benchmark::State& Bench) {
+    const auto State = Full_Set();
+    for (auto _ : Bench) benchmark::DoNotOptimize(Encode_Png_Sheet(Sprites_To_Sheet(*State, Full_Layout())));
+}
+
+void From_Png_Qimage(benchmark::State& Bench) {
+    const QByteArray Png = Qt_Png(Sprites_To_Sheet(*Full_Set(), Full_Layout()));
+    for (auto _ : Bench) benchmark::DoNotOptimize(QImage::fromData(Png, "PNG"));
+}
+
+void From_Png_Tool(benchmark::State& Bench) {
+    const QByteArray Png = Qt_Png(Sprites_To_Sheet(*Full_Set(), Full_Layout()));
+    auto State = std::make_unique<TEditor_State>();
+    for (auto _ : Bench) benchmark::DoNotOptimize(Sheet_To_Sprites(Decode_Png_Sheet(Png), {}, *State));
+}
+
+// The sprite files of the Check cases, written once by the editor's writer.
+class TCheck_Files {
+public:
+    TCheck_Files() {
+        Folder = std::filesystem::temp_directory_path() / ("cellwright-bench-tool-" + std::to_string(getpid()));
+        std::filesystem::create_directories(Folder);
+        const int Count = Is_Quick() ? 20 : 1000;
+        auto State = std::make_unique<TEditor_State>();
+        std::mt19937 Random(1000);
+        for (int File = 0; File < Count; ++File) {
+            for (std::size_t S = 1; S <= 30; ++S)
+                for (auto& Column : State->Sprites[S])
+                    for (TColor& Cell : Column) Cell = Palette[Random() % Palette.size()].Color;
+            State->File_Name = (Folder / ("set-" + std::to_string(File) + ".spr")).string();
+            Save_File(*State);
+            Paths.push_back(State->File_Name);
+            Bytes += static_cast<std::int64_t>(std::filesystem::file_size(State->File_Name));
+        }
+    }
+    ~TCheck_Files() {
+        std::error_code Ignored;
+        std::filesystem::remove_all(Folder, Ignored);
+    }
+    std::vector<std::string> Paths;
+    std::int64_t Bytes = 0;
+
+private:
+    std::filesystem::path Folder;
+};
+
+const TCheck_Files& Check_Files() {
+    static const TCheck_Files Files;
+    return Files;
+}
+
+void Check_Reader(benchmark::State& Bench) {
+    const TCheck_Files& Files = Check_Files();
+    auto State = std::make_unique<TEditor_State>();
+    for (auto _ : Bench)
+        for (const std::string& Path : Files.Paths) {
+            *State = TEditor_State();
+            State->File_Name = Path;
+            Read_Sprite_File(*State);
+        }
+    Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
+}
+
+void Check_Rules(benchmark::State& Bench) {
+    const TCheck_Files& Files = Check_Files();
+    auto State = std::make_unique<TEditor_State>();
+    std::size_t Findings = 0;
+    for (auto _ : Bench)
+        for (const std::string& Path : Files.Paths) {
+            const TSprite_Lines Lines = Scan_Sprite_Lines(Path);
+            Findings += Editor_Findings(Lines).size();
+            *State = TEditor_State();
+            State->File_Name = Path;
+            Read_Sprite_File(*State);
+            for (const TLoader Loader : All_Loaders) Findings += Loader_Findings(Lines, Loader).size();
+        }
+    benchmark::DoNotOptimize(Findings);
+    Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
+}
+
+std::int64_t Monotonic_Ns() {
+    timespec Now;
+    clock_gettime(CLOCK_MONOTONIC, &Now);
+    return std::int64_t{Now.tv_sec} * 1'000'000'000 + Now.tv_nsec;
+}
+
+// Runs Arguments as a process, its output to /dev/null, and gives the seconds
+// from the spawn to its end, or a negative number when it failed to run.
+double Run_Seconds(std::vector<std::string> Arguments, int Expected_Exit = 0) {
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> Argv;
+    for (std::string& Argument : Arguments) Argv.push_back(Argument.data());
+    Argv.push_back(nullptr);
+    pid_t Child;
+    const std::int64_t Start = Monotonic_Ns();
+    const int Error = posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    if (Error != 0) return -1;
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    const std::int64_t End = Monotonic_Ns();
+    if (!WIFEXITED(Status) || WEXITSTATUS(Status) != Expected_Exit) return -1;
+    return static_cast<double>(End - Start) / 1e9;
+}
+
+void Check_Process(benchmark::State& Bench) {
+    const TCheck_Files& Files = Check_Files();
+    std::vector<std::string> Arguments{CELLWRIGHT_TOOL, "check"};
+    Arguments.insert(Arguments.end(), Files.Paths.begin(), Files.Paths.end());
+    for (auto _ : Bench) {
+        const double Seconds = Run_Seconds(Arguments);
+        if (Seconds < 0) {
+            Bench.SkipWithError("cellwright-tool check failed");
+            return;
+        }
+        Bench.SetIterationTime(Seconds);
+    }
+    Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
+}
+
+double Median(std::vector<double> Values) {
+    if (Values.empty()) return 0;
+    std::sort(Values.begin(), Values.end());
+    return Values[Values.size() / 2];
+}
+
+// Each iteration starts the bare program and the tool, in turns of order.
+void Info_Process(benchmark::State& Bench) {
+    const std::vector<std::vector<std::string>> Programs = {{CELLWRIGHT_BARE_GUI},
+                                                            {CELLWRIGHT_TOOL, "info", CELLWRIGHT_EXAMPLE}};
+    std::vector<double> Times[2];
+    std::size_t Turn = 0;
+    for (auto _ : Bench) {
+        double Total = 0;
+        for (std::size_t K = 0; K < 2; ++K) {
+            const std::size_t Which = (K + Turn) % 2;
+            const double Seconds = Run_Seconds(Programs[Which]);
+            if (Seconds < 0) {
+                Bench.SkipWithError("a program did not run");
+                return;
+            }
+            Times[Which].push_back(Seconds);
+            Total += Seconds;
+        }
+        ++Turn;
+        Bench.SetIterationTime(Total);
+    }
+    Bench.counters["bare_ms"] = Median(Times[0]) * 1e3;
+    Bench.counters["tool_ms"] = Median(Times[1]) * 1e3;
+}
+
+void Summarise(std::ostream& Out, const TBench_Results& Results) {
+    const auto Seconds = [&](const std::string& Name) {
+        const auto Found = Results.find(Name);
+        return Found == Results.end() ? 0.0 : Found->second.Seconds;
+    };
+    Out << "cellwright-tool against Qt's own work on the same data (same run)\n";
+    Out << Format("%-44s %10s %10s %8s %8s\n", "case", "tool ms", "base ms", "ratio", "goal");
+    const auto Line = [&](const char* Name, const std::string& Tool, const std::string& Base, const char* Goal) {
+        Out << Format("%-44s %10.3f %10.3f %8.3f %8s\n", Name, Seconds(Tool) * 1e3, Seconds(Base) * 1e3,
+                      Ratio(Seconds(Tool), Seconds(Base)), Goal);
+    };
+    Line("to-png 255 sprites / QImage PNG encode", "To_Png/tool", "To_Png/qimage", "<= 1.5");
+    Line("from-png 255 sprites / QImage PNG decode", "From_Png/tool", "From_Png/qimage", "<= 1.5");
+    Out << "\nthroughput as a fraction of the reader's over the same files (goal >= 0.5)\n";
+    Out << Format("%-44s %10.3f\n", "check work in process / reader",
+                  Ratio(Seconds("Check/reader"), Seconds("Check/rules")));
+    Out << Format("%-44s %10.3f\n", "cellwright-tool check process / reader",
+                  Ratio(Seconds("Check/reader"), Seconds("Check/process")));
+    const auto Info = Results.find("Info/process");
+    if (Info != Results.end()) {
+        const double Tool = Info->second.Counter("tool_ms");
+        const double Bare = Info->second.Counter("bare_ms");
+        Out << Format("\n%-44s %10.3f %10.3f %8.3f %8s\n", "cellwright-tool info / bare Qt GUI program (ms)", Tool, Bare,
+                      Ratio(Tool, Bare), "<= 1.5");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const auto Unit = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("To_Png/qimage", To_Png_Qimage)->Unit(Unit);
+    benchmark::RegisterBenchmark("To_Png/tool", To_Png_Tool)->Unit(Unit);
+    benchmark::RegisterBenchmark("From_Png/qimage", From_Png_Qimage)->Unit(Unit);
+    benchmark::RegisterBenchmark("From_Png/tool", From_Png_Tool)->Unit(Unit);
+    benchmark::RegisterBenchmark("Check/reader", Check_Reader)->Unit(Unit);
+    benchmark::RegisterBenchmark("Check/rules", Check_Rules)->Unit(Unit);
+    benchmark::RegisterBenchmark("Check/process", Check_Process)->UseManualTime()->Unit(Unit);
+    benchmark::RegisterBenchmark("Info/process", Info_Process)
+        ->UseManualTime()
+        ->Iterations(Is_Quick() ? 3 : 41)
+        ->Unit(Unit);
+    TSummary_Reporter Reporter(Summarise);
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return Reporter.Failed() ? 1 : 0;
+}
