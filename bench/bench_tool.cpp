@@ -4,6 +4,7 @@
 //     own PNG encoding of the same sheet.
 //   From_Png: that PNG decoded with the tool's limits and cut into sprites,
 //     against QImage's own decoding of the same bytes.
+//   Both run the two in turns and give the medians of each.
 //   Check: 1,000 sprite files as the editor writes them (30 sprites each, the
 //     default range): the checker's work on each (the editor's reader, the
 //     line scan and the rules of the editor and the four loaders), against
@@ -69,25 +70,59 @@ QByteArray Qt_Png(const QImage& Image) {
     return Bytes;
 }
 
-void To_Png_Qimage(benchmark::State& Bench) {
-    const QImage Sheet = Sprites_To_Sheet(*Full_Set(), Full_Layout());
-    for (auto _ : Bench) benchmark::DoNotOptimize(Qt_Png(Sheet));
+std::int64_t Monotonic_Ns() {
+    timespec Now;
+    clock_gettime(CLOCK_MONOTONIC, &Now);
+    return std::int64_t{Now.tv_sec} * 1'000'000'000 + Now.tv_nsec;
 }
 
-void To_Png_Tool(benchmark::State& Bench) {
+double Median(std::vector<double> Values) {
+    if (Values.empty()) return 0;
+    std::sort(Values.begin(), Values.end());
+    return Values[Values.size() / 2];
+}
+
+// Runs the baseline and the tool's work in turns, each iteration both, the
+// order changing every time, so that a change in the machine's load reaches
+// both alike; the counters are the medians of each, in milliseconds.
+template <typename TBase, typename TTool>
+void Paired(benchmark::State& Bench, TBase Base, TTool Tool) {
+    std::vector<double> Times[2];
+    std::size_t Turn = 0;
+    for (auto _ : Bench) {
+        double Total = 0;
+        for (std::size_t K = 0; K < 2; ++K) {
+            const std::size_t Which = (K + Turn) % 2;
+            const std::int64_t Start = Monotonic_Ns();
+            if (Which == 0)
+                Base();
+            else
+                Tool();
+            const double Seconds = static_cast<double>(Monotonic_Ns() - Start) / 1e9;
+            Times[Which].push_back(Seconds);
+            Total += Seconds;
+        }
+        ++Turn;
+        Bench.SetIterationTime(Total);
+    }
+    Bench.counters["base_ms"] = Median(Times[0]) * 1e3;
+    Bench.counters["tool_ms"] = Median(Times[1]) * 1e3;
+}
+
+void To_Png(benchmark::State& Bench) {
     const auto State = Full_Set();
-    for (auto _ : Bench) benchmark::DoNotOptimize(Encode_Png_Sheet(Sprites_To_Sheet(*State, Full_Layout())));
+    const QImage Sheet = Sprites_To_Sheet(*State, Full_Layout());
+    Paired(
+        Bench, [&] { benchmark::DoNotOptimize(Qt_Png(Sheet)); },
+        [&] { benchmark::DoNotOptimize(Encode_Png_Sheet(Sprites_To_Sheet(*State, Full_Layout()))); });
 }
 
-void From_Png_Qimage(benchmark::State& Bench) {
-    const QByteArray Png = Qt_Png(Sprites_To_Sheet(*Full_Set(), Full_Layout()));
-    for (auto _ : Bench) benchmark::DoNotOptimize(QImage::fromData(Png, "PNG"));
-}
-
-void From_Png_Tool(benchmark::State& Bench) {
+void From_Png(benchmark::State& Bench) {
     const QByteArray Png = Qt_Png(Sprites_To_Sheet(*Full_Set(), Full_Layout()));
     auto State = std::make_unique<TEditor_State>();
-    for (auto _ : Bench) benchmark::DoNotOptimize(Sheet_To_Sprites(Decode_Png_Sheet(Png), {}, *State));
+    Paired(
+        Bench, [&] { benchmark::DoNotOptimize(QImage::fromData(Png, "PNG")); },
+        [&] { benchmark::DoNotOptimize(Sheet_To_Sprites(Decode_Png_Sheet(Png), {}, *State)); });
 }
 
 // The sprite files of the Check cases, written once by the editor's writer.
@@ -154,12 +189,6 @@ void Check_Rules(benchmark::State& Bench) {
     Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
 }
 
-std::int64_t Monotonic_Ns() {
-    timespec Now;
-    clock_gettime(CLOCK_MONOTONIC, &Now);
-    return std::int64_t{Now.tv_sec} * 1'000'000'000 + Now.tv_nsec;
-}
-
 // Runs Arguments as a process, its output to /dev/null, and gives the seconds
 // from the spawn to its end, or a negative number when it failed to run.
 double Run_Seconds(std::vector<std::string> Arguments, int Expected_Exit = 0) {
@@ -196,12 +225,6 @@ void Check_Process(benchmark::State& Bench) {
     Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
 }
 
-double Median(std::vector<double> Values) {
-    if (Values.empty()) return 0;
-    std::sort(Values.begin(), Values.end());
-    return Values[Values.size() / 2];
-}
-
 // Each iteration starts the bare program and the tool, in turns of order.
 void Info_Process(benchmark::State& Bench) {
     const std::vector<std::vector<std::string>> Programs = {{CELLWRIGHT_BARE_GUI},
@@ -234,12 +257,15 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     };
     Out << "cellwright-tool against Qt's own work on the same data (same run)\n";
     Out << Format("%-44s %10s %10s %8s %8s\n", "case", "tool ms", "base ms", "ratio", "goal");
-    const auto Line = [&](const char* Name, const std::string& Tool, const std::string& Base, const char* Goal) {
-        Out << Format("%-44s %10.3f %10.3f %8.3f %8s\n", Name, Seconds(Tool) * 1e3, Seconds(Base) * 1e3,
-                      Ratio(Seconds(Tool), Seconds(Base)), Goal);
+    const auto Line = [&](const char* Name, const std::string& Case) {
+        const auto Found = Results.find(Case);
+        if (Found == Results.end()) return;
+        const double Tool = Found->second.Counter("tool_ms");
+        const double Base = Found->second.Counter("base_ms");
+        Out << Format("%-44s %10.3f %10.3f %8.3f %8s\n", Name, Tool, Base, Ratio(Tool, Base), "<= 1.5");
     };
-    Line("to-png 255 sprites / QImage PNG encode", "To_Png/tool", "To_Png/qimage", "<= 1.5");
-    Line("from-png 255 sprites / QImage PNG decode", "From_Png/tool", "From_Png/qimage", "<= 1.5");
+    Line("to-png 255 sprites / QImage PNG encode", "To_Png/paired");
+    Line("from-png 255 sprites / QImage PNG decode", "From_Png/paired");
     Out << "\nthroughput as a fraction of the reader's over the same files (goal >= 0.5)\n";
     Out << Format("%-44s %10.3f\n", "check work in process / reader",
                   Ratio(Seconds("Check/reader"), Seconds("Check/rules")));
@@ -260,10 +286,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const auto Unit = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("To_Png/qimage", To_Png_Qimage)->Unit(Unit);
-    benchmark::RegisterBenchmark("To_Png/tool", To_Png_Tool)->Unit(Unit);
-    benchmark::RegisterBenchmark("From_Png/qimage", From_Png_Qimage)->Unit(Unit);
-    benchmark::RegisterBenchmark("From_Png/tool", From_Png_Tool)->Unit(Unit);
+    benchmark::RegisterBenchmark("To_Png/paired", To_Png)->UseManualTime()->Iterations(Is_Quick() ? 3 : 61)->Unit(Unit);
+    benchmark::RegisterBenchmark("From_Png/paired", From_Png)
+        ->UseManualTime()
+        ->Iterations(Is_Quick() ? 3 : 401)
+        ->Unit(Unit);
     benchmark::RegisterBenchmark("Check/reader", Check_Reader)->Unit(Unit);
     benchmark::RegisterBenchmark("Check/rules", Check_Rules)->Unit(Unit);
     benchmark::RegisterBenchmark("Check/process", Check_Process)->UseManualTime()->Unit(Unit);
