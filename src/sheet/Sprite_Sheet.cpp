@@ -93,7 +93,8 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         Sheet.format() == QImage::Format_ARGB32 ? Sheet : Sheet.convertToFormat(QImage::Format_ARGB32);
     if (Pixels.isNull()) throw EInOutError("no memory to convert the sheet");
     auto Cut = std::make_unique<TEditor_State>(Into);
-    Clear_Store(*Cut);
+    for (TSprite& Sprite : Cut->Sprites)
+        for (auto& Column : Sprite) Column.fill(clBackground);
     TCut_Result Result;
     const int Pitch = Size + (Options.Grid ? 1 : 0);
     const qint64 Cells = qint64(Columns) * Rows;
