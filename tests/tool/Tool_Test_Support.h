@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 
 struct TTool_Run {
@@ -26,9 +27,8 @@ inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input 
     static int Argc = 1;
     static char Name[] = "cellwright_tool_tests";
     static char* Argv[] = {Name, nullptr};
-    static QCoreApplication* Application =
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(Argc, Argv);  // lives for the whole run
-    (void)Application;
+    static const std::unique_ptr<QCoreApplication> Application(
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(Argc, Argv));
     QProcess Process;
     Process.setProgram(CELLWRIGHT_TOOL);
     Process.setArguments(Arguments);
