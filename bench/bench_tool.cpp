@@ -275,8 +275,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     if (Info != Results.end()) {
         const double Tool = Info->second.Counter("tool_ms");
         const double Bare = Info->second.Counter("bare_ms");
-        Out << Format("\n%-44s %10.3f %10.3f %8.3f %8s\n", "cellwright-tool info / bare Qt GUI program (ms)", Tool, Bare,
-                      Ratio(Tool, Bare), "<= 1.5");
+        Out << Format("\n%-44s %10.3f %10.3f %8.3f %8s\n", "cellwright-tool info / bare Qt GUI program (ms)", Tool,
+                      Bare, Ratio(Tool, Bare), "<= 1.5");
     }
 }
 

@@ -30,9 +30,9 @@ QImage Decode_Png_Sheet(const QByteArray& Bytes) {
         Probe.setData(Bytes);
         Probe.open(QIODevice::ReadOnly);
         const QByteArray Format = QImageReader::imageFormat(&Probe);
-        throw EInOutError(Format.isEmpty() ? "is not a PNG image"
-                                           : "is not a PNG image (it holds a " + Format.toUpper().toStdString() +
-                                                 " image)");
+        throw EInOutError(Format.isEmpty()
+                              ? "is not a PNG image"
+                              : "is not a PNG image (it holds a " + Format.toUpper().toStdString() + " image)");
     }
     QBuffer Buffer;
     Buffer.setData(Bytes);
@@ -43,12 +43,10 @@ QImage Decode_Png_Sheet(const QByteArray& Bytes) {
     if (!Claimed.isValid()) throw EInOutError("is a damaged PNG image: its header gives no size");
     if (qint64(Claimed.width()) * Claimed.height() > Largest_Sheet_Pixels)
         throw EInOutError("claims " + std::to_string(Claimed.width()) + " x " + std::to_string(Claimed.height()) +
-                          " pixels, more than the " + std::to_string(Largest_Sheet_Pixels) +
-                          " a sheet may have");
+                          " pixels, more than the " + std::to_string(Largest_Sheet_Pixels) + " a sheet may have");
     // libpng may hand back the rows it got from a file cut short, so a PNG must
     // also end in its IEND chunk.
-    if (!Bytes.contains(Png_End))
-        throw EInOutError("is a truncated PNG image");
+    if (!Bytes.contains(Png_End)) throw EInOutError("is a truncated PNG image");
     QImage Image;
     if (!Reader.read(&Image) || Image.isNull())
         throw EInOutError("is a damaged PNG image: " + Reader.errorString().toStdString());

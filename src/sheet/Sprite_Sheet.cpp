@@ -31,9 +31,9 @@ int Sprites_Along(int Side, int Size, bool Grid) {
 std::string Side_Misfit(const char* Side_Name, int Side, const TCut_Options& Options) {
     const std::string Size = std::to_string(Options.Size);
     if (Options.Grid)
-        return std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) + " pixels does not hold sprites of " +
-               Size + " pixels one pixel apart (" + Side_Name + " + 1 must be a multiple of " +
-               std::to_string(Options.Size + 1) + ")";
+        return std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) +
+               " pixels does not hold sprites of " + Size + " pixels one pixel apart (" + Side_Name +
+               " + 1 must be a multiple of " + std::to_string(Options.Size + 1) + ")";
     return std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) +
            " pixels is no multiple of the sprite size " + Size;
 }
@@ -112,8 +112,8 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
                 if (!Color) {
                     if (!Options.Nearest)
                         throw EInOutError("pixel (" + std::to_string(Left + X) + ", " + std::to_string(Top + Y) +
-                                          ") of colour " + Hex_Color(Pixel) + ", cell (" + std::to_string(X) +
-                                          ", " + std::to_string(Y) + ") of sprite " + Text_Of(Number) +
+                                          ") of colour " + Hex_Color(Pixel) + ", cell (" + std::to_string(X) + ", " +
+                                          std::to_string(Y) + ") of sprite " + Text_Of(Number) +
                                           ", is none of the eight colours");
                     Color = Nearest_Cell_Color(Pixel);
                     ++Result.Nearest_Pixels;
@@ -121,8 +121,8 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
                 if (*Color == clBackground) continue;
                 Coloured = true;
                 if (Cells_Of == nullptr)
-                    throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) +
-                                      " sprites: sprite " + Text_Of(Number) + " has a coloured cell");
+                    throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) + " sprites: sprite " +
+                                      Text_Of(Number) + " has a coloured cell");
                 (*Cells_Of)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = *Color;
             }
         }

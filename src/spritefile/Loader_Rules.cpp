@@ -58,10 +58,14 @@ constexpr std::array<std::uint64_t, 256> Char_Lanes = [] {
 
 TChar_Use& Use_Of(TSprite_Lines& Lines, int Kind) {
     switch (Kind) {
-        case Kind_No_Colour: return Lines.No_Colour;
-        case Kind_Black: return Lines.Black;
-        case Kind_Hex_Digit: return Lines.Hex_Digit;
-        default: return Lines.Hex_Letter;
+        case Kind_No_Colour:
+            return Lines.No_Colour;
+        case Kind_Black:
+            return Lines.Black;
+        case Kind_Hex_Digit:
+            return Lines.Hex_Digit;
+        default:
+            return Lines.Hex_Letter;
     }
 }
 
@@ -103,13 +107,11 @@ std::string Number_Of(std::int64_t Value, const std::string& Noun) {
 std::string First_Char(const TChar_Use& Use) {
     const auto Byte = static_cast<unsigned char>(Use.Char);
     const std::string Shown = Byte >= 0x20 && Byte < 0x7F ? "'" + std::string(1, Use.Char) + "'"
-                                                           : "byte " + std::to_string(static_cast<int>(Byte));
+                                                          : "byte " + std::to_string(static_cast<int>(Byte));
     return Shown + " at column " + std::to_string(Use.Column);
 }
 
-std::string Times(const TChar_Use& Use) {
-    return Use.Count == 1 ? "" : " (" + Text_Of(Use.Count) + " in the rows)";
-}
+std::string Times(const TChar_Use& Use) { return Use.Count == 1 ? "" : " (" + Text_Of(Use.Count) + " in the rows)"; }
 
 // The sprites the header counts, as rows.
 std::int64_t Counted_Rows(const TSprite_Lines& Lines) {
@@ -136,8 +138,8 @@ void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
     if (Lines.Size && *Lines.Size != 16)
         Out.Error(Lines.Header_Line, "the sprite size must be 16, not " + Text_Of(*Lines.Size));
     if (Lines.No_Colour.Count > 0)
-        Out.Error(Lines.No_Colour.Line, First_Char(Lines.No_Colour) + ": this loader reads only space and 0 to 7" +
-                                            Times(Lines.No_Colour));
+        Out.Error(Lines.No_Colour.Line,
+                  First_Char(Lines.No_Colour) + ": this loader reads only space and 0 to 7" + Times(Lines.No_Colour));
 }
 
 void Cmm2_Findings(const TSprite_Lines& Lines, TFindings& Out) {
@@ -198,18 +200,22 @@ void Mmb4l_Findings(const TSprite_Lines& Lines, TFindings& Out) {
         Out.Warning(Lines.Black.Line, "black (0) " + First_Char(Lines.Black).substr(4) +
                                           " loads as transparent black here, as a space does" + Times(Lines.Black));
     if (Lines.Hex_Letter.Count > 0)
-        Out.Warning(Lines.Hex_Letter.Line,
-                    First_Char(Lines.Hex_Letter) + " maps to the wrong colour in this loader" + Times(Lines.Hex_Letter));
+        Out.Warning(Lines.Hex_Letter.Line, First_Char(Lines.Hex_Letter) + " maps to the wrong colour in this loader" +
+                                               Times(Lines.Hex_Letter));
 }
 
 }  // namespace
 
 std::string Loader_Name(TLoader Loader) {
     switch (Loader) {
-        case TLoader::Cmm1: return "cmm1";
-        case TLoader::Cmm2: return "cmm2";
-        case TLoader::Picomite: return "picomite";
-        case TLoader::Mmb4l: return "mmb4l";
+        case TLoader::Cmm1:
+            return "cmm1";
+        case TLoader::Cmm2:
+            return "cmm2";
+        case TLoader::Picomite:
+            return "picomite";
+        case TLoader::Mmb4l:
+            return "mmb4l";
     }
     return "";
 }
@@ -248,7 +254,8 @@ TSprite_Lines Scan_Sprite_Lines(const std::string& Path) {
             const std::string_view After = Line.substr(Comma + 1);
             Lines.Count = Header_Number(After.substr(0, After.find(',')));
             Counted = Counted_Rows(Lines);
-            Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;  // see Scan_Row
+            Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256))
+                                 : 0;  // see Scan_Row
             continue;
         }
         if (Lines.Header_Line == 0 || Lines.Second_Header_Line != 0) continue;
@@ -275,23 +282,23 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines) {
     const std::int64_t Counted = Counted_Rows(Lines);
     if (Counted > 0 && Lines.Rows < Counted) {
         const std::int64_t Size = *Lines.Size;
-        Out.Warning(Header, "the header counts " + Number_Of(*Lines.Count, "sprite") + " of " + Number_Of(Size, "row") + ", the file holds " + Number_Of(Lines.Rows, "row") + " (" +
+        Out.Warning(Header, "the header counts " + Number_Of(*Lines.Count, "sprite") + " of " + Number_Of(Size, "row") +
+                                ", the file holds " + Number_Of(Lines.Rows, "row") + " (" +
                                 Number_Of(Lines.Rows / Size, "whole sprite") + ")");
     }
     if (Counted > 0 && Lines.Rows > Counted)
-        Out.Warning(Lines.First_Extra_Row_Line, Number_Of(Lines.Rows - Counted, "row") + " past the " +
-                                                    Number_Of(*Lines.Count, "sprite") +
-                                                    " the header counts go on into sprite " +
-                                                    Text_Of(std::int64_t(*Lines.Count) + 1));
+        Out.Warning(Lines.First_Extra_Row_Line,
+                    Number_Of(Lines.Rows - Counted, "row") + " past the " + Number_Of(*Lines.Count, "sprite") +
+                        " the header counts go on into sprite " + Text_Of(std::int64_t(*Lines.Count) + 1));
     if (Lines.Second_Header_Line != 0)
         Out.Warning(Lines.Second_Header_Line,
                     "a second header: the editor starts again at sprite 1 with its size and count");
     if (Lines.No_Colour.Count > 0)
         Out.Warning(Lines.No_Colour.Line, First_Char(Lines.No_Colour) + " is no colour" + Times(Lines.No_Colour));
     if (Lines.Long_Rows > 0 && Lines.Size && *Lines.Size >= 1)
-        Out.Warning(Lines.First_Long_Row_Line, "the row is longer than the size " + Text_Of(*Lines.Size) +
-                                                   ": the editor ignores what follows" +
-                                                   (Lines.Long_Rows == 1 ? "" : " (" + Number_Of(Lines.Long_Rows, "row") + ")"));
+        Out.Warning(Lines.First_Long_Row_Line,
+                    "the row is longer than the size " + Text_Of(*Lines.Size) + ": the editor ignores what follows" +
+                        (Lines.Long_Rows == 1 ? "" : " (" + Number_Of(Lines.Long_Rows, "row") + ")"));
     return Out.Take();
 }
 
@@ -299,10 +306,18 @@ std::vector<TFinding> Loader_Findings(const TSprite_Lines& Lines, TLoader Loader
     TFindings Out(Loader_Name(Loader));
     if (Lines.Header_Line == 0 && Loader != TLoader::Mmb4l) return Out.Take();
     switch (Loader) {
-        case TLoader::Cmm1: Cmm1_Findings(Lines, Out); break;
-        case TLoader::Cmm2: Cmm2_Findings(Lines, Out); break;
-        case TLoader::Picomite: Picomite_Findings(Lines, Out); break;
-        case TLoader::Mmb4l: Mmb4l_Findings(Lines, Out); break;
+        case TLoader::Cmm1:
+            Cmm1_Findings(Lines, Out);
+            break;
+        case TLoader::Cmm2:
+            Cmm2_Findings(Lines, Out);
+            break;
+        case TLoader::Picomite:
+            Picomite_Findings(Lines, Out);
+            break;
+        case TLoader::Mmb4l:
+            Mmb4l_Findings(Lines, Out);
+            break;
     }
     return Out.Take();
 }

@@ -61,24 +61,24 @@ struct TChar_Use {
 // lines after it that are no comment, up to a second header or the end.
 struct TSprite_Lines {
     int Line_Count = 0;
-    int First_Text_Line = 0;         // first line that is no comment; 0 when none
-    std::string First_Text;          // its beginning
-    int Blank_Before_First_Text = 0;  // first blank line before it; 0 when none
-    int Header_Line = 0;             // 0 when there is no header
-    std::string Header_Text;         // its beginning
+    int First_Text_Line = 0;            // first line that is no comment; 0 when none
+    std::string First_Text;             // its beginning
+    int Blank_Before_First_Text = 0;    // first blank line before it; 0 when none
+    int Header_Line = 0;                // 0 when there is no header
+    std::string Header_Text;            // its beginning
     std::optional<std::int32_t> Size;   // the header's first number, when it is one
     std::optional<std::int32_t> Count;  // its second number, when it is one
     int Second_Header_Line = 0;
-    std::int64_t Rows = 0;           // rows after the header
-    int Last_Counted_Row_Line = 0;   // line of the last row of the sprites the header counts
-    int First_Extra_Row_Line = 0;    // line of the first row past them
-    std::int64_t Long_Rows = 0;      // rows with characters past the size
+    std::int64_t Rows = 0;          // rows after the header
+    int Last_Counted_Row_Line = 0;  // line of the last row of the sprites the header counts
+    int First_Extra_Row_Line = 0;   // line of the first row past them
+    std::int64_t Long_Rows = 0;     // rows with characters past the size
     int First_Long_Row_Line = 0;
     // Within the first Size characters of each row:
-    TChar_Use No_Colour;  // neither space nor 0 to 7
-    TChar_Use Black;      // 0
-    TChar_Use Hex_Digit;  // 8, 9 and A to F: colours on the PicoMite only
-    TChar_Use Hex_Letter; // A to F
+    TChar_Use No_Colour;   // neither space nor 0 to 7
+    TChar_Use Black;       // 0
+    TChar_Use Hex_Digit;   // 8, 9 and A to F: colours on the PicoMite only
+    TChar_Use Hex_Letter;  // A to F
 };
 
 // Scans the file at Path through the editor's text layer. Raises EInOutError

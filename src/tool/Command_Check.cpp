@@ -49,9 +49,8 @@ const char* Severity_Name(TSeverity Severity) { return Severity == TSeverity::Er
 
 QString Finding_Line(const QString& File, const TFinding& Finding) {
     return QString("%1%2: %3 [%4]: %5")
-        .arg(File, Finding.Line > 0 ? ":" + QString::number(Finding.Line) : QString(),
-             Severity_Name(Finding.Severity), QString::fromStdString(Finding.Target),
-             QString::fromStdString(Finding.Message));
+        .arg(File, Finding.Line > 0 ? ":" + QString::number(Finding.Line) : QString(), Severity_Name(Finding.Severity),
+             QString::fromStdString(Finding.Target), QString::fromStdString(Finding.Message));
 }
 
 QJsonObject Finding_Json(const TFinding& Finding) {
@@ -71,8 +70,10 @@ void Print(const QString& Text) {
 int Run_Check(const QStringList& Arguments) {
     QCommandLineParser Parser;
     const QCommandLineOption Target_Option(
-        {"t", "target"}, "Loaders to check for, comma-separated: cmm1, cmm2, picomite, mmb4l (all by default).", "T,...");
-    const QCommandLineOption Format_Option({"f", "format"}, "Output as text (the default) or json.", "text|json", "text");
+        {"t", "target"}, "Loaders to check for, comma-separated: cmm1, cmm2, picomite, mmb4l (all by default).",
+        "T,...");
+    const QCommandLineOption Format_Option({"f", "format"}, "Output as text (the default) or json.", "text|json",
+                                           "text");
     Parser.addOption(Target_Option);
     Parser.addOption(Format_Option);
     Parser.addPositionalArgument("FILE", "Sprite files to check.", "FILE...");
@@ -90,7 +91,9 @@ int Run_Check(const QStringList& Arguments) {
         Targets.clear();
         for (const QString& Name : Parser.values(Target_Option).join(',').split(',', Qt::SkipEmptyParts)) {
             const auto Loader = Loader_Named(Name.trimmed().toStdString());
-            if (!Loader) return Usage_Error("check", "unknown target \"" + Name + "\"; the targets are cmm1, cmm2, picomite, mmb4l");
+            if (!Loader)
+                return Usage_Error("check",
+                                   "unknown target \"" + Name + "\"; the targets are cmm1, cmm2, picomite, mmb4l");
             if (std::find(Targets.begin(), Targets.end(), *Loader) == Targets.end()) Targets.push_back(*Loader);
         }
     }

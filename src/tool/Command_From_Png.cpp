@@ -14,8 +14,8 @@
 
 int Run_From_Png(const QStringList& Arguments) {
     QCommandLineParser Parser;
-    const QCommandLineOption Size_Option({"s", "size"}, "Cells across and down of each sprite, 1 to 16 (16 by default).",
-                                         "S", "16");
+    const QCommandLineOption Size_Option({"s", "size"},
+                                         "Cells across and down of each sprite, 1 to 16 (16 by default).", "S", "16");
     const QCommandLineOption Grid_Option("grid", "Sprites one pixel apart, as to-png --grid draws them.");
     const QCommandLineOption Nearest_Option("nearest", "Take the nearest of the eight colours for any other colour.");
     Parser.addOptions({Size_Option, Grid_Option, Nearest_Option});
@@ -45,14 +45,9 @@ int Run_From_Png(const QStringList& Arguments) {
         Failed_File = Output;
         State->File_Name = QFileInfo(Output).absoluteFilePath().toStdString();
         Save_File(*State);
-        QString Report = QString("%1: %2 sprites of %3 x %3 cells written\n").arg(Output).arg(Result.Sprite_Count).arg(*Size);
-        if (Options.Nearest)
-            Report = QString("%1: %2 sprites of %3 x %3 cells written, %4 pixels taken to their nearest colour\n")
-                         .arg(Output)
-                         .arg(Result.Sprite_Count)
-                         .arg(*Size)
-                         .arg(Result.Nearest_Pixels);
-        std::fputs(Report.toUtf8().constData(), stdout);
+        QString Report = QString("%1: %2 sprites of %3 x %3 cells written").arg(Output).arg(Result.Sprite_Count).arg(*Size);
+        if (Options.Nearest) Report += QString(", %1 pixels taken to their nearest colour").arg(Result.Nearest_Pixels);
+        std::fputs((Report + '\n').toUtf8().constData(), stdout);
     } catch (const Exception& Error) {
         Print_Error(Failed_File == "-" ? QString("standard input") : Failed_File, Error.Message());
         return Exit_Failed;

@@ -29,9 +29,8 @@ QString Default_Name(const QString& Input) {
 // A name a BASIC string can hold: printable ASCII without a double quote.
 bool Is_Plain_Name(const QString& Name) {
     if (Name.isEmpty() || Name.size() > Longest_Name) return false;
-    return std::all_of(Name.begin(), Name.end(), [](QChar Char) {
-        return Char.unicode() >= 0x20 && Char.unicode() < 0x7F && Char != '"';
-    });
+    return std::all_of(Name.begin(), Name.end(),
+                       [](QChar Char) { return Char.unicode() >= 0x20 && Char.unicode() < 0x7F && Char != '"'; });
 }
 
 // The lines of the sprite file, as the editor writes them, for sprites 1..Last.
@@ -97,8 +96,8 @@ int Run_To_Basic(const QStringList& Arguments) {
     const QString Input = Parser.positionalArguments()[0];
     const QString Name = Parser.isSet(Name_Option) ? Parser.value(Name_Option) : Default_Name(Input);
     if (!Is_Plain_Name(Name))
-        return Usage_Error("to-basic", "--name takes 1 to 64 printable ASCII characters without a double quote, not \"" +
-                                           Name + "\"");
+        return Usage_Error(
+            "to-basic", "--name takes 1 to 64 printable ASCII characters without a double quote, not \"" + Name + "\"");
     const QString Output = Parser.value(Output_Option);
     QString Failed_File = Input;
     try {

@@ -26,8 +26,9 @@ std::optional<std::pair<int, int>> Sprite_Range(const QString& Text) {
 int Run_To_Png(const QStringList& Arguments) {
     QCommandLineParser Parser;
     const QCommandLineOption Scale_Option({"s", "scale"}, "Pixels per cell, 1 to 64 (1 by default).", "N", "1");
-    const QCommandLineOption Columns_Option({"c", "columns"}, "Sprites per row of the sheet (16 by default, or as many as are drawn when fewer).", "C",
-                                            "16");
+    const QCommandLineOption Columns_Option(
+        {"c", "columns"}, "Sprites per row of the sheet (16 by default, or as many as are drawn when fewer).", "C",
+        "16");
     const QCommandLineOption Sprites_Option("sprites", "The sprites to draw (all the file holds by default).", "A-B");
     const QCommandLineOption Grid_Option("grid", "A one-pixel transparent gap between sprites.");
     Parser.addOptions({Scale_Option, Columns_Option, Sprites_Option, Grid_Option});

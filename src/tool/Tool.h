@@ -44,8 +44,8 @@ int Usage_Error(const QString& Command, const QString& Message);
 
 // An option's value as a whole number from Least to Most, or none after a usage
 // error line.
-std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& Command, const QString& Name,
-                              int Least, int Most);
+std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& Command, const QString& Name, int Least,
+                              int Most);
 
 // The sprite file at Path read as the editor reads it into a fresh state.
 // Raises what the reader raises.

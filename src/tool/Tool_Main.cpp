@@ -25,11 +25,12 @@ constexpr TCommand Commands[] = {
 };
 
 void Print_Help() {
-    QString Text = "Usage: cellwright-tool COMMAND [options] ARGUMENTS\n"
-                   "       cellwright-tool COMMAND --help\n"
-                   "       cellwright-tool --version\n\n"
-                   "Sprite files of the Cellwright editor for the Colour Maximite, from a shell.\n\n"
-                   "Commands:\n";
+    QString Text =
+        "Usage: cellwright-tool COMMAND [options] ARGUMENTS\n"
+        "       cellwright-tool COMMAND --help\n"
+        "       cellwright-tool --version\n\n"
+        "Sprite files of the Cellwright editor for the Colour Maximite, from a shell.\n\n"
+        "Commands:\n";
     for (const TCommand& Command : Commands)
         Text += QString("  %1  %2\n").arg(QString(Command.Name).leftJustified(9), Command.Summary);
     Text += "\nExit status: 0 on success, 1 when the command failed (or check found an error), 2 on bad usage.\n";

@@ -41,8 +41,7 @@ std::optional<int> Parse_Command(QCommandLineParser& Parser, const QStringList& 
     }
     const int Count = static_cast<int>(Parser.positionalArguments().size());
     if (Count < Least) return Usage_Error(Command, "missing arguments; usage: cellwright-tool " + Usage);
-    if (Most >= 0 && Count > Most)
-        return Usage_Error(Command, "too many arguments; usage: cellwright-tool " + Usage);
+    if (Most >= 0 && Count > Most) return Usage_Error(Command, "too many arguments; usage: cellwright-tool " + Usage);
     return std::nullopt;
 }
 
@@ -58,8 +57,8 @@ int Usage_Error(const QString& Command, const QString& Message) {
     return Exit_Usage;
 }
 
-std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& Command, const QString& Name,
-                              int Least, int Most) {
+std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& Command, const QString& Name, int Least,
+                              int Most) {
     bool Ok = false;
     const int Value = Parser.value(Name).toInt(&Ok);
     if (!Ok || Value < Least || Value > Most) {
@@ -80,16 +79,20 @@ std::unique_ptr<TEditor_State> Read_Sprite_Set(const QString& Path) {
 QByteArray Read_Input(const QString& Path, qint64 Limit) {
     QFile File;
     const bool Standard = Path == "-";
-    if (Standard ? !File.open(stdin, QIODevice::ReadOnly) : (File.setFileName(Path), !File.open(QIODevice::ReadOnly)))
-        throw EInOutError(File_Error("Cannot open", Path) + ": " + File.errorString().toStdString());
-    if (!Standard && QFileInfo(Path).isDir()) throw EInOutError(File_Error("Cannot read the folder", Path));
+    if (!Standard) {
+        if (QFileInfo(Path).isDir()) throw EInOutError(File_Error("Cannot read the folder", Path));
+        File.setFileName(Path);
+    }
+    const bool Opened = Standard ? File.open(stdin, QIODevice::ReadOnly) : File.open(QIODevice::ReadOnly);
+    if (!Opened) throw EInOutError(File_Error("Cannot open", Path) + ": " + File.errorString().toStdString());
     QByteArray Bytes;
     for (;;) {
         const QByteArray Chunk = File.read(1 << 20);
         if (Chunk.isEmpty()) break;
         Bytes += Chunk;
         if (Bytes.size() > Limit)
-            throw EInOutError(File_Error("Too large to read:", Path) + " holds more than " + std::to_string(Limit) + " bytes");
+            throw EInOutError(File_Error("Too large to read:", Path) + " holds more than " + std::to_string(Limit) +
+                              " bytes");
     }
     if (File.error() != QFileDevice::NoError)
         throw EInOutError(File_Error("Cannot read", Path) + ": " + File.errorString().toStdString());

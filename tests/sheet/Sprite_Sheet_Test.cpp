@@ -130,7 +130,8 @@ TEST(Sprite_Sheet, Names_The_First_Pixel_That_Is_No_Colour_Or_Takes_The_Nearest)
         Sheet_To_Sprites(Sheet, {}, *State);
         FAIL() << "no error";
     } catch (const EInOutError& Error) {
-        EXPECT_EQ(Error.Message(), "pixel (20, 5) of colour #123456, cell (4, 5) of sprite 2, is none of the eight colours");
+        EXPECT_EQ(Error.Message(),
+                  "pixel (20, 5) of colour #123456, cell (4, 5) of sprite 2, is none of the eight colours");
     }
     Expect_Same_State(*State, *Before);
 
@@ -155,7 +156,8 @@ TEST(Sprite_Sheet, Refuses_Sheets_That_Do_Not_Fit) {
     const TRefusal Refusals[] = {
         {Blank_Sheet(33, 16), {}, "the sheet's width of 33 pixels is no multiple of the sprite size 16"},
         {Blank_Sheet(16, 8), {}, "the sheet's height of 8 pixels is no multiple of the sprite size 16"},
-        {Blank_Sheet(32, 16), Grid, "the sheet's width of 32 pixels does not hold sprites of 16 pixels one pixel apart"},
+        {Blank_Sheet(32, 16), Grid,
+         "the sheet's width of 32 pixels does not hold sprites of 16 pixels one pixel apart"},
         {Blank_Sheet(1, 1), {}, "the sheet's width of 1 pixels"},
         {Blank_Sheet(32, 32), {}, "the sheet holds no sprite with a coloured cell"},
         {Many, {}, "the sheet holds more than 255 sprites: sprite 272 has a coloured cell"},

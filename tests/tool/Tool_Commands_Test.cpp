@@ -76,14 +76,15 @@ TEST(Tool, Info_Tells_Size_Sprites_Content_And_Colours) {
     TTemp_Folder Folder;
     const std::string Path = Folder.Path("two.spr");
     std::string Text = "'c\r\n'c\r\n4,3\r\n";
-    for (const char* Row : {"7   ", "    ", "    ", "   7", "    ", "    ", "    ", "    ", "0  4", "    ", "    ", "    "})
+    for (const char* Row :
+         {"7   ", "    ", "    ", "   7", "    ", "    ", "    ", "    ", "0  4", "    ", "    ", "    "})
         Text += std::string(Row) + "\r\n";
     Write_Bytes(Path, Text);
     const TTool_Run Run = Run_Tool({"info", Q(Path)});
     EXPECT_EQ(Run.Exit, 0) << Run.Errors();
-    EXPECT_EQ(Run.Out_Lines(), (QStringList{Q(Path) + ":", "  size:     4 x 4", "  sprites:  3 (1-3)",
-                                            "  content:  1, 3",
-                                            "  colours:  0 black (1), 4 red (1), 7 white (2), transparent (44)"}));
+    EXPECT_EQ(Run.Out_Lines(),
+              (QStringList{Q(Path) + ":", "  size:     4 x 4", "  sprites:  3 (1-3)", "  content:  1, 3",
+                           "  colours:  0 black (1), 4 red (1), 7 white (2), transparent (44)"}));
 
     const TTool_Run Missing = Run_Tool({"info", Q(Folder.Path("none.spr")), Q(Path)});
     EXPECT_EQ(Missing.Exit, 1);
