@@ -149,6 +149,31 @@ TEST(Tool, Check_Gives_Json_Of_Every_File) {
     EXPECT_TRUE(Size_Error) << Run.Out.toStdString();
 }
 
+TEST(Tool, Check_Json_Names_A_File_It_Cannot_Read_And_Reports_A_Missing_Header_Once) {
+    TTemp_Folder Folder;
+    const std::string Headerless = Folder.Path("rows.spr");
+    Write_Bytes(Headerless, "'rows without a header\r\n7777\r\n");
+    const std::string Missing = Folder.Path("none.spr");
+    const TTool_Run Run = Run_Tool({"check", "--format", "json", "--target", "cmm1", Q(Headerless), Q(Missing)});
+    EXPECT_EQ(Run.Exit, 2);
+    EXPECT_EQ(Run.Err_Lines().size(), 1) << Run.Errors();
+    const QJsonArray Files = QJsonDocument::fromJson(Run.Out).object()["files"].toArray();
+    ASSERT_EQ(Files.size(), 2) << Run.Out.toStdString();
+    const QJsonArray Findings = Files[0].toObject()["findings"].toArray();
+    ASSERT_EQ(Findings.size(), 1) << Run.Out.toStdString();
+    EXPECT_EQ(Findings[0].toObject()["line"].toInt(), 0);
+    EXPECT_EQ(Findings[0].toObject()["severity"].toString(), "error");
+    EXPECT_TRUE(Findings[0].toObject()["message"].toString().startsWith("no header line"));
+    EXPECT_TRUE(Files[1].toObject()["error"].toString().contains("none.spr")) << Run.Out.toStdString();
+    EXPECT_FALSE(Files[1].toObject().contains("findings"));
+
+    const TTool_Run Text = Run_Tool({"check", Q(Headerless)});
+    EXPECT_EQ(Text.Exit, 1);
+    EXPECT_TRUE(Text.Out_Lines().contains(Q(Headerless) + ": error [editor]: no header line (the size and the count, "
+                                                          "such as \"16,4\"): the editor reads no sprite"))
+        << Text.Out.toStdString();
+}
+
 TEST(Tool, Check_Reports_A_File_The_Editor_Refuses_As_An_Error) {
     const TTool_Run Run = Run_Tool({"check", Source_Path("fuzz/corpus/reader/size_17.spr")});
     EXPECT_EQ(Run.Exit, 1);
