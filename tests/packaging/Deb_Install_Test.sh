@@ -30,6 +30,11 @@ Add_Cleanup '[ -n "$Purged" ] || Purge'
 DEBIAN_FRONTEND=noninteractive dpkg -i "$Package" </dev/null >"$Temp_Dir/install.log" 2>&1 ||
     Fail "dpkg -i failed:"$'\n'"$(cat "$Temp_Dir/install.log")"
 dpkg -L cellwright | grep -qx /usr/bin/cellwright || Fail "the package did not install /usr/bin/cellwright"
+# The command-line tool runs from the package with no display at all, and
+# describes a sprite file.
+Tool_Info=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/cellwright-tool info "$(dirname "$0")/../../examples/coin.spr") ||
+    Fail "the packaged cellwright-tool did not run"
+[[ $Tool_Info == *"sprites:  4 (1-4)"* ]] || Fail "cellwright-tool info printed: $Tool_Info"
 
 # The program runs with a home and a runtime folder of its own, so nothing it
 # writes stays behind; the display is the only window system it is given.
