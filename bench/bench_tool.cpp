@@ -4,15 +4,19 @@
 //     own PNG encoding of the same sheet.
 //   From_Png: that PNG decoded with the tool's limits and cut into sprites,
 //     against QImage's own decoding of the same bytes.
-//   Both run the two in turns and give the medians of each.
 //   Check: 1,000 sprite files as the editor writes them (30 sprites each, the
 //     default range): the checker's work on each (the editor's reader, the
 //     line scan and the rules of the editor and the four loaders), against
 //     the reader alone over the same files; and the whole cellwright-tool
-//     check process over them, against the same reader.
+//     check process over them, against the same reader. The reader reads
+//     every file into one state, as check does.
 //   Info: the whole process of cellwright-tool info on one file, against a bare
 //     program linked to Qt GUI that does nothing (bench_bare_gui), started
 //     alternately; medians.
+//
+// Every case runs the tool and its baseline in turns, the order changing every
+// iteration, so that a change in the machine's load reaches both alike, and
+// gives the medians of each.
 //
 // With CELLWRIGHT_BENCH_QUICK=1: 20 files and 3 starts of each program.
 
@@ -160,33 +164,33 @@ const TCheck_Files& Check_Files() {
     return Files;
 }
 
-void Check_Reader(benchmark::State& Bench) {
-    const TCheck_Files& Files = Check_Files();
-    auto State = std::make_unique<TEditor_State>();
-    for (auto _ : Bench)
-        for (const std::string& Path : Files.Paths) {
-            *State = TEditor_State();
-            State->File_Name = Path;
-            Read_Sprite_File(*State);
-        }
-    Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
+// The reader over every file, into one state, as the checker reads them.
+void Read_All(const TCheck_Files& Files, TEditor_State& State) {
+    for (const std::string& Path : Files.Paths) {
+        State.File_Name = Path;
+        Read_Sprite_File(State);
+    }
+}
+
+// What check does for every file in process: the line scan, the reader, the
+// rules of the editor and of the four loaders.
+std::size_t Check_All(const TCheck_Files& Files, TEditor_State& State) {
+    std::size_t Findings = 0;
+    for (const std::string& Path : Files.Paths) {
+        const TSprite_Lines Lines = Scan_Sprite_Lines(Path);
+        Findings += Editor_Findings(Lines).size();
+        State.File_Name = Path;
+        Read_Sprite_File(State);
+        for (const TLoader Loader : All_Loaders) Findings += Loader_Findings(Lines, Loader).size();
+    }
+    return Findings;
 }
 
 void Check_Rules(benchmark::State& Bench) {
     const TCheck_Files& Files = Check_Files();
     auto State = std::make_unique<TEditor_State>();
-    std::size_t Findings = 0;
-    for (auto _ : Bench)
-        for (const std::string& Path : Files.Paths) {
-            const TSprite_Lines Lines = Scan_Sprite_Lines(Path);
-            Findings += Editor_Findings(Lines).size();
-            *State = TEditor_State();
-            State->File_Name = Path;
-            Read_Sprite_File(*State);
-            for (const TLoader Loader : All_Loaders) Findings += Loader_Findings(Lines, Loader).size();
-        }
-    benchmark::DoNotOptimize(Findings);
-    Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
+    Paired(
+        Bench, [&] { Read_All(Files, *State); }, [&] { benchmark::DoNotOptimize(Check_All(Files, *State)); });
 }
 
 // Runs Arguments as a process, its output to /dev/null, and gives the seconds
@@ -212,17 +216,13 @@ double Run_Seconds(std::vector<std::string> Arguments, int Expected_Exit = 0) {
 
 void Check_Process(benchmark::State& Bench) {
     const TCheck_Files& Files = Check_Files();
+    auto State = std::make_unique<TEditor_State>();
     std::vector<std::string> Arguments{CELLWRIGHT_TOOL, "check"};
     Arguments.insert(Arguments.end(), Files.Paths.begin(), Files.Paths.end());
-    for (auto _ : Bench) {
-        const double Seconds = Run_Seconds(Arguments);
-        if (Seconds < 0) {
-            Bench.SkipWithError("cellwright-tool check failed");
-            return;
-        }
-        Bench.SetIterationTime(Seconds);
-    }
-    Bench.SetBytesProcessed(Bench.iterations() * Files.Bytes);
+    bool Failed = false;
+    Paired(
+        Bench, [&] { Read_All(Files, *State); }, [&] { Failed = Failed || Run_Seconds(Arguments) < 0; });
+    if (Failed) Bench.SkipWithError("cellwright-tool check failed");
 }
 
 // Each iteration starts the bare program and the tool, in turns of order.
@@ -251,10 +251,6 @@ void Info_Process(benchmark::State& Bench) {
 }
 
 void Summarise(std::ostream& Out, const TBench_Results& Results) {
-    const auto Seconds = [&](const std::string& Name) {
-        const auto Found = Results.find(Name);
-        return Found == Results.end() ? 0.0 : Found->second.Seconds;
-    };
     Out << "cellwright-tool against Qt's own work on the same data (same run)\n";
     Out << Format("%-44s %10s %10s %8s %8s\n", "case", "tool ms", "base ms", "ratio", "goal");
     const auto Line = [&](const char* Name, const std::string& Case) {
@@ -267,10 +263,15 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Line("to-png 255 sprites / QImage PNG encode", "To_Png/paired");
     Line("from-png 255 sprites / QImage PNG decode", "From_Png/paired");
     Out << "\nthroughput as a fraction of the reader's over the same files (goal >= 0.5)\n";
-    Out << Format("%-44s %10.3f\n", "check work in process / reader",
-                  Ratio(Seconds("Check/reader"), Seconds("Check/rules")));
-    Out << Format("%-44s %10.3f\n", "cellwright-tool check process / reader",
-                  Ratio(Seconds("Check/reader"), Seconds("Check/process")));
+    const auto Throughput = [&](const char* Name, const std::string& Case) {
+        const auto Found = Results.find(Case);
+        if (Found == Results.end()) return;
+        const double Tool = Found->second.Counter("tool_ms");
+        const double Base = Found->second.Counter("base_ms");
+        Out << Format("%-44s %10.3f %10.3f %8.3f\n", Name, Tool, Base, Ratio(Base, Tool));
+    };
+    Throughput("check work in process / reader", "Check/rules");
+    Throughput("cellwright-tool check process / reader", "Check/process");
     const auto Info = Results.find("Info/process");
     if (Info != Results.end()) {
         const double Tool = Info->second.Counter("tool_ms");
@@ -291,9 +292,11 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(Is_Quick() ? 3 : 401)
         ->Unit(Unit);
-    benchmark::RegisterBenchmark("Check/reader", Check_Reader)->Unit(Unit);
-    benchmark::RegisterBenchmark("Check/rules", Check_Rules)->Unit(Unit);
-    benchmark::RegisterBenchmark("Check/process", Check_Process)->UseManualTime()->Unit(Unit);
+    benchmark::RegisterBenchmark("Check/rules", Check_Rules)->UseManualTime()->Iterations(Is_Quick() ? 3 : 15)->Unit(Unit);
+    benchmark::RegisterBenchmark("Check/process", Check_Process)
+        ->UseManualTime()
+        ->Iterations(Is_Quick() ? 3 : 15)
+        ->Unit(Unit);
     benchmark::RegisterBenchmark("Info/process", Info_Process)
         ->UseManualTime()
         ->Iterations(Is_Quick() ? 3 : 41)

@@ -69,23 +69,31 @@ TChar_Use& Use_Of(TSprite_Lines& Lines, int Kind) {
     }
 }
 
-// Counts the kinds of the row's first Columns characters (at most 256, so no
-// lane overflows); the first character of a kind is looked for only once.
-void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t Columns) {
-    if (Row.size() > Columns && !Is_Blank(Row.substr(Columns))) {
-        if (Lines.Long_Rows++ == 0) Lines.First_Long_Row_Line = Line;
-    }
+constexpr std::uint64_t Lane_Mask(int Kind) { return 0xFFFFu * Lane(Kind); }
+
+// The lanes of the row's first Columns characters added up (at most 256 of
+// them, so no lane overflows).
+std::uint64_t Lane_Sums(std::string_view Row, std::size_t Columns) {
     const std::size_t Count = std::min(Row.size(), Columns);
     std::uint64_t Sums = 0;
     for (std::size_t X = 0; X < Count; ++X) Sums += Char_Lanes[static_cast<unsigned char>(Row[X])];
+    return Sums;
+}
+
+// Counts the kinds of a row from its lane sums; the first character of a kind
+// is looked for only once.
+void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t Columns, std::uint64_t Sums) {
+    if (Row.size() > Columns && !Is_Blank(Row.substr(Columns))) {
+        if (Lines.Long_Rows++ == 0) Lines.First_Long_Row_Line = Line;
+    }
     if (Sums == 0) return;
     for (int Kind = 0; Kind < Kind_Count; ++Kind) {
-        const auto Sum = static_cast<std::int64_t>((Sums >> (16 * Kind)) & 0xFFFFu);
+        const auto Sum = static_cast<std::int64_t>((Sums & Lane_Mask(Kind)) >> (16 * Kind));
         if (Sum == 0) continue;
         TChar_Use& Use = Use_Of(Lines, Kind);
         if (Use.Count == 0) {
             std::size_t X = 0;
-            while ((Char_Lanes[static_cast<unsigned char>(Row[X])] & (0xFFFFu * Lane(Kind))) == 0) ++X;
+            while ((Char_Lanes[static_cast<unsigned char>(Row[X])] & Lane_Mask(Kind)) == 0) ++X;
             Use.Line = Line;
             Use.Column = static_cast<int>(X) + 1;
             Use.Char = Row[X];
@@ -235,6 +243,22 @@ TSprite_Lines Scan_Sprite_Lines(const std::string& Path) {
         const std::string_view Line = Reader.Read_Line();
         const int Number = ++Lines.Line_Count;
         if (Is_Comment(Line)) continue;
+        if (Lines.Header_Line != 0) {
+            if (Lines.Second_Header_Line != 0) continue;
+            const std::uint64_t Sums = Lane_Sums(Line, Columns);
+            // A comma is no colour: only a line with a character that is none
+            // within the size, or one that goes past it, may be a header.
+            if (((Sums & Lane_Mask(Kind_No_Colour)) != 0 || Line.size() > Columns) &&
+                Header_Comma(Line) != std::string_view::npos) {
+                Lines.Second_Header_Line = Number;
+                continue;
+            }
+            const std::int64_t Row = Lines.Rows++;
+            if (Row + 1 == Counted) Lines.Last_Counted_Row_Line = Number;
+            if (Row == Counted) Lines.First_Extra_Row_Line = Number;
+            Scan_Row(Lines, Line, Number, Columns, Sums);
+            continue;
+        }
         if (Lines.First_Text_Line == 0) {
             if (Is_Blank(Line)) {
                 if (Lines.Blank_Before_First_Text == 0) Lines.Blank_Before_First_Text = Number;
@@ -243,26 +267,15 @@ TSprite_Lines Scan_Sprite_Lines(const std::string& Path) {
             Lines.First_Text_Line = Number;
             Lines.First_Text = std::string(Line.substr(0, 4 * Quoted_Length));
         }
-        if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
-            if (Lines.Header_Line != 0) {
-                if (Lines.Second_Header_Line == 0) Lines.Second_Header_Line = Number;
-                continue;
-            }
-            Lines.Header_Line = Number;
-            Lines.Header_Text = std::string(Line.substr(0, 4 * Quoted_Length));
-            Lines.Size = Header_Number(Line.substr(0, Comma));
-            const std::string_view After = Line.substr(Comma + 1);
-            Lines.Count = Header_Number(After.substr(0, After.find(',')));
-            Counted = Counted_Rows(Lines);
-            Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256))
-                                 : 0;  // see Scan_Row
-            continue;
-        }
-        if (Lines.Header_Line == 0 || Lines.Second_Header_Line != 0) continue;
-        const std::int64_t Row = Lines.Rows++;
-        if (Row + 1 == Counted) Lines.Last_Counted_Row_Line = Number;
-        if (Row == Counted) Lines.First_Extra_Row_Line = Number;
-        Scan_Row(Lines, Line, Number, Columns);
+        const std::size_t Comma = Header_Comma(Line);
+        if (Comma == std::string_view::npos) continue;
+        Lines.Header_Line = Number;
+        Lines.Size = Header_Number(Line.substr(0, Comma));
+        const std::string_view After = Line.substr(Comma + 1);
+        Lines.Count = Header_Number(After.substr(0, After.find(',')));
+        Counted = Counted_Rows(Lines);
+        // At most 256 columns, as Lane_Sums needs.
+        Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
     }
     return Lines;
 }

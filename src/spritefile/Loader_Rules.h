@@ -65,7 +65,6 @@ struct TSprite_Lines {
     std::string First_Text;             // its beginning
     int Blank_Before_First_Text = 0;    // first blank line before it; 0 when none
     int Header_Line = 0;                // 0 when there is no header
-    std::string Header_Text;            // its beginning
     std::optional<std::int32_t> Size;   // the header's first number, when it is one
     std::optional<std::int32_t> Count;  // its second number, when it is one
     int Second_Header_Line = 0;

@@ -113,8 +113,10 @@ int Run_Check(const QStringList& Arguments) {
             QString Text;
             for (const TFinding& Finding : Findings) {
                 Any_Error = Any_Error || Finding.Severity == TSeverity::Error;
-                Text += Finding_Line(File, Finding) + '\n';
-                Json_Findings.append(Finding_Json(Finding));
+                if (Format == "text")
+                    Text += Finding_Line(File, Finding) + '\n';
+                else
+                    Json_Findings.append(Finding_Json(Finding));
             }
             if (Format == "text") Print(Text);
             Entry["findings"] = Json_Findings;
