@@ -7,9 +7,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,15 +137,16 @@ TEST(Hostile_Image, A_Failed_Cut_Keeps_The_Former_Output_File) {
     EXPECT_EQ(Read_Bytes(Output), "former");
 }
 
-// The fixtures of the reader's tests and of its fuzz target, the examples and the icon.
+// Every sprite file among the tests' fixtures (whatever folder a layer keeps
+// them in), the reader's fuzz corpus, the examples and the icon.
 std::vector<std::string> Fixtures() {
     std::vector<std::string> Paths;
-    for (const char* Folder : {"tests/fixtures/spritefile", "fuzz/corpus/reader", "examples"}) {
-        const QDir Dir(Source_Path(Folder));
-        for (const QString& Name : Dir.entryList({"*.spr"}, QDir::Files, QDir::Name))
-            Paths.push_back(Dir.filePath(Name).toStdString());
+    for (const char* Folder : {"tests/fixtures", "fuzz/corpus/reader", "examples"}) {
+        QDirIterator Files(Source_Path(Folder), {"*.spr"}, QDir::Files, QDirIterator::Subdirectories);
+        while (Files.hasNext()) Paths.push_back(Files.next().toStdString());
     }
     Paths.push_back(Source_Path("packaging/Cellwright_Icon.spr").toStdString());
+    std::sort(Paths.begin(), Paths.end());
     return Paths;
 }
 
