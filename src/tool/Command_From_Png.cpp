@@ -33,6 +33,8 @@ int Run_From_Png(const QStringList& Arguments) {
 
     const QString Input = Parser.positionalArguments()[0];
     const QString Output = Parser.positionalArguments()[1];
+    // The editor's save writes a file, its own path in the second line.
+    if (Output == "-") return Usage_Error("from-png", "OUT.spr must be a file; - stands for standard input only");
     QString Failed_File = Input;
     try {
         const QImage Sheet = Decode_Png_Sheet(Read_Input(Input, Largest_Png_Bytes));

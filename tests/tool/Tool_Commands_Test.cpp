@@ -61,6 +61,7 @@ TEST(Tool, Bad_Usage_Exits_With_2_And_One_Line_On_Standard_Error) {
         {"to-png", Coin, "out.png", "--scale", "0"},
         {"to-png", Coin, "out.png", "--sprites", "3-2"},
         {"from-png", "a.png", "b.spr", "--size", "17"},
+        {"from-png", "a.png", "-"},
         {"to-basic", Coin, "--name", "a\"b.spr"},
     };
     for (const QStringList& Arguments : Cases) {
