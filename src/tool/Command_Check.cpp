@@ -7,8 +7,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "spritefile/Loader_Rules.h"
