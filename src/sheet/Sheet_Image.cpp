@@ -18,8 +18,8 @@ const QByteArray Png_End("IEND\xae\x42\x60\x82", 8);
 }  // namespace
 
 void Limit_Image_Allocation() {
-    // In megabytes: the largest sheet as ARGB, and room for the decoder's own copy.
-    constexpr int Limit_MB = static_cast<int>(Largest_Sheet_Pixels * 4 / (1024 * 1024)) * 2;
+    // In megabytes: the largest sheet as ARGB, the one image a PNG decodes into.
+    constexpr int Limit_MB = static_cast<int>(Largest_Sheet_Pixels * 4 / (1024 * 1024));
     QImageReader::setAllocationLimit(Limit_MB);
 }
 

@@ -10,7 +10,8 @@
 constexpr qint64 Largest_Png_Bytes = qint64(64) * 1024 * 1024;
 
 // Sets QImageReader's allocation limit for every image read in this process:
-// enough for the largest sheet (Largest_Sheet_Pixels as ARGB), no more.
+// enough for the largest sheet (Largest_Sheet_Pixels as ARGB), no more, below
+// Qt's own default of 256 MB.
 void Limit_Image_Allocation();
 
 // Decodes Bytes as a PNG image. Raises EInOutError "is not a PNG image" when

@@ -11,8 +11,10 @@
 
 #include "model/Variables.h"
 
-// The most pixels a sheet drawn or cut here may have (64 Mi, 256 MB as ARGB).
-constexpr qint64 Largest_Sheet_Pixels = qint64(64) * 1024 * 1024;
+// The most pixels a sheet drawn or cut here may have: 4096 x 4096, 64 MB as
+// ARGB. All 255 sprites at 16 pixels a cell fit; a sheet of 255 sprites at one
+// pixel a cell, one pixel apart, has no more than 70,000.
+constexpr qint64 Largest_Sheet_Pixels = qint64(4096) * 4096;
 
 struct TSheet_Layout {
     std::int32_t First = 1;  // first sprite number drawn
