@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "model/Variables.h"
 #include "platform/Application.h"
@@ -29,8 +30,12 @@ struct TCommand_Line {
 
 // Reads the command line with an application object of its own that needs no
 // window system, so that --help and --version also work without a display.
+// It works on a copy of the arguments, which it may rearrange.
 TCommand_Line Parse_Command_Line(int Argc, char** Argv) {
-    QCoreApplication Parsing(Argc, Argv);
+    std::vector<char*> Arguments(Argv, Argv + Argc);
+    Arguments.push_back(nullptr);
+    int Count = Argc;
+    QCoreApplication Parsing(Count, Arguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("cellwright"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CELLWRIGHT_VERSION));
     QCommandLineParser Parser;
