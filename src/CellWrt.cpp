@@ -68,7 +68,8 @@ TCommand_Line Parse_Command_Line(int Argc, char** Argv) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(Error), qPrintable(Parser.helpText()));
         return {{}, 2};
     }
-    if (Parser.isSet(Help)) {
+    // --help-all, which Qt's help option brings along, prints the same text.
+    if (Parser.isSet(Help) || Parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(Parser.helpText()), stdout);
         return {{}, 0};
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The command line of the program: --help and --version print and end with 0,
-# and a bad command line prints the usage on standard error and ends with 2, all
-# without a display; on a virtual X display, "cellwright FILE" shows its window
+# The command line of the program: --help (and --help-all) and --version print
+# and end with 0, and a bad command line prints the usage on standard error and
+# ends with 2, all without a display; on a virtual X display, "cellwright FILE" shows its window
 # with the file's first sprite on the grid (the eight colours of its first row,
 # then a transparent cell), and a file that cannot be read leaves the window
 # shown under an error box.
@@ -16,6 +16,8 @@ Status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$Program" --help >"$Temp_Dir/help" 2>&1 || Status=$?
 [ "$Status" -eq 0 ] || Fail "--help ended with $Status:"$'\n'"$(cat "$Temp_Dir/help")"
 grep -q '^Usage: .*\[FILE\]' "$Temp_Dir/help" || Fail "--help printed no usage:"$'\n'"$(cat "$Temp_Dir/help")"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$Program" --help-all | grep -q '^Usage: ' ||
+    Fail "--help-all printed no usage"
 Version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$Program" --version) || Fail "--version failed"
 [[ $Version =~ ^cellwright\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || Fail "--version printed '$Version'"
 Status=0
