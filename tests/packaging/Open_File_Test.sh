@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The command line of the program: --help (and --help-all) and --version print
-# and end with 0, and a bad command line prints the usage on standard error and
-# ends with 2, all without a display; on a virtual X display, "cellwright FILE" shows its window
-# with the file's first sprite on the grid (the eight colours of its first row,
-# then a transparent cell), and a file that cannot be read leaves the window
-# shown under an error box.
+# and end with 0, and a bad command line prints the usage on standard error
+# and ends with 2, all without a display; on a virtual X display, "cellwright
+# FILE" shows its window with the file's first sprite on the grid (the eight
+# colours of its first row, then a transparent cell), and a file that cannot
+# be read leaves the window shown under an error box.
 #   Open_File_Test.sh <program>
 set -euo pipefail
 source "$(dirname "$0")/Test_Support.sh"
