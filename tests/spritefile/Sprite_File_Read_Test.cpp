@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRead_Case{"Comma_Leading_A_Row", "2,1\n07\n,0\n", 2, 1, Row_Cells(1, 0, "07") + Row_Cells(1, 1, " 0")},
         TRead_Case{"Header_Right_After_Header_Is_A_Row", "2,1\n2,1\n", 2, 1, Row_Cells(1, 0, "2 ")},
         TRead_Case{"Header_On_Last_Line", "'c\n5,40", 5, 40, {}},
+        TRead_Case{"Header_Then_End_Of_Line_Sets_No_Row", "2,1\n", 2, 1, {}},
+        TRead_Case{"Blank_Line_After_Header_Is_A_Transparent_Row", "2,1\n\n", 2, 1, Row_Cells(1, 0, "  ")},
         TRead_Case{"Ctrl_Z_After_Header_Is_An_Empty_Row", "2,1\n\x1A" "07\n", 2, 1, Row_Cells(1, 1, "07")},
         TRead_Case{"Ctrl_Z_Among_Rows_Ends_The_Text", "2,1\n07\n\x1A 1\n", 2, 1, Row_Cells(1, 0, "07")},
         TRead_Case{"Line_Ends_Of_Any_Kind", "2,1\r\n0\r7\r\n1\n\r\n3", 2, 1,
