@@ -280,10 +280,10 @@ TSprite_Lines Scan_Sprite_Lines(const std::string& Path) {
     return Lines;
 }
 
-std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines) {
+std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Result* Read) {
     TFindings Out(Editor_Target);
     if (Lines.Header_Line == 0) {
-        Out.Error(0, "no header line (the size and the count, such as \"16,4\"): the editor reads no sprite");
+        Out.Error(0, "no header line (the size and the count, such as \"16,4\"): the editor refuses the file");
         return Out.Take();
     }
     const int Header = Lines.Header_Line;
@@ -306,8 +306,13 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines) {
     if (Lines.Second_Header_Line != 0)
         Out.Warning(Lines.Second_Header_Line,
                     "a second header: the editor starts again at sprite 1 with its size and count");
-    if (Lines.No_Colour.Count > 0)
-        Out.Warning(Lines.No_Colour.Line, First_Char(Lines.No_Colour) + " is no colour" + Times(Lines.No_Colour));
+    TChar_Use No_Colour = Lines.No_Colour;
+    if (Read != nullptr)
+        No_Colour = {Read->Non_Colour_Cells, static_cast<int>(Read->First_Non_Colour_Line),
+                     Read->First_Non_Colour_Column, Read->First_Non_Colour_Char};
+    if (No_Colour.Count > 0)
+        Out.Warning(No_Colour.Line,
+                    First_Char(No_Colour) + " is no colour: the editor loads it as transparent" + Times(No_Colour));
     if (Lines.Long_Rows > 0 && Lines.Size && *Lines.Size >= 1)
         Out.Warning(Lines.First_Long_Row_Line,
                     "the row is longer than the size " + Text_Of(*Lines.Size) + ": the editor ignores what follows" +

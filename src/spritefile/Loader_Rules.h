@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "spritefile/Sprite_File.h"
+
 enum class TLoader { Cmm1, Cmm2, Picomite, Mmb4l };
 
 constexpr std::array<TLoader, 4> All_Loaders = {TLoader::Cmm1, TLoader::Cmm2, TLoader::Picomite, TLoader::Mmb4l};
@@ -86,8 +88,10 @@ TSprite_Lines Scan_Sprite_Lines(const std::string& Path);
 
 // Where the editor's reading of Lines may surprise: no header, a count that
 // disagrees with the rows present, rows that go on past the count, a second
-// header, characters that are no colour, rows longer than the size.
-std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines);
+// header, characters that are no colour, rows longer than the size. With Read,
+// the result of the editor's reader on the same file, the characters that are
+// no colour are those the reader counted and loaded as transparent.
+std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Result* Read = nullptr);
 
 // Where Loader reads Lines differently from the editor, or refuses them.
 std::vector<TFinding> Loader_Findings(const TSprite_Lines& Lines, TLoader Loader);

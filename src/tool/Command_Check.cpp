@@ -20,18 +20,21 @@ namespace {
 
 // The findings of one file: the editor's reading first, through the reader
 // itself, then the line facts under the rules of the editor and of each target.
-// Read is where the reader reads into; only whether it refuses the file counts,
-// so one state serves every file, which spares the memory system a fresh store
-// for each.
+// Read is where the reader reads into; only what it reports and whether it
+// refuses the file count, so one state serves every file, which spares the
+// memory system a fresh store for each.
 std::vector<TFinding> Check_File(const QString& File, const std::vector<TLoader>& Targets, TEditor_State& Read) {
     const TSprite_Lines Lines = Scan_Sprite_Lines(File.toStdString());
-    std::vector<TFinding> Findings = Editor_Findings(Lines);
-    const bool Editor_Error = std::any_of(Findings.begin(), Findings.end(),
-                                          [](const TFinding& Finding) { return Finding.Severity == TSeverity::Error; });
+    std::vector<TFinding> Findings;
     try {
         Read.File_Name = File.toStdString();
-        Read_Sprite_File(Read);
+        const TRead_Result Result = Read_Sprite_File(Read);
+        Findings = Editor_Findings(Lines, &Result);
     } catch (const Exception& Error) {
+        Findings = Editor_Findings(Lines);
+        const bool Editor_Error = std::any_of(Findings.begin(), Findings.end(), [](const TFinding& Finding) {
+            return Finding.Severity == TSeverity::Error;
+        });
         if (!Editor_Error)
             Findings.push_back({Lines.Header_Line, TSeverity::Error, Editor_Target,
                                 "the editor refuses the file: " + Error.Message()});

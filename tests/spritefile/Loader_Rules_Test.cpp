@@ -78,7 +78,7 @@ const std::vector<TCase>& Cases() {
         {"64_sprites", Written(16, 64, Row16), {{"picomite", 3, TSeverity::Error, "at most 63"}}},
         {"hex_letters",
          Written(16, 1, "1234567A9       "),
-         {{"editor", 4, TSeverity::Warning, "'A' at column 8 is no colour (32 in the rows)"},
+         {{"editor", 4, TSeverity::Warning, "'A' at column 8 is no colour: the editor loads it as transparent (32 in the rows)"},
           {"cmm1", 4, TSeverity::Error, "only space and 0 to 7"},
           {"cmm2", 4, TSeverity::Error, "only space and the eight colours"},
           {"picomite", 4, TSeverity::Warning, "'A' at column 8 is a colour for this loader"},

@@ -171,8 +171,20 @@ TEST(Tool, Check_Json_Names_A_File_It_Cannot_Read_And_Reports_A_Missing_Header_O
     const TTool_Run Text = Run_Tool({"check", Q(Headerless)});
     EXPECT_EQ(Text.Exit, 1);
     EXPECT_TRUE(Text.Out_Lines().contains(Q(Headerless) + ": error [editor]: no header line (the size and the count, "
-                                                          "such as \"16,4\"): the editor reads no sprite"))
+                                                          "such as \"16,4\"): the editor refuses the file"))
         << Text.Out.toStdString();
+}
+
+TEST(Tool, Check_Reports_The_Characters_The_Reader_Loads_As_Transparent) {
+    TTemp_Folder Folder;
+    const std::string Path = Folder.Path("letters.spr");
+    // Two blocks: the reader counts what is no colour in both.
+    Write_Bytes(Path, "4,1\r\n12x4\r\n    \r\n    \r\n    \r\n4,1\r\nyy  \r\n");
+    const TTool_Run Run = Run_Tool({"check", "--target", "cmm2", Q(Path)});
+    EXPECT_EQ(Run.Exit, 1);  // cmm2 reads space and 0 to 7 only
+    EXPECT_TRUE(Run.Out_Lines().contains(Q(Path) + ":2: warning [editor]: 'x' at column 3 is no colour: the editor "
+                                                    "loads it as transparent (3 in the rows)"))
+        << Run.Out.toStdString();
 }
 
 TEST(Tool, Check_Reports_A_File_The_Editor_Refuses_As_An_Error) {
