@@ -25,6 +25,7 @@
 #include <QImageWriter>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -284,6 +285,13 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The reader copies a 256 KB editor state for every file, and the scan
+    // between two reads leaves small blocks behind it; with glibc's defaults
+    // the heap's top is then given back and taken again for every file, a
+    // million page faults over the Check cases that the tool's own process
+    // does not have. Both sides of each case run with the heap kept.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const auto Unit = benchmark::kMillisecond;
