@@ -26,3 +26,27 @@ void TEdit::Set_Text(const QString& Text) {
     const TNotify_Handler Handler = OnChange;
     if (Handler) Handler();
 }
+
+void TEdit::Editing_Finished() {
+    const TNotify_Handler Handler = OnEditing_Finished;
+    Run_Handler(Handler);
+}
+
+// Qt's editingFinished is left aside: it also fires when the window merely
+// loses activation, and not at all when the text is unchanged since the last
+// time, so the field reports the two events itself.
+void TEdit::keyPressEvent(QKeyEvent* Event) {
+    const int Key = Event->key();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        Editing_Finished();
+        Event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(Event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* Event) {
+    QLineEdit::focusOutEvent(Event);
+    const Qt::FocusReason Reason = Event->reason();
+    if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason) Editing_Finished();
+}
