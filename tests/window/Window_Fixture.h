@@ -43,6 +43,7 @@ protected:
         Set_Error_Listener([this](const QString& Text) { Errors.push_back(Text.toStdString()); });
         Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
             Dialog_Titles.push_back(Dialog.Title);
+            Dialogs_Shown.push_back(Dialog);
             if (Dialog_Answers.empty()) {
                 ADD_FAILURE() << "unexpected dialog: " << Dialog.Title.toStdString();
                 return std::nullopt;
@@ -153,6 +154,8 @@ protected:
     std::vector<std::string> Errors;
     std::deque<std::optional<QString>> Dialog_Answers;
     std::vector<QString> Dialog_Titles;
+    // Each dialog as it was about to be shown: folder, filters, proposed name.
+    std::vector<TFile_Dialog> Dialogs_Shown;
 };
 
 // Compares every pixel of Image with Expected(x, y) and reports the first
