@@ -68,4 +68,43 @@ TEST_F(Platform_Edit, Takes_Texts_Longer_Than_Qts_Default_Limit) {
     EXPECT_EQ(Edit->Text(), Long + u'8');
 }
 
+TEST_F(Platform_Edit, Return_Enter_And_The_Focus_Leaving_Finish_Editing_Once_Each) {
+    auto* Other = new TEdit(Form.get(), {87, 94, 33, 17}, QStringLiteral("2"));  // owned by Form
+    int Finished = 0;
+    Edit->OnEditing_Finished = [&] { ++Finished; };
+    Edit->setFocus();
+    QTest::keyClicks(Edit, QStringLiteral("5"));
+    EXPECT_EQ(Finished, 0);
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Finished, 1);
+    QTest::keyClick(Edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Finished, 2);
+    QTest::keyClick(Edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Other);
+    EXPECT_EQ(Finished, 3);
+    Edit->setFocus();
+    Other->setFocus();
+    EXPECT_EQ(Finished, 4);
+    EXPECT_EQ(Seen, std::vector<std::string>{"15"});
+}
+
+TEST_F(Platform_Edit, The_Window_Losing_Activation_Or_A_Popup_Does_Not_Finish_Editing) {
+    int Finished = 0;
+    Edit->OnEditing_Finished = [&] { ++Finished; };
+    Edit->setFocus();
+    for (const Qt::FocusReason Reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent Out(QEvent::FocusOut, Reason);
+        QApplication::sendEvent(Edit, &Out);
+    }
+    EXPECT_EQ(Finished, 0);
+}
+
+TEST_F(Platform_Edit, An_Error_When_Editing_Finishes_Goes_To_The_Error_Box) {
+    TError_Recorder Errors;
+    Edit->OnEditing_Finished = [] { throw EConvertError("''-'' n'est pas une valeur entière valide"); };
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Errors.Texts, std::vector<std::string>{"''-'' n'est pas une valeur entière valide."});
+}
+
 }  // namespace
