@@ -62,7 +62,9 @@ void TForm1::New_Settings() {
         State.Range_Question_Answered = true;
     }
 
-    State.First_Sprite = std::max(*Typed_First, 1);
+    // The store ends at sprite 255, so a first sprite above it is taken as
+    // 255, as the last one is; the scroll bar then always has a range.
+    State.First_Sprite = std::clamp(*Typed_First, 1, Max_Sprite_Number);
     if (!Has_Keyboard_Focus(Txt_First_Sprite)) Write_First_Field(State.First_Sprite);
 
     State.Last_Sprite = std::min(*Typed_Last, Max_Sprite_Number);

@@ -70,6 +70,10 @@ TEST_F(Platform_Edit, Takes_Texts_Longer_Than_Qts_Default_Limit) {
 
 TEST_F(Platform_Edit, Return_Enter_And_The_Focus_Leaving_Finish_Editing_Once_Each) {
     auto* Other = new TEdit(Form.get(), {87, 94, 33, 17}, QStringLiteral("2"));  // owned by Form
+    Edit->show();
+    Other->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     int Finished = 0;
     Edit->OnEditing_Finished = [&] { ++Finished; };
     Edit->setFocus();
