@@ -36,6 +36,10 @@ TForm1::TForm1(TEditor_State& State)
     FormCreate();
 }
 
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
 void TForm1::Create_Controls() {
     Panel5 = new TPanel(this, {8, 8, 593, 449});
     Panel2 = new TPanel(Panel5, {8, 56, 369, 385}, clSilver, true);
@@ -149,14 +153,21 @@ void TForm1::Set_Tab_Order() {
 
 void TForm1::FormCreate() {
     DoubleBuffered = true;
-    // Every rounding of a real value to an integer drops the fraction.
+    // Every rounding of a real value to an integer drops the fraction. The
+    // program itself rounds nothing in floating point: the pointer-to-cell
+    // mapping, the halves of the mirrors and the steps of a sloped line all use
+    // integer division, which truncates toward zero as this mode does.
     std::fesetround(FE_TOWARDZERO);
     Initialize_All();
 }
 
+// The model's reset first, then the controls and the surfaces written from the
+// state it left. The speed scroll bar keeps its position and the timer its
+// enabled state, so a reset neither changes the speed nor stops a playing
+// animation.
 void TForm1::Initialize_All() {
     const QString App_Path = Extract_File_Path(ExeName());
-    Reset_Settings(State, App_Path.toStdString());
+    Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position());
     Prepare_File_Dialog(F_Open);
     Prepare_File_Dialog(F_Save);
 
@@ -164,20 +175,14 @@ void TForm1::Initialize_All() {
     Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
     Show_Actual_Sprite_Number();
 
-    Clear_Store(State);
-
     Fill_Img_ActColor();
     Clear_Screen();
     Redraw_Grid();
     Redraw_Act_Sprite();
 
-    State.Sprites_Saved = true;
-    State.Range_Question_Answered = false;
-
     Txt_Anim_From->Set_Text(QStringLiteral("1"));
     Txt_Anim_To->Set_Text(QStringLiteral("1"));
 
-    State.Anim_Interval = 500 - Scroll_Anim_Speed->Position();
     Anim_Timer->Set_Interval(State.Anim_Interval);
 }
 

@@ -72,7 +72,7 @@ void TForm1::Btn_LoadClick() {
         return;
     Prepare_File_Dialog(F_Open);
     F_Open.Title = QStringLiteral("Load a Sprite file");
-    if (!F_Open.Execute(this) || F_Open.FileName.isEmpty()) return;
+    if (!F_Open.Execute(this)) return;
     State.File_Name = F_Open.FileName.toStdString();
     Open_File();
 }
@@ -80,7 +80,7 @@ void TForm1::Btn_LoadClick() {
 void TForm1::Btn_SaveClick() {
     Prepare_File_Dialog(F_Save);
     F_Save.Title = QStringLiteral("Save a Sprite File");
-    if (!F_Save.Execute(this) || F_Save.FileName.isEmpty()) return;
+    if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
     Save_File();
     State.Sprites_Saved = true;

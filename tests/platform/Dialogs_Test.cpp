@@ -3,9 +3,12 @@
 #include "Platform_Test_Support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -185,14 +188,32 @@ TEST(Platform_File_Dialog, The_Real_Save_Dialog_Adds_The_Extension_And_Asks_Befo
     Dialog.Set_InitialDir(Dir.path());
     Dialog.FileName = QStringLiteral("old.spr");
 
-    auto Type_Name_And_Accept = [](QWidget& Shown, const QString& Name) {
+    // The dialog reads the folder in the background and may select the
+    // proposed file late, taking a typed name back; so the name is typed again
+    // until the dialog has held it as its choice for a few rounds, then the
+    // dialog is accepted from the event loop, as a click on its button does.
+    auto Type_Name_And_Accept = [&Dir](QWidget& Shown, const QString& Name) {
         auto* File_Dialog = qobject_cast<QFileDialog*>(&Shown);
         if (File_Dialog == nullptr) return;
-        // As typing does, the name replaces the proposed one in the name
-        // field and clears the selection of the file list.
-        File_Dialog->selectFile(Name);
-        // QDialog's public accept runs the file dialog's own checks.
-        QTimer::singleShot(0, File_Dialog, [File_Dialog] { static_cast<QDialog*>(File_Dialog)->accept(); });
+        auto* Typing = new QTimer(File_Dialog);
+        auto Held = std::make_shared<int>(0);
+        const QStringList Chosen{QDir(Dir.path()).filePath(Name + QStringLiteral(".spr"))};
+        QObject::connect(Typing, &QTimer::timeout, File_Dialog, [File_Dialog, Typing, Held, Name, Chosen] {
+            if (File_Dialog->selectedFiles() != Chosen) {
+                // As typing into the focused name field does, the name
+                // replaces the one there and the file list's selection goes.
+                if (auto* List = File_Dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+                    List->selectionModel()->clear();
+                File_Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Name);
+                *Held = 0;
+                return;
+            }
+            if (++*Held < 5) return;
+            Typing->stop();
+            // QDialog's public accept runs the file dialog's own checks.
+            QTimer::singleShot(0, File_Dialog, [File_Dialog] { static_cast<QDialog*>(File_Dialog)->accept(); });
+        });
+        Typing->start(10);
     };
     int Step = 0;
     Drive_Modal_Widgets([&](QWidget& Shown) {
