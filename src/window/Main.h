@@ -150,6 +150,9 @@ private:
     bool Stroke_Held() const;
     // The cell the stroke reached last; none outside a stroke.
     std::optional<TCell> Stroke_Cell_;
+    // The sprite in which the last pointer event painted Stroke_Cell_, none
+    // when that event lay beyond the grid.
+    std::optional<std::int32_t> Stroke_Painted_In_;
 
 public:
     // --- Sprite range and navigation (Main_Range.cpp) ---

@@ -40,12 +40,14 @@ void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
     State.Mouse_State = Button;
     Stroke_Cell_ = Stroke_Cell(X, Y);
     Set_Sprite_Pixel();
+    Stroke_Painted_In_ = State.Actual_Sprite;
 }
 
 // A stroke paints (or erases) every cell on the straight line from the cell it
 // reached last to the one under the pointer, so a fast drag leaves no gaps.
 // The line is cut at the grid's right and bottom edges: leaving the grid, the
-// stroke paints up to the edge; coming back, from the edge on.
+// stroke paints up to the edge; coming back, from the edge on. The line's
+// first cell is passed over when the last event already painted it there.
 void TForm1::Img_SpriteMouseMove(int X, int Y) {
     const bool Inside = Pointer_To_Cell(X, Y);
     if (!Stroke_Held()) return;
@@ -55,6 +57,7 @@ void TForm1::Img_SpriteMouseMove(int X, int Y) {
         for (const TCell Crossed :
              Cells_On_Line(Stroke_Cell_->X, Stroke_Cell_->Y, To.X, To.Y, State.Sprite_Width, State.Sprite_Height)) {
             if (Inside && Crossed == Under) continue;
+            if (Crossed == *Stroke_Cell_ && Stroke_Painted_In_ == State.Actual_Sprite) continue;
             State.Case_X = Crossed.X;
             State.Case_Y = Crossed.Y;
             Set_Sprite_Pixel();
@@ -63,12 +66,17 @@ void TForm1::Img_SpriteMouseMove(int X, int Y) {
         State.Case_Y = Under.Y;
     }
     Stroke_Cell_ = To;
-    if (Inside) Set_Sprite_Pixel();
+    Stroke_Painted_In_.reset();
+    if (Inside) {
+        Set_Sprite_Pixel();
+        Stroke_Painted_In_ = State.Actual_Sprite;
+    }
 }
 
 void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) {
     State.Mouse_State = Mouse_Idle;
     Stroke_Cell_.reset();
+    Stroke_Painted_In_.reset();
 }
 
 // Paints (Mouse_State 0) or erases (1) the cell (Case_X, Case_Y) of the actual
