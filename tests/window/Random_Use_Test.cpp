@@ -28,11 +28,7 @@ unsigned Seed() {
 int Step_Count() {
     if (const char* Text = std::getenv("CELLWRIGHT_RANDOM_STEPS"); Text != nullptr && std::atoi(Text) > 0)
         return std::atoi(Text);
-#ifdef CELLWRIGHT_SANITIZED
-    return 1500;
-#else
-    return 4000;
-#endif
+    return 4000;  // about 2 s, under the sanitizers as well
 }
 
 const char* const Fixtures[] = {"range_1_to_40.spr", "size_8_last_5.spr", "last_300.spr", "three_sprites.spr",
