@@ -12,8 +12,10 @@
 // Every change the user makes (key, paste, deletion) runs OnChange once.
 // Editing finishes when Return or Enter is pressed in the field or when the
 // keyboard focus leaves it for another control; each time, OnEditing_Finished
-// runs once. A box or another window taking the focus for a while (the window
-// losing activation, a popup opening) does not finish editing.
+// runs once; an error it raises on the focus leaving is shown once the event
+// that moved the focus has been handled. A box or another window taking the
+// focus for a while (the window losing activation, a popup opening) does not
+// finish editing.
 class TEdit : public QLineEdit {
 public:
     TEdit(QWidget* Parent, TBounds Bounds, const QString& Text);
@@ -27,7 +29,4 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
-
-private:
-    void Editing_Finished();
 };

@@ -103,12 +103,29 @@ TEST_F(Platform_Edit, The_Window_Losing_Activation_Or_A_Popup_Does_Not_Finish_Ed
     EXPECT_EQ(Finished, 0);
 }
 
+// With Return the box comes at once. When a press of a button takes the
+// focus, the box waits until the click is through, so it cannot take the
+// release from the button.
 TEST_F(Platform_Edit, An_Error_When_Editing_Finishes_Goes_To_The_Error_Box) {
+    auto* Button = new TButton(Form.get(), {8, 120, 90, 17}, QStringLiteral("Move Up"));  // owned by Form
+    Edit->show();
+    Button->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    std::vector<std::string> Order;
     TError_Recorder Errors;
+    Set_Error_Listener([&](const QString& Text) { Order.push_back("box " + Text.toStdString()); });
     Edit->OnEditing_Finished = [] { throw EConvertError("''-'' n'est pas une valeur entière valide"); };
+    Button->OnClick = [&] { Order.push_back("click"); };
     Edit->setFocus();
     QTest::keyClick(Edit, Qt::Key_Return);
-    EXPECT_EQ(Errors.Texts, std::vector<std::string>{"''-'' n'est pas une valeur entière valide."});
+    EXPECT_EQ(Order, std::vector<std::string>{"box ''-'' n'est pas une valeur entière valide."});
+
+    Order.clear();
+    QTest::mouseClick(Button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Order, (std::vector<std::string>{"click", "box ''-'' n'est pas une valeur entière valide."}));
+    EXPECT_FALSE(Button->isDown());
 }
 
 }  // namespace

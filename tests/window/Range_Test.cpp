@@ -211,6 +211,9 @@ TEST_F(Range_Test, TextThatIsNoNumberYetWaitsForTheEndOfEditing) {
                 EXPECT_EQ(Field->Text(), Text);
                 EXPECT_TRUE(Errors.empty());
                 Ending.Finish(Field);
+                // Leaving the field shows the box once the event that moved
+                // the focus is through.
+                QCoreApplication::processEvents();
                 EXPECT_EQ(Errors, std::vector<std::string>{"''" + std::string(Text) +
                                                            "'' n'est pas une valeur entière valide."});
                 Expect_Applied_Range(5, 30);

@@ -63,6 +63,9 @@ protected:
     }
 
     void TearDown() override {
+        // An error box still due (from the focus leaving a field) comes now,
+        // not in the next test.
+        QCoreApplication::processEvents();
         Form.reset();
         Set_Question_Answerer({});
         Set_Error_Listener({});
