@@ -131,7 +131,9 @@ QString TForm1::Shortcuts_Text() const {
 }
 
 void TForm1::Update_Title() {
+    // The modified mark shows only with a file name, in the place of "[*]".
     if (Current_File_.isEmpty()) {
+        setWindowModified(false);
         setWindowTitle(Program_Caption);
         return;
     }
