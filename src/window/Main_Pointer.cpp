@@ -30,6 +30,7 @@ bool TForm1::Pointer_To_Cell(int X, int Y) {
 void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
+    Begin_Stroke();
     Set_Sprite_Pixel();
 }
 
@@ -38,7 +39,10 @@ void TForm1::Img_SpriteMouseMove(int X, int Y) {
     if (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase) Set_Sprite_Pixel();
 }
 
-void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) { State.Mouse_State = Mouse_Idle; }
+void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) {
+    State.Mouse_State = Mouse_Idle;
+    End_Stroke();
+}
 
 // Paints (Mouse_State 0) or erases (1) the cell (Case_X, Case_Y) of the actual
 // sprite in the store and on both views; 2 draws nothing. Every call counts as
@@ -50,6 +54,7 @@ void TForm1::Set_Sprite_Pixel() {
         const TColor Color = State.Mouse_State == Mouse_Paint ? State.Act_Color : clBackground;
         Fill_Cell_Box(State.Case_X, State.Case_Y, Color);
         Fill_Mini_Box(State.Case_X, State.Case_Y, Color);
+        Note_Stroke_Sprite(State.Actual_Sprite);
         if (State.Mouse_State == Mouse_Paint)
             Paint_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
         else

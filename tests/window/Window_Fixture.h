@@ -2,6 +2,7 @@
 // A fresh editor window over a fresh editor state for each test, with the
 // question box, the error box and the file dialogs answered by a script.
 
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "model/Variables.h"
 #include "platform/Dialogs.h"
+#include "platform/Info_Box.h"
 #include "window/Main.h"
 
 // Colours as the surfaces show them.
@@ -53,6 +55,10 @@ protected:
             if (!Chosen) return std::nullopt;
             return Path;
         });
+        Set_Info_Listener([this](const QString& Caption, const QString& Text) { Infos.push_back({Caption, Text}); });
+        // Each test starts without recent files (the settings live in a
+        // temporary folder, see Qt_Test_Main.cpp).
+        QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
@@ -66,6 +72,7 @@ protected:
         Set_Question_Answerer({});
         Set_Error_Listener({});
         Set_Dialog_Answerer({});
+        Set_Info_Listener({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
         EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
     }
@@ -153,6 +160,8 @@ protected:
     std::vector<std::string> Errors;
     std::deque<std::optional<QString>> Dialog_Answers;
     std::vector<QString> Dialog_Titles;
+    // The information boxes shown (Help, Paste Sprite): caption and text.
+    std::vector<std::pair<QString, QString>> Infos;
 };
 
 // Compares every pixel of Image with Expected(x, y) and reports the first
