@@ -10,7 +10,7 @@ int Sign(int Value) { return (Value > 0) - (Value < 0); }
 
 int Bound(int Value) { return std::clamp(Value, -Shape_Reach, Sprite_Cells + Shape_Reach); }
 
-void Add_If_Inside(const TEditor_State& State, TCells& Cells, int X, int Y)
+void Add_If_Inside(const TEditor_State& State, TCases& Cells, int X, int Y)
 {
     if (In_Square(State, X, Y)) {
         Cells.push_back({X, Y});
@@ -24,7 +24,7 @@ bool In_Square(const TEditor_State& State, int X, int Y)
     return X >= 0 && Y >= 0 && X < Square_Width(State) && Y < Square_Height(State);
 }
 
-TCells Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1)
+TCases Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1)
 {
     X0 = Bound(X0);
     Y0 = Bound(Y0);
@@ -33,7 +33,7 @@ TCells Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1)
     const int Dx = X1 - X0;
     const int Dy = Y1 - Y0;
     const int N = std::max(std::abs(Dx), std::abs(Dy));
-    TCells Cells;
+    TCases Cells;
     if (N == 0) {
         Add_If_Inside(State, Cells, X0, Y0);
         return Cells;
@@ -52,13 +52,13 @@ TCells Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1)
     return Cells;
 }
 
-TCells Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1, bool Filled)
+TCases Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1, bool Filled)
 {
     // Only the part of the rectangle over the square can list cells, so the
     // walk is bounded by the square whatever the corners.
     const int L = std::min(X0, X1), R = std::max(X0, X1);
     const int T = std::min(Y0, Y1), B = std::max(Y0, Y1);
-    TCells Cells;
+    TCases Cells;
     for (int X = std::max(L, 0); X <= std::min(R, Square_Width(State) - 1); ++X) {
         for (int Y = std::max(T, 0); Y <= std::min(B, Square_Height(State) - 1); ++Y) {
             if (Filled || X == L || X == R || Y == T || Y == B) {
@@ -69,23 +69,23 @@ TCells Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y
     return Cells;
 }
 
-TCells Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y)
+TCases Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y)
 {
-    TCells Region;
+    TCases Region;
     if (!Is_Store_Sprite(N) || !In_Square(State, X, Y)) {
         return Region;
     }
     const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(N)];
     const TColor Value = Sprite[X][Y];
     std::array<std::array<bool, Sprite_Cells>, Sprite_Cells> Seen{};
-    TCells Pending{{X, Y}};
+    TCases Pending{{X, Y}};
     Seen[X][Y] = true;
     while (!Pending.empty()) {
-        const TCell C = Pending.back();
+        const TCase C = Pending.back();
         Pending.pop_back();
         Region.push_back(C);
-        const TCell Next[] = {{C.X - 1, C.Y}, {C.X + 1, C.Y}, {C.X, C.Y - 1}, {C.X, C.Y + 1}};
-        for (const TCell& M : Next) {
+        const TCase Next[] = {{C.X - 1, C.Y}, {C.X + 1, C.Y}, {C.X, C.Y - 1}, {C.X, C.Y + 1}};
+        for (const TCase& M : Next) {
             if (In_Square(State, M.X, M.Y) && !Seen[M.X][M.Y] && Sprite[M.X][M.Y] == Value) {
                 Seen[M.X][M.Y] = true;
                 Pending.push_back(M);
@@ -95,14 +95,14 @@ TCells Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y)
     return Region;
 }
 
-bool Paint_Cells(TEditor_State& State, std::int32_t N, const TCells& Cells, TColor Color)
+bool Paint_Cells(TEditor_State& State, std::int32_t N, const TCases& Cells, TColor Color)
 {
     if (!Is_Store_Sprite(N)) {
         return false;
     }
     TSprite& Sprite = State.Sprites[static_cast<std::size_t>(N)];
     bool Changed = false;
-    for (const TCell& C : Cells) {
+    for (const TCase& C : Cells) {
         if (In_Square(State, C.X, C.Y) && Sprite[C.X][C.Y] != Color) {
             Sprite[C.X][C.Y] = Color;
             Changed = true;

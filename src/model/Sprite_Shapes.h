@@ -14,13 +14,13 @@
 
 #include "model/Variables.h"
 
-struct TCell {
+struct TCase {
     int X;
     int Y;
-    friend bool operator==(const TCell&, const TCell&) = default;
+    friend bool operator==(const TCase&, const TCase&) = default;
 };
 
-using TCells = std::vector<TCell>;
+using TCases = std::vector<TCase>;
 
 // True when (X, Y) lies in the square in use.
 bool In_Square(const TEditor_State& State, int X, int Y);
@@ -30,21 +30,21 @@ bool In_Square(const TEditor_State& State, int X, int Y);
 // each taking the nearest cell of the true line on the other (a half rounds
 // away from the start). Ends further than Shape_Reach from the grid are moved
 // onto that bound first.
-TCells Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1);
+TCases Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1);
 
 // The cells of the rectangle with corners (X0, Y0) and (X1, Y1), both
 // included: its outline, or with Filled every cell inside it too. Column by
 // column, each from the top.
-TCells Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1, bool Filled);
+TCases Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1, bool Filled);
 
 // The 4-connected region of cells of sprite N that hold the value of cell
 // (X, Y), within the square in use; empty when the cell lies outside the
 // square or N outside the store.
-TCells Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y);
+TCases Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y);
 
 // Sprites[N] takes Color in each listed cell of the square; cells outside it
 // and sprites outside the store are left alone. True when a cell changed.
-bool Paint_Cells(TEditor_State& State, std::int32_t N, const TCells& Cells, TColor Color);
+bool Paint_Cells(TEditor_State& State, std::int32_t N, const TCases& Cells, TColor Color);
 
 // How far from the grid (in cells) a shape's end is taken as it is.
 constexpr int Shape_Reach = 1024;
