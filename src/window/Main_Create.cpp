@@ -15,11 +15,14 @@ TForm1::TForm1(TEditor_State& State)
     : TForm(608, 464, QStringLiteral("Cellwright for Colour Maximite")), State(State) {
     Form1 = this;
     Create_Controls();
+    Create_Sheet();
     Connect_Handlers();
     Set_Tab_Order();
     Create_History();
     FormCreate();
     Create_Menus();
+    Create_Tools();
+    Restore_Window_Layout();
 }
 
 TForm1::~TForm1() {
@@ -159,6 +162,7 @@ void TForm1::Initialize_All() {
     Scroll_Actual_Sprite->Set_Position(Start_Sprite);
 
     Clear_Store(State);
+    Redraw_Sheet();
 
     Fill_Img_ActColor();
     Clear_Screen();
@@ -182,5 +186,6 @@ void TForm1::closeEvent(QCloseEvent* Event) {
         Event->ignore();
         return;
     }
+    Save_Window_Layout();
     Event->accept();
 }

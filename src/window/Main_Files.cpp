@@ -21,6 +21,7 @@ void TForm1::Open_File() {
     }
     State.Actual_Sprite = 1;
     Scroll_Actual_Sprite->Set_Position(1);
+    Redraw_Sheet();
     Redraw_Act_Sprite();
 }
 

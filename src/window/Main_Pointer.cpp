@@ -28,6 +28,7 @@ bool TForm1::Pointer_To_Cell(int X, int Y) {
 }
 
 void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
+    if (Tool_MouseDown(Button, X, Y)) return;
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
     Begin_Stroke();
@@ -35,11 +36,13 @@ void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
 }
 
 void TForm1::Img_SpriteMouseMove(int X, int Y) {
+    if (Tool_MouseMove(X, Y)) return;
     if (!Pointer_To_Cell(X, Y)) return;
     if (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase) Set_Sprite_Pixel();
 }
 
-void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) {
+void TForm1::Img_SpriteMouseUp(TMouseButton Button, int X, int Y) {
+    Tool_MouseUp(Button, X, Y);
     State.Mouse_State = Mouse_Idle;
     End_Stroke();
 }
@@ -52,14 +55,14 @@ void TForm1::Set_Sprite_Pixel() {
                           State.Case_Y < Sprite_Cells;
     if (In_Store && (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase)) {
         const TColor Color = State.Mouse_State == Mouse_Paint ? State.Act_Color : clBackground;
-        Fill_Cell_Box(State.Case_X, State.Case_Y, Color);
+        Draw_Grid_Cell(State.Case_X, State.Case_Y, Color, Onion_Sprite());
         Fill_Mini_Box(State.Case_X, State.Case_Y, Color);
         Note_Stroke_Sprite(State.Actual_Sprite);
         if (State.Mouse_State == Mouse_Paint)
             Paint_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
         else
             Erase_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
-        if (Color == clBackground) Draw_Cell_X_Mark(State.Case_X, State.Case_Y);
+        Sheet_Cell_Painted(State.Actual_Sprite, State.Case_X, State.Case_Y);
     }
     Mark_Unsaved(State);
 }

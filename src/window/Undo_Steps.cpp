@@ -33,6 +33,7 @@ void TCells_Step::Note_Sprite(std::int32_t N) {
 void TCells_Step::Swap_With_Store() {
     Form_.End_Stroke();
     Swap_Cells(Form_.State, Other_);
+    for (const TSprite_Cells& Sprite : Other_) Form_.Redraw_Sheet_Sprite(Sprite.Number);
 }
 
 void TCells_Step::undo() {
@@ -61,6 +62,7 @@ void TState_Step::Swap_With_Window() {
     const TForm1::TWindow_Settings Present = Form_.Window_Settings();
     Form_.Apply_Window_Settings(Other_Settings_);
     Other_Settings_ = Present;
+    Form_.Redraw_Sheet();
 }
 
 void TState_Step::undo() { Swap_With_Window(); }
