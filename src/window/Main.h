@@ -48,6 +48,7 @@ class TCells_Step;
 class TForm1 : public TForm {
 public:
     explicit TForm1(TEditor_State& State);
+    // Form1 no longer names a window once it is destroyed.
     ~TForm1() override;
 
     // Controls, in the order the layout creates them. Each is owned by its
@@ -131,6 +132,12 @@ public:
     void Fill_Img_ActColor();
 
 private:
+    // Cell (X, Y) of the actual sprite as the store holds it, drawn on the grid
+    // and in the preview: its colour, and the X mark when it is transparent.
+    // Onion, when given, is the sprite whose cell shows faintly on the grid in
+    // a transparent one (the onion skin); the first form finds it itself.
+    void Draw_Cell(int X, int Y);
+    void Draw_Cell(int X, int Y, const TSprite* Onion);
     // The cell box of (X, Y) on the grid and its mini box, filled with Color.
     void Fill_Cell_Box(int X, int Y, TColor Color);
     void Fill_Mini_Box(int X, int Y, TColor Color);
@@ -138,8 +145,7 @@ private:
     static void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B);
     void Draw_Cell_X_Mark(int X, int Y);
     // Cell (X, Y) of the grid as it shows Value: its box and, for a
-    // transparent cell, its X mark. Onion, when given, is the sprite whose
-    // cell shows faintly in a transparent one.
+    // transparent cell, its X mark, over the onion skin when Onion is given.
     void Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion);
     // The sprite shown faintly under the actual one, or none: onion skin on,
     // the animation not playing, and actual - 1 in the store.
@@ -187,7 +193,6 @@ private:
 
 public:
     // --- Sprite command buttons (Main_Commands.cpp) ---
-    void Sprite_To_Temp(std::int32_t NumSprite);
     bool Check_Sprite_Pixels(std::int32_t SpriteNum) const;
     void Btn_Clear_This_SpriteClick();
     void Butt_CopyNextClick();
@@ -437,7 +442,8 @@ private:
     TCases Shape_Shown_;
 };
 
-// The one window of the program; set when it is created.
+// The one window of the program; set when it is created, null again once it is
+// destroyed.
 extern TForm1* Form1;
 
 // The decimal text of Value, as fields and labels show numbers.

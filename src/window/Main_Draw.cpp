@@ -46,8 +46,18 @@ const TSprite* TForm1::Onion_Sprite() const {
 
 void TForm1::Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion) {
     const bool Transparent = Value == clBackground;
-    Fill_Cell_Box(X, Y, Transparent && Onion ? Onion_Color((*Onion)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]) : Value);
+    const auto Under = [&] { return (*Onion)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]; };
+    Fill_Cell_Box(X, Y, Transparent && Onion != nullptr ? Onion_Color(Under()) : Value);
     if (Transparent) Draw_Cell_X_Mark(X, Y);
+}
+
+void TForm1::Draw_Cell(int X, int Y) { Draw_Cell(X, Y, Onion_Sprite()); }
+
+void TForm1::Draw_Cell(int X, int Y, const TSprite* Onion) {
+    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+    Draw_Grid_Cell(X, Y, Value, Onion);
+    Fill_Mini_Box(X, Y, Value);
 }
 
 void TForm1::Clear_Screen() {
@@ -73,7 +83,6 @@ void TForm1::Redraw_Grid() {
 // then nothing is drawn. The sheet panel's thumbnail of the sprite follows.
 void TForm1::Redraw_Act_Sprite() {
     if (!Is_Store_Sprite(State.Actual_Sprite)) return;
-    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const int W = Square_Width(State);
     const int H = Square_Height(State);
     const TSprite* const Onion = Onion_Sprite();
@@ -81,11 +90,7 @@ void TForm1::Redraw_Act_Sprite() {
     Img_Sprite->Canvas().Changing(QRect(0, 0, W * State.Case_Size, H * State.Case_Size));
     Img_Mini->Canvas().Changing(QRect(0, 0, W * State.Mini_Case_Size, H * State.Mini_Case_Size));
     for (int X = 0; X < W; ++X)
-        for (int Y = 0; Y < H; ++Y) {
-            const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-            Draw_Grid_Cell(X, Y, Value, Onion);
-            Fill_Mini_Box(X, Y, Value);
-        }
+        for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y, Onion);
     Redraw_Sheet_Sprite(State.Actual_Sprite);
 }
 

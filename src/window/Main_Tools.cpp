@@ -149,10 +149,8 @@ TCases TForm1::Shape_Cells(int X, int Y) const {
 // back the picture of the sprite as the store holds it.
 void TForm1::Show_Shape(const TCases& Cells) {
     if (!Is_Store_Sprite(State.Actual_Sprite)) return;
-    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const TSprite* const Onion = Onion_Sprite();
-    for (const TCase& C : Shape_Shown_)
-        Draw_Grid_Cell(C.X, C.Y, Sprite[static_cast<std::size_t>(C.X)][static_cast<std::size_t>(C.Y)], Onion);
+    for (const TCase& C : Shape_Shown_) Draw_Cell(C.X, C.Y, Onion);
     const TColor Color = Shape_Button_ == mbLeft ? State.Act_Color : clBackground;
     for (const TCase& C : Cells) Draw_Grid_Cell(C.X, C.Y, Color, nullptr);
     Shape_Shown_ = Cells;
@@ -165,10 +163,7 @@ void TForm1::Apply_Cells(std::int32_t N, const TCases& Cells, TColor Color, cons
     Mark_Unsaved(State);
     if (N == State.Actual_Sprite) {
         const TSprite* const Onion = Onion_Sprite();
-        for (const TCase& C : Cells) {
-            Draw_Grid_Cell(C.X, C.Y, Color, Onion);
-            Fill_Mini_Box(C.X, C.Y, Color);
-        }
+        for (const TCase& C : Cells) Draw_Cell(C.X, C.Y, Onion);
     }
     Redraw_Sheet_Sprite(N);
     Record_Sprite_Change(N, Before, Text, N, N);
