@@ -33,7 +33,8 @@ void TSheet_View::Set_Slots(int Count, int First_Number) {
     Count_ = std::max(Count, 0);
     First_Number_ = First_Number;
     const int Rows = (Count_ + Sheet_Columns - 1) / Sheet_Columns;
-    Bitmap_ = QImage(Sheet_Columns * Sheet_Slot_Width, Rows * Sheet_Slot_Height, QImage::Format_RGB32);
+    const QSize Size(Sheet_Columns * Sheet_Slot_Width, Rows * Sheet_Slot_Height);
+    if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
     Bitmap_.fill(Sheet_Black);
     Pressed_Slot_ = -1;
     Dragging_ = false;
