@@ -341,3 +341,29 @@ TEST_F(Sheet_Test, FollowsUndoAndRedo) {
     EXPECT_EQ(Cell(9, 4, 5), clRed);
     EXPECT_TRUE(Sheet_Shows(State->Actual_Sprite));
 }
+
+TEST_F(Sheet_Test, PlaceAndVisibilityAreKeptInTheSettings) {
+    Form->addDockWidget(Qt::LeftDockWidgetArea, Form->Dock_Sheet);
+    Form->Act_Show_Sheet->trigger();
+    EXPECT_FALSE(Form->Dock_Sheet->isVisible());
+    ASSERT_TRUE(Form->close());
+    Form = std::make_unique<TForm1>(*State);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    EXPECT_FALSE(Form->Dock_Sheet->isVisible());
+    EXPECT_FALSE(Form->Act_Show_Sheet->isChecked());
+    Form->Act_Show_Sheet->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->Dock_Sheet->isVisible());
+    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sheet), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, ViewMenuHoldsThePanelTheToolBarAndOnionSkin) {
+    QStringList Entries;
+    for (const QAction* Action : Form->Menu_View->actions())
+        if (!Action->isSeparator()) Entries << Action->text();
+    EXPECT_EQ(Entries, QStringList({"Sprites Panel", "Tools", "Onion Skin"}));
+    EXPECT_FALSE(Form->Act_Onion_Skin->isChecked());
+    EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
+}
