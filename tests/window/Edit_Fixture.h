@@ -21,6 +21,22 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     }
 
+    // A new window over a new state, with nothing asked or shown yet.
+    void Restart() {
+        Form.reset();
+        State = std::make_unique<TEditor_State>();
+        Questions.clear();
+        Captions.clear();
+        Errors.clear();
+        Dialog_Titles.clear();
+        Infos.clear();
+        Form = std::make_unique<TForm1>(*State);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+
     QString Path(const QString& Name) const { return Dir.filePath(Name); }
 
     // A sprite file holding sprites 1..Last, sprite N's cell (N mod 16, 0)
