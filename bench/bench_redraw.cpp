@@ -27,6 +27,7 @@
 // command line.
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
@@ -37,9 +38,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
-
 #include <random>
+#include <string>
 
 #include "Bench_Support.h"
 #include "model/Variables.h"
@@ -122,6 +122,15 @@ void Redraw_Only(benchmark::State& Bench) {
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
     }
+}
+
+// The same with the Sprites panel hidden: what the panel's thumbnail of the
+// actual sprite adds to every redraw.
+void Redraw_Panel_Hidden(benchmark::State& Bench) {
+    Window->Form->Dock_Sheet->hide();
+    Redraw_Only(Bench);
+    Window->Form->Dock_Sheet->show();
+    Settle();
 }
 
 void Redraw_And_Repaint(benchmark::State& Bench) {
@@ -307,7 +316,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     const double Raw = Time("Redraw/baseline_raw_fill");
     Out << "Redraw_Act_Sprite (256 transparent cells) against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
-    for (const std::string Name : {"Redraw/redraw_act_sprite", "Redraw/redraw_and_repaint", "Redraw/baseline_raw_fill"})
+    for (const std::string Name : {"Redraw/redraw_act_sprite", "Redraw/redraw_act_sprite_panel_hidden",
+                                   "Redraw/redraw_and_repaint", "Redraw/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Raw));
 
     const double Idle = Time("Pointer/baseline_move_paints_nothing");
@@ -351,6 +361,8 @@ int main(int argc, char** argv) {
     Settle();
 
     benchmark::RegisterBenchmark("Redraw/redraw_act_sprite", Redraw_Only)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw/redraw_act_sprite_panel_hidden", Redraw_Panel_Hidden)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Redraw/redraw_and_repaint", Redraw_And_Repaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Redraw/baseline_raw_fill", Raw_Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pointer/move_paints_cell", Move_Paints_Cell)->UseRealTime()->Unit(benchmark::kMicrosecond);
