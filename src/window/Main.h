@@ -381,6 +381,10 @@ public:
     // Cell (X, Y) of sprite N was painted: only its pixels are drawn, unless the
     // sprite became empty or stopped being so.
     void Sheet_Cell_Painted(std::int32_t N, int X, int Y);
+    // The place and visibility of the panel and the tool bar, kept in the
+    // user's settings when the window closes and given back when it opens.
+    void Save_Window_Layout();
+    void Restore_Window_Layout();
 
 private:
     void Create_Sheet();
@@ -411,11 +415,6 @@ public:
     QMenu* Menu_View;
     bool Onion_Skin() const { return Onion_Skin_; }
     void Set_Onion_Skin(bool On);
-
-    // The place and visibility of the panel and the tool bar, kept in the
-    // user's settings when the window closes and given back when it opens.
-    void Save_Window_Layout();
-    void Restore_Window_Layout();
 
 private:
     void Create_Tools();

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 
 #include "model/Sprite_Operations.h"
 #include "window/Main.h"
@@ -35,6 +36,16 @@ void TForm1::Create_Sheet() {
         if (Visible && Sheet_Behind_) Run_Handler([this] { Redraw_Sheet(); });
     });
 }
+
+namespace {
+
+const QString Window_Layout_Key = QStringLiteral("Window_Layout");
+
+}  // namespace
+
+void TForm1::Save_Window_Layout() { Editor_Settings().setValue(Window_Layout_Key, saveState()); }
+
+void TForm1::Restore_Window_Layout() { restoreState(Editor_Settings().value(Window_Layout_Key).toByteArray()); }
 
 // The thumbnails are drawn while the panel can be seen; a hidden panel only
 // notes that it is behind and is drawn whole when it shows again.

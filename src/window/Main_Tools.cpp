@@ -13,7 +13,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QToolBar>
 
 #include "model/Sprite_Shapes.h"
@@ -29,14 +28,12 @@ int Cell_Of(int Position, int Case_Size) {
     return Position % Case_Size < 0 ? Quotient - 1 : Quotient;
 }
 
-const QString Window_Layout_Key = QStringLiteral("Window_Layout");
-
 bool Alt_Held() { return QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier); }
 
 }  // namespace
 
 void TForm1::Create_Tools() {
-    Tool_Bar = new QToolBar(QStringLiteral("Tools"), this);  // owned by the window
+    Tool_Bar = new QToolBar(QStringLiteral("Tool Bar"), this);  // owned by the window
     Tool_Bar->setObjectName(QStringLiteral("Tool_Bar"));
     Tool_Bar->setMovable(false);
     auto* const Group = new QActionGroup(Tool_Bar);  // owned by the tool bar
@@ -76,10 +73,6 @@ void TForm1::Create_Tools() {
     menuBar()->insertMenu(Menu_Animation->menuAction(), Menu_Tools);
     menuBar()->insertMenu(Menu_Animation->menuAction(), Menu_View);
 }
-
-void TForm1::Save_Window_Layout() { Editor_Settings().setValue(Window_Layout_Key, saveState()); }
-
-void TForm1::Restore_Window_Layout() { restoreState(Editor_Settings().value(Window_Layout_Key).toByteArray()); }
 
 void TForm1::Set_Tool(TTool Tool) {
     Tool_ = Tool;

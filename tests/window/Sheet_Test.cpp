@@ -363,7 +363,7 @@ TEST_F(Sheet_Test, ViewMenuHoldsThePanelTheToolBarAndOnionSkin) {
     QStringList Entries;
     for (const QAction* Action : Form->Menu_View->actions())
         if (!Action->isSeparator()) Entries << Action->text();
-    EXPECT_EQ(Entries, QStringList({"Sprites Panel", "Tools", "Onion Skin"}));
+    EXPECT_EQ(Entries, QStringList({"Sprites Panel", "Tool Bar", "Onion Skin"}));
     EXPECT_FALSE(Form->Act_Onion_Skin->isChecked());
     EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
 }
