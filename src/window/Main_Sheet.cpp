@@ -10,8 +10,28 @@
 #include <QScrollBar>
 #include <QSettings>
 
+#include <algorithm>
+
 #include "model/Sprite_Operations.h"
 #include "window/Main.h"
+
+namespace {
+
+const QString Window_Layout_Key = QStringLiteral("Window_Layout");
+
+// The slots are the sprites of the working range that lie in the store.
+struct TSheet_Range {
+    std::int32_t First;
+    int Count;
+};
+
+TSheet_Range Sheet_Range_Of(const TEditor_State& State) {
+    const std::int32_t First = std::max(State.First_Sprite, 0);
+    const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
+    return {First, Last >= First ? Last - First + 1 : 0};
+}
+
+}  // namespace
 
 void TForm1::Create_Sheet() {
     Dock_Sheet = new QDockWidget(QStringLiteral("Sprites"), this);  // owned by the window
@@ -20,7 +40,6 @@ void TForm1::Create_Sheet() {
     Sheet_Scroll = new QScrollArea(Dock_Sheet);
     Sheet_Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sheet_Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Sheet_Scroll->setStyleSheet(QString());
     Sheet_View = new TSheet_View(Sheet_Scroll);
     Sheet_Scroll->setWidget(Sheet_View);
     Sheet_Scroll->setFixedWidth(Sheet_Columns * Sheet_Slot_Width + Sheet_Scroll->verticalScrollBar()->sizeHint().width() +
@@ -36,12 +55,6 @@ void TForm1::Create_Sheet() {
         if (Visible && Sheet_Behind_) Run_Handler([this] { Redraw_Sheet(); });
     });
 }
-
-namespace {
-
-const QString Window_Layout_Key = QStringLiteral("Window_Layout");
-
-}  // namespace
 
 void TForm1::Save_Window_Layout() { Editor_Settings().setValue(Window_Layout_Key, saveState()); }
 
@@ -65,22 +78,6 @@ void TForm1::Draw_Sheet_Thumbnail(int Slot) {
                                Square_Height(State), Empty);
     Sheet_Dimmed_[static_cast<std::size_t>(Slot)] = Empty;
 }
-
-namespace {
-
-// The slots are the sprites of the working range that lie in the store.
-struct TSheet_Range {
-    std::int32_t First;
-    int Count;
-};
-
-TSheet_Range Sheet_Range_Of(const TEditor_State& State) {
-    const std::int32_t First = std::max(State.First_Sprite, 0);
-    const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
-    return {First, Last >= First ? Last - First + 1 : 0};
-}
-
-}  // namespace
 
 void TForm1::Redraw_Sheet() {
     if (!Sheet_Live()) {
@@ -140,6 +137,11 @@ void TForm1::Show_Sheet_Marks() {
         Sheet_View->Set_Frame(Sheet_Framed_, false);
         Sheet_View->Set_Frame(Framed, true);
         Sheet_Framed_ = Framed;
+        // The panel scrolls to the sprite the user works on.
+        if (Framed >= 0) {
+            const QRect Area = Sheet_View->Slot_Rect(Framed);
+            Sheet_Scroll->ensureVisible(Area.center().x(), Area.center().y(), 0, Area.height() / 2);
+        }
     }
     if (Marked != Sheet_Marked_) {
         Sheet_View->Set_Mark(Sheet_Marked_, false);

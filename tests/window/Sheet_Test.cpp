@@ -367,3 +367,15 @@ TEST_F(Sheet_Test, ViewMenuHoldsThePanelTheToolBarAndOnionSkin) {
     EXPECT_FALSE(Form->Act_Onion_Skin->isChecked());
     EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
 }
+
+TEST_F(Sheet_Test, ScrollsToTheSpriteChosenWithTheScrollBar) {
+    Paste(Form->Txt_Last_Sprite, "255");
+    Form->Scroll_Actual_Sprite->Set_Position(1);
+    QApplication::processEvents();
+    const QRect Last = Form->Sheet_View->Slot_Rect(200 - 1);
+    EXPECT_FALSE(Form->Sheet_View->visibleRegion().contains(Last));
+    Form->Scroll_Actual_Sprite->Set_Position(200);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->Sheet_View->visibleRegion().contains(Last));
+    EXPECT_TRUE(Sheet_Shows(200));
+}
