@@ -59,7 +59,7 @@ void Mark_Unsaved(TEditor_State& State)
     State.Range_Question_Answered = false;
 }
 
-void Reset_Settings(TEditor_State& State, const std::string& App_Path)
+void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position)
 {
     State.Mouse_State = Mouse_Idle;
     State.App_Path = App_Path;
@@ -71,19 +71,10 @@ void Reset_Settings(TEditor_State& State, const std::string& App_Path)
     State.Case_Size = 20;
     State.Mini_Case_Size = 2;
     State.Act_Color = clBackground;
-}
-
-void Clear_Store(TEditor_State& State)
-{
     for (TSprite& Sprite : State.Sprites) {
         Fill_Sprite(Sprite, clBackground);
     }
-}
-
-void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position)
-{
-    Reset_Settings(State, App_Path);
-    Clear_Store(State);
     State.Sprites_Saved = true;
-    State.Anim_Interval = 500 - Anim_Speed_Position;
+    State.Range_Question_Answered = false;
+    State.Anim_Interval = Anim_Interval_For(Anim_Speed_Position);
 }

@@ -86,6 +86,8 @@ struct TEditor_State {
 
     // A fresh state holds the start-up defaults with every cell transparent.
     TEditor_State();
+    // Equal when every member, every cell included, is equal.
+    bool operator==(const TEditor_State&) const = default;
 };
 
 // The process-wide instance the window works on.
@@ -103,14 +105,14 @@ int Square_Height(const TEditor_State& State);
 // and the next range change asks again.
 void Mark_Unsaved(TEditor_State& State);
 
-// The model side of the reset, in the order the window's reset interleaves it.
-// Reset_Settings: Mouse_State idle, App_Path, the sizes, the range, the actual
-// sprite, the cell sizes and the active colour.
-void Reset_Settings(TEditor_State& State, const std::string& App_Path);
-// Every cell of all 256 sprites, whatever the size, becomes transparent.
-// Temp_Sprite is not touched.
-void Clear_Store(TEditor_State& State);
-// The whole reset: Reset_Settings, Clear_Store, Sprites_Saved true and
-// Anim_Interval from the speed scroll bar's position.
-void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position);
+// The animation timer's interval for a position of the speed scroll bar: the
+// further right, the faster.
+constexpr std::int32_t Anim_Interval_For(int Anim_Speed_Position) { return 500 - Anim_Speed_Position; }
 
+// The reset, the one place that knows the start values: Mouse_State idle,
+// App_Path, the sizes, the range, the actual sprite, the cell sizes and the
+// active colour to their defaults; every cell of all 256 sprites, whatever the
+// size, transparent (Temp_Sprite is not touched); Sprites_Saved true with no
+// range question answered; Anim_Interval from the speed scroll bar's position.
+// Case_X, Case_Y, Anim_From, Anim_To, Anim_Frame and File_Name keep their values.
+void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position);

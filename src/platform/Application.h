@@ -23,7 +23,6 @@ public:
     TApplication(int& Argc, char** Argv);
     // Runs the event loop until the last window has closed; returns its exit code.
     int Run();
-    QApplication& Qt() { return App_; }
 
 private:
     QApplication App_;

@@ -37,6 +37,7 @@ class TCells_Step;
 class TForm1 : public TForm {
 public:
     explicit TForm1(TEditor_State& State);
+    // Form1 no longer names a window once it is destroyed.
     ~TForm1() override;
 
     // Controls, in the order the layout creates them. Each is owned by its
@@ -120,6 +121,9 @@ public:
     void Fill_Img_ActColor();
 
 private:
+    // Cell (X, Y) of the actual sprite as the store holds it, drawn on the grid
+    // and in the preview: its colour, and the X mark when it is transparent.
+    void Draw_Cell(int X, int Y);
     // The cell box of (X, Y) on the grid and its mini box, filled with Color.
     void Fill_Cell_Box(int X, int Y, TColor Color);
     void Fill_Mini_Box(int X, int Y, TColor Color);
@@ -169,7 +173,6 @@ private:
 
 public:
     // --- Sprite command buttons (Main_Commands.cpp) ---
-    void Sprite_To_Temp(std::int32_t NumSprite);
     bool Check_Sprite_Pixels(std::int32_t SpriteNum) const;
     void Btn_Clear_This_SpriteClick();
     void Butt_CopyNextClick();
@@ -331,7 +334,8 @@ public:
     void Paste_Sprite_Click();
 };
 
-// The one window of the program; set when it is created.
+// The one window of the program; set when it is created, null again once it is
+// destroyed.
 extern TForm1* Form1;
 
 // The decimal text of Value, as fields and labels show numbers.

@@ -40,6 +40,6 @@ void TForm1::Butt_StopClick() {
 }
 
 void TForm1::Scroll_Anim_SpeedChange() {
-    State.Anim_Interval = 500 - Scroll_Anim_Speed->Position();
+    State.Anim_Interval = Anim_Interval_For(Scroll_Anim_Speed->Position());
     Anim_Timer->Set_Interval(State.Anim_Interval);
 }

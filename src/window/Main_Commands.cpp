@@ -4,8 +4,6 @@
 #include "model/Sprite_Operations.h"
 #include "window/Main.h"
 
-void TForm1::Sprite_To_Temp(std::int32_t NumSprite) { ::Sprite_To_Temp(State, NumSprite); }
-
 bool TForm1::Check_Sprite_Pixels(std::int32_t SpriteNum) const { return ::Check_Sprite_Pixels(State, SpriteNum); }
 
 void TForm1::Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t), const TButton* Button) {

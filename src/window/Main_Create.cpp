@@ -26,6 +26,7 @@ TForm1::~TForm1() {
     // The stack's last signals, sent while it deletes its steps, find no window.
     QObject::disconnect(History_.get(), nullptr, this, nullptr);
     History_.reset();
+    if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::Create_Controls() {
@@ -137,14 +138,21 @@ void TForm1::Set_Tab_Order() {
 
 void TForm1::FormCreate() {
     DoubleBuffered = true;
-    // Every rounding of a real value to an integer drops the fraction.
+    // Every rounding of a real value to an integer drops the fraction. The
+    // program itself rounds nothing in floating point: the pointer-to-cell
+    // mapping, the halves of the mirrors and the steps of a sloped line all use
+    // integer division, which truncates toward zero as this mode does.
     std::fesetround(FE_TOWARDZERO);
     Initialize_All();
 }
 
+// The model's reset first, then the controls and the surfaces written from the
+// state it left. The speed scroll bar keeps its position and the timer its
+// enabled state, so a reset neither changes the speed nor stops a playing
+// animation.
 void TForm1::Initialize_All() {
     const QString App_Path = Extract_File_Path(ExeName());
-    Reset_Settings(State, App_Path.toStdString());
+    Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position());
     F_Open.Set_InitialDir(App_Path);
     F_Save.Set_InitialDir(App_Path);
 
@@ -158,20 +166,14 @@ void TForm1::Initialize_All() {
     Scroll_Actual_Sprite->Set_Max(State.Last_Sprite);
     Scroll_Actual_Sprite->Set_Position(Start_Sprite);
 
-    Clear_Store(State);
-
     Fill_Img_ActColor();
     Clear_Screen();
     Redraw_Grid();
     Redraw_Act_Sprite();
 
-    State.Sprites_Saved = true;
-    State.Range_Question_Answered = false;
-
     Txt_Anim_From->Set_Text(QStringLiteral("1"));
     Txt_Anim_To->Set_Text(QStringLiteral("1"));
 
-    State.Anim_Interval = 500 - Scroll_Anim_Speed->Position();
     Anim_Timer->Set_Interval(State.Anim_Interval);
 }
 

@@ -24,6 +24,14 @@ void TForm1::Fill_Mini_Box(int X, int Y, TColor Color) {
     Img_Mini->Canvas().Fill(X * M, Y * M, X * M + M, Y * M + M, Color);
 }
 
+void TForm1::Draw_Cell(int X, int Y) {
+    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+    Fill_Cell_Box(X, Y, Value);
+    Fill_Mini_Box(X, Y, Value);
+    if (Value == clBackground) Draw_Cell_X_Mark(X, Y);
+}
+
 void TForm1::Clear_Screen() {
     Img_Sprite->Canvas().Fill(0, 0, 320, 320, clBlack);
     Img_Mini->Canvas().Fill(0, 0, 32, 32, clBlack);
@@ -46,19 +54,13 @@ void TForm1::Redraw_Grid() {
 // outside the store has no cells, and then nothing is drawn.
 void TForm1::Redraw_Act_Sprite() {
     if (!Is_Store_Sprite(State.Actual_Sprite)) return;
-    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const int W = Square_Width(State);
     const int H = Square_Height(State);
     // One repaint request for each view, not one for every cell drawn.
     Img_Sprite->Canvas().Changing(QRect(0, 0, W * State.Case_Size, H * State.Case_Size));
     Img_Mini->Canvas().Changing(QRect(0, 0, W * State.Mini_Case_Size, H * State.Mini_Case_Size));
     for (int X = 0; X < W; ++X)
-        for (int Y = 0; Y < H; ++Y) {
-            const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-            Fill_Cell_Box(X, Y, Value);
-            Fill_Mini_Box(X, Y, Value);
-            if (Value == clBackground) Draw_Cell_X_Mark(X, Y);
-        }
+        for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y);
 }
 
 void TForm1::Fill_Img_ActColor() {

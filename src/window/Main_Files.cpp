@@ -32,14 +32,14 @@ void TForm1::Btn_LoadClick() {
                    Warning_Caption) != IDYES)
         return;
     F_Open.Title = QStringLiteral("Load a Sprite file");
-    if (!F_Open.Execute(this) || F_Open.FileName.isEmpty()) return;
+    if (!F_Open.Execute(this)) return;
     State.File_Name = F_Open.FileName.toStdString();
     Load_File_Name();
 }
 
 void TForm1::Btn_SaveClick() {
     F_Save.Title = QStringLiteral("Save a Sprite File");
-    if (!F_Save.Execute(this) || F_Save.FileName.isEmpty()) return;
+    if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
     Save_File();
     State.Sprites_Saved = true;

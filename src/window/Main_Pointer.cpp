@@ -45,21 +45,19 @@ void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) {
 }
 
 // Paints (Mouse_State 0) or erases (1) the cell (Case_X, Case_Y) of the actual
-// sprite in the store and on both views; 2 draws nothing. Every call counts as
-// an edit. A cell outside the store is neither drawn nor written.
+// sprite in the store, then draws it on both views from there; 2 draws
+// nothing. Every call counts as an edit. A cell outside the store is neither
+// drawn nor written.
 void TForm1::Set_Sprite_Pixel() {
-    const bool In_Store = Is_Store_Sprite(State.Actual_Sprite) && State.Case_X < Sprite_Cells &&
-                          State.Case_Y < Sprite_Cells;
+    const bool In_Store = Is_Store_Sprite(State.Actual_Sprite) && State.Case_X >= 0 && State.Case_Y >= 0 &&
+                          State.Case_X < Sprite_Cells && State.Case_Y < Sprite_Cells;
     if (In_Store && (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase)) {
-        const TColor Color = State.Mouse_State == Mouse_Paint ? State.Act_Color : clBackground;
-        Fill_Cell_Box(State.Case_X, State.Case_Y, Color);
-        Fill_Mini_Box(State.Case_X, State.Case_Y, Color);
         Note_Stroke_Sprite(State.Actual_Sprite);
         if (State.Mouse_State == Mouse_Paint)
             Paint_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
         else
             Erase_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
-        if (Color == clBackground) Draw_Cell_X_Mark(State.Case_X, State.Case_Y);
+        Draw_Cell(State.Case_X, State.Case_Y);
     }
     Mark_Unsaved(State);
 }

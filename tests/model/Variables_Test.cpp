@@ -61,65 +61,6 @@ TEST(Editor_State, Process_State_Is_One_Instance)
     EXPECT_EQ(Process_State().Sprites[255][15][15], clBackground);
 }
 
-TEST(Editor_State, Reset_After_A_Smaller_Set_Restores_Defaults_And_Clears_Every_Cell)
-{
-    auto State = std::make_unique<TEditor_State>();
-    State->Sprite_Width = 8;
-    State->Sprite_Height = 8;
-    State->First_Sprite = 3;
-    State->Last_Sprite = 200;
-    State->Actual_Sprite = 7;
-    State->Case_Size = 5;
-    State->Mini_Case_Size = 9;
-    State->Mouse_State = Mouse_Paint;
-    State->Act_Color = clRed;
-    State->Sprites_Saved = false;
-    State->Case_X = 4;
-    State->Case_Y = 5;
-    State->Anim_Frame = 12;
-    State->File_Name = "/tmp/set.spr";
-    for (TSprite& Sprite : State->Sprites) {
-        for (auto& Column : Sprite) {
-            Column.fill(clYellow);
-        }
-    }
-    State->Temp_Sprite[15][15] = clBlue;
-    State->Temp_Sprite[0][0] = clWhite;
-
-    Reset(*State, "/opt/cellwright/", 100);
-
-    Expect_Default_Settings(*State);
-    EXPECT_EQ(State->App_Path, "/opt/cellwright/");
-    EXPECT_EQ(State->Anim_Interval, 400);
-    EXPECT_EQ(Coloured_Cells(*State), 0);
-    // Left alone by the reset.
-    EXPECT_EQ(State->Temp_Sprite[15][15], clBlue);
-    EXPECT_EQ(State->Temp_Sprite[0][0], clWhite);
-    EXPECT_EQ(State->Case_X, 4);
-    EXPECT_EQ(State->Case_Y, 5);
-    EXPECT_EQ(State->Anim_Frame, 12);
-    EXPECT_EQ(State->File_Name, "/tmp/set.spr");
-}
-
-TEST(Editor_State, Reset_Settings_Leaves_The_Cells_And_Clear_Store_The_Settings)
-{
-    auto State = std::make_unique<TEditor_State>();
-    State->Sprites[9][15][15] = clLime;
-    State->Sprite_Width = State->Sprite_Height = 4;
-    State->Sprites_Saved = false;
-
-    Reset_Settings(*State, "/bin/");
-    EXPECT_EQ(State->Sprite_Width, 16);
-    EXPECT_EQ(State->Sprites[9][15][15], clLime);
-    EXPECT_FALSE(State->Sprites_Saved);
-
-    State->Sprite_Width = State->Sprite_Height = 4;
-    Clear_Store(*State);
-    EXPECT_EQ(State->Sprites[9][15][15], clBackground);
-    EXPECT_EQ(State->Sprite_Width, 4);
-    EXPECT_FALSE(State->Sprites_Saved);
-}
-
 TEST(Editor_State, Mark_Unsaved_Also_Withdraws_The_Answered_Range_Question)
 {
     auto State = std::make_unique<TEditor_State>();

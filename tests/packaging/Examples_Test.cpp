@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "model/Sprite_Operations.h"
 #include "model/Variables.h"
 #include "spritefile/Sprite_File.h"
+#include "support/Temp_Folder.h"
 
 namespace {
 
@@ -89,13 +89,10 @@ TEST_P(Shipped_File_Test, Loads_As_A_Drawn_Range_Of_16_By_16_Sprites) {
 }
 
 TEST_P(Shipped_File_Test, Is_What_The_Editor_Writes_When_Saving_It) {
-    const std::filesystem::path Folder =
-        std::filesystem::temp_directory_path() / ("cellwright-examples-" + std::to_string(getpid()));
-    std::filesystem::create_directories(Folder);
-    State->File_Name = (Folder / (std::string(GetParam().Name) + ".spr")).string();
+    const TTemp_Folder Folder;
+    State->File_Name = Folder.Path(std::string(GetParam().Name) + ".spr");
     ASSERT_NO_THROW(Save_File(*State));
     const std::string Saved = Read_Bytes(State->File_Name);
-    std::filesystem::remove_all(Folder);
 
     const std::vector<std::string> Shipped_Lines = Crlf_Lines(Read_Bytes(GetParam().Path));
     const std::vector<std::string> Saved_Lines = Crlf_Lines(Saved);

@@ -6,12 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "File_Test_Support.h"
+#include "support/Ordinary_User.h"
 #include "sysutils/SysUtils.h"
 #include "spritefile/Sprite_File.h"
 
@@ -229,13 +233,28 @@ TEST(Sprite_File_Read_Errors, Folder) {
     Expect_File_Error(Folder.Root().string());
 }
 
+// A file closed to its reader; the superuser, whom no mode refuses, reads it
+// as user 65534.
 TEST(Sprite_File_Read_Errors, No_Access) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     TTemp_Folder Folder;
     const std::string Path = Folder.Path("locked.spr");
     Write_Bytes(Path, "1,1\n7\n");
-    chmod(Path.c_str(), 0);
-    Expect_File_Error(Path);
+    const TUser_Run Run = Run_As_Ordinary_User(
+        Folder.Root(), [&] { chmod(Path.c_str(), 0); },
+        [&]() -> std::string {
+            TEditor_State State;
+            Fill_Store(State, Before);
+            State.File_Name = Path;
+            const auto Former = std::make_unique<TEditor_State>(State);
+            try {
+                Read_Sprite_File(State);
+                return "read";
+            } catch (const EInOutError& Error) {
+                return State == *Former ? Error.Message() : "the state changed: " + Error.Message();
+            }
+        });
+    if (!Run.Ran) GTEST_SKIP() << Run.Reason;
+    EXPECT_EQ(Run.Outcome, "Cannot open \"" + Path + "\": " + std::strerror(EACCES) + ".");
 }
 
 // The system's file of a process's own memory opens but cannot be read from

@@ -1,10 +1,8 @@
 // Writing a sprite file: its exact bytes, the header's count of sprites, paths
-// that a reader has to get past, round trips, and saves that fail.
+// that a reader has to get past, round trips.
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,79 +260,6 @@ INSTANTIATE_TEST_SUITE_P(Sets, Sprite_File_Round_Trip,
                                           testing::Values(std::pair{1, 1}, std::pair{1, 30}, std::pair{1, 255},
                                                           std::pair{10, 20}, std::pair{255, 255})));
 
-// ---- Failed saves ----
-
-void Expect_Save_Error(const TEditor_State& State) {
-    try {
-        Save_File(State);
-        ADD_FAILURE() << State.File_Name << " was written";
-    } catch (const EInOutError& Error) {
-        EXPECT_NE(Error.Message().find("\"" + State.File_Name + "\""), std::string::npos) << Error.Message();
-    }
-}
-
-TEST_F(Sprite_File_Save, Into_A_Missing_Folder_Fails_And_Writes_Nothing) {
-    State.File_Name = Folder.Path("missing/set.spr");
-    Expect_Save_Error(State);
-    EXPECT_EQ(Folder.Entries(), std::vector<std::string>{});
-}
-
-TEST_F(Sprite_File_Save, Onto_A_Folder_Fails_And_Writes_Nothing) {
-    std::filesystem::create_directory(Folder.Path("sub"));
-    Write_Bytes(Folder.Path("sub/kept"), "kept");
-    for (const std::string Name : {"sub", "sub/"}) {
-        State.File_Name = Folder.Path(Name);
-        Expect_Save_Error(State);
-    }
-    EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"sub"});
-    EXPECT_EQ(Read_Bytes(Folder.Path("sub/kept")), "kept");
-    EXPECT_EQ(std::filesystem::directory_iterator(Folder.Path("sub"))->path().filename(), "kept");
-}
-
-// A write that fails part way (the process may write no file larger than a few
-// hundred bytes) leaves the former file as it was and no temporary file.
-TEST_F(Sprite_File_Save, Failed_Write_Leaves_The_Former_File_Whole) {
-    const std::string Path = Folder.Path("set.spr");
-    std::string Former;
-    for (int I = 0; I < 1000; ++I) Former += "'former line " + std::to_string(I) + "\r\n";
-    Write_Bytes(Path, Former);
-    State.File_Name = Path;
-
-    struct rlimit Limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
-    const struct rlimit Small {300, Limit.rlim_max};
-    const auto Former_Handler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
-    Expect_Save_Error(State);
-    setrlimit(RLIMIT_FSIZE, &Limit);
-    signal(SIGXFSZ, Former_Handler);
-
-    EXPECT_EQ(Read_Bytes(Path), Former);
-    EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"set.spr"});
-}
-
-TEST_F(Sprite_File_Save, Into_A_Locked_Folder_Fails_And_Keeps_The_Former_File) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into every folder";
-    const std::string Path = Folder.Path("set.spr");
-    Write_Bytes(Path, "former");
-    chmod(Folder.Root().c_str(), 0500);
-    State.File_Name = Path;
-    Expect_Save_Error(State);
-    chmod(Folder.Root().c_str(), 0700);
-    EXPECT_EQ(Read_Bytes(Path), "former");
-    EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"set.spr"});
-}
-
-TEST_F(Sprite_File_Save, Onto_A_Read_Only_File_Fails_And_Keeps_It) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes every file";
-    const std::string Path = Folder.Path("set.spr");
-    Write_Bytes(Path, "former");
-    chmod(Path.c_str(), 0444);
-    State.File_Name = Path;
-    Expect_Save_Error(State);
-    EXPECT_EQ(Read_Bytes(Path), "former");
-    EXPECT_EQ(Mode_Of(Path), 0444u);
-    EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"set.spr"});
-}
+// Saves that fail are in Save_Fault_Test.cpp.
 
 }  // namespace

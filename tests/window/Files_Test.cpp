@@ -3,13 +3,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "Window_Fixture.h"
+#include "support/Temp_Folder.h"
 
 class Files_Test : public Window_Test {
 protected:
-    QString Path(const QString& Name) const { return Dir.filePath(Name); }
+    QString Path(const QString& Name) const { return QString::fromStdString(Folder.Path(Name.toStdString())); }
+    QString Dir_Path() const { return QString::fromStdString(Folder.Root().string()); }
 
     QString Write(const QString& Name, const QByteArray& Bytes) const {
         QFile File(Path(Name));
@@ -56,7 +57,7 @@ protected:
         return Cells;
     }
 
-    QTemporaryDir Dir;
+    TTemp_Folder Folder;
 };
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(Files_Test, CancelInEitherDialogEndsTheCommandWithNothingChanged) {
     EXPECT_FALSE(State->Sprites_Saved);
     EXPECT_TRUE(State->Sprites == Before.Sprites);
     EXPECT_EQ(State->Last_Sprite, 30);
-    EXPECT_TRUE(QDir(Dir.path()).isEmpty());
+    EXPECT_TRUE(QDir(Dir_Path()).isEmpty());
     EXPECT_TRUE(Errors.empty());
 }
 
@@ -301,7 +302,7 @@ TEST_F(Files_Test, SaveWritesTheRangeAndLoadGivesItBack) {
     EXPECT_EQ(Bytes(File), Written);
     EXPECT_TRUE(Questions.empty());
     EXPECT_TRUE(Errors.empty());
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(Dir_Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"set.spr"});
 }
 
@@ -321,31 +322,6 @@ TEST_F(Files_Test, SavedRangeFromAboveOneCountsTheSpritesWritten) {
     Expect_Shown_Range(3);
     EXPECT_EQ(Cell(1, 0, 0), clRed);
     EXPECT_EQ(Cell(3, 1, 1), clWhite);
-}
-
-TEST_F(Files_Test, FailedSaveKeepsTheFormerFileAndTheSavedFlag) {
-    const QString Former = Path("former.spr");
-    Save(Former);
-    const QByteArray Former_Bytes = Bytes(Former);
-    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.spr"));
-    const QString Bad_Paths[] = {Path("missing/new.spr"), Path("former.spr/new.spr"), Path("folder.spr")};
-    for (const QString& Bad : Bad_Paths) {
-        SCOPED_TRACE(Bad.toStdString());
-        Paint_A_Cell(2, 2);
-        Errors.clear();
-
-        Save(Bad);
-
-        ASSERT_EQ(Errors.size(), 1u);
-        EXPECT_NE(Errors[0].find(Bad.toStdString()), std::string::npos) << Errors[0];
-        EXPECT_FALSE(State->Sprites_Saved);
-        EXPECT_EQ(QString::fromStdString(State->File_Name), Bad);
-        EXPECT_EQ(Bytes(Former), Former_Bytes);
-        // No temporary file is left behind.
-        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  (QStringList{"folder.spr", "former.spr"}));
-        EXPECT_TRUE(QDir(Path("folder.spr")).isEmpty());
-    }
 }
 
 TEST_F(Files_Test, LoadAfterSaveAsksNothingUntilTheNextEdit) {

@@ -1,12 +1,10 @@
-// Save Sprites when the save cannot complete: the file-size limit reached in
-// the middle of the write, a folder that does not exist, a target that is a
-// folder. The error box names the problem, the former file stays whole and
-// the set still counts as unsaved.
+// Save Sprites when the save cannot complete, one table: the file-size limit
+// reached in the middle of the write, a folder that does not exist, a target
+// that is a folder, a folder on the path that is a file. The error box names
+// the problem, the folder holds what it held (the former file whole, no
+// temporary file) and the set still counts as unsaved.
 
 #include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,31 +15,9 @@
 
 #include "Window_Fixture.h"
 #include "spritefile/File_Test_Support.h"
+#include "support/File_Size_Limit.h"
 
 namespace {
-
-// Files of this process may not grow past Limit bytes while it lives; a
-// write past the limit then fails with EFBIG instead of raising SIGXFSZ.
-class TFile_Size_Limit {
-public:
-    explicit TFile_Size_Limit(rlim_t Limit) {
-        Former_Handler = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &Former);
-        const struct rlimit Small {Limit, Former.rlim_max};
-        Active = setrlimit(RLIMIT_FSIZE, &Small) == 0;
-    }
-    ~TFile_Size_Limit() {
-        setrlimit(RLIMIT_FSIZE, &Former);
-        signal(SIGXFSZ, Former_Handler);
-    }
-    TFile_Size_Limit(const TFile_Size_Limit&) = delete;
-    TFile_Size_Limit& operator=(const TFile_Size_Limit&) = delete;
-    bool Active = false;
-
-private:
-    struct rlimit Former {};
-    void (*Former_Handler)(int) = SIG_DFL;
-};
 
 struct TSave_Fault {
     const char* Name;
@@ -63,13 +39,7 @@ TEST_P(Hostile_Save, Names_The_Problem_And_Keeps_The_Former_File) {
     TTemp_Folder Folder;
     const std::string Target = Folder.Path(Fault.Target);
     Fault.Prepare(Target);
-    const auto Listing = [&] {
-        std::string Names;
-        for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder.Root()))
-            Names += Entry.path().lexically_relative(Folder.Root()).string() + "\n";
-        return Names;
-    };
-    const std::string Former_Listing = Listing();
+    const std::string Former_Listing = Folder.Listing();
 
     // One painted cell: the set counts as unsaved.
     Click(Form->Pan_col7);
@@ -92,10 +62,7 @@ TEST_P(Hostile_Save, Names_The_Problem_And_Keeps_The_Former_File) {
     EXPECT_NE(Errors[0].find(std::strerror(Fault.Error_Number)), std::string::npos) << Errors[0];
     EXPECT_FALSE(State->Sprites_Saved);
     EXPECT_EQ(State->File_Name, Target);
-    EXPECT_EQ(Listing(), Former_Listing) << "a file was left or removed";
-    if (std::filesystem::is_regular_file(Target)) {
-        EXPECT_EQ(Read_Bytes(Target), Former_Bytes);
-    }
+    EXPECT_EQ(Folder.Listing(), Former_Listing) << "a file was left, changed or removed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                         std::filesystem::create_directory(Target);
                         Write_Bytes(Target + "/inside", Former_Bytes);
                     },
-                    EISDIR, 0}),
+                    EISDIR, 0},
+        TSave_Fault{"Folder_On_The_Path_Is_A_File", "former.spr/new.spr",
+                    [](const std::string& Target) {
+                        Write_Bytes(std::filesystem::path(Target).parent_path().string(), Former_Bytes);
+                    },
+                    ENOTDIR, 0}),
     [](const testing::TestParamInfo<TSave_Fault>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

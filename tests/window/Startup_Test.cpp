@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "Window_Fixture.h"
+#include "support/Same_State.h"
 
 TEST_F(Window_Test, StartsWithTheResetValuesShown) {
     EXPECT_EQ(Form->windowTitle(), "Cellwright for Colour Maximite");
@@ -52,6 +53,47 @@ TEST_F(Window_Test, StartsWithTheResetValuesShown) {
     EXPECT_EQ(Form->F_Save.InitialDir(), Form->F_Open.InitialDir());
     EXPECT_TRUE(Questions.empty());
     EXPECT_TRUE(Errors.empty());
+}
+
+// The reset after a set of a smaller size: the model's start values, every
+// cell of all 256 sprites transparent, the interval from the speed; the
+// scratch sprite, the pointer's cell, the frame and the file name stay.
+TEST_F(Window_Test, Initialize_All_Restores_The_Start_Values_And_Keeps_The_Rest) {
+    Form->Scroll_Anim_Speed->setValue(100);
+    auto Expected = std::make_unique<TEditor_State>(*State);
+    for (auto& Sprite : State->Sprites)
+        for (auto& Column : Sprite) Column.fill(clYellow);
+    State->Sprite_Width = State->Sprite_Height = 8;
+    State->First_Sprite = 3;
+    State->Last_Sprite = 200;
+    State->Actual_Sprite = 7;
+    State->Case_Size = 5;
+    State->Mini_Case_Size = 9;
+    State->Mouse_State = Mouse_Paint;
+    State->Act_Color = clRed;
+    State->Sprites_Saved = false;
+    State->Range_Question_Answered = true;
+    State->Anim_Interval = 1;
+    State->Temp_Sprite[15][15] = Expected->Temp_Sprite[15][15] = clBlue;
+    State->Case_X = Expected->Case_X = 4;
+    State->Case_Y = Expected->Case_Y = 5;
+    State->Anim_Frame = Expected->Anim_Frame = 12;
+    State->File_Name = Expected->File_Name = "/tmp/set.spr";
+
+    Form->Initialize_All();
+
+    EXPECT_EQ(Expected->Anim_Interval, 400);
+    Expect_Same_State(*State, *Expected);
+    EXPECT_TRUE(Errors.empty());
+}
+
+// The global names the window while it exists, and nothing once it is gone.
+TEST_F(Window_Test, Form1_Names_The_Window_Until_It_Is_Destroyed) {
+    EXPECT_EQ(Form1, Form.get());
+    Form.reset();
+    EXPECT_EQ(Form1, nullptr);
+    Form = std::make_unique<TForm1>(*State);
+    EXPECT_EQ(Form1, Form.get());
 }
 
 TEST_F(Window_Test, RoundsTowardZeroAfterCreation) {
