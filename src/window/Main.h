@@ -311,7 +311,8 @@ public:
     // Runs Change, which may change any cells, the size, the range and the
     // current file (Clear All, a load), and records it as one step named Text;
     // undo gives back the cells, the size, the range, the fields and the
-    // current file. An error escaping Change records nothing and goes on.
+    // current file. An error escaping Change records nothing and travels on to
+    // the caller (a failed load changes nothing).
     void Record_State_Change(const QString& Text, const std::function<void()>& Change);
 
     // Strokes: a button down on a cell opens the stroke's step, each cell it

@@ -71,7 +71,8 @@ QString Sprite_Rows(const TSprite& Cells, int Width, int Height) {
 // transparent, other pixels take their palette colour or the nearest one.
 // Cells beyond a smaller image become transparent.
 TSprite Cells_From_Image(const QImage& Source, int Width, int Height, int& Off_Palette) {
-    const QImage Image = Source.convertToFormat(QImage::Format_ARGB32);
+    // Only the corner that is used is converted, whatever the image's size.
+    const QImage Image = Source.copy(QRect(0, 0, Width, Height) & Source.rect()).convertToFormat(QImage::Format_ARGB32);
     TSprite Cells = {};
     for (auto& Column : Cells) Column.fill(clBackground);
     for (int Y = 0; Y < std::min(Height, Image.height()); ++Y)

@@ -246,12 +246,24 @@ TEST_F(Menus_Test, EveryEntryAndShortcutRunsItsAction) {
 
 TEST_F(Menus_Test, ShortcutsWorkWhereverTheFocusIsButKeysTypedIntoAFieldStayThere) {
     Paint_Red();
-    // On the grid's scroll bar and on a palette panel's column the keys act.
+    // With the focus on the scroll bar the window's keys act.
     Form->Scroll_Actual_Sprite->setFocus();
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Cell(1, 0, 0), clBackground);
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Cell(1, 0, 0), clRed);
+
+    // On a scroll bar, its own keys move it: Page Down a page (10), not the
+    // Next Sprite shortcut's one sprite.
+    Form->Scroll_Actual_Sprite->setFocus();
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(State->Actual_Sprite, 11);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(State->Actual_Sprite, 1);
+    Form->Butt_Play->setFocus();
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(State->Actual_Sprite, 2);
+    Key(Qt::Key_PageUp);
 
     // In a field, Delete and the editing keys belong to the field.
     Form->Txt_Anim_From->setFocus();
