@@ -435,7 +435,10 @@ private:
     void Pick_Color();
     TTool Tool_ = TTool::Pencil;
     bool Onion_Skin_ = false;
+    // The shape being dragged: its tool (a key pressed meanwhile changes the
+    // next shape, not this one), button, sprite, first cell and the cells shown.
     bool Shape_Active_ = false;
+    TTool Shape_Tool_ = TTool::Line;
     TMouseButton Shape_Button_ = mbLeft;
     std::int32_t Shape_Sprite_ = 0;
     TCase Shape_Start_{0, 0};

@@ -105,6 +105,7 @@ bool TForm1::Tool_MouseDown(TMouseButton Button, int X, int Y) {
         return true;
     }
     Shape_Active_ = true;
+    Shape_Tool_ = Tool_;
     Shape_Button_ = Button;
     Shape_Sprite_ = State.Actual_Sprite;
     Shape_Start_ = {State.Case_X, State.Case_Y};
@@ -124,9 +125,9 @@ bool TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
     const TCases Cells = Shape_Cells(X, Y);
     Show_Shape({});
     Shape_Active_ = false;
-    const QString Text = Tool_ == TTool::Line        ? QStringLiteral("Line")
-                         : Tool_ == TTool::Rectangle ? QStringLiteral("Rectangle")
-                                                     : QStringLiteral("Filled Rectangle");
+    const QString Text = Shape_Tool_ == TTool::Line        ? QStringLiteral("Line")
+                         : Shape_Tool_ == TTool::Rectangle ? QStringLiteral("Rectangle")
+                                                           : QStringLiteral("Filled Rectangle");
     Apply_Cells(Shape_Sprite_, Cells, Shape_Button_ == mbLeft ? State.Act_Color : clBackground, Text);
     return true;
 }
@@ -134,8 +135,8 @@ bool TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
 TCases TForm1::Shape_Cells(int X, int Y) const {
     const int End_X = Cell_Of(X, State.Case_Size);
     const int End_Y = Cell_Of(Y, State.Case_Size);
-    if (Tool_ == TTool::Line) return Line_Cells(State, Shape_Start_.X, Shape_Start_.Y, End_X, End_Y);
-    return Rectangle_Cells(State, Shape_Start_.X, Shape_Start_.Y, End_X, End_Y, Tool_ == TTool::Filled_Rectangle);
+    if (Shape_Tool_ == TTool::Line) return Line_Cells(State, Shape_Start_.X, Shape_Start_.Y, End_X, End_Y);
+    return Rectangle_Cells(State, Shape_Start_.X, Shape_Start_.Y, End_X, End_Y, Shape_Tool_ == TTool::Filled_Rectangle);
 }
 
 // The shape is drawn on the grid only; the cells of the last shape shown get

@@ -328,3 +328,16 @@ TEST_F(Tools_Test, EachShapeAndFillIsOneUndoStep) {
     Release(Qt::LeftButton, 5, 5);
     EXPECT_EQ(Form->History().index(), 1);
 }
+
+TEST_F(Tools_Test, AToolChosenDuringADragTakesTheNextShape) {
+    Click(Form->Pan_col4);
+    Form->Set_Tool(TForm1::TTool::Line);
+    Press(Qt::LeftButton, 5, 5);
+    Move(65, 5);
+    QTest::keyClick(Form.get(), Qt::Key_U, Qt::ShiftModifier);
+    Move(85, 65);
+    Release(Qt::LeftButton, 85, 65);
+    EXPECT_EQ(Cells_Holding(1, clRed), TCell_Set({{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}}));
+    EXPECT_EQ(Form->History().undoText(), "Line");
+    EXPECT_EQ(Form->Tool(), TForm1::TTool::Filled_Rectangle);
+}
