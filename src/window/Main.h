@@ -419,12 +419,12 @@ public:
 
 private:
     void Create_Tools();
-    // The pointer handlers hand a press, move or release to the active tool
-    // first; true when the tool took it (every tool but Pencil, and Alt held
-    // with any tool, which picks).
+    // The pointer handlers hand a press or a move to the active tool first;
+    // true when the tool took it (every tool but Pencil, and Alt held with any
+    // tool, which picks). A release ends the shape being dragged, if any.
     bool Tool_MouseDown(TMouseButton Button, int X, int Y);
     bool Tool_MouseMove(int X, int Y);
-    bool Tool_MouseUp(TMouseButton Button, int X, int Y);
+    void Tool_MouseUp(TMouseButton Button, int X, int Y);
     // The cells the dragged shape covers from its start to the cell under (X, Y).
     TCases Shape_Cells(int X, int Y) const;
     // The shape shown on the grid over the sprite, in place of the last one.

@@ -120,8 +120,8 @@ bool TForm1::Tool_MouseMove(int X, int Y) {
     return true;
 }
 
-bool TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
-    if (!Shape_Active_ || Button != Shape_Button_) return Shape_Active_;
+void TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
+    if (!Shape_Active_ || Button != Shape_Button_) return;
     const TCases Cells = Shape_Cells(X, Y);
     Show_Shape({});
     Shape_Active_ = false;
@@ -129,7 +129,6 @@ bool TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
                          : Shape_Tool_ == TTool::Rectangle ? QStringLiteral("Rectangle")
                                                            : QStringLiteral("Filled Rectangle");
     Apply_Cells(Shape_Sprite_, Cells, Shape_Button_ == mbLeft ? State.Act_Color : clBackground, Text);
-    return true;
 }
 
 TCases TForm1::Shape_Cells(int X, int Y) const {
