@@ -172,8 +172,12 @@ void TForm1::Open_Recent(const QString& Path) {
 }
 
 void TForm1::Load_File_Name() {
-    Record_State_Change(QStringLiteral("Load Sprites"), [this] { Open_File(); });
-    File_Completed(QString::fromStdString(State.File_Name));
+    const QString Path = QString::fromStdString(State.File_Name);
+    Record_State_Change(QStringLiteral("Load Sprites"), [this, &Path] {
+        Open_File();
+        Current_File_ = Path;  // part of the step: undo gives back the former file
+    });
+    File_Completed(Path);
 }
 
 QStringList TForm1::Recent_Files() const {

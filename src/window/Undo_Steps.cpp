@@ -49,25 +49,23 @@ void TCells_Step::redo() {
 
 TState_Step::TState_Step(TForm1& Form, const QString& Text, const TEditor_State& Before_State,
                          const TForm1::TWindow_Settings& Before)
-    : QUndoCommand(Text), Form_(Form), Other_Settings_(Before) {
+    : QUndoCommand(Text), Form_(Form), Before_(Before), After_(Form.Window_Settings()) {
     for (std::int32_t N = 0; N < Sprite_Count; ++N) {
         const TSprite& Was = Before_State.Sprites[static_cast<std::size_t>(N)];
         if (Was != Store_Sprite(Form.State, N)) Other_.push_back({N, Was});
     }
 }
 
-void TState_Step::Swap_With_Window() {
+void TState_Step::Swap_Cells_And_Apply(const TForm1::TWindow_Settings& Settings) {
     Form_.End_Stroke();
     Swap_Cells(Form_.State, Other_);
-    const TForm1::TWindow_Settings Present = Form_.Window_Settings();
-    Form_.Apply_Window_Settings(Other_Settings_);
-    Other_Settings_ = Present;
+    Form_.Apply_Window_Settings(Settings);
     Form_.Redraw_Sheet();
 }
 
-void TState_Step::undo() { Swap_With_Window(); }
+void TState_Step::undo() { Swap_Cells_And_Apply(Before_); }
 
 void TState_Step::redo() {
     if (!std::exchange(Pushed_, true)) return;
-    Swap_With_Window();
+    Swap_Cells_And_Apply(After_);
 }

@@ -49,6 +49,9 @@ private:
 };
 
 // Cells, size, range and current file changed together: Clear All, a load.
+// The cells are swapped as above; the few settings are kept from both sides,
+// so that undo gives back those from before the step and redo those from
+// right after it, whatever sprite was chosen in between.
 class TState_Step : public QUndoCommand {
 public:
     // Before_State and Before are the state and the window settings before the
@@ -59,9 +62,10 @@ public:
     void redo() override;
 
 private:
-    void Swap_With_Window();
+    void Swap_Cells_And_Apply(const TForm1::TWindow_Settings& Settings);
     TForm1& Form_;
     std::vector<TSprite_Cells> Other_;
-    TForm1::TWindow_Settings Other_Settings_;
+    TForm1::TWindow_Settings Before_;
+    TForm1::TWindow_Settings After_;
     bool Pushed_ = false;
 };

@@ -3,7 +3,10 @@
 // checked against the one recorded around the step; the saved state, the
 // modified mark and the close question following the stack.
 
+#include <QClipboard>
 #include <QUndoStack>
+
+#include <random>
 
 #include "Edit_Fixture.h"
 #include "model/Sprite_Operations.h"
@@ -13,6 +16,8 @@ namespace {
 struct TStep {
     std::string Name;
     std::function<void()> Run;
+    // What comes before the step and is no step itself (choosing a sprite).
+    std::function<void()> Prepare = [] {};
 };
 
 }  // namespace
@@ -31,6 +36,7 @@ protected:
         const int Start = Form->History().index();
         std::vector<TRecord> Before, After;
         for (const TStep& Step : Steps) {
+            Step.Prepare();
             Before.push_back(Record());
             Step.Run();
             After.push_back(Record());
@@ -271,4 +277,51 @@ TEST_F(History_Test, StepsKeepOnlyTheSpritesTheyChangedUpToTheLimit) {
     while (Form->History().canUndo()) Undo();
     EXPECT_EQ(Form->History().index(), 0);
     EXPECT_FALSE(State->Sprites_Saved);
+}
+
+// A long mixed sequence from a fixed seed: each step is a stroke, a command,
+// a copy, a paste, Clear All or a load, made on a sprite picked first with
+// Page Up or Page Down (which is no step).
+TEST_F(History_Test, ALongMixedSequenceUndoesAndRedoesExactly) {
+    const QString Files[] = {Write_Sprite_File("a.spr", 12), Write_Sprite_File("b.spr", 40, 8, clYellow)};
+    std::mt19937 Random(12);
+    auto Pick = [&](int Count) { return static_cast<int>(Random() % static_cast<unsigned>(Count)); };
+    TButton* const Commands[] = {Form->Butt_MoveUP,     Form->Butt_MoveLeft,  Form->Butt_MoveRight,
+                                 Form->Butt_MoveDown,   Form->Butt_FlipH,     Form->Butt_FlipV,
+                                 Form->Butt_Mirror_UD,  Form->Butt_MirrorLR,  Form->Butt_MirrorRL,
+                                 Form->Butt_MirrorDU,   Form->Butt_RotateL,   Form->Butt_RotateR,
+                                 Form->Btn_Clear_This_Sprite};
+    std::vector<TStep> Steps;
+    for (int I = 0; I < 120; ++I) {
+        const int Kind = Pick(20);
+        const int Moves = Pick(3);
+        const bool Forward = Pick(2) == 0;
+        const int X = Pick(16), Y = Pick(16), Colour = Pick(8), Command = Pick(13), File = Pick(2);
+        Steps.push_back({"step " + std::to_string(I) + " kind " + std::to_string(Kind), [=, this] {
+                             const int N = State->Actual_Sprite;
+                             const int Size = State->Sprite_Width;
+                             if (Kind < 8) {
+                                 Paint(Colour, {{X % Size, Y % Size}, {(X + 1) % Size, Y % Size}});
+                             } else if (Kind < 13) {
+                                 Click(Commands[Command]);
+                             } else if (Kind < 16) {
+                                 // A copy toward the side that lies in the range.
+                                 const bool Next = N + 1 <= State->Last_Sprite;
+                                 if (Form->Check_Sprite_Pixels(Next ? N + 1 : N - 1)) Answers.push_back(IDYES);
+                                 Click(Next ? Form->Butt_CopyNext : Form->Butt_CopyPrev);
+                             } else if (Kind < 18) {
+                                 QGuiApplication::clipboard()->setText(QStringLiteral("%1 %1\n %1").arg(Colour));
+                                 Form->Act_Paste_Sprite->trigger();
+                             } else if (Kind == 18) {
+                                 if (!State->Sprites_Saved) Answers.push_back(IDYES);
+                                 Click(Form->Btn_Clear_All);
+                             } else {
+                                 Load(Files[File]);
+                             }
+                         },
+                         [=, this] {
+                             for (int M = 0; M < Moves; ++M) Key(Forward ? Qt::Key_PageDown : Qt::Key_PageUp);
+                         }});
+    }
+    Check_Sequence("mixed", [] {}, Steps);
 }
