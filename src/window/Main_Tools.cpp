@@ -58,12 +58,13 @@ void TForm1::Create_Tools() {
     Menu_Tools = new QMenu(QStringLiteral("&Tools"), this);  // owned by the window
     Menu_Tools->addActions(Group->actions());
 
-    Act_Onion_Skin = new QAction(QStringLiteral("Onion Skin"), this);  // owned by the window
+    Act_Onion_Skin = new QAction(QStringLiteral("&Onion Skin"), this);  // owned by the window
     Act_Onion_Skin->setCheckable(true);
     QObject::connect(Act_Onion_Skin, &QAction::toggled, this,
                      [this](bool On) { Run_Handler([&] { Set_Onion_Skin(On); }); });
     Act_Show_Sheet = Dock_Sheet->toggleViewAction();
-    Act_Show_Sheet->setText(QStringLiteral("Sprites Panel"));
+    Act_Show_Sheet->setText(QStringLiteral("&Sprites Panel"));
+    Tool_Bar->toggleViewAction()->setText(QStringLiteral("&Tool Bar"));
     Menu_View = new QMenu(QStringLiteral("&View"), this);  // owned by the window
     Menu_View->addAction(Act_Show_Sheet);
     Menu_View->addAction(Tool_Bar->toggleViewAction());

@@ -362,7 +362,7 @@ TEST_F(Sheet_Test, PlaceAndVisibilityAreKeptInTheSettings) {
 TEST_F(Sheet_Test, ViewMenuHoldsThePanelTheToolBarAndOnionSkin) {
     QStringList Entries;
     for (const QAction* Action : Form->Menu_View->actions())
-        if (!Action->isSeparator()) Entries << Action->text();
+        if (!Action->isSeparator()) Entries << Action->text().remove('&');
     EXPECT_EQ(Entries, QStringList({"Sprites Panel", "Tool Bar", "Onion Skin"}));
     EXPECT_FALSE(Form->Act_Onion_Skin->isChecked());
     EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
