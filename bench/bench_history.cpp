@@ -205,7 +205,8 @@ int main(int argc, char** argv) {
     Window_Kb = Resident_Kb();
 
     // Memory is measured once: a repetition would reuse what the former one freed.
-    benchmark::RegisterBenchmark("Memory/strokes", Strokes)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Memory/strokes", Strokes)
+        ->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Memory/loads", Loads)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Undo/undo_stroke", Undo_Stroke<true>)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Undo/redo_stroke", Undo_Stroke<false>)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -308,6 +308,10 @@ public:
     // sprites shown after undo and after redo.
     void Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text,
                               std::int32_t Shown_Before, std::int32_t Shown_After);
+    // Sprite N takes the cells After as one step named Text: the store, the
+    // views and the saved flag follow. The whole of an edit that computes the
+    // new cells first (a paste, a shape, a fill).
+    void Apply_Sprite_Cells(std::int32_t N, const TSprite& After, const QString& Text);
     // Runs Change, which may change any cells, the size, the range and the
     // current file (Clear All, a load), and records it as one step named Text;
     // undo gives back the cells, the size, the range, the fields and the

@@ -152,10 +152,7 @@ void TForm1::Paste_Sprite_Click() {
         return;
     }
 
-    const std::int32_t N = State.Actual_Sprite;
-    Record_Sprite_Edit(N, Paste_Caption, [&] { State.Sprites[static_cast<std::size_t>(N)] = Cells; });
-    Redraw_Act_Sprite();
-    Mark_Unsaved(State);
+    Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption);
     if (Off_Palette > 0)
         Show_Info_Box(this, Paste_Caption,
                       Off_Palette == 1

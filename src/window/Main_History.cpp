@@ -37,6 +37,13 @@ void TForm1::Record_Sprite_Edit(std::int32_t N, const QString& Text, const std::
     Record_Sprite_Change(N, Before, Text, N, N);
 }
 
+void TForm1::Apply_Sprite_Cells(std::int32_t N, const TSprite& After, const QString& Text) {
+    if (!Is_Store_Sprite(N)) return;
+    Record_Sprite_Edit(N, Text, [&] { State.Sprites[static_cast<std::size_t>(N)] = After; });
+    Redraw_Act_Sprite();
+    Mark_Unsaved(State);
+}
+
 void TForm1::Record_State_Change(const QString& Text, const std::function<void()>& Change) {
     End_Stroke();
     const auto Before_State = std::make_unique<TEditor_State>(State);

@@ -63,7 +63,8 @@ void TForm1::Create_Menus() {
     Act_Paste_Sprite = Add_Action(Menu_Edit, QStringLiteral("&Paste Sprite"), [this] { Paste_Sprite_Click(); });
     Act_Paste_Sprite->setShortcuts(Standard_Keys(QKeySequence::Paste, QKeySequence(Qt::CTRL | Qt::Key_V)));
     Menu_Edit->addSeparator();
-    Act_Clear_This_Sprite = Add_Action(Menu_Edit, Btn_Clear_This_Sprite->text(), [this] { Btn_Clear_This_SpriteClick(); });
+    Act_Clear_This_Sprite =
+        Add_Action(Menu_Edit, Btn_Clear_This_Sprite->text(), [this] { Btn_Clear_This_SpriteClick(); });
     Act_Clear_This_Sprite->setShortcut(QKeySequence(Qt::Key_Delete));
     Act_Clear_All = Add_Action(Menu_Edit, Btn_Clear_All->text(), [this] { Btn_Clear_AllClick(); });
 
@@ -89,7 +90,8 @@ void TForm1::Create_Menus() {
         Add_Action(Menu_Sprite, Button->text(), [this, Handler = Handler] { (this->*Handler)(); });
     }
     Menu_Sprite->addSeparator();
-    Act_Previous_Sprite = Add_Action(Menu_Sprite, QStringLiteral("P&revious Sprite"), [this] { Previous_Sprite_Click(); });
+    Act_Previous_Sprite =
+        Add_Action(Menu_Sprite, QStringLiteral("P&revious Sprite"), [this] { Previous_Sprite_Click(); });
     Act_Previous_Sprite->setShortcut(QKeySequence(Qt::Key_PageUp));
     Act_Next_Sprite = Add_Action(Menu_Sprite, QStringLiteral("&Next Sprite"), [this] { Next_Sprite_Click(); });
     Act_Next_Sprite->setShortcut(QKeySequence(Qt::Key_PageDown));
@@ -217,7 +219,8 @@ void TForm1::Fill_Recent_Menu() {
         Entry->setToolTip(Path);
         Entry->setStatusTip(Path);
         Entry->setData(Path);
-        QObject::connect(Entry, &QAction::triggered, this, [this, Path] { Run_Handler([this, Path] { Open_Recent(Path); }); });
+        QObject::connect(Entry, &QAction::triggered, this,
+                         [this, Path] { Run_Handler([this, Path] { Open_Recent(Path); }); });
     }
     Menu_Recent->setEnabled(!Files.isEmpty());
 }
