@@ -95,12 +95,8 @@ TCases Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y)
     return Region;
 }
 
-bool Paint_Cells(TEditor_State& State, std::int32_t N, const TCases& Cells, TColor Color)
+bool Paint_Cells(const TEditor_State& State, TSprite& Sprite, const TCases& Cells, TColor Color)
 {
-    if (!Is_Store_Sprite(N)) {
-        return false;
-    }
-    TSprite& Sprite = State.Sprites[static_cast<std::size_t>(N)];
     bool Changed = false;
     for (const TCase& C : Cells) {
         if (In_Square(State, C.X, C.Y) && Sprite[C.X][C.Y] != Color) {

@@ -42,9 +42,9 @@ TCases Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y
 // square or N outside the store.
 TCases Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y);
 
-// Sprites[N] takes Color in each listed cell of the square; cells outside it
-// and sprites outside the store are left alone. True when a cell changed.
-bool Paint_Cells(TEditor_State& State, std::int32_t N, const TCases& Cells, TColor Color);
+// Sprite takes Color in each listed cell of the square in use; cells outside
+// it are left alone. True when a cell changed.
+bool Paint_Cells(const TEditor_State& State, TSprite& Sprite, const TCases& Cells, TColor Color);
 
 // How far from the grid (in cells) a shape's end is taken as it is.
 constexpr int Shape_Reach = 1024;

@@ -152,15 +152,12 @@ void TForm1::Show_Shape(const TCases& Cells) {
 
 void TForm1::Apply_Cells(std::int32_t N, const TCases& Cells, TColor Color, const QString& Text) {
     if (!Is_Store_Sprite(N)) return;
-    const TSprite Before = State.Sprites[static_cast<std::size_t>(N)];
-    if (!Paint_Cells(State, N, Cells, Color)) return;
-    Mark_Unsaved(State);
-    if (N == State.Actual_Sprite) {
-        const TSprite* const Onion = Onion_Sprite();
-        for (const TCase& C : Cells) Draw_Cell(C.X, C.Y, Onion);
-    }
-    Redraw_Sheet_Sprite(N);
-    Record_Sprite_Change(N, Before, Text, N, N);
+    TSprite After = State.Sprites[static_cast<std::size_t>(N)];
+    // A shape or fill that changes no cell is no edit and no step.
+    if (!Paint_Cells(State, After, Cells, Color)) return;
+    Apply_Sprite_Cells(N, After, Text);
+    // The animation may have moved on from the sprite the shape was started on.
+    if (N != State.Actual_Sprite) Redraw_Sheet_Sprite(N);
 }
 
 // The cell's value becomes the active colour, as a click on its palette entry

@@ -191,7 +191,7 @@ TEST_F(Shapes_Test, PaintCellsWritesOnlyListedCellsOfTheSquare)
     Size(8);
     State->Sprites[3][10][10] = clBlue;
     const TEditor_State Before = *State;
-    EXPECT_TRUE(Paint_Cells(*State, 3, {{0, 0}, {7, 7}, {8, 0}, {-1, 2}, {10, 10}}, clRed));
+    EXPECT_TRUE(Paint_Cells(*State, State->Sprites[3], {{0, 0}, {7, 7}, {8, 0}, {-1, 2}, {10, 10}}, clRed));
     for (int N = 0; N < 256; ++N) {
         for (int X = 0; X < 16; ++X) {
             for (int Y = 0; Y < 16; ++Y) {
@@ -200,8 +200,7 @@ TEST_F(Shapes_Test, PaintCellsWritesOnlyListedCellsOfTheSquare)
             }
         }
     }
-    EXPECT_FALSE(Paint_Cells(*State, 3, {{0, 0}}, clRed));
-    EXPECT_FALSE(Paint_Cells(*State, 256, {{0, 0}}, clRed));
+    EXPECT_FALSE(Paint_Cells(*State, State->Sprites[3], {{0, 0}}, clRed));
 }
 
 }  // namespace
