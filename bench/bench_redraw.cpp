@@ -371,8 +371,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Pointer/baseline_move_paints_nothing", Move_Paints_Nothing)
         ->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-    benchmark::RegisterBenchmark("Sheet/redraw_sheet", Redraw_Sheet_Full)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Sheet_Raw_Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet/redraw_sheet", Redraw_Sheet_Full)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Sheet_Raw_Fill)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
     TSummary_Reporter Reporter(Summarise);
     benchmark::RunSpecifiedBenchmarks(&Reporter);

@@ -74,7 +74,8 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
     for (int X = 0; X < 16; ++X)
         for (int Y = 0; Y < 16; ++Y) {
             const bool Shown = X < Width && Y < Height;
-            const QRgb Value = Shown ? To_Rgb(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]) : Sheet_Black;
+            const TColor Cell = Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+            const QRgb Value = Shown ? To_Rgb(Cell) : Sheet_Black;
             Rgb[static_cast<std::size_t>(Y)][static_cast<std::size_t>(X)] = Dimmed && Shown ? Halved(Value) : Value;
         }
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
@@ -92,7 +93,8 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
 
 void TSheet_View::Draw_Cell(int Slot, int X, int Y, TColor Color) {
     if (!Is_Slot(Slot) || X < 0 || Y < 0 || X >= 16 || Y >= 16) return;
-    const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left + X * Thumb_Cell_Size, Thumb_Top + Y * Thumb_Cell_Size);
+    const QPoint Origin =
+        Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left + X * Thumb_Cell_Size, Thumb_Top + Y * Thumb_Cell_Size);
     Fill(QRect(Origin, QSize(Thumb_Cell_Size, Thumb_Cell_Size)), To_Rgb(Color));
 }
 
@@ -109,7 +111,8 @@ void TSheet_View::Set_Frame(int Slot, bool On) {
 }
 
 void TSheet_View::Set_Mark(int Slot, bool On) {
-    if (Is_Slot(Slot)) Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Black);
+    if (!Is_Slot(Slot)) return;
+    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Black);
 }
 
 void TSheet_View::paintEvent(QPaintEvent* Event) {

@@ -42,8 +42,8 @@ void TForm1::Create_Sheet() {
     Sheet_Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sheet_View = new TSheet_View(Sheet_Scroll);
     Sheet_Scroll->setWidget(Sheet_View);
-    Sheet_Scroll->setFixedWidth(Sheet_Columns * Sheet_Slot_Width + Sheet_Scroll->verticalScrollBar()->sizeHint().width() +
-                                2 * Sheet_Scroll->frameWidth());
+    const int Bar_Width = Sheet_Scroll->verticalScrollBar()->sizeHint().width();
+    Sheet_Scroll->setFixedWidth(Sheet_Columns * Sheet_Slot_Width + Bar_Width + 2 * Sheet_Scroll->frameWidth());
     Dock_Sheet->setWidget(Sheet_Scroll);
     addDockWidget(Qt::RightDockWidgetArea, Dock_Sheet);
 
@@ -117,7 +117,8 @@ void TForm1::Sheet_Cell_Painted(std::int32_t N, int X, int Y) {
     }
     const int Slot = Sheet_Slot(N);
     if (Slot < 0 || !Is_Store_Sprite(N)) return;
-    const TColor Value = State.Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(N)];
+    const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
     const bool Was_Dimmed = Sheet_Dimmed_[static_cast<std::size_t>(Slot)];
     // Only a sprite that turns empty or stops being so is drawn whole.
     if (Was_Dimmed ? Value != clBackground : Value == clBackground && !::Check_Sprite_Pixels(State, N))

@@ -196,7 +196,8 @@ TEST_F(Shapes_Test, PaintCellsWritesOnlyListedCellsOfTheSquare)
         for (int X = 0; X < 16; ++X) {
             for (int Y = 0; Y < 16; ++Y) {
                 const bool Listed = N == 3 && ((X == 0 && Y == 0) || (X == 7 && Y == 7));
-                EXPECT_EQ(State->Sprites[N][X][Y], Listed ? clRed : Before.Sprites[N][X][Y]) << N << ":" << X << "," << Y;
+                EXPECT_EQ(State->Sprites[N][X][Y], Listed ? clRed : Before.Sprites[N][X][Y])
+                    << N << ":" << X << "," << Y;
             }
         }
     }

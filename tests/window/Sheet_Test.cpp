@@ -51,7 +51,8 @@ protected:
 
     static QRgb Rgb_Of(TColor Color) {
         if (Color == clBackground) return Teal;
-        return qRgb(static_cast<int>(Color & 0xFF), static_cast<int>(Color >> 8 & 0xFF), static_cast<int>(Color >> 16 & 0xFF));
+        return qRgb(static_cast<int>(Color & 0xFF), static_cast<int>(Color >> 8 & 0xFF),
+                    static_cast<int>(Color >> 16 & 0xFF));
     }
 
     template <typename Expectation>
@@ -238,7 +239,8 @@ TEST_F(Sheet_Test, FollowsRangeChangesAndLoads) {
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     QByteArray Text = "'\r\n'\r\n16,2\r\n";
     for (int Sprite = 1; Sprite <= 2; ++Sprite)
-        for (int Row = 0; Row < 16; ++Row) Text += (Sprite == 2 && Row == 3 ? QByteArray("   4") : QByteArray()) + "\r\n";
+        for (int Row = 0; Row < 16; ++Row)
+            Text += (Sprite == 2 && Row == 3 ? QByteArray("   4") : QByteArray()) + "\r\n";
     File.write(Text);
     File.close();
     Dialog_Answers.push_back(Path);
