@@ -19,6 +19,7 @@ TForm1::TForm1(TEditor_State& State)
     Connect_Handlers();
     Set_Tab_Order();
     Create_History();
+    Accept_File_Drops();
     FormCreate();
     Create_Menus();
     Create_Tools();

@@ -3,6 +3,8 @@
 // question box, the error box and the file dialogs answered by a script.
 
 #include <QSettings>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "model/Variables.h"
 #include "platform/Dialogs.h"
 #include "platform/Info_Box.h"
+#include "platform/Information_Box.h"
 #include "window/Main.h"
 
 // Colours as the surfaces show them.
@@ -43,6 +46,7 @@ protected:
             return Answer;
         });
         Set_Error_Listener([this](const QString& Text) { Errors.push_back(Text.toStdString()); });
+        Set_Information_Listener([this](const QString& Text) { Informations.push_back(Text.toStdString()); });
         Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
             Dialog_Titles.push_back(Dialog.Title);
             if (Dialog_Answers.empty()) {
@@ -72,6 +76,7 @@ protected:
         Form.reset();
         Set_Question_Answerer({});
         Set_Error_Listener({});
+        Set_Information_Listener({});
         Set_Dialog_Answerer({});
         Set_Info_Listener({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
@@ -159,11 +164,21 @@ protected:
     std::vector<QString> Questions;
     std::vector<QString> Captions;
     std::vector<std::string> Errors;
+    std::vector<std::string> Informations;
     std::deque<std::optional<QString>> Dialog_Answers;
     std::vector<QString> Dialog_Titles;
     // The information boxes shown (Help, Paste Sprite): caption and text.
     std::vector<std::pair<QString, QString>> Infos;
 };
+
+// Writes Bytes into a new file Name of Folder and returns its path.
+inline QString Write_File(const QDir& Folder, const QString& Name, const QByteArray& Bytes) {
+    const QString Path = Folder.filePath(Name);
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly)) << Path.toStdString();
+    File.write(Bytes);
+    return Path;
+}
 
 // Compares every pixel of Image with Expected(x, y) and reports the first
 // pixels that differ with what they held.
