@@ -2,6 +2,8 @@
 // A fresh editor window over a fresh editor state for each test, with the
 // question box, the error box and the file dialogs answered by a script.
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@
 
 #include "model/Variables.h"
 #include "platform/Dialogs.h"
-#include "platform/Info_Box.h"
+#include "platform/Information_Box.h"
 #include "window/Main.h"
 
 // Colours as the surfaces show them.
@@ -43,6 +45,7 @@ protected:
             return Answer;
         });
         Set_Error_Listener([this](const QString& Text) { Errors.push_back(Text.toStdString()); });
+        Set_Information_Listener([this](const QString& Text) { Informations.push_back(Text.toStdString()); });
         Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
             Dialog_Titles.push_back(Dialog.Title);
             if (Dialog_Answers.empty()) {
@@ -55,7 +58,6 @@ protected:
             if (!Chosen) return std::nullopt;
             return Path;
         });
-        Set_Info_Listener([this](const QString& Caption, const QString& Text) { Infos.push_back({Caption, Text}); });
         // Each test starts without recent files (the settings live in a
         // temporary folder, see Qt_Test_Main.cpp).
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
@@ -71,8 +73,8 @@ protected:
         Form.reset();
         Set_Question_Answerer({});
         Set_Error_Listener({});
+        Set_Information_Listener({});
         Set_Dialog_Answerer({});
-        Set_Info_Listener({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
         EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
     }
@@ -158,11 +160,19 @@ protected:
     std::vector<QString> Questions;
     std::vector<QString> Captions;
     std::vector<std::string> Errors;
+    std::vector<std::string> Informations;
     std::deque<std::optional<QString>> Dialog_Answers;
     std::vector<QString> Dialog_Titles;
-    // The information boxes shown (Help, Paste Sprite): caption and text.
-    std::vector<std::pair<QString, QString>> Infos;
 };
+
+// Writes Bytes into a new file Name of Folder and returns its path.
+inline QString Write_File(const QDir& Folder, const QString& Name, const QByteArray& Bytes) {
+    const QString Path = Folder.filePath(Name);
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly)) << Path.toStdString();
+    File.write(Bytes);
+    return Path;
+}
 
 // Compares every pixel of Image with Expected(x, y) and reports the first
 // pixels that differ with what they held.
