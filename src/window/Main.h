@@ -38,7 +38,6 @@
 class QAction;
 class QActionGroup;
 class QCloseEvent;
-class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;

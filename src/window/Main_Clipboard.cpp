@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "model/Sprite_Operations.h"
-#include "platform/Info_Box.h"
+#include "platform/Information_Box.h"
 #include "window/Main.h"
 
 namespace {
@@ -147,14 +147,14 @@ void TForm1::Paste_Sprite_Click() {
         }
     }
     if (!Usable) {
-        Show_Info_Box(this, Paste_Caption,
+        Show_Information_Box(this, Paste_Caption,
                       QStringLiteral("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
         return;
     }
 
     Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption);
     if (Off_Palette > 0)
-        Show_Info_Box(this, Paste_Caption,
+        Show_Information_Box(this, Paste_Caption,
                       Off_Palette == 1
                           ? QStringLiteral("1 pixel had a colour outside the palette and took the nearest colour.")
                           : QStringLiteral("%1 pixels had colours outside the palette and took the nearest colour.")

@@ -18,8 +18,8 @@ TForm1::TForm1(TEditor_State& State)
     Create_Sheet();
     Connect_Handlers();
     Set_Tab_Order();
-    Create_History();
     Accept_File_Drops();
+    Create_History();
     FormCreate();
     Create_Menus();
     Create_Tools();

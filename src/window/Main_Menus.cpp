@@ -10,7 +10,7 @@
 #include <QSettings>
 #include <QUndoStack>
 
-#include "platform/Info_Box.h"
+#include "platform/Information_Box.h"
 #include "window/Main.h"
 
 namespace {
@@ -104,10 +104,10 @@ void TForm1::Create_Menus() {
 
     Menu_Help = menuBar()->addMenu(QStringLiteral("&Help"));
     Act_Shortcuts = Add_Action(Menu_Help, QStringLiteral("&Keyboard Shortcuts"), [this] {
-        Show_Info_Box(this, QStringLiteral("Keyboard Shortcuts"), Shortcuts_Text());
+        Show_Information_Box(this, QStringLiteral("Keyboard Shortcuts"), Shortcuts_Text());
     });
     Act_About = Add_Action(Menu_Help, QStringLiteral("&About Cellwright"), [this] {
-        Show_Info_Box(this, QStringLiteral("About Cellwright"),
+        Show_Information_Box(this, QStringLiteral("About Cellwright"),
                       QStringLiteral("Cellwright %1\nA sprite editor for the Colour Maximite.\n\n"
                                      "Released under the MIT licence.")
                           .arg(QStringLiteral(CELLWRIGHT_VERSION)));
@@ -163,14 +163,10 @@ void TForm1::Previous_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll
 void TForm1::Next_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll_Actual_Sprite->Position() + 1); }
 
 void TForm1::Open_Recent(const QString& Path) {
-    if (!State.Sprites_Saved &&
-        MessageBox(this, QStringLiteral("Are you sure you want to Load new Sprites without save the actual ones?"),
-                   Warning_Caption) != IDYES)
-        return;
+    if (!Load_May_Go_On()) return;
     // A file that is gone leaves the list; the load then reports it.
     if (!QFileInfo::exists(Path)) Forget_Recent_File(Path);
-    State.File_Name = Path.toStdString();
-    Load_File_Name();
+    Open_Path(Path);
 }
 
 void TForm1::Load_File_Name() {

@@ -83,7 +83,7 @@ TEST_F(Clipboard_Test, RoundTripsThroughImageAndText) {
         EXPECT_EQ(Form->History().index(), Steps + 1);
         EXPECT_EQ(Form->History().undoText(), "Paste Sprite");
         EXPECT_FALSE(State->Sprites_Saved);
-        EXPECT_TRUE(Infos.empty());
+        EXPECT_TRUE(Informations.empty());
         Undo();
         EXPECT_EQ(Cell(2, 9, 9), clYellow);
         EXPECT_EQ(Cell(2, 0, 0), clBackground);
@@ -112,9 +112,8 @@ TEST_F(Clipboard_Test, PastedImageTakesNearestColoursAndTreatsLowAlphaAsTranspar
                                             {4, clBlack}, {5, clWhite}, {6, clAqua}, {7, clBackground}};
     for (const auto& [X, Color] : Row_0) EXPECT_EQ(Cell(1, X, 0), Color) << X;
     EXPECT_EQ(Cell(1, 15, 15), clYellow);
-    ASSERT_EQ(Infos.size(), 1u);
-    EXPECT_EQ(Infos[0].first, "Paste Sprite");
-    EXPECT_EQ(Infos[0].second, "4 pixels had colours outside the palette and took the nearest colour.");
+    ASSERT_EQ(Informations.size(), 1u);
+    EXPECT_EQ(Informations[0], "4 pixels had colours outside the palette and took the nearest colour.");
     EXPECT_TRUE(Views_Show({{0, 0, Red}, {1, 0, Red}, {2, 0, qRgb(0, 0, 255)}, {4, 0, Black}, {5, 0, White},
                             {6, 0, qRgb(0, 255, 255)}, {15, 15, qRgb(255, 255, 0)}},
                            TSeam::Any));
@@ -130,7 +129,7 @@ TEST_F(Clipboard_Test, ASmallerImageLeavesTheRestOfTheSquareTransparent) {
     EXPECT_EQ(Cell(1, 0, 0), clWhite);
     EXPECT_EQ(Cell(1, 1, 0), clLime);
     EXPECT_EQ(Cell(1, 10, 10), clBackground);
-    EXPECT_TRUE(Infos.empty());
+    EXPECT_TRUE(Informations.empty());
 }
 
 TEST_F(Clipboard_Test, RowTextSetsTheCellsItNamesAsTheReaderDoes) {
@@ -152,15 +151,14 @@ TEST_F(Clipboard_Test, NothingUsableShowsABoxAndChangesNothing) {
     const QString Unusable[] = {"", "hello", "0123\n'comment", "\n", "4\xe9"};
     for (const QString& Text : Unusable) {
         SCOPED_TRACE(Text.toStdString());
-        Infos.clear();
+        Informations.clear();
         if (Text.isEmpty())
             Clipboard()->clear();
         else
             Clipboard()->setText(Text);
         Form->Act_Paste_Sprite->trigger();
-        ASSERT_EQ(Infos.size(), 1u);
-        EXPECT_EQ(Infos[0].first, "Paste Sprite");
-        EXPECT_EQ(Infos[0].second, "The clipboard holds no image and no sprite rows to paste; nothing was changed.");
+        ASSERT_EQ(Informations.size(), 1u);
+        EXPECT_EQ(Informations[0], "The clipboard holds no image and no sprite rows to paste; nothing was changed.");
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(Form->History().count(), 0);
         EXPECT_TRUE(State->Sprites_Saved);

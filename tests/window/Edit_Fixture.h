@@ -29,7 +29,7 @@ protected:
         Captions.clear();
         Errors.clear();
         Dialog_Titles.clear();
-        Infos.clear();
+        Informations.clear();
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));

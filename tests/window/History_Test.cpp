@@ -325,3 +325,22 @@ TEST_F(History_Test, ALongMixedSequenceUndoesAndRedoesExactly) {
     }
     Check_Sequence("mixed", [] {}, Steps);
 }
+
+// A file handed over by the desktop (the command line, a drop) loads as Load
+// Sprites does: one step, the current file that Save writes, a recent file.
+TEST_F(History_Test, AFileFromTheDesktopLoadsAsOneStepAndBecomesTheCurrentFile) {
+    const QString File = Write_Sprite_File("desk.spr", 9);
+    Form->Open_Path(File);
+    EXPECT_EQ(Form->History().count(), 1);
+    EXPECT_EQ(Form->History().undoText(), "Load Sprites");
+    EXPECT_EQ(Form->Current_File(), File);
+    EXPECT_EQ(Form->Recent_Files().front(), File);
+    EXPECT_TRUE(State->Sprites_Saved);
+    Paint(4, {{0, 0}});
+    Form->Save_Click();  // no dialog: into the file handed over
+    EXPECT_TRUE(Bytes(File).contains("\r\n44              \r\n"));
+    Undo();
+    Undo();
+    EXPECT_EQ(Form->Current_File(), QString());
+    EXPECT_EQ(State->Last_Sprite, 30);
+}

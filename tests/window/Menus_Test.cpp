@@ -202,20 +202,19 @@ TEST_F(Menus_Test, EveryEntryAndShortcutRunsItsAction) {
          [&] { EXPECT_FALSE(Form->Anim_Timer->Enabled()); }},
         {"Help", "Keyboard Shortcuts", {}, [] {},
          [&] {
-             ASSERT_EQ(Infos.size(), 1u);
-             EXPECT_EQ(Infos[0].first, "Keyboard Shortcuts");
+             ASSERT_EQ(Informations.size(), 1u);
              for (const char* Line : {"Load Sprites\u2026: Ctrl+O", "Save: Ctrl+S", "Save Sprites As\u2026: Ctrl+Shift+S",
                                       "Quit: Ctrl+Q", "Undo: Ctrl+Z", "Redo: Ctrl+Shift+Z, Ctrl+Y", "Copy Sprite: Ctrl+C",
                                       "Paste Sprite: Ctrl+V", "Clear this Sprite: Del", "Previous Sprite: PgUp",
                                       "Next Sprite: PgDown", "Play: F5", "Stop: Shift+F5"})
-                 EXPECT_TRUE(Infos[0].second.contains(QString::fromUtf8(Line))) << Line;
+                 EXPECT_TRUE(QString::fromStdString(Informations[0]).contains(QString::fromUtf8(Line))) << Line;
          }},
         {"Help", "About Cellwright", {}, [] {},
          [&] {
-             ASSERT_EQ(Infos.size(), 1u);
-             EXPECT_EQ(Infos[0].first, "About Cellwright");
-             EXPECT_TRUE(Infos[0].second.contains(QStringLiteral("Cellwright " CELLWRIGHT_VERSION)));
-             EXPECT_TRUE(Infos[0].second.contains("MIT licence"));
+             ASSERT_EQ(Informations.size(), 1u);
+             const QString Text = QString::fromStdString(Informations[0]);
+             EXPECT_TRUE(Text.contains(QStringLiteral("Cellwright " CELLWRIGHT_VERSION)));
+             EXPECT_TRUE(Text.contains("MIT licence"));
          }},
     };
     for (const TCommand& Command : Commands) {

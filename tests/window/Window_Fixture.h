@@ -2,9 +2,9 @@
 // A fresh editor window over a fresh editor state for each test, with the
 // question box, the error box and the file dialogs answered by a script.
 
-#include <QSettings>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 
 #include "model/Variables.h"
 #include "platform/Dialogs.h"
-#include "platform/Info_Box.h"
 #include "platform/Information_Box.h"
 #include "window/Main.h"
 
@@ -59,7 +58,6 @@ protected:
             if (!Chosen) return std::nullopt;
             return Path;
         });
-        Set_Info_Listener([this](const QString& Caption, const QString& Text) { Infos.push_back({Caption, Text}); });
         // Each test starts without recent files (the settings live in a
         // temporary folder, see Qt_Test_Main.cpp).
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
@@ -78,7 +76,6 @@ protected:
         Set_Error_Listener({});
         Set_Information_Listener({});
         Set_Dialog_Answerer({});
-        Set_Info_Listener({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
         EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
     }
@@ -167,8 +164,6 @@ protected:
     std::vector<std::string> Informations;
     std::deque<std::optional<QString>> Dialog_Answers;
     std::vector<QString> Dialog_Titles;
-    // The information boxes shown (Help, Paste Sprite): caption and text.
-    std::vector<std::pair<QString, QString>> Infos;
 };
 
 // Writes Bytes into a new file Name of Folder and returns its path.
