@@ -12,39 +12,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Cell_Line.h"
 #include "model/Variables.h"
 
-struct TCase {
-    int X;
-    int Y;
-    friend bool operator==(const TCase&, const TCase&) = default;
-};
-
-using TCases = std::vector<TCase>;
+using TCell_List = std::vector<TCell>;
 
 // True when (X, Y) lies in the square in use.
 bool In_Square(const TEditor_State& State, int X, int Y);
 
 // The cells of the line from (X0, Y0) to (X1, Y1), both ends included, in
-// order from the first end: max(|dx|, |dy|) + 1 steps along the longer axis,
-// each taking the nearest cell of the true line on the other (a half rounds
-// away from the start). Ends further than Shape_Reach from the grid are moved
-// onto that bound first.
-TCases Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1);
+// order from the first end, as a stroke crosses them (Cells_On_Line): one
+// step along the longer axis each, the nearest cell on the other (a half
+// rounds away from the start).
+TCell_List Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1);
 
 // The cells of the rectangle with corners (X0, Y0) and (X1, Y1), both
 // included: its outline, or with Filled every cell inside it too. Column by
 // column, each from the top.
-TCases Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1, bool Filled);
+TCell_List Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1, bool Filled);
 
 // The 4-connected region of cells of sprite N that hold the value of cell
 // (X, Y), within the square in use; empty when the cell lies outside the
 // square or N outside the store.
-TCases Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y);
+TCell_List Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y);
 
 // Sprite takes Color in each listed cell of the square in use; cells outside
 // it are left alone. True when a cell changed.
-bool Paint_Cells(const TEditor_State& State, TSprite& Sprite, const TCases& Cells, TColor Color);
-
-// How far from the grid (in cells) a shape's end is taken as it is.
-constexpr int Shape_Reach = 1024;
+bool Paint_Cells(const TEditor_State& State, TSprite& Sprite, const TCell_List& Cells, TColor Color);

@@ -123,7 +123,7 @@ bool TForm1::Tool_MouseMove(int X, int Y) {
 
 void TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
     if (!Shape_Active_ || Button != Shape_Button_) return;
-    const TCases Cells = Shape_Cells(X, Y);
+    const TCell_List Cells = Shape_Cells(X, Y);
     Show_Shape({});
     Shape_Active_ = false;
     const QString Text = Shape_Tool_ == TTool::Line        ? QStringLiteral("Line")
@@ -132,7 +132,7 @@ void TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
     Apply_Cells(Shape_Sprite_, Cells, Shape_Button_ == mbLeft ? State.Act_Color : clBackground, Text);
 }
 
-TCases TForm1::Shape_Cells(int X, int Y) const {
+TCell_List TForm1::Shape_Cells(int X, int Y) const {
     const int End_X = Cell_Of(X, State.Case_Size);
     const int End_Y = Cell_Of(Y, State.Case_Size);
     if (Shape_Tool_ == TTool::Line) return Line_Cells(State, Shape_Start_.X, Shape_Start_.Y, End_X, End_Y);
@@ -141,16 +141,16 @@ TCases TForm1::Shape_Cells(int X, int Y) const {
 
 // The shape is drawn on the grid only; the cells of the last shape shown get
 // back the picture of the sprite as the store holds it.
-void TForm1::Show_Shape(const TCases& Cells) {
+void TForm1::Show_Shape(const TCell_List& Cells) {
     if (!Is_Store_Sprite(State.Actual_Sprite)) return;
     const TSprite* const Onion = Onion_Sprite();
-    for (const TCase& C : Shape_Shown_) Draw_Cell(C.X, C.Y, Onion);
+    for (const TCell& C : Shape_Shown_) Draw_Cell(C.X, C.Y, Onion);
     const TColor Color = Shape_Button_ == mbLeft ? State.Act_Color : clBackground;
-    for (const TCase& C : Cells) Draw_Grid_Cell(C.X, C.Y, Color, nullptr);
+    for (const TCell& C : Cells) Draw_Grid_Cell(C.X, C.Y, Color, nullptr);
     Shape_Shown_ = Cells;
 }
 
-void TForm1::Apply_Cells(std::int32_t N, const TCases& Cells, TColor Color, const QString& Text) {
+void TForm1::Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, const QString& Text) {
     if (!Is_Store_Sprite(N)) return;
     TSprite After = State.Sprites[static_cast<std::size_t>(N)];
     // A shape or fill that changes no cell is no edit and no step.

@@ -12,25 +12,25 @@
 
 namespace {
 
-std::string Text(const TCases& Cells)
+std::string Text(const TCell_List& Cells)
 {
     std::string Out;
-    for (const TCase& C : Cells) {
+    for (const TCell& C : Cells) {
         Out += "(" + std::to_string(C.X) + "," + std::to_string(C.Y) + ")";
     }
     return Out;
 }
 
-TCases Sorted(TCases Cells)
+TCell_List Sorted(TCell_List Cells)
 {
-    std::sort(Cells.begin(), Cells.end(), [](TCase A, TCase B) { return A.X != B.X ? A.X < B.X : A.Y < B.Y; });
+    std::sort(Cells.begin(), Cells.end(), [](TCell A, TCell B) { return A.X != B.X ? A.X < B.X : A.Y < B.Y; });
     return Cells;
 }
 
 // The cells of the square with L <= x <= R and T <= y <= B, outline only unless Filled.
-TCases Box(int L, int T, int R, int B, bool Filled)
+TCell_List Box(int L, int T, int R, int B, bool Filled)
 {
-    TCases Cells;
+    TCell_List Cells;
     for (int X = L; X <= R; ++X) {
         for (int Y = T; Y <= B; ++Y) {
             if (Filled || X == L || X == R || Y == T || Y == B) {
@@ -55,7 +55,7 @@ TEST_F(Shapes_Test, LineCellsIncludeBothEndsAndStepByWholeCells)
 {
     struct Case {
         int Size, X0, Y0, X1, Y1;
-        TCases Expected;
+        TCell_List Expected;
     };
     const Case Cases[] = {
         {16, 3, 3, 3, 3, {{3, 3}}},
@@ -79,7 +79,7 @@ TEST_F(Shapes_Test, LineCellsIncludeBothEndsAndStepByWholeCells)
     };
     for (const Case& C : Cases) {
         Size(C.Size);
-        const TCases Got = Line_Cells(*State, C.X0, C.Y0, C.X1, C.Y1);
+        const TCell_List Got = Line_Cells(*State, C.X0, C.Y0, C.X1, C.Y1);
         EXPECT_EQ(Text(Got), Text(C.Expected)) << "size " << C.Size << " from (" << C.X0 << "," << C.Y0 << ") to ("
                                                << C.X1 << "," << C.Y1 << ")";
     }
@@ -87,9 +87,9 @@ TEST_F(Shapes_Test, LineCellsIncludeBothEndsAndStepByWholeCells)
 
 TEST_F(Shapes_Test, LineThroughFarEndsStaysBoundedAndOnTheSquare)
 {
-    const TCases Cells = Line_Cells(*State, 2, 2, 2000000000, 2);
+    const TCell_List Cells = Line_Cells(*State, 2, 2, 2000000000, 2);
     EXPECT_EQ(Text(Cells), Text(Box(2, 2, 15, 2, true)));
-    for (const TCase& C : Line_Cells(*State, -2000000000, -7, 2000000000, 9)) {
+    for (const TCell& C : Line_Cells(*State, -2000000000, -7, 2000000000, 9)) {
         EXPECT_TRUE(In_Square(*State, C.X, C.Y)) << C.X << "," << C.Y;
     }
 }
@@ -99,7 +99,7 @@ TEST_F(Shapes_Test, RectangleCellsOutlineAndFilledInAnyCornerOrder)
     struct Case {
         int Size, X0, Y0, X1, Y1;
         bool Filled;
-        TCases Expected;
+        TCell_List Expected;
     };
     const Case Cases[] = {
         {16, 2, 3, 5, 7, false, Box(2, 3, 5, 7, false)},
@@ -117,7 +117,7 @@ TEST_F(Shapes_Test, RectangleCellsOutlineAndFilledInAnyCornerOrder)
     };
     for (const Case& C : Cases) {
         Size(C.Size);
-        const TCases Got = Rectangle_Cells(*State, C.X0, C.Y0, C.X1, C.Y1, C.Filled);
+        const TCell_List Got = Rectangle_Cells(*State, C.X0, C.Y0, C.X1, C.Y1, C.Filled);
         EXPECT_EQ(Text(Sorted(Got)), Text(Sorted(C.Expected)))
             << "size " << C.Size << " (" << C.X0 << "," << C.Y0 << ")-(" << C.X1 << "," << C.Y1 << ")"
             << (C.Filled ? " filled" : "");
@@ -138,23 +138,23 @@ TEST_F(Shapes_Test, FillTakesTheFourConnectedRegionWithinTheSquare)
     State->Sprites[1][6][10] = clRed;
     State->Sprites[1][13][2] = clBlue;
     Size(12);
-    const TCases Left = Fill_Cells(*State, 1, 0, 0);
+    const TCell_List Left = Fill_Cells(*State, 1, 0, 0);
     EXPECT_EQ(Text(Sorted(Left)), Text(Sorted([] {
-                  TCases L = Box(0, 0, 4, 11, true);
-                  L.erase(std::find(L.begin(), L.end(), TCase{4, 10}));
+                  TCell_List L = Box(0, 0, 4, 11, true);
+                  L.erase(std::find(L.begin(), L.end(), TCell{4, 10}));
                   return L;
               }())));
     EXPECT_EQ(Fill_Cells(*State, 1, 11, 11).size(), std::size_t(6 * 12 - 1));
     Size(16);
-    const TCases All = Fill_Cells(*State, 1, 0, 0);
+    const TCell_List All = Fill_Cells(*State, 1, 0, 0);
     EXPECT_EQ(All.size(), std::size_t(256 - 14 - 1));
-    for (const TCase& C : All) {
+    for (const TCell& C : All) {
         EXPECT_EQ(State->Sprites[1][C.X][C.Y], clBackground) << C.X << "," << C.Y;
     }
 
-    const TCases Wall = Fill_Cells(*State, 1, 5, 3);
+    const TCell_List Wall = Fill_Cells(*State, 1, 5, 3);
     EXPECT_EQ(Text(Sorted(Wall)), Text(Sorted([] {
-                  TCases W = Box(5, 0, 5, 11, true);
+                  TCell_List W = Box(5, 0, 5, 11, true);
                   W.push_back({4, 10});
                   W.push_back({6, 10});
                   return W;
@@ -176,9 +176,9 @@ TEST_F(Shapes_Test, FillRegionsTouchingTheSquaresEdgeStopAtIt)
                           {8, 8, 0, 0},        {16, -1, 0, 0},       {16, 0, 16, 0}};
     for (const Case& C : Cases) {
         Size(C.Size);
-        const TCases Region = Fill_Cells(*State, 2, C.X, C.Y);
+        const TCell_List Region = Fill_Cells(*State, 2, C.X, C.Y);
         EXPECT_EQ(Region.size(), C.Count) << "size " << C.Size << " at " << C.X << "," << C.Y;
-        for (const TCase& Cell : Region) {
+        for (const TCell& Cell : Region) {
             EXPECT_TRUE(In_Square(*State, Cell.X, Cell.Y));
         }
     }

@@ -258,14 +258,27 @@ TEST_F(Sheet_Test, MarksTheFrameOnShowWhileTheAnimationPlays) {
     Paste(Form->Txt_Anim_From, "1");
     Paste(Form->Txt_Anim_To, "4");
     Click(Form->Butt_Play);
+    // The scroll bar follows the frames of the range, and the frame with it.
     Form->Anim_TimerTimer();
     EXPECT_EQ(State->Actual_Sprite, 1);
-    EXPECT_TRUE(Sheet_Shows(3, 1));
+    EXPECT_TRUE(Sheet_Shows(1, 1));
     Form->Anim_TimerTimer();
-    EXPECT_TRUE(Sheet_Shows(3, 2));
+    EXPECT_TRUE(Sheet_Shows(2, 2));
     Click(Form->Butt_Stop);
     EXPECT_EQ(State->Actual_Sprite, 1);
     EXPECT_TRUE(Sheet_Shows(1));
+
+    // Frames beyond the range have no thumbnail: nothing is marked, and the
+    // frame stays on the scroll bar's sprite.
+    Click_Thumb(3);
+    Paste(Form->Txt_Anim_From, "40");
+    Paste(Form->Txt_Anim_To, "41");
+    Click(Form->Butt_Play);
+    Form->Anim_TimerTimer();
+    EXPECT_EQ(State->Actual_Sprite, 40);
+    EXPECT_TRUE(Sheet_Shows(3));
+    Click(Form->Butt_Stop);
+    EXPECT_TRUE(Sheet_Shows(3));
 }
 
 TEST_F(Sheet_Test, HiddenPanelCatchesUpWhenShownAgain) {

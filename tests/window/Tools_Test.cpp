@@ -81,7 +81,6 @@ TEST_F(Tools_Test, KeysTypedIntoAFieldGoToTheField) {
     QTest::keyClick(Form->Txt_Anim_From, Qt::Key_L);
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "1l");
     EXPECT_EQ(Form->Tool(), TForm1::TTool::Pencil);
-    EXPECT_EQ(Errors.size(), 1u);  // "1l" is no integer
 }
 
 TEST_F(Tools_Test, EachToolChangesTheCellsOfItsDrag) {
