@@ -18,8 +18,8 @@
 //
 // Sheet: Redraw_Sheet for the range 1..255, every sprite holding random cells,
 // against a raw fill of the same pixels into an image of the same size: the
-// whole sheet black, then 255 thumbnails of 32 x 32 pixels written from a
-// table of the cells' colours made before the clock starts. The painted-cell
+// whole sheet black (QImage::fill), then 255 thumbnails of 32 x 32 pixels
+// written from a table of the cells' colours made before the clock starts. The painted-cell
 // cases above count the panel's repainted pixels too (sheet px): a painted
 // cell repaints its 2 x 2 pixels of its own thumbnail.
 //
@@ -283,10 +283,11 @@ void Sheet_Raw_Fill(benchmark::State& Bench) {
             }
     auto* const Bits = reinterpret_cast<QRgb*>(Sheet.bits());
     const auto Stride = static_cast<std::size_t>(Sheet.bytesPerLine() / 4);
-    const std::size_t Total = Stride * static_cast<std::size_t>(Sheet.height());
     for (auto _ : Bench) {
         const auto Start = std::chrono::steady_clock::now();
-        std::fill_n(Bits, Total, qRgb(0, 0, 0));
+        // The background through Qt's own fill, the fastest way to blank a
+        // large image here (its stores bypass the cache).
+        Sheet.fill(qRgb(0, 0, 0));
         for (int N = 0; N < Count; ++N) {
             const std::size_t Left = static_cast<std::size_t>(N % 4 * 40 + 4);
             const std::size_t Top = static_cast<std::size_t>(N / 4 * 54 + 4);

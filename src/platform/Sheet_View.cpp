@@ -21,6 +21,18 @@ constexpr QRgb Mark_Yellow = qRgb(255, 255, 0);
 
 QRgb Halved(QRgb Value) { return qRgb(qRed(Value) / 2, qGreen(Value) / 2, qBlue(Value) / 2); }
 
+// To_Rgb for a thumbnail's cells, the transparent colour looked up once by the
+// caller. A full redraw converts 65,280 cells, plain colours and transparent
+// ones mixed at random, so the choice between the two is made without a
+// branch; other system colours, which no cell holds, take To_Rgb.
+QRgb Cell_Rgb(TColor Color, QRgb Transparent) {
+    const QRgb Plain = 0xFF000000u | (Color & 0xFFu) << 16 | (Color & 0xFF00u) | (Color >> 16 & 0xFFu);
+    const QRgb Is_Transparent = 0u - static_cast<QRgb>(Color == clBackground);  // all ones or none
+    if ((Color & 0x80000000u) != 0 && Color != clBackground) [[unlikely]]
+        return To_Rgb(Color);
+    return (Transparent & Is_Transparent) | (Plain & ~Is_Transparent);
+}
+
 }  // namespace
 
 TSheet_View::TSheet_View(QWidget* Parent) : QWidget(Parent), Bitmap_(0, 0, QImage::Format_RGB32) {
@@ -39,7 +51,13 @@ void TSheet_View::Set_Slots(int Count, int First_Number) {
     Pressed_Slot_ = -1;
     Dragging_ = false;
     setFixedSize(Bitmap_.size());
-    update();
+    Changed(Bitmap_.rect());
+}
+
+void TSheet_View::Changed(const QRect& Area) {
+    if (Pending_.contains(Area)) return;
+    Pending_ |= Area;
+    update(Pending_);
 }
 
 QRect TSheet_View::Slot_Rect(int Slot) const {
@@ -60,7 +78,7 @@ void TSheet_View::Fill(const QRect& Area, QRgb Value) {
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     for (int Y = On_Image.top(); Y <= On_Image.bottom(); ++Y)
         std::fill_n(Bits + static_cast<std::size_t>(Y) * Stride + On_Image.left(), On_Image.width(), Value);
-    update(On_Image);
+    Changed(On_Image);
 }
 
 void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width, int Height, bool Dimmed) {
@@ -68,27 +86,25 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
     Width = std::clamp(Width, 0, 16);
     Height = std::clamp(Height, 0, 16);
     const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left, Thumb_Top);
-    // Each cell's colour is looked up once; then the thumbnail is written a
-    // row of pixels at a time.
-    std::array<std::array<QRgb, 16>, 16> Rgb;
-    for (int X = 0; X < 16; ++X)
-        for (int Y = 0; Y < 16; ++Y) {
-            const bool Shown = X < Width && Y < Height;
-            const TColor Cell = Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-            const QRgb Value = Shown ? To_Rgb(Cell) : Sheet_Black;
-            Rgb[static_cast<std::size_t>(Y)][static_cast<std::size_t>(X)] = Dimmed && Shown ? Halved(Value) : Value;
-        }
+    // Each cell's colour is converted once and written as its 2 x 2 pixels,
+    // column by column as the sprite holds its cells.
+    const QRgb Transparent = To_Rgb(clBackground);
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
-    for (int Row = 0; Row < Thumb_Size; ++Row) {
-        QRgb* Line = Bits + static_cast<std::size_t>(Origin.y() + Row) * Stride + Origin.x();
-        const auto& Cell_Row = Rgb[static_cast<std::size_t>(Row / Thumb_Cell_Size)];
-        for (int X = 0; X < 16; ++X) {
-            Line[2 * X] = Cell_Row[static_cast<std::size_t>(X)];
-            Line[2 * X + 1] = Cell_Row[static_cast<std::size_t>(X)];
+    QRgb* const Top_Left = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
+    for (int X = 0; X < 16; ++X) {
+        const auto& Column = Cells[static_cast<std::size_t>(X)];
+        for (int Y = 0; Y < 16; ++Y) {
+            QRgb Value = Sheet_Black;
+            if (X < Width && Y < Height) {
+                Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
+                if (Dimmed) Value = Halved(Value);
+            }
+            QRgb* const Pixel = Top_Left + static_cast<std::size_t>(2 * Y) * Stride + 2 * X;
+            Pixel[0] = Pixel[1] = Pixel[Stride] = Pixel[Stride + 1] = Value;
         }
     }
-    update(QRect(Origin, QSize(Thumb_Size, Thumb_Size)));
+    Changed(QRect(Origin, QSize(Thumb_Size, Thumb_Size)));
 }
 
 void TSheet_View::Draw_Cell(int Slot, int X, int Y, TColor Color) {
@@ -119,6 +135,7 @@ void TSheet_View::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     const QRect Area = Event->rect();
     Painter.drawImage(Area, Bitmap_, Area);
+    Pending_ = QRect();
     // The numbers are text over the black row below each thumbnail.
     Painter.setPen(QColor(220, 220, 220));
     for (int Slot = 0; Slot < Count_; ++Slot) {

@@ -79,10 +79,16 @@ protected:
 
 private:
     void Fill(const QRect& Area, QRgb Value);
+    // Asks for a repaint of Area. What changed since the last paint is kept as
+    // one bounding rectangle, and Qt is asked again only when Area lies
+    // outside it: a full redraw of 255 thumbnails costs one request, not a
+    // region of 255 pieces, while a single cell still repaints only itself.
+    void Changed(const QRect& Area);
     void Ring(int Slot, QRgb Value);
     bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
 
     QImage Bitmap_;
+    QRect Pending_;
     int Count_ = 0;
     int First_Number_ = 0;
     int Pressed_Slot_ = -1;
