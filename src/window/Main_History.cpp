@@ -96,18 +96,7 @@ void TForm1::Apply_Window_Settings(const TWindow_Settings& Settings) {
     State.Act_Color = Settings.Act_Color;
     Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
 
-    // The scroll bar's new range, in an order it always accepts: the bound
-    // that moves away from the present range first.
-    const int First = State.First_Sprite;
-    const int Last = std::max(State.Last_Sprite, First);
-    if (First > Scroll_Actual_Sprite->Max()) {
-        Scroll_Actual_Sprite->Set_Max(Last);
-        Scroll_Actual_Sprite->Set_Min(First);
-    } else {
-        Scroll_Actual_Sprite->Set_Min(First);
-        Scroll_Actual_Sprite->Set_Max(Last);
-    }
-    Scroll_Actual_Sprite->Set_Position(Settings.Actual_Sprite);
+    Set_Sprite_Range(State.First_Sprite, std::max(State.Last_Sprite, State.First_Sprite), Settings.Actual_Sprite);
     State.Actual_Sprite = Settings.Actual_Sprite;
     Show_Actual_Sprite_Number();
 
