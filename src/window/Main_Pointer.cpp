@@ -39,8 +39,8 @@ void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
     if (Tool_MouseDown(Button, X, Y)) return;
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
-    Begin_Stroke();
     Stroke_Cell_ = Stroke_Cell(X, Y);
+    Begin_Stroke();
     Set_Sprite_Pixel();
     Stroke_Painted_In_ = State.Actual_Sprite;
 }
@@ -79,9 +79,9 @@ void TForm1::Img_SpriteMouseMove(int X, int Y) {
 void TForm1::Img_SpriteMouseUp(TMouseButton Button, int X, int Y) {
     Tool_MouseUp(Button, X, Y);
     State.Mouse_State = Mouse_Idle;
+    End_Stroke();
     Stroke_Cell_.reset();
     Stroke_Painted_In_.reset();
-    End_Stroke();
 }
 
 // Paints (Mouse_State 0) or erases (1) the cell (Case_X, Case_Y) of the actual
