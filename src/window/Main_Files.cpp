@@ -62,6 +62,7 @@ void TForm1::Open_File() {
     }
     State.Actual_Sprite = 1;
     Scroll_Actual_Sprite->Set_Position(1);
+    Redraw_Sheet();
     Redraw_Act_Sprite();
     if (const std::string Report = Non_Colour_Message(State.File_Name, Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));
@@ -81,7 +82,7 @@ void TForm1::Btn_LoadClick() {
     F_Open.Title = QStringLiteral("Load a Sprite file");
     if (!F_Open.Execute(this)) return;
     State.File_Name = F_Open.FileName.toStdString();
-    Open_File();
+    Load_File_Name();
 }
 
 void TForm1::Btn_SaveClick() {
@@ -92,4 +93,5 @@ void TForm1::Btn_SaveClick() {
     Save_File();
     State.Sprites_Saved = true;
     State.Range_Question_Answered = false;
+    File_Completed(F_Save.FileName);
 }

@@ -3,8 +3,12 @@
 // drawing surfaces pixel for pixel.
 
 #include <QAbstractButton>
+#include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -102,9 +106,19 @@ TEST_F(Window_Test, RoundsTowardZeroAfterCreation) {
 }
 
 TEST_F(Window_Test, IsAFixedWindowWithACloseBoxOnly) {
-    EXPECT_EQ(Form->size(), QSize(608, 464));
-    EXPECT_EQ(Form->minimumSize(), QSize(608, 464));
-    EXPECT_EQ(Form->maximumSize(), QSize(608, 464));
+    // The client area of 608 x 464 lies below the menu bar, which adds its
+    // height to the window's; with the sprite panel and the tool bar hidden
+    // nothing else is added.
+    Form->Dock_Sheet->hide();
+    Form->Tool_Bar->hide();
+    Form->layout()->activate();
+    EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
+    const int Bar = Form->menuBar()->height();
+    EXPECT_GT(Bar, 0);
+    EXPECT_EQ(Form->Client()->mapTo(Form.get(), QPoint(0, 0)), QPoint(0, Bar));
+    EXPECT_EQ(Form->size(), QSize(608, 464 + Bar));
+    EXPECT_EQ(Form->minimumSize(), Form->size());
+    EXPECT_EQ(Form->maximumSize(), Form->size());
     const Qt::WindowFlags Flags = Form->windowFlags();
     EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
@@ -131,7 +145,7 @@ TEST_F(Window_Test, PlacesEveryControlAsTheLayoutTableSays) {
     };
     TForm1& F = *Form;
     const Row Rows[] = {
-        {"Panel5", F.Panel5, &F, 8, 8, 593, 449, ""},
+        {"Panel5", F.Panel5, F.Client(), 8, 8, 593, 449, ""},
         {"Panel2", F.Panel2, F.Panel5, 8, 56, 369, 385, ""},
         {"Lbl_CaseY", F.Lbl_CaseY, F.Panel2, 334, 262, 25, 17, "0"},
         {"Lbl_CaseX", F.Lbl_CaseX, F.Panel2, 334, 239, 25, 17, "0"},
