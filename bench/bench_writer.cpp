@@ -8,8 +8,9 @@
 // with a plain open, write, close: it shows what the safe replacement costs on
 // top, which is the file system's price and not the formatter's.
 //
-// The files go to a RAM-backed folder (/dev/shm where there is one), so that
-// no disk enters the figures. Sizes: 50 and 255 sprites, the most a file can
+// The files go to a folder beside the benchmark program, on the build folder's
+// file system, so that the fsync is the one a user's save pays on a real disk
+// and not the free one of a RAM-backed folder. Sizes: 50 and 255 sprites, the most a file can
 // hold; the summary compares the throughput at both to show that the time
 // grows in proportion to the size. CELLWRIGHT_BENCH_QUICK=1 changes nothing
 // here but the run time given on the command line: the sets are small.
@@ -35,25 +36,23 @@
 
 namespace {
 
-// A fresh folder for the run's files in RAM, removed at the end.
-class TShm_Folder {
+// A fresh folder for the run's files beside the benchmark program, removed at
+// the end.
+class TBench_Folder {
 public:
-    TShm_Folder() {
+    TBench_Folder() {
         std::error_code Error;
-        const std::filesystem::path Shm = "/dev/shm";
-        const std::filesystem::path Base =
-            std::filesystem::is_directory(Shm, Error) && access(Shm.c_str(), W_OK) == 0
-                ? Shm
-                : std::filesystem::temp_directory_path();
+        const std::filesystem::path Program = std::filesystem::read_symlink("/proc/self/exe", Error);
+        const std::filesystem::path Base = Error ? std::filesystem::current_path() : Program.parent_path();
         Folder = Base / ("cellwright-bench-writer-" + std::to_string(getpid()));
         std::filesystem::create_directories(Folder);
     }
-    ~TShm_Folder() {
+    ~TBench_Folder() {
         std::error_code Ignored;
         std::filesystem::remove_all(Folder, Ignored);
     }
-    TShm_Folder(const TShm_Folder&) = delete;
-    TShm_Folder& operator=(const TShm_Folder&) = delete;
+    TBench_Folder(const TBench_Folder&) = delete;
+    TBench_Folder& operator=(const TBench_Folder&) = delete;
 
     std::string Path(const std::string& Name) const { return (Folder / Name).string(); }
     std::string Where() const { return Folder.parent_path().string(); }
@@ -103,7 +102,7 @@ std::unique_ptr<TEditor_State> Make_State(int Count, const std::string& Path) {
     return State;
 }
 
-void Register_Case(const TShm_Folder& Folder, int Count) {
+void Register_Case(const TBench_Folder& Folder, int Count) {
     const std::string Case = "Sprites_" + std::to_string(Count);
     auto State = Make_State(Count, Folder.Path(Case + ".spr"));
     Save_File(*State);
@@ -169,7 +168,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    TShm_Folder Folder;
+    TBench_Folder Folder;
     for (const int Count : {50, 255}) Register_Case(Folder, Count);
 
     const std::string Where = Folder.Where();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "sysutils/SysUtils.h"
@@ -89,104 +90,20 @@ void Apply_Row(TEditor_State& State, std::string_view Line, std::int32_t Sprite,
     }
 }
 
-// The file character of a cell value, found without a search through the
-// palette: the top bits of a value's four bytes, gathered into four bits by one
-// multiplication, tell the nine palette values apart, so they index a table of
-// 16 slots. A slot names its value; a slot no palette value uses names a value
-// that gathers to another slot, so that no value outside the palette matches.
-// Cells are many and of every colour, where a search would cost a mispredicted
-// branch on most of them.
-constexpr std::size_t Char_Slot(TColor Color) { return ((Color & 0x80808080u) * 0x00204081u) >> 28; }
-
-struct TChar_Slot {
-    TColor Color = 0;
-    char Char = 0;
-};
-
-constexpr std::array<TChar_Slot, 16> Char_Table = [] {
-    std::array<TChar_Slot, 16> Table{};
-    for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) Table[Slot].Color = Slot == 0 ? 0x80000000u : 0;
-    for (const TPalette_Entry& Entry : Palette) Table[Char_Slot(Entry.Color)] = {Entry.Color, Entry.File_Char};
-    return Table;
-}();
-
-constexpr bool Palette_Has_Own_Slots() {
-    for (const TPalette_Entry& Entry : Palette)
-        if (Char_Table[Char_Slot(Entry.Color)].Color != Entry.Color) return false;
-    for (std::size_t Slot = 0; Slot < Char_Table.size(); ++Slot) {
-        const bool In_Palette = std::any_of(Palette.begin(), Palette.end(), [&](const TPalette_Entry& Entry) {
-            return Char_Slot(Entry.Color) == Slot;
-        });
-        if (!In_Palette && Char_Slot(Char_Table[Slot].Color) == Slot) return false;
-    }
-    return true;
-}
-static_assert(Palette_Has_Own_Slots(), "a slot of the character table matches a value it does not name");
-
-constexpr std::size_t Cells_Per_Row = Sprite_Cells;
-constexpr std::size_t Line_Size = Cells_Per_Row + 2;
-using TRow_Block = char[Cells_Per_Row][Line_Size];
-
-// Puts the characters of column X's first Rows cells into Block, row by row,
-// and returns the bits in which some cell differs from its slot's value: zero
-// when every cell has a character.
-inline TColor Column_Chars(const TSprite& Cells, std::size_t X, std::size_t Rows, TRow_Block& Block) {
-    TColor Mismatch = 0;
-    for (std::size_t Y = 0; Y < Rows; ++Y) {
-        const TColor Color = Cells[X][Y];
-        const TChar_Slot& Slot = Char_Table[Char_Slot(Color)];
-        Block[Y][X] = Slot.Char;
-        Mismatch |= Slot.Color ^ Color;
-    }
-    return Mismatch;
-}
-
-// Writes the row lines of the sprites First..Last (each Height rows of Width
-// cells, then CR LF) to Out, which has room for them, and returns the end of
-// what it wrote. A value with no character leaves no byte. Rows are pure
-// ASCII, so they need no conversion. A sprite is first turned into a block of
-// its rows, column by column as the store holds it; when every cell has a
-// character, as in any sprite the editor made, the block is copied out whole,
-// without a write position that depends on every cell before it.
-char* Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
-                  char* Out) {
-    TRow_Block Block;
-    for (auto& Line : Block) {
-        Line[Cells_Per_Row] = '\r';
-        Line[Cells_Per_Row + 1] = '\n';
-    }
-    const auto W = static_cast<std::size_t>(Width);
-    const auto H = static_cast<std::size_t>(Height);
+// Appends the row lines of the sprites First..Last to Rows: each row Width
+// characters by the palette, then CR LF. A value with no character leaves no
+// byte. Rows are pure ASCII, so they need no conversion.
+void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
+                 std::string& Rows) {
     for (std::int32_t Sprite = First; Sprite <= Last; ++Sprite) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
-        TColor Mismatch = 0;
-        if (H == Cells_Per_Row)
-            for (std::size_t X = 0; X < W; ++X) Mismatch |= Column_Chars(Cells, X, Cells_Per_Row, Block);
-        else
-            for (std::size_t X = 0; X < W; ++X) Mismatch |= Column_Chars(Cells, X, H, Block);
-        if (Mismatch == 0 && W == Cells_Per_Row) {
-            std::memcpy(Out, Block, H * Line_Size);
-            Out += H * Line_Size;
-            continue;
-        }
-        for (std::size_t Y = 0; Y < H; ++Y) {
-            if (Mismatch == 0) {
-                std::memcpy(Out, Block[Y], W);
-                Out += W;
-            } else {
-                for (std::size_t X = 0; X < W; ++X) {
-                    const TColor Color = Cells[X][Y];
-                    const TChar_Slot& Slot = Char_Table[Char_Slot(Color)];
-                    *Out = Slot.Char;
-                    Out += static_cast<std::size_t>(Slot.Color == Color);
-                }
-            }
-            Out[0] = '\r';
-            Out[1] = '\n';
-            Out += 2;
+        for (int Y = 0; Y < Height; ++Y) {
+            for (int X = 0; X < Width; ++X)
+                if (const auto Char = File_Char_Of(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]))
+                    Rows += *Char;
+            Rows += "\r\n";
         }
     }
-    return Out;
 }
 
 }  // namespace
@@ -208,14 +125,12 @@ void Save_File(const TEditor_State& State) {
 
     const int Width = Square_Width(State);
     const int Height = Square_Height(State);
-    if (Count > 0 && Height > 0) {
-        // All rows are formatted into one block and written in one piece.
-        const std::size_t Most = static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
-                                 (static_cast<std::size_t>(std::max(Width, 0)) + 2);
-        const auto Rows = std::make_unique_for_overwrite<char[]>(Most);
-        const char* const End = Format_Rows(State, First, Last, Width, Height, Rows.get());
-        Writer.Write_Bytes(std::string_view(Rows.get(), static_cast<std::size_t>(End - Rows.get())));
-    }
+    // All rows are formatted into one block and written in one piece.
+    std::string Rows;
+    if (Count > 0) Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
+                                (static_cast<std::size_t>(Width) + 2));
+    Format_Rows(State, First, Last, Width, Height, Rows);
+    Writer.Write_Bytes(Rows);
     Writer.Commit();
 }
 
