@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "platform/System_Colors.h"
@@ -17,15 +18,26 @@ public:
     explicit TBitmap_Rows(QImage& Image)
         : Bits_(reinterpret_cast<QRgb*>(Image.bits())), Stride_(static_cast<std::size_t>(Image.bytesPerLine()) / 4) {}
     QRgb* operator[](int Y) const { return Bits_ + static_cast<std::size_t>(Y) * Stride_; }
+    // Pixels from one row to the next.
+    std::ptrdiff_t Stride() const { return static_cast<std::ptrdiff_t>(Stride_); }
 
 private:
     QRgb* Bits_;
     std::size_t Stride_;
 };
 
-// I * Delta / N with the quotient truncated toward zero, for 0 <= I < N and
-// |Delta| <= N, N below 2^32: the product of the magnitudes fits 64 bits
-// unsigned.
+// Sets Count pixels from Row on to Value, four to a store where it can: the
+// cell boxes are short rows, many of them.
+void Fill_Row(QRgb* Row, int Count, QRgb Value) {
+    const QRgb Quad[4] = {Value, Value, Value, Value};
+    int I = 0;
+    for (; I + 4 <= Count; I += 4) std::memcpy(Row + I, Quad, sizeof Quad);
+    for (; I < Count; ++I) Row[I] = Value;
+}
+
+// I * Delta / N with the quotient truncated toward zero, as every rounding of
+// the program is, for 0 <= I < N and |Delta| <= N, N below 2^32: the product of
+// the magnitudes fits 64 bits unsigned.
 std::int64_t Truncated_Step(std::int64_t I, std::int64_t Delta, std::int64_t N) {
     const std::uint64_t Magnitude = static_cast<std::uint64_t>(I) * static_cast<std::uint64_t>(std::llabs(Delta)) /
                                     static_cast<std::uint64_t>(N);
@@ -55,8 +67,7 @@ void TCanvas::Fill(int L, int T, int R, int B, TColor Color) {
     // The bitmap is reached once per drawing: each scanLine() call would
     // check again that the image is not shared.
     const TBitmap_Rows Rows(Bitmap_);
-    for (int Y = T; Y < B; ++Y)
-        for (int X = L; X < R; ++X) Rows[Y][X] = Value;
+    for (int Y = T; Y < B; ++Y) Fill_Row(Rows[Y] + L, R - L, Value);
     Changed(QRect(L, T, R - L, B - T));
 }
 
@@ -68,13 +79,13 @@ void TCanvas::Line(int X0, int Y0, int X1, int Y1, TColor Color) {
     if (N == 0) return;
 
     // Along the major axis pixel i lies at Major0 + i * Major_Step, so the steps
-    // that fall on the surface form one range; only those are visited, and a
-    // line from far off the surface costs only the pixels it crosses.
+    // that fall on the surface form one range; only those are visited.
     const bool X_Major = std::llabs(Dx) >= std::llabs(Dy);
     const std::int64_t Major0 = X_Major ? X0 : Y0;
     const std::int64_t Minor0 = X_Major ? Y0 : X0;
     const std::int64_t Minor_Delta = X_Major ? Dy : Dx;
     const int Major_Step = Sign(X_Major ? Dx : Dy);
+    const int Minor_Step = Sign(Minor_Delta);
     const std::int64_t Major_Size = X_Major ? Bitmap_.width() : Bitmap_.height();
     const std::int64_t Minor_Size = X_Major ? Bitmap_.height() : Bitmap_.width();
     std::int64_t First, Past;
@@ -88,8 +99,39 @@ void TCanvas::Line(int X0, int Y0, int X1, int Y1, TColor Color) {
 
     const QRgb Value = To_Rgb(Color);
     const TBitmap_Rows Rows(Bitmap_);
+    if (Minor_Delta == 0 || std::llabs(Minor_Delta) == N) {
+        // Straight and 45-degree lines step exactly on both axes: the steps
+        // whose minor coordinate is on the surface narrow the range further,
+        // and its pixels lie a fixed distance apart in the bitmap.
+        if (Minor_Step > 0) {
+            First = std::max(First, -Minor0);
+            Past = std::min(Past, Minor_Size - Minor0);
+        } else if (Minor_Step < 0) {
+            First = std::max(First, Minor0 - Minor_Size + 1);
+            Past = std::min(Past, Minor0 + 1);
+        } else if (Minor0 < 0 || Minor0 >= Minor_Size) {
+            return;
+        }
+        if (First >= Past) return;
+        const auto Pixel_At = [&](std::int64_t I) {
+            const int Major = static_cast<int>(Major0 + I * Major_Step);
+            const int Minor = static_cast<int>(Minor0 + I * Minor_Step);
+            return X_Major ? QPoint(Major, Minor) : QPoint(Minor, Major);
+        };
+        const QPoint Start = Pixel_At(First);
+        const QPoint End = Pixel_At(Past - 1);
+        const std::ptrdiff_t Stride = Rows.Stride();
+        const std::ptrdiff_t Step =
+            X_Major ? Major_Step + Minor_Step * Stride : Major_Step * Stride + Minor_Step;
+        QRgb* const Base = Rows[Start.y()] + Start.x();
+        for (std::int64_t K = 0; K < Past - First; ++K) Base[K * Step] = Value;
+        Changed(QRect(QPoint(std::min(Start.x(), End.x()), std::min(Start.y(), End.y())),
+                      QPoint(std::max(Start.x(), End.x()), std::max(Start.y(), End.y()))));
+        return;
+    }
     int Left = std::numeric_limits<int>::max(), Top = Left, Right = -1, Bottom = -1;
     for (std::int64_t I = First; I < Past; ++I) {
+        // Any other slope: step I lies at I * Minor_Delta / N, truncated.
         const std::int64_t Minor = Minor0 + Truncated_Step(I, Minor_Delta, N);
         if (Minor < 0 || Minor >= Minor_Size) continue;
         const int Major = static_cast<int>(Major0 + I * Major_Step);

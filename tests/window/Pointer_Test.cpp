@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(Pointer_Test, MapsPositionsToCellsByTruncation) {
+TEST_F(Pointer_Test, Maps_Positions_To_Cells_By_Truncation) {
     struct Case {
         int X, Y;
         const char *Column, *Row;
@@ -53,7 +53,7 @@ TEST_F(Pointer_Test, MapsPositionsToCellsByTruncation) {
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
-TEST_F(Pointer_Test, PaintsARedCellAndErasesItAgain) {
+TEST_F(Pointer_Test, Paints_A_Red_Cell_And_Erases_It_Again) {
     Click(Form->Pan_col4);
     EXPECT_EQ(State->Act_Color, clRed);
     EXPECT_TRUE(State->Sprites_Saved);
@@ -76,7 +76,7 @@ TEST_F(Pointer_Test, PaintsARedCellAndErasesItAgain) {
     EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int, int) { return Teal; }));
 }
 
-TEST_F(Pointer_Test, LeftDragStopsPaintingBeyondTheRightAndBottomEdges) {
+TEST_F(Pointer_Test, Left_Drag_Stops_Painting_Beyond_The_Right_And_Bottom_Edges) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 305, 5);
     Move(325, 5);
@@ -95,7 +95,7 @@ TEST_F(Pointer_Test, LeftDragStopsPaintingBeyondTheRightAndBottomEdges) {
     EXPECT_TRUE(Grid_Shows({{15, 0}, {15, 1}, {5, 15}}, Red));
 }
 
-TEST_F(Pointer_Test, LeftDragBeyondTheLeftAndTopEdgesPaintsTheFirstColumnAndRow) {
+TEST_F(Pointer_Test, Left_Drag_Beyond_The_Left_And_Top_Edges_Paints_The_First_Column_And_Row) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 45);
     Move(-5, 65);    // -5 / 20 truncates to column 0
@@ -114,7 +114,7 @@ TEST_F(Pointer_Test, LeftDragBeyondTheLeftAndTopEdgesPaintsTheFirstColumnAndRow)
     EXPECT_EQ(Painted_Cells(), 5);
 }
 
-TEST_F(Pointer_Test, MiddleButtonPaintsNothingYetCountsAsAnEdit) {
+TEST_F(Pointer_Test, Middle_Button_Paints_Nothing_Yet_Counts_As_An_Edit) {
     Click(Form->Pan_col4);
     Press(Qt::MiddleButton, 45, 45);
     Move(65, 65);
@@ -124,7 +124,7 @@ TEST_F(Pointer_Test, MiddleButtonPaintsNothingYetCountsAsAnEdit) {
     EXPECT_TRUE(Grid_Shows({}, Red));
 }
 
-TEST_F(Pointer_Test, RightButtonDuringALeftStrokeTurnsItIntoErasing) {
+TEST_F(Pointer_Test, Right_Button_During_A_Left_Stroke_Turns_It_Into_Erasing) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 5);
     Move(25, 5);
@@ -140,7 +140,7 @@ TEST_F(Pointer_Test, RightButtonDuringALeftStrokeTurnsItIntoErasing) {
     EXPECT_TRUE(Grid_Shows({{0, 0}}, Red));
 }
 
-TEST_F(Pointer_Test, PaintingTheSameColourAgainStillCountsAsAnEdit) {
+TEST_F(Pointer_Test, Painting_The_Same_Colour_Again_Still_Counts_As_An_Edit) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 5);
     Release(Qt::LeftButton, 5, 5);
@@ -150,7 +150,7 @@ TEST_F(Pointer_Test, PaintingTheSameColourAgainStillCountsAsAnEdit) {
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
-TEST_F(Pointer_Test, DoubleClickPaintsTheCellLikeOneClick) {
+TEST_F(Pointer_Test, Double_Click_Paints_The_Cell_Like_One_Click) {
     Click(Form->Pan_col2);
     QTest::mouseDClick(Form->Img_Sprite, Qt::LeftButton, {}, QPoint(105, 105));
     EXPECT_EQ(Cell(1, 5, 5), clLime);
@@ -159,7 +159,7 @@ TEST_F(Pointer_Test, DoubleClickPaintsTheCellLikeOneClick) {
     EXPECT_TRUE(Grid_Shows({{5, 5}}, qRgb(0, 255, 0)));
 }
 
-TEST_F(Pointer_Test, TransparentEntryPaintsCellsWithTheXMark) {
+TEST_F(Pointer_Test, Transparent_Entry_Paints_Cells_With_The_X_Mark) {
     Click(Form->Pan_col7);
     Press(Qt::LeftButton, 5, 5);
     Release(Qt::LeftButton, 5, 5);
@@ -177,7 +177,7 @@ TEST_F(Pointer_Test, TransparentEntryPaintsCellsWithTheXMark) {
     EXPECT_TRUE(Grid_Shows({}, Red));
 }
 
-TEST_F(Pointer_Test, PaletteChoiceChangesNeitherCellsNorTheSavedFlag) {
+TEST_F(Pointer_Test, Palette_Choice_Changes_Neither_Cells_Nor_The_Saved_Flag) {
     const std::pair<TPanel*, TColor> Panels[] = {
         {Form->Pan_col0, clBlack}, {Form->Pan_col1, clBlue},    {Form->Pan_col2, clLime},
         {Form->Pan_col3, clAqua},  {Form->Pan_col4, clRed},     {Form->Pan_col5, clFuchsia},
@@ -193,7 +193,7 @@ TEST_F(Pointer_Test, PaletteChoiceChangesNeitherCellsNorTheSavedFlag) {
     EXPECT_EQ(Painted_Cells(), 0);
 }
 
-TEST_F(Pointer_Test, SmallerSizeLeavesPressesBeyondItOutside) {
+TEST_F(Pointer_Test, Smaller_Size_Leaves_Presses_Beyond_It_Outside) {
     State->Sprite_Width = State->Sprite_Height = 8;
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 165, 5);

@@ -54,20 +54,20 @@ struct TRange_Case {
     int First, Last;
 };
 const TRange_Case Range_Cases[] = {
-    {"ZeroBecomesOne", {{TField::First, false, "0"}}, 1, 30},
-    {"FirstAboveTheThumb", {{TField::First, false, "4"}}, 4, 30},
-    {"NegativeBecomesOne", {{TField::First, false, "3"}, {TField::First, true, "-"}}, 1, 30},
-    {"LeadingZeroIsDropped", {{TField::First, false, "7"}, {TField::First, true, "0"}}, 7, 30},
-    {"FirstInsideTheRange", {{TField::First, false, "12"}}, 12, 30},
-    {"LastAbove255Becomes255", {{TField::Last, false, "300"}}, 1, 255},
-    {"LastBelowFirstBecomes255", {{TField::First, false, "20"}, {TField::Last, false, "5"}}, 20, 255},
-    {"LastGrows", {{TField::Last, false, "40"}}, 1, 40},
+    {"Zero_Becomes_One", {{TField::First, false, "0"}}, 1, 30},
+    {"First_Above_The_Thumb", {{TField::First, false, "4"}}, 4, 30},
+    {"Negative_Becomes_One", {{TField::First, false, "3"}, {TField::First, true, "-"}}, 1, 30},
+    {"Leading_Zero_Is_Dropped", {{TField::First, false, "7"}, {TField::First, true, "0"}}, 7, 30},
+    {"First_Inside_The_Range", {{TField::First, false, "12"}}, 12, 30},
+    {"Last_Above_255_Becomes_255", {{TField::Last, false, "300"}}, 1, 255},
+    {"Last_Below_First_Becomes_255", {{TField::First, false, "20"}, {TField::Last, false, "5"}}, 20, 255},
+    {"Last_Grows", {{TField::Last, false, "40"}}, 1, 40},
 };
 }  // namespace
 
 class Range_Case_Test : public Range_Test, public testing::WithParamInterface<TRange_Case> {};
 
-TEST_P(Range_Case_Test, AppliesTheTypedRangeAndShowsItsLastSprite) {
+TEST_P(Range_Case_Test, Applies_The_Typed_Range_And_Shows_Its_Last_Sprite) {
     Mark_Every_Sprite();
     for (const TKeys& K : GetParam().Typing) {
         TEdit* Field = K.Field == TField::First ? Form->Txt_First_Sprite : Form->Txt_Last_Sprite;
@@ -87,7 +87,7 @@ TEST_P(Range_Case_Test, AppliesTheTypedRangeAndShowsItsLastSprite) {
 INSTANTIATE_TEST_SUITE_P(Typing, Range_Case_Test, testing::ValuesIn(Range_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(Range_Test, AcceptedRangeQuestionKeepsTheEditsUnsavedAndAsksOncePerEdit) {
+TEST_F(Range_Test, Accepted_Range_Question_Keeps_The_Edits_Unsaved_And_Asks_Once_Per_Edit) {
     Paint_A_Cell();
     Answers = {IDYES};
     Type(Form->Txt_Last_Sprite, "40");  // "4" asks, "40" does not
@@ -110,7 +110,7 @@ TEST_F(Range_Test, AcceptedRangeQuestionKeepsTheEditsUnsavedAndAsksOncePerEdit) 
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
-TEST_F(Range_Test, AcceptedRangeQuestionHoldsWhileTheFieldIsRetyped) {
+TEST_F(Range_Test, Accepted_Range_Question_Holds_While_The_Field_Is_Retyped) {
     Paint_A_Cell();
     Answers = {IDYES};
     Type(Form->Txt_Last_Sprite, "");  // asks, then the empty field is no number
@@ -123,7 +123,7 @@ TEST_F(Range_Test, AcceptedRangeQuestionHoldsWhileTheFieldIsRetyped) {
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
-TEST_F(Range_Test, RefusedRangeQuestionLeavesTheTypedTextAndAsksAgain) {
+TEST_F(Range_Test, Refused_Range_Question_Leaves_The_Typed_Text_And_Asks_Again) {
     Mark_Every_Sprite();
     Paint_A_Cell();
     Answers = {IDNO, IDNO};
@@ -142,7 +142,7 @@ TEST_F(Range_Test, RefusedRangeQuestionLeavesTheTypedTextAndAsksAgain) {
     EXPECT_TRUE(Views_Show({{0, 0, Red}}));  // still sprite 1 as painted, not redrawn
 }
 
-TEST_F(Range_Test, FieldThatIsNoNumberStopsAtTheConversion) {
+TEST_F(Range_Test, Field_That_Is_No_Number_Stops_At_The_Conversion) {
     Mark_Every_Sprite();
     Type(Form->Txt_Last_Sprite, "");
     EXPECT_EQ(Errors, std::vector<std::string>{"'''' n'est pas une valeur entière valide."});
@@ -170,7 +170,7 @@ TEST_F(Range_Test, FieldThatIsNoNumberStopsAtTheConversion) {
     EXPECT_TRUE(Questions.empty());
 }
 
-TEST_F(Range_Test, FirstAboveTheAppliedLastIsRefusedByTheScrollBar) {
+TEST_F(Range_Test, First_Above_The_Applied_Last_Is_Refused_By_The_Scroll_Bar) {
     Mark_Every_Sprite();
     Type(Form->Txt_First_Sprite, "40");  // "4" gives 4..30, "40" is refused
     EXPECT_EQ(Errors, std::vector<std::string>{"Propriété scrollbar hors limites."});
@@ -187,7 +187,7 @@ TEST_F(Range_Test, FirstAboveTheAppliedLastIsRefusedByTheScrollBar) {
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
-TEST_F(Range_Test, MovingTheScrollBarShowsTheChosenSprite) {
+TEST_F(Range_Test, Moving_The_Scroll_Bar_Shows_The_Chosen_Sprite) {
     Mark_Every_Sprite();
     State->Sprites_Saved = false;
     struct Step {
@@ -219,9 +219,9 @@ struct TClear_All_Case {
     bool Clears;
 };
 const TClear_All_Case Clear_All_Cases[] = {
-    {"SavedClearsWithoutAsking", false, 0, true},
-    {"UnsavedAndYesClears", true, IDYES, true},
-    {"UnsavedAndNoKeepsEverything", true, IDNO, false},
+    {"Saved_Clears_Without_Asking", false, 0, true},
+    {"Unsaved_And_Yes_Clears", true, IDYES, true},
+    {"Unsaved_And_No_Keeps_Everything", true, IDNO, false},
 };
 }  // namespace
 
@@ -229,7 +229,7 @@ class Clear_All_Test : public Range_Test, public testing::WithParamInterface<TCl
 
 // Clear All after the range 5..40, a painted sprite 40, the speed at 100 and
 // a playing animation.
-TEST_P(Clear_All_Test, ResetsEverythingButTheSpeedAndThePlaying) {
+TEST_P(Clear_All_Test, Resets_Everything_But_The_Speed_And_The_Playing) {
     const TClear_All_Case& C = GetParam();
     Type(Form->Txt_Last_Sprite, "40");
     Type(Form->Txt_First_Sprite, "5");
