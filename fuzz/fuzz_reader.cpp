@@ -1,8 +1,11 @@
 // Fuzz target of the sprite file reader: any bytes, read into a fresh editor
 // state. A read either fails and leaves the state exactly as it was, or
-// succeeds with a size and a range the store can hold; a successful read is
-// then saved and read back, and the second read must give the same cells of
-// the square for every sprite the file holds, and nothing else.
+// succeeds with a size and a range the store can hold and a report that agrees
+// with itself: rows in file order inside the store, a first character that is
+// no colour exactly when such cells were counted. A successful read is then
+// saved and read back, and the second read must give the same cells of the
+// square for every sprite the file holds, and nothing else, reporting no
+// character that is no colour and no row beyond the count.
 //
 // The reader takes a path, so each input goes into one file in memory-backed
 // storage (/dev/shm where it exists), rewritten in place for every input.
@@ -137,6 +140,30 @@ void Check_Read_Invariants(const TEditor_State& State) {
     Check(State.Last_Sprite <= Max_Sprite_Number, "last sprite " + std::to_string(State.Last_Sprite));
 }
 
+// The report of a read agrees with the state it was read into.
+void Check_Result(const TRead_Result& Result, const TEditor_State& State) {
+    Check(Result.Header_Line >= 1, "a read without a header line succeeded");
+    Check(Result.Rows.size() <= static_cast<std::size_t>(Max_Sprite_Number * Sprite_Cells),
+          std::to_string(Result.Rows.size()) + " rows listed");
+    std::int64_t Previous = Result.Header_Line;
+    for (const TRow_Place& Place : Result.Rows) {
+        Check(Place.Line > Previous, "rows listed out of file order at line " + std::to_string(Place.Line));
+        Check(Place.Sprite >= 1 && Place.Sprite <= Max_Sprite_Number && Place.Row >= 0 &&
+                  Place.Row < State.Sprite_Height,
+              "row listed outside the store at line " + std::to_string(Place.Line));
+        Previous = Place.Line;
+    }
+    Check((Result.Non_Colour_Cells == 0) == (Result.First_Non_Colour_Line == 0),
+          "count and first place of the characters that are no colour disagree");
+    if (Result.Non_Colour_Cells > 0) {
+        Check(!Color_Of_File_Char(Result.First_Non_Colour_Char).has_value(), "the first character reported is a colour");
+        Check(Result.First_Non_Colour_Column >= 1 && Result.First_Non_Colour_Column <= Sprite_Cells,
+              "first character that is no colour at column " + std::to_string(Result.First_Non_Colour_Column));
+    }
+    Check((Result.Rows_Beyond_Count == 0) == (Result.First_Row_Beyond_Line == 0),
+          "count and first line of the rows beyond the count disagree");
+}
+
 // Saves what was read and reads it back into a fresh state. The file holds
 // sprites 1..Last_Sprite, the square of each: those cells come back, every
 // other cell stays transparent, and the header gives the size and the count.
@@ -147,7 +174,9 @@ void Check_Round_Trip(TEditor_State& Read) {
     TEditor_State& Back = States().Back;
     Back = Fresh_State();
     Back.File_Name = Paths().Saved;
-    Read_Sprite_File(Back);
+    const TRead_Result Result = Read_Sprite_File(Back);
+    Check(Result.Non_Colour_Cells == 0, "a saved file holds characters that are no colour");
+    Check(Result.Rows_Beyond_Count == 0, "a saved file holds rows beyond its count");
 
     Check(Back.Sprite_Height == Read.Sprite_Height && Back.Sprite_Width == Read.Sprite_Width,
           "size " + std::to_string(Read.Sprite_Height) + " read back as " + std::to_string(Back.Sprite_Height));
@@ -182,8 +211,9 @@ void Check_Input(const std::uint8_t* Data, std::size_t Size) {
     All.Former = State;
 
     bool Read = false;
+    TRead_Result Result;
     try {
-        Read_Sprite_File(State);
+        Result = Read_Sprite_File(State);
         Read = true;
     } catch (const EConvertError&) {
     } catch (const EInOutError&) {
@@ -194,6 +224,7 @@ void Check_Input(const std::uint8_t* Data, std::size_t Size) {
     }
 
     Check_Read_Invariants(State);
+    Check_Result(Result, State);
     Check(Same_Cells(State.Sprites[0], All.Former.Sprites[0]), "a read changed sprite 0");
     // Only the cells and the settings a header sets may change.
     All.Expected = All.Former;

@@ -1,6 +1,7 @@
 # Desktop integration and the Debian package: the desktop entry, the AppStream
-# metainfo, the icon rendered from its sprite file, the example sprite files and
-# the licence are installed beside the program, and CPack's DEB generator packs
+# metainfo, the sprite file's type for the desktop's type database, the icon
+# rendered from its sprite file, the example sprite files and the licence are
+# installed beside the program, and CPack's DEB generator packs
 # the whole install tree as the package "cellwright".
 
 include(GNUInstallDirs)
@@ -43,6 +44,9 @@ install(FILES ${CELLWRIGHT_PACKAGING_DIR}/${CELLWRIGHT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CELLWRIGHT_PACKAGING_DIR}/${CELLWRIGHT_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# text/x-maximite-sprite; the system's package triggers rebuild the database.
+install(FILES ${CELLWRIGHT_PACKAGING_DIR}/${CELLWRIGHT_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${CELLWRIGHT_APP_ID}.xml)
 install(FILES ${CELLWRIGHT_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cellwright/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cellwright RENAME copyright)
 

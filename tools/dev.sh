@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libxkbcommon-dev fonts-wine)
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xauth desktop-file-utils appstream dpkg-dev file x11-utils)
+               xvfb xauth desktop-file-utils appstream dpkg-dev file x11-utils
+               libglib2.0-bin shared-mime-info imagemagick)
 
 install_missing() {
   local missing=()

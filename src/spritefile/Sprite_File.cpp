@@ -40,25 +40,44 @@ std::int32_t Header_Number(std::string_view Text) {
     }
 }
 
-// Sets the size and the range from a header line; a size the store has no
-// room for is refused, a last sprite number past the store is taken as 255.
-void Apply_Header(TEditor_State& State, std::string_view Line, std::size_t Comma) {
-    const std::int32_t Size = Header_Number(Line.substr(0, Comma));
-    if (Size > Sprite_Cells)
-        throw EInOutError("The sprite size " + IntToStr(Size) + " in \"" + State.File_Name +
-                          "\" is larger than " + IntToStr(Sprite_Cells) + ".");
+// A header number without the blanks around it: hand-written files hold
+// headers such as "16 ,2" and "16, 1".
+std::string_view Without_Blanks(std::string_view Text) {
+    const auto Is_Blank = [](char C) { return C == ' ' || C == '\t'; };
+    while (!Text.empty() && Is_Blank(Text.front())) Text.remove_prefix(1);
+    while (!Text.empty() && Is_Blank(Text.back())) Text.remove_suffix(1);
+    return Text;
+}
+
+// Sets the size and the range from a header line, "size,last" or
+// "size,last,height", and returns the last sprite number as written. A height
+// other than the size, and a size the store has no room for, are refused; a
+// last sprite number past the store is taken as 255.
+std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size_t Comma) {
+    const std::int32_t Size = Header_Number(Without_Blanks(Line.substr(0, Comma)));
+    const std::string_view Rest = Line.substr(Comma + 1);
+    const std::size_t Height_Comma = Rest.find(',');
+    const std::int32_t Last = Header_Number(Without_Blanks(Rest.substr(0, Height_Comma)));
+    const std::int32_t Height =
+        Height_Comma == std::string_view::npos ? Size : Header_Number(Without_Blanks(Rest.substr(Height_Comma + 1)));
+    if (Height != Size || Size > Sprite_Cells)
+        throw EInOutError("\"" + State.File_Name + "\" holds sprites of " + IntToStr(Size) + " \u00D7 " +
+                          IntToStr(Height) + " cells; this editor edits square sprites of up to " +
+                          IntToStr(Sprite_Cells) + " \u00D7 " + IntToStr(Sprite_Cells) + ".");
     State.Sprite_Height = Size;
     State.Sprite_Width = Size;
-    State.Last_Sprite = std::min(Header_Number(Line.substr(Comma + 1)), Max_Sprite_Number);
+    State.Last_Sprite = std::min(Last, Max_Sprite_Number);
     State.First_Sprite = 1;
+    return Last;
 }
 
 // What each byte of a row line does to its cell, taken once from the palette:
-// whether it sets the cell, and to which value. Rows are many: a lookup and a
-// plain store per cell, never reading the cell first, keep the reader close to
-// the speed of splitting the file into lines.
+// whether it is a colour (a space or 0..7), and the value it gives its cell,
+// transparent for every other byte. Rows are many: a lookup and a plain store
+// per cell, never reading the cell first, keep the reader close to the speed
+// of splitting the file into lines.
 struct TRow_Table {
-    std::array<bool, 256> Sets{};
+    std::array<bool, 256> Is_Colour{};
     std::array<TColor, 256> Color{};
 };
 
@@ -67,27 +86,54 @@ const TRow_Table& Row_Table() {
         TRow_Table Built;
         for (std::size_t Byte = 0; Byte < 256; ++Byte) {
             const auto Color = Color_Of_File_Char(static_cast<char>(Byte));
-            Built.Sets[Byte] = Color.has_value();
-            Built.Color[Byte] = Color.value_or(0);
+            Built.Is_Colour[Byte] = Color.has_value();
+            Built.Color[Byte] = Color.value_or(clBackground);
         }
         return Built;
     }();
     return Table;
 }
 
-// Sets row Row of sprite Sprite from a row line: a space or a digit 0..7 sets
-// its cell, any other character and a missing one leave it. Width and Height
-// are the square in use (Square_Width, Square_Height), taken once per header.
-void Apply_Row(TEditor_State& State, std::string_view Line, std::int32_t Sprite, std::int32_t Row, int Width,
-               int Height) {
-    if (!Is_Store_Sprite(Sprite) || Row >= Height) return;
+// Sets row Row of sprite Sprite from a row line, the line's Line_Number in the
+// file: each of the first Width characters gives its cell, a character that is
+// no colour as transparent, counted in Result; the cells past a short line's
+// end become transparent. Width and Height are the square in use
+// (Square_Width, Square_Height), taken once per header. True when the row lay
+// in the store.
+bool Apply_Row(TEditor_State& State, std::string_view Line, std::int64_t Line_Number, std::int32_t Sprite,
+               std::int32_t Row, int Width, int Height, TRead_Result& Result) {
+    if (!Is_Store_Sprite(Sprite) || Row >= Height) return false;
     const TRow_Table& Table = Row_Table();
     auto& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
+    const auto Y = static_cast<std::size_t>(Row);
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
+    std::size_t Not_Colours = 0;
     for (std::size_t X = 0; X < Count; ++X) {
         const auto Byte = static_cast<unsigned char>(Line[X]);
-        if (Table.Sets[Byte]) Cells[X][static_cast<std::size_t>(Row)] = Table.Color[Byte];
+        Cells[X][Y] = Table.Color[Byte];
+        Not_Colours += !Table.Is_Colour[Byte];
     }
+    for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Cells[X][Y] = clBackground;
+    if (Not_Colours > 0) {
+        if (Result.Non_Colour_Cells == 0) {
+            std::size_t X = 0;
+            while (Table.Is_Colour[static_cast<unsigned char>(Line[X])]) ++X;
+            Result.First_Non_Colour_Char = Line[X];
+            Result.First_Non_Colour_Line = Line_Number;
+            Result.First_Non_Colour_Column = static_cast<std::int32_t>(X + 1);
+        }
+        Result.Non_Colour_Cells += static_cast<std::int64_t>(Not_Colours);
+    }
+    return true;
+}
+
+// How the message names a character: printable ones quoted, the rest by name
+// or number, since a tab or a control character would not show in the box.
+std::string Char_Description(char Char) {
+    const auto Byte = static_cast<unsigned char>(Char);
+    if (Char == '\t') return "a tab";
+    if (Byte < 32 || Byte == 127) return "the control character " + IntToStr(Byte);
+    return "\"" + Ansi_To_Utf8(std::string_view(&Char, 1)) + "\"";
 }
 
 // The file character of a cell value, found without a search through the
@@ -177,31 +223,45 @@ void Save_File(const TEditor_State& State) {
     Writer.Commit();
 }
 
-void Read_Sprite_File(TEditor_State& State) {
+TRead_Result Read_Sprite_File(TEditor_State& State) {
     auto Read = std::make_unique<TEditor_State>(State);
+    TRead_Result Result;
     TText_Reader Reader(State.File_Name);
     bool Header_Seen = false;
+    std::int64_t Line_Number = 0;
     std::int32_t Sprite = 1;
     std::int32_t Row = 0;
     int Width = 0;
     int Height = 0;
     while (!Reader.At_End()) {
         std::string_view Line = Reader.Read_Line();
+        ++Line_Number;
         if (Is_Comment(Line)) continue;
+        bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
-            Apply_Header(*Read, Line, Comma);
+            Result.Header_Count = Apply_Header(*Read, Line, Comma);
+            Result.Header_Line = Line_Number;
+            Result.Rows.clear();
             Header_Seen = true;
             Width = Square_Width(*Read);
             Height = Square_Height(*Read);
             Sprite = 1;
             Row = 0;
             // The line after a header is its first row, read even where the
-            // text ends (an empty row then).
+            // text ends; there, and in front of a Ctrl-Z, it is no line of the
+            // file and sets no cell, though it takes its row.
+            Sets_Cells = !Reader.At_End();
             Line = Reader.Read_Line();
+            ++Line_Number;
             if (Is_Comment(Line)) continue;
         }
         if (!Header_Seen) continue;
-        Apply_Row(*Read, Line, Sprite, Row, Width, Height);
+        if (Sets_Cells) {
+            if (Sprite > Result.Header_Count && Result.Rows_Beyond_Count++ == 0)
+                Result.First_Row_Beyond_Line = Line_Number;
+            if (Apply_Row(*Read, Line, Line_Number, Sprite, Row, Width, Height, Result))
+                Result.Rows.push_back({Line_Number, Sprite, Row});
+        }
         // With a size below 1 the row never wraps; past sprite 255 nothing is
         // counted any more, as no row there reaches the store.
         if (Read->Sprite_Height >= 1 && Is_Store_Sprite(Sprite) && ++Row == Read->Sprite_Height) {
@@ -209,5 +269,21 @@ void Read_Sprite_File(TEditor_State& State) {
             ++Sprite;
         }
     }
+    if (!Header_Seen)
+        throw EInOutError("\"" + State.File_Name +
+                          "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
     State = *Read;
+    return Result;
+}
+
+std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {
+    if (Result.Non_Colour_Cells == 0) return "";
+    const std::string Where = Char_Description(Result.First_Non_Colour_Char) + " on line " +
+                              std::to_string(Result.First_Non_Colour_Line);
+    if (Result.Non_Colour_Cells == 1)
+        return "1 cell of \"" + Path + "\" holds a character that is no Colour Maximite colour (" + Where +
+               "); it was loaded as transparent.";
+    return std::to_string(Result.Non_Colour_Cells) + " cells of \"" + Path +
+           "\" hold characters that are no Colour Maximite colour (the first is " + Where +
+           "); they were loaded as transparent.";
 }

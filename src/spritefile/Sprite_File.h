@@ -3,8 +3,11 @@
 // working range; Read_Sprite_File is the reading phase of a load.
 //
 // Lines are written in Windows-1252 (the stand-in for the system's 8-bit code
-// page) with CR LF; on reading, LF, CR LF and Ctrl-Z end a line. Lines whose
-// first character is an apostrophe are comments wherever they stand.
+// page) with CR LF; on reading, LF, CR LF and Ctrl-Z end a line.
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/Variables.h"
 
@@ -18,9 +21,63 @@
 // Raises EInOutError naming the path on any failure. Changes no state.
 void Save_File(const TEditor_State& State);
 
+// What a read found besides the cells and the settings, for the window's
+// report after a load and for checks of a file. Line numbers count every line
+// of the file from 1, comments and the header included; only the rows of the
+// last header are listed, so the list never holds more than the store's
+// 255 x 16 rows.
+struct TRow_Place {
+    std::int64_t Line = 0;    // line of the file
+    std::int32_t Sprite = 0;  // sprite whose row it set, 1..255
+    std::int32_t Row = 0;     // row of that sprite, from 0
+};
+
+struct TRead_Result {
+    std::int64_t Header_Line = 0;   // line of the last header
+    std::int32_t Header_Count = 0;  // its last sprite number, before the store's bound of 255
+    // The row lines of the last header that set cells of the store, in file order.
+    std::vector<TRow_Place> Rows;
+    // Cells, over the whole file, whose character was no colour (anything but
+    // a space and 0 to 7 in a row's first Sprite_Width characters) and that
+    // were loaded as transparent; where the first such character stands.
+    std::int64_t Non_Colour_Cells = 0;
+    char First_Non_Colour_Char = 0;
+    std::int64_t First_Non_Colour_Line = 0;    // 0 when there is none
+    std::int32_t First_Non_Colour_Column = 0;  // position in its line, from 1
+    // Row lines after the Header_Count blocks of their header, which go on
+    // into the following sprites (or past sprite 255, where they set nothing).
+    std::int64_t Rows_Beyond_Count = 0;
+    std::int64_t First_Row_Beyond_Line = 0;  // 0 when there is none
+};
+
 // Reads State.File_Name into State: cells, Sprite_Width and Sprite_Height,
-// First_Sprite (1) and Last_Sprite (at most 255). The read works on a copy that
-// replaces State only when the whole file has been read, so any failure leaves
-// State exactly as it was. Raises EInOutError for a file error or a size above
-// 16, EConvertError for a header number that is not an integer.
-void Read_Sprite_File(TEditor_State& State);
+// First_Sprite (1) and Last_Sprite (at most 255).
+//
+// The file's rules:
+//  - Lines whose first character is an apostrophe are comments wherever they
+//    stand. The header is the first other line whose first comma is not its
+//    first character: "size,last" or "size,last,height", blanks (spaces, tabs)
+//    around each number passed over, each number an integer as StrToInt reads
+//    it. A height must equal the size.
+//  - Each line after a header is the next row, row 0 of sprite 1 first,
+//    Sprite_Height rows to a sprite; rows beyond the header's count go on into
+//    the following sprites, and those past sprite 255 are passed over. A later
+//    header starts again at sprite 1 with its own size and count.
+//  - In a row, the first Sprite_Width characters give the cells: a space is
+//    transparent, 0 to 7 a colour, any other character transparent as well
+//    (counted in the result); cells past a short or blank row's end are
+//    transparent. Cells outside the square of the size are left as they were,
+//    and so are the sprites the file's rows do not reach.
+//  - When the text ends right after a header, or a Ctrl-Z follows it, the
+//    line read there is an empty row that sets no cell.
+//
+// The read works on a copy that replaces State only when the whole file has
+// been read, so any failure leaves State exactly as it was. Raises EConvertError
+// for a header number that is not an integer; EInOutError for a file error, a
+// file without a header line, and a size above 16 or a height that differs from
+// the size.
+TRead_Result Read_Sprite_File(TEditor_State& State);
+
+// The information box's text after a load whose file held characters that are
+// no colour, naming Path; empty when Result counts none.
+std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result);

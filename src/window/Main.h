@@ -8,6 +8,7 @@
 //   Main_Range.cpp      New_Settings, the range fields, the sprite scroll bar, Clear All
 //   Main_Commands.cpp   the fifteen sprite command buttons
 //   Main_Files.cpp      Load Sprites and Save Sprites
+//   Main_Open.cpp       files handed over by the desktop: the command line, drops
 //   Main_Animation.cpp  the animation preview
 //
 // Every handler reads and changes the editor state it was given (the
@@ -21,6 +22,8 @@
 #include "sysutils/SysUtils.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 
 class TForm1 : public TForm {
 public:
@@ -190,6 +193,27 @@ public:
     void Save_File();
     void Btn_LoadClick();
     void Btn_SaveClick();
+
+private:
+    // The question before a load when there are unsaved edits; true when the
+    // load may go on (nothing asked with the set saved, or the answer Yes).
+    bool Load_May_Go_On();
+
+public:
+    // --- Files handed over by the desktop (Main_Open.cpp) ---
+    // Loads Path as Load Sprites does once its dialog has given a path.
+    void Open_Path(const QString& Path);
+
+protected:
+    // One local file dropped from a file manager loads, after the load
+    // question when there are unsaved edits.
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+
+private:
+    void Accept_File_Drops();
+
+public:
 
     // --- Animation preview (Main_Animation.cpp) ---
     void Txt_Anim_FromChange();

@@ -16,6 +16,7 @@ TForm1::TForm1(TEditor_State& State)
     Create_Controls();
     Connect_Handlers();
     Set_Tab_Order();
+    Accept_File_Drops();
     FormCreate();
 }
 

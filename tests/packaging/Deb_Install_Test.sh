@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian package on this machine, starts the installed
-# /usr/bin/cellwright on a virtual X display and checks that its window is
-# mapped and the program still runs three seconds after the start; then ends
-# it and purges the package. Skipped where that cannot be done: not root, no
+# Installs the Debian package on this machine, checks that the system knows
+# the sprite file's type, starts the installed /usr/bin/cellwright on a virtual
+# X display and checks that its window is mapped and the program still runs
+# three seconds after the start; then ends it and purges the package. Skipped where that cannot be done: not root, no
 # dpkg, no xvfb-run or xwininfo, or a cellwright already installed here.
 #   Deb_Install_Test.sh <cpack> <build folder>
 set -euo pipefail
@@ -30,6 +30,15 @@ Add_Cleanup '[ -n "$Purged" ] || Purge'
 DEBIAN_FRONTEND=noninteractive dpkg -i "$Package" </dev/null >"$Temp_Dir/install.log" 2>&1 ||
     Fail "dpkg -i failed:"$'\n'"$(cat "$Temp_Dir/install.log")"
 dpkg -L cellwright | grep -qx /usr/bin/cellwright || Fail "the package did not install /usr/bin/cellwright"
+# The package's triggers have rebuilt the system's type database: a saved
+# sprite file under a name without an extension is known by its first line.
+if command -v gio >/dev/null 2>&1 && [ -e /usr/share/mime/packages/io.github.cellwright.Cellwright.xml ]; then
+    cp /usr/share/cellwright/examples/walker.spr "$Temp_Dir/walker"
+    Type=$(XDG_DATA_HOME="$Temp_Dir/none" XDG_DATA_DIRS=/usr/share gio info -a standard::content-type \
+           "$Temp_Dir/walker" | sed -n 's/^ *standard::content-type: //p')
+    [ "$Type" = text/x-maximite-sprite ] || Fail "after the install a saved sprite file has the type '$Type'"
+    echo "installed type: $Type"
+fi
 
 # The program runs with a home and a runtime folder of its own, so nothing it
 # writes stays behind; the display is the only window system it is given.

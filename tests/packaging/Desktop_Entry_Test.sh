@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop entry passes desktop-file-validate with no error and no warning
 # (hints are advice only: the entry asks for two main categories on purpose),
-# starts the program by name without a file argument, and names the icon
-# after its own id.
+# starts the program by name with the one file it opens (%f), declares the
+# sprite file's type, and names the icon after its own id.
 #   Desktop_Entry_Test.sh <desktop entry>
 set -euo pipefail
 source "$(dirname "$0")/Test_Support.sh"
@@ -18,7 +18,8 @@ fi
 
 Id=$(basename "$Entry" .desktop)
 Value() { sed -n "s/^$1=//p" "$Entry"; }
-[ "$(Value Exec)" = cellwright ] || Fail "Exec is '$(Value Exec)', not cellwright"
+[ "$(Value Exec)" = "cellwright %f" ] || Fail "Exec is '$(Value Exec)', not 'cellwright %f'"
+[ "$(Value MimeType)" = "text/x-maximite-sprite;" ] || Fail "MimeType is '$(Value MimeType)'"
 [ "$(Value Icon)" = "$Id" ] || Fail "Icon is '$(Value Icon)', not $Id"
 [ "$(Value Terminal)" = false ] || Fail "Terminal is not false"
 echo "desktop entry $Id: valid"

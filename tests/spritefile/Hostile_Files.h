@@ -36,7 +36,7 @@ public:
 // How a read of the file ends.
 enum class THostile_Outcome {
     Loaded,         // read; the size and the range fit the store
-    Refused,        // EInOutError: the file is unreadable or its size too large
+    Refused,        // EInOutError: the file is unreadable, holds no header or a size too large
     Not_A_Number,   // EConvertError: a header number is not an integer
     Either,         // random content: read or refused, consistent both ways
 };
@@ -108,15 +108,6 @@ inline std::function<void(const TEditor_State&, const TEditor_State&)> Expect_He
     };
 }
 
-// No cell, size or range changed.
-inline void Expect_Nothing_Read(const TEditor_State& After, const TEditor_State& Before) {
-    EXPECT_EQ(First_Store_Difference(After, Before), "");
-    EXPECT_EQ(After.Sprite_Height, Before.Sprite_Height);
-    EXPECT_EQ(After.Sprite_Width, Before.Sprite_Width);
-    EXPECT_EQ(After.First_Sprite, Before.First_Sprite);
-    EXPECT_EQ(After.Last_Sprite, Before.Last_Sprite);
-}
-
 // Row Y of Sprite holds the colour of Digit in all of its 16 cells.
 inline void Expect_Row(const TEditor_State& State, int Sprite, int Y, char Digit) {
     const TColor Color = Color_Of(Digit);
@@ -128,8 +119,8 @@ inline std::vector<THostile_File> Hostile_Files() {
     using namespace std::string_literals;
     const std::string Row_7 = std::string(16, '7') + "\r\n";
     return {
-        {"Empty_File", Bytes_File(""), THostile_Outcome::Loaded, Expect_Nothing_Read},
-        {"Only_Ctrl_Z", Bytes_File("\x1A"), THostile_Outcome::Loaded, Expect_Nothing_Read},
+        {"Empty_File", Bytes_File(""), THostile_Outcome::Refused, {}},
+        {"Only_Ctrl_Z", Bytes_File("\x1A"), THostile_Outcome::Refused, {}},
         {"Random_Bytes", Bytes_File(Random_Bytes(64 * 1024, 20240611)), THostile_Outcome::Either, {}},
         {"Random_Lines_Of_File_Characters",
          Bytes_File(Random_Bytes(64 * 1024, 7, "0123456789 ,,,$xX+-'\r\n\n\n\x1A")), THostile_Outcome::Either, {}},

@@ -32,7 +32,8 @@ struct TCell {
     char File_Char;
 };
 
-// The cells of row Y, columns 0.. of Sprite as the characters of Row.
+// The cells of row Y, columns 0.. of Sprite as the characters of Row, a space
+// for each transparent cell.
 std::vector<TCell> Row_Cells(int Sprite, int Y, const std::string& Row) {
     std::vector<TCell> Cells;
     for (std::size_t X = 0; X < Row.size(); ++X)
@@ -45,13 +46,10 @@ std::vector<TCell> operator+(std::vector<TCell> A, const std::vector<TCell>& B) 
     return A;
 }
 
-// Size of a file without a header: the settings stay as they were.
-constexpr int Unchanged = -1000;
-
 struct TRead_Case {
     const char* Name;
     std::string Bytes;
-    int Size;  // Sprite_Width and Sprite_Height after the read, or Unchanged
+    int Size;  // Sprite_Width and Sprite_Height after the read
     int Last;  // Last_Sprite after the read; First_Sprite is then 1
     std::vector<TCell> Set;  // every cell that changes
 };
@@ -71,11 +69,9 @@ TEST_P(Sprite_File_Read, Sets_The_Cells_And_The_Range) {
     Write_Bytes(State.File_Name, Case.Bytes);
 
     TEditor_State Expected = State;
-    if (Case.Size != Unchanged) {
-        Expected.Sprite_Width = Expected.Sprite_Height = Case.Size;
-        Expected.Last_Sprite = Case.Last;
-        Expected.First_Sprite = 1;
-    }
+    Expected.Sprite_Width = Expected.Sprite_Height = Case.Size;
+    Expected.Last_Sprite = Case.Last;
+    Expected.First_Sprite = 1;
     for (const TCell& Cell : Case.Set)
         Expected.Sprites[static_cast<std::size_t>(Cell.Sprite)][static_cast<std::size_t>(Cell.X)]
                         [static_cast<std::size_t>(Cell.Y)] = Color_Of(Cell.File_Char);
@@ -95,7 +91,7 @@ std::string Rows(int Count, const std::string& Row) {
 std::vector<TCell> Square_15() {
     std::vector<TCell> Cells;
     for (int Y = 0; Y < 15; ++Y) Cells = Cells + Row_Cells(1, Y, std::string(15, '7'));
-    return Cells + Row_Cells(2, 0, "0");
+    return Cells + Row_Cells(2, 0, "0" + std::string(14, ' '));
 }
 
 // Every sprite from 1 to 255 gets its top left cell; the rows after sprite 255
@@ -109,30 +105,35 @@ std::vector<TCell> Top_Left_Of_All() {
 INSTANTIATE_TEST_SUITE_P(
     Files, Sprite_File_Read,
     testing::Values(
-        TRead_Case{"Empty_File", "", Unchanged, 0, {}},
-        TRead_Case{"No_Header", "'comment\n\nhello\n,5\n0123\n", Unchanged, 0, {}},
         TRead_Case{"Header_And_Rows", "2,3\n07\n 1\n", 2, 3, Row_Cells(1, 0, "07") + Row_Cells(1, 1, " 1")},
         TRead_Case{"Comments_Before_And_Among_Rows",
                    "'CellWrt Generated Sprites\n'/home/a,b/x.spr\n2,3\n'row, not\n07\n'x\n 1\n", 2, 3,
                    Row_Cells(1, 0, "07") + Row_Cells(1, 1, " 1")},
         TRead_Case{"Comment_Right_After_Header", "2,3\n'note\n07\n", 2, 3, Row_Cells(1, 0, "07")},
-        TRead_Case{"Blank_Row_Counts", "2,3\n07\n\n 1\n", 2, 3, Row_Cells(1, 0, "07") + Row_Cells(2, 0, " 1")},
+        TRead_Case{"Blank_Row_Counts", "2,3\n07\n\n 1\n", 2, 3,
+                   Row_Cells(1, 0, "07") + Row_Cells(1, 1, "  ") + Row_Cells(2, 0, " 1")},
         TRead_Case{"Row_Blocks_Follow_On", "1,1\n1\n2\n3\n", 1, 1,
                    Row_Cells(1, 0, "1") + Row_Cells(2, 0, "2") + Row_Cells(3, 0, "3")},
-        TRead_Case{"Short_And_Long_Rows", "4,1\n0\n012345\n", 4, 1, Row_Cells(1, 0, "0") + Row_Cells(1, 1, "0123")},
-        TRead_Case{"Other_Characters_Leave_Cells", "3,1\n8a-\n0x7\n\t9 \n", 3, 1,
-                   std::vector<TCell>{{1, 0, 1, '0'}, {1, 2, 1, '7'}, {1, 2, 2, ' '}}},
-        TRead_Case{"Comma_Leading_A_Row", "2,1\n07\n,0\n", 2, 1,
-                   Row_Cells(1, 0, "07") + std::vector<TCell>{{1, 1, 1, '0'}}},
-        TRead_Case{"Header_Right_After_Header_Is_A_Row", "2,1\n2,1\n", 2, 1, Row_Cells(1, 0, "2")},
+        TRead_Case{"Short_And_Long_Rows", "4,1\n0\n012345\n", 4, 1,
+                   Row_Cells(1, 0, "0   ") + Row_Cells(1, 1, "0123")},
+        TRead_Case{"Other_Characters_Are_Transparent", "3,1\n8a-\n0x7\n\t9 \n", 3, 1,
+                   Row_Cells(1, 0, "   ") + Row_Cells(1, 1, "0 7") + Row_Cells(1, 2, "   ")},
+        TRead_Case{"Comma_Leading_A_Row", "2,1\n07\n,0\n", 2, 1, Row_Cells(1, 0, "07") + Row_Cells(1, 1, " 0")},
+        TRead_Case{"Header_Right_After_Header_Is_A_Row", "2,1\n2,1\n", 2, 1, Row_Cells(1, 0, "2 ")},
         TRead_Case{"Header_On_Last_Line", "'c\n5,40", 5, 40, {}},
+        TRead_Case{"Header_Then_End_Of_Line_Sets_No_Row", "2,1\n", 2, 1, {}},
+        TRead_Case{"Blank_Line_After_Header_Is_A_Transparent_Row", "2,1\n\n", 2, 1, Row_Cells(1, 0, "  ")},
         TRead_Case{"Ctrl_Z_After_Header_Is_An_Empty_Row", "2,1\n\x1A" "07\n", 2, 1, Row_Cells(1, 1, "07")},
         TRead_Case{"Ctrl_Z_Among_Rows_Ends_The_Text", "2,1\n07\n\x1A 1\n", 2, 1, Row_Cells(1, 0, "07")},
         TRead_Case{"Line_Ends_Of_Any_Kind", "2,1\r\n0\r7\r\n1\n\r\n3", 2, 1,
-                   Row_Cells(1, 0, "07") + Row_Cells(1, 1, "1") + Row_Cells(2, 1, "3")},
+                   Row_Cells(1, 0, "07") + Row_Cells(1, 1, "1 ") + Row_Cells(2, 0, "  ") + Row_Cells(2, 1, "3 ")},
         TRead_Case{"Second_Header_Restarts", "2,3\n07\n70\n00\n1,8\n7\n", 1, 8,
                    Row_Cells(1, 0, "77") + Row_Cells(1, 1, "70") + Row_Cells(2, 0, "00")},
         TRead_Case{"Leading_Spaces", "  2,   3\n07\n", 2, 3, Row_Cells(1, 0, "07")},
+        TRead_Case{"Blanks_Around_The_Comma_And_At_The_End", "2 ,3 \n07\n", 2, 3, Row_Cells(1, 0, "07")},
+        TRead_Case{"Tabs_Around_The_Numbers", "\t2\t, 3\t\n07\n", 2, 3, Row_Cells(1, 0, "07")},
+        TRead_Case{"Height_Equal_To_The_Size", "2,3,2\n07\n", 2, 3, Row_Cells(1, 0, "07")},
+        TRead_Case{"Height_With_Blanks", "2 , 3 , 2 \n07\n", 2, 3, Row_Cells(1, 0, "07")},
         TRead_Case{"Hex_Numbers", "$2,0x10\n07\n", 2, 16, Row_Cells(1, 0, "07")},
         TRead_Case{"Signed_Numbers", "+2,-0\n07\n", 2, 0, Row_Cells(1, 0, "07")},
         TRead_Case{"Comma_First_Is_No_Header", ",2,3\n2,1\n07\n", 2, 1, Row_Cells(1, 0, "07")},
@@ -155,6 +156,13 @@ struct TRefused_Case {
 };
 
 void PrintTo(const TRefused_Case& Case, std::ostream* Out) { *Out << Case.Name; }
+
+const std::string No_Header = "\"%\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.";
+
+std::string Not_Square(const std::string& Width, const std::string& Height) {
+    return "\"%\" holds sprites of " + Width + " \u00D7 " + Height +
+           " cells; this editor edits square sprites of up to 16 \u00D7 16.";
+}
 
 class Sprite_File_Refused : public testing::TestWithParam<TRefused_Case> {};
 
@@ -187,11 +195,15 @@ TEST_P(Sprite_File_Refused, Fails_And_Changes_Nothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, Sprite_File_Refused,
     testing::Values(
-        TRefused_Case{"Space_Before_Comma", "2 ,3\n", true, Invalid_Integer_Message("2 ")},
-        TRefused_Case{"Space_At_End", "2,3 \n", true, Invalid_Integer_Message("3 ")},
+        TRefused_Case{"Empty_File", "", false, No_Header},
+        TRefused_Case{"No_Header", "'comment\n\nhello\n,5\n0123\n", false, No_Header},
+        TRefused_Case{"Blank_Inside_A_Number", "2,3 4\n", true, Invalid_Integer_Message("3 4")},
         TRefused_Case{"Letters", "a,3\n", true, Invalid_Integer_Message("a")},
         TRefused_Case{"Empty_Last", "2,\n", true, Invalid_Integer_Message("")},
-        TRefused_Case{"Second_Comma", "2,3,4\n", true, Invalid_Integer_Message("3,4")},
+        TRefused_Case{"Height_Unequal", "2,3,4\n", false, Not_Square("2", "4")},
+        TRefused_Case{"Height_Not_A_Number", "2,3,x\n", true, Invalid_Integer_Message("x")},
+        TRefused_Case{"Fourth_Number", "2,3,2,1\n", true, Invalid_Integer_Message("2,1")},
+        TRefused_Case{"Empty_Height", "2,3,\n", true, Invalid_Integer_Message("")},
         TRefused_Case{"Path_Line_Without_Apostrophe", "CellWrt\n/home/a,b/x.spr\n16,1\n", true,
                       Invalid_Integer_Message("/home/a")},
         TRefused_Case{"Decimal_Out_Of_Range", "2,2147483648\n", true, Invalid_Integer_Message("2147483648")},
@@ -199,10 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRefused_Case{"Quoted_In_Utf8", "\xE9,3\n", true, Invalid_Integer_Message("\xC3\xA9")},
         TRefused_Case{"After_Rows_Were_Read", "2,3\n07\n70\nx,1\n", true, Invalid_Integer_Message("x")},
         TRefused_Case{"Bad_Last_After_Good_Size", "'c\n4,z\n0000\n", true, Invalid_Integer_Message("z")},
-        TRefused_Case{"Size_17", "17,1\n", false, "The sprite size 17 in \"%\" is larger than 16."},
-        TRefused_Case{"Size_17_In_Hex", "07\n$11,1\n", false, "The sprite size 17 in \"%\" is larger than 16."},
+        TRefused_Case{"Size_17", "17,1\n", false, Not_Square("17", "17")},
+        TRefused_Case{"Size_17_In_Hex", "07\n$11,1\n", false, Not_Square("17", "17")},
         TRefused_Case{"Size_17_After_A_Good_Block", "1,1\n7\n17,1\n", false,
-                      "The sprite size 17 in \"%\" is larger than 16."}),
+                      Not_Square("17", "17")}),
     [](const testing::TestParamInfo<TRefused_Case>& Info) { return std::string(Info.param.Name); });
 
 // A file that cannot be opened or read: EInOutError naming the path, the state

@@ -147,6 +147,16 @@ TEST_P(Sprite_File_Save_Shape, Writes_The_Lines) {
     ASSERT_GE(Lines.size(), 2u);
     Lines.erase(Lines.begin(), Lines.begin() + 2);
     EXPECT_EQ(Lines, GetParam().Tail);
+
+    // Every file of a size the editor can hold reads back and saves again
+    // byte for byte.
+    if (GetParam().Size > Sprite_Cells) return;
+    const std::string Bytes = Read_Bytes(State.File_Name);
+    TEditor_State Read;
+    Read.File_Name = State.File_Name;
+    Read_Sprite_File(Read);
+    Save_File(Read);
+    EXPECT_EQ(Read_Bytes(State.File_Name), Bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,9 +246,17 @@ TEST_P(Sprite_File_Round_Trip, Gives_Back_Cells_Size_And_Range) {
     Written.File_Name = Folder.Path("round " + std::to_string(Size) + ".spr");
     Save_File(Written);
 
+    const std::string Bytes = Read_Bytes(Written.File_Name);
     TEditor_State Read;
     Read.File_Name = Written.File_Name;
-    Read_Sprite_File(Read);
+    const TRead_Result Result = Read_Sprite_File(Read);
+    // A file the writer made holds only colours and exactly its count of rows.
+    EXPECT_EQ(Result.Non_Colour_Cells, 0);
+    EXPECT_EQ(Result.Rows_Beyond_Count, 0);
+    EXPECT_EQ(Result.Rows.size(), static_cast<std::size_t>((Last - First + 1) * Size));
+    // Saved again, it is the same file byte for byte.
+    Save_File(Read);
+    EXPECT_EQ(Read_Bytes(Written.File_Name), Bytes);
 
     TEditor_State Expected;
     Expected.File_Name = Written.File_Name;

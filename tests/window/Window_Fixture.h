@@ -2,6 +2,8 @@
 // A fresh editor window over a fresh editor state for each test, with the
 // question box, the error box and the file dialogs answered by a script.
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 
 #include "model/Variables.h"
 #include "platform/Dialogs.h"
+#include "platform/Information_Box.h"
 #include "window/Main.h"
 
 // Colours as the surfaces show them.
@@ -41,6 +44,7 @@ protected:
             return Answer;
         });
         Set_Error_Listener([this](const QString& Text) { Errors.push_back(Text.toStdString()); });
+        Set_Information_Listener([this](const QString& Text) { Informations.push_back(Text.toStdString()); });
         Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
             Dialog_Titles.push_back(Dialog.Title);
             if (Dialog_Answers.empty()) {
@@ -65,6 +69,7 @@ protected:
         Form.reset();
         Set_Question_Answerer({});
         Set_Error_Listener({});
+        Set_Information_Listener({});
         Set_Dialog_Answerer({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
         EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
@@ -151,9 +156,19 @@ protected:
     std::vector<QString> Questions;
     std::vector<QString> Captions;
     std::vector<std::string> Errors;
+    std::vector<std::string> Informations;
     std::deque<std::optional<QString>> Dialog_Answers;
     std::vector<QString> Dialog_Titles;
 };
+
+// Writes Bytes into a new file Name of Folder and returns its path.
+inline QString Write_File(const QDir& Folder, const QString& Name, const QByteArray& Bytes) {
+    const QString Path = Folder.filePath(Name);
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly)) << Path.toStdString();
+    File.write(Bytes);
+    return Path;
+}
 
 // Compares every pixel of Image with Expected(x, y) and reports the first
 // pixels that differ with what they held.

@@ -1,0 +1,125 @@
+// Loading files of the Maximite family through Load Sprites: ragged and blank
+// rows shown transparent over a set full of colour, one information box for
+// characters that are no colour, and files with no header line refused with
+// nothing changed, the saved flag included.
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <utility>
+
+#include "Window_Fixture.h"
+
+namespace {
+
+class Family_Load_Test : public Window_Test {
+protected:
+    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(Dir.path()), Name, Bytes); }
+    void Load(const QString& File_Path) {
+        Dialog_Answers.push_back(File_Path);
+        Click(Form->Btn_Load);
+    }
+    // Every cell of every sprite red, shown on the grid, the set unsaved.
+    void Fill_With_Red() {
+        for (int Sprite = 0; Sprite < Sprite_Count; ++Sprite)
+            for (int X = 0; X < Sprite_Cells; ++X)
+                for (int Y = 0; Y < Sprite_Cells; ++Y) Set_Cell(Sprite, X, Y, clRed);
+        Form->Redraw_Act_Sprite();
+        State->Sprites_Saved = false;
+    }
+
+    QTemporaryDir Dir;
+};
+
+// A short row, a blank row and a row cut by characters that are no colour,
+// loaded over red: the cells past each row's end are transparent, the rows the
+// file does not reach keep their red, and one box reports the characters.
+TEST_F(Family_Load_Test, RaggedRowsShowTransparentAndOneBoxReportsTheOtherCharacters) {
+    Fill_With_Red();
+    const QString File = Write("ragged.spr", "'by hand\r\n16 , 2\r\n7\r\n\r\n77\r\n7A9\t7\r\n");
+    Answers = {IDYES};
+
+    Load(File);
+
+    std::vector<TShown_Cell> Shown = {{0, 0, White}, {0, 2, White}, {1, 2, White}, {0, 3, White}, {4, 3, White}};
+    for (int Y = 4; Y < 16; ++Y)
+        for (int X = 0; X < 16; ++X) Shown.push_back({X, Y, Red});
+    EXPECT_TRUE(Views_Show(Shown, TSeam::Any));
+    EXPECT_EQ(State->Last_Sprite, 2);
+    EXPECT_TRUE(State->Sprites_Saved);
+    EXPECT_TRUE(Errors.empty());
+    ASSERT_EQ(Informations.size(), 1u);
+    EXPECT_EQ(Informations[0], "3 cells of \"" + File.toStdString() +
+                                   "\" hold characters that are no Colour Maximite colour (the first is \"A\" on "
+                                   "line 6); they were loaded as transparent.");
+
+    // A file of colours only reports nothing.
+    Load(Write("plain.spr", "16,1\r\n7\r\n"));
+    EXPECT_EQ(Informations.size(), 1u);
+}
+
+// Issue 10's case: a PNG, an empty file and a text without a header line are
+// no sprite files. Each load ends in the file error; the cells, the range, the
+// views and the unsaved flag stay as they were, so closing still asks.
+TEST_F(Family_Load_Test, FileWithoutAHeaderIsRefusedAndTheSetStaysUnsaved) {
+    QFile Png(CELLWRIGHT_FIXTURES "/spritefile/family/picture.png");
+    ASSERT_TRUE(Png.open(QIODevice::ReadOnly));
+    const QByteArray Picture = Png.readAll();
+    Form->Scroll_Actual_Sprite->setValue(3);
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 25, 25);
+    Release(Qt::LeftButton, 25, 25);
+    ASSERT_FALSE(State->Sprites_Saved);
+    const TEditor_State Before = *State;
+
+    for (const auto& [Name, Bytes] : {std::pair{"picture.png", Picture}, std::pair{"empty.spr", QByteArray()},
+                                      std::pair{"notes.txt", QByteArray("'a comment\r\nhello\r\n,5\r\n7777\r\n")}}) {
+        SCOPED_TRACE(Name);
+        const QString File = Write(Name, Bytes);
+        Errors.clear();
+        Answers = {IDYES};
+
+        Load(File);
+
+        ASSERT_EQ(Errors.size(), 1u);
+        EXPECT_EQ(Errors[0], "\"" + File.toStdString() +
+                                 "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
+        EXPECT_FALSE(State->Sprites_Saved);
+        EXPECT_TRUE(State->Sprites == Before.Sprites);
+        EXPECT_EQ(State->Last_Sprite, 30);
+        EXPECT_EQ(State->Actual_Sprite, 3);
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 3);
+        EXPECT_TRUE(Views_Show({{1, 1, Red}}));
+        EXPECT_TRUE(Informations.empty());
+    }
+    // Closing asks, as the edit was never saved.
+    Answers = {IDNO};
+    Form->close();
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Questions.size(), 4u);
+}
+
+// The information box is a real Qt box whose text is plain, so a path holding
+// markup shows as it is.
+TEST_F(Family_Load_Test, InformationBoxShowsItsTextPlain) {
+    Set_Information_Listener({});
+    const QString File = Write("<b>bold.spr", "2,1\r\n8\r\n");
+    QString Shown_Text;
+    Qt::TextFormat Format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Shown_Text = Box->text();
+        Format = Box->textFormat();
+        Box->accept();
+    });
+    Load(File);
+    EXPECT_EQ(Format, Qt::PlainText);
+    EXPECT_TRUE(Shown_Text.contains(QStringLiteral("<b>bold.spr"))) << Shown_Text.toStdString();
+    EXPECT_TRUE(Shown_Text.startsWith(QStringLiteral("1 cell of"))) << Shown_Text.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Files handed over by the desktop: a file dropped from a file manager loads,
+// after the load question when there are unsaved edits; drops of anything but
+// one local file are refused; a path handed over at start loads as the open
+// dialog's would, and a failed read shows the error box.
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+#include "Window_Fixture.h"
+#include "platform/Run_Handler.h"
+
+namespace {
+
+class Open_Test : public Window_Test {
+protected:
+    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(Dir.path()), Name, Bytes); }
+
+    static std::unique_ptr<QMimeData> Files(const QList<QUrl>& Urls) {
+        auto Data = std::make_unique<QMimeData>();
+        Data->setUrls(Urls);
+        return Data;
+    }
+
+    // Drags Data over the grid and drops it there, as a file manager does,
+    // then lets the event loop run the load. Whether the window took the drag.
+    bool Drop_On_The_Grid(const QMimeData& Data) {
+        const QPoint At(100, 100);
+        QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Form->Img_Sprite, &Enter);
+        if (!Enter.isAccepted()) return false;
+        QDropEvent Drop(QPointF(At), Qt::CopyAction, &Data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Form->Img_Sprite, &Drop);
+        QCoreApplication::processEvents();
+        return Drop.isAccepted();
+    }
+
+    void Paint_Red(int X, int Y) {
+        Click(Form->Pan_col4);
+        Press(Qt::LeftButton, X * 20 + 5, Y * 20 + 5);
+        Release(Qt::LeftButton, X * 20 + 5, Y * 20 + 5);
+    }
+
+    QTemporaryDir Dir;
+};
+
+// Size 16, sprites 1 to 2: a white cell at (1, 0) of sprite 1.
+const QByteArray Two_Sprites = "16,2\r\n 7\r\n";
+
+TEST_F(Open_Test, DroppedFileLoadsWithoutAQuestionWhenTheSetIsSaved) {
+    const QString File = Write("two.spr", Two_Sprites);
+    ASSERT_TRUE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File)})));
+    EXPECT_EQ(QString::fromStdString(State->File_Name), File);
+    EXPECT_EQ(State->Last_Sprite, 2);
+    EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "2");
+    EXPECT_TRUE(Views_Show({{1, 0, White}}, TSeam::Any));
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(Open_Test, DroppedFileAsksFirstWhenThereAreUnsavedEdits) {
+    const QString File = Write("two.spr", Two_Sprites);
+    Paint_Red(5, 5);
+
+    Answers = {IDNO};
+    ASSERT_TRUE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File)})));
+    ASSERT_EQ(Questions.size(), 1u);
+    EXPECT_EQ(Questions[0], "Are you sure you want to Load new Sprites without save the actual ones?");
+    EXPECT_EQ(Captions[0], "WARNING");
+    EXPECT_EQ(State->Last_Sprite, 30);
+    EXPECT_FALSE(State->Sprites_Saved);
+    EXPECT_TRUE(State->File_Name.empty());
+    EXPECT_TRUE(Views_Show({{5, 5, Red}}));
+
+    Answers = {IDYES};
+    ASSERT_TRUE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File)})));
+    EXPECT_EQ(Questions.size(), 2u);
+    EXPECT_EQ(State->Last_Sprite, 2);
+    EXPECT_TRUE(State->Sprites_Saved);
+    // The row sets only the first line of sprite 1; the red cell is kept.
+    EXPECT_TRUE(Views_Show({{1, 0, White}, {5, 5, Red}}, TSeam::Any));
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(Open_Test, DropsOfAnythingButOneLocalFileAreRefused) {
+    const QString File = Write("two.spr", Two_Sprites);
+    QMimeData Text;
+    Text.setText(File);
+    EXPECT_FALSE(Drop_On_The_Grid(Text));
+    EXPECT_FALSE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File), QUrl::fromLocalFile(File)})));
+    EXPECT_FALSE(Drop_On_The_Grid(*Files({QUrl(QStringLiteral("https://example.org/two.spr"))})));
+    EXPECT_EQ(State->Last_Sprite, 30);
+    EXPECT_TRUE(State->File_Name.empty());
+}
+
+// A dropped file that is no sprite file ends in the error box, nothing changed.
+TEST_F(Open_Test, DroppedFileThatFailsShowsTheErrorBox) {
+    const QString File = Write("notes.txt", "just some text\r\n");
+    ASSERT_TRUE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File)})));
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("holds no sprite header"), std::string::npos) << Errors[0];
+    EXPECT_EQ(State->Last_Sprite, 30);
+}
+
+// The program hands the file of its command line to Open_Path at start.
+TEST_F(Open_Test, PathHandedOverLoadsAsTheDialogsWould) {
+    const QString File = Write("two.spr", Two_Sprites);
+    Run_Handler([&] { Form->Open_Path(File); });
+    EXPECT_EQ(QString::fromStdString(State->File_Name), File);
+    EXPECT_EQ(State->Last_Sprite, 2);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Max(), 2);
+    EXPECT_TRUE(Views_Show({{1, 0, White}}, TSeam::Any));
+
+    const QString Missing = Dir.filePath("missing.spr");
+    Run_Handler([&] { Form->Open_Path(Missing); });
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find(Missing.toStdString()), std::string::npos) << Errors[0];
+    EXPECT_EQ(State->Last_Sprite, 2);
+    EXPECT_TRUE(Questions.empty());
+}
+
+}  // namespace
