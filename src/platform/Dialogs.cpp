@@ -36,6 +36,7 @@ void Set_Error_Listener(TError_Listener Listener) { Error_Listener() = std::move
 int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption) {
     if (const TQuestion_Answerer Answerer = Question_Answerer()) return Answerer(Text, Caption);
     QMessageBox Box(QMessageBox::NoIcon, Caption, Text, QMessageBox::Yes | QMessageBox::No, Parent);
+    Box.setTextFormat(Qt::PlainText);
     Box.setDefaultButton(QMessageBox::Yes);
     Box.exec();
     return Box.clickedButton() == Box.button(QMessageBox::Yes) ? IDYES : IDNO;
@@ -54,6 +55,7 @@ void Show_Error_Box(const QString& Message) {
     }
     QMessageBox Box(QMessageBox::Critical, Application_Title(), Text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    Box.setTextFormat(Qt::PlainText);
     Box.exec();
 }
 
@@ -69,14 +71,22 @@ bool TFile_Dialog::Execute(QWidget* Parent) {
     if (const TDialog_Answerer Answerer = Dialog_Answerer()) {
         Chosen = Answerer(*this);
     } else {
-        // Like the system dialogs, a name chosen before opens its folder with
-        // the name filled in; otherwise the dialog starts in InitialDir.
-        const QString Start = FileName.isEmpty() ? InitialDir_ : FileName;
-        const QString Name = Kind == TDialog_Kind::Open
-                                 ? QFileDialog::getOpenFileName(Parent, Title, Start)
-                                 : QFileDialog::getSaveFileName(Parent, Title, Start, QString(), nullptr,
-                                                                QFileDialog::DontConfirmOverwrite);
-        if (!Name.isEmpty()) Chosen = Name;
+        QFileDialog Dialog(Parent, Title, InitialDir_);
+        // Qt's own dialog rather than the desktop's: it adds the default
+        // extension before it checks for a file to replace, on every desktop.
+        Dialog.setOption(QFileDialog::DontUseNativeDialog);
+        Dialog.setNameFilters(Filters);
+        Dialog.setDefaultSuffix(DefaultExt);
+        if (Kind == TDialog_Kind::Open) {
+            Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            Dialog.setFileMode(QFileDialog::ExistingFile);
+        } else {
+            Dialog.setAcceptMode(QFileDialog::AcceptSave);
+            Dialog.setFileMode(QFileDialog::AnyFile);
+        }
+        if (!FileName.isEmpty()) Dialog.selectFile(FileName);
+        if (Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+            Chosen = Dialog.selectedFiles().first();
     }
     if (!Chosen || Chosen->isEmpty()) return false;
     FileName = *Chosen;

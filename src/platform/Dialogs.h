@@ -4,6 +4,7 @@
 // can answer it; by default the real Qt box is shown.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -12,6 +13,9 @@
 // Answers of the question box, as the system's MessageBox returns them.
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+// Both boxes show their text as plain text: a "<b>" in a field's text or a
+// path is shown as typed, never read as markup.
 
 // A Yes/No question box without icon, Yes the default; returns IDYES or IDNO.
 int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption);
@@ -25,14 +29,21 @@ QString Error_Box_Text(const QString& Message);
 
 enum class TDialog_Kind { Open, Save };
 
-// The open and save dialogs: no filter, default extension or options of their
-// own; the save dialog replaces an existing file without asking.
+// The open and save dialogs, Qt's own (the same look and questions on every
+// desktop). The dialog first shows InitialDir, with FileName proposed when it
+// is set. The open dialog takes existing files only. The save dialog adds
+// DefaultExt to a name typed without an extension and asks before replacing
+// an existing file; No returns to the dialog.
 class TFile_Dialog {
 public:
     explicit TFile_Dialog(TDialog_Kind Kind) : Kind(Kind) {}
     const TDialog_Kind Kind;
     QString Title;
     QString FileName;
+    // Name filters as Qt writes them, "Sprite files (*.spr)"; the first is chosen.
+    QStringList Filters;
+    // Without its dot: "spr". Empty adds nothing.
+    QString DefaultExt;
     QString InitialDir() const { return InitialDir_; }
     // Drops one trailing path separator unless the folder is the root "/".
     void Set_InitialDir(const QString& Folder);

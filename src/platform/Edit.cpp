@@ -26,3 +26,28 @@ void TEdit::Set_Text(const QString& Text) {
     const TNotify_Handler Handler = OnChange;
     if (Handler) Handler();
 }
+
+
+// Qt's editingFinished is left aside: it also fires when the window merely
+// loses activation, and not at all when the text is unchanged since the last
+// time, so the field reports the two events itself.
+void TEdit::keyPressEvent(QKeyEvent* Event) {
+    const int Key = Event->key();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        const TNotify_Handler Handler = OnEditing_Finished;
+        Run_Handler(Handler);
+        Event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(Event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* Event) {
+    QLineEdit::focusOutEvent(Event);
+    const Qt::FocusReason Reason = Event->reason();
+    if (Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason) return;
+    // The focus often leaves on a press of another control, which is still
+    // being delivered: its error box comes once the press is through.
+    const TNotify_Handler Handler = OnEditing_Finished;
+    Run_Handler_Showing_Error_Later(Handler);
+}

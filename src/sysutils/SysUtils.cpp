@@ -88,6 +88,11 @@ std::int32_t StrToInt(const std::string& Text)
     return *Value;
 }
 
+std::optional<std::int32_t> TryStrToInt(const std::string& Text)
+{
+    return Parse_Integer(Text);
+}
+
 std::string IntToStr(std::int32_t Value)
 {
     char Buffer[16];

@@ -4,6 +4,7 @@
 // every number typed into a field or read from a sprite file.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,8 @@ class EOutOfResources : public Exception { using Exception::Exception; };
 // the signed 32-bit range. Anything else, the empty text included, raises
 // EConvertError "''<Text>'' n'est pas une valeur entière valide".
 std::int32_t StrToInt(const std::string& Text);
+// The same conversion without the error: none for a text StrToInt refuses.
+std::optional<std::int32_t> TryStrToInt(const std::string& Text);
 
 // Decimal text of Value, "-" before a negative value.
 std::string IntToStr(std::int32_t Value);

@@ -16,6 +16,9 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "model/Cell_Line.h"
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -142,23 +145,48 @@ private:
     // Step 1 of the pointer handlers: the cell under (X, Y) into Case_X and
     // Case_Y, the labels, and whether the position counts as inside the grid.
     bool Pointer_To_Cell(int X, int Y);
+    // The cell of the stroke at (X, Y): left of or above the grid it is column
+    // or row 0, as for painting; right of or below it lies beyond the grid.
+    TCell Stroke_Cell(int X, int Y) const;
     void Choose_Palette_Color(int Number);
+    // True while a paint or erase stroke is in progress (a button held on the grid).
+    bool Stroke_Held() const;
+    // The cell the stroke reached last; none outside a stroke.
+    std::optional<TCell> Stroke_Cell_;
+    // The sprite in which the last pointer event painted Stroke_Cell_, none
+    // when that event lay beyond the grid.
+    std::optional<std::int32_t> Stroke_Painted_In_;
 
 public:
     // --- Sprite range and navigation (Main_Range.cpp) ---
     void New_Settings();
     void Txt_First_SpriteChange();
     void Txt_Last_SpriteChange();
+    void Txt_First_SpriteEditingFinished();
+    void Txt_Last_SpriteEditingFinished();
     void Scroll_Actual_SpriteChange();
     void Btn_Clear_AllClick();
 
 private:
+    // Both range fields show the range in force; a text in Field that is no
+    // whole number is then reported once with the conversion error.
+    void Range_Field_Editing_Finished(const TEdit* Field);
+    // Gives the sprite scroll bar the range First..Last and then Position,
+    // the bounds in an order it always accepts.
+    void Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position);
+    // Makes N the actual sprite and shows it; the scroll bar and its label
+    // follow when N lies in the working range.
+    void Show_Sprite(std::int32_t N);
+    // True when Control holds the window's keyboard focus, also while a box
+    // of the program is open over the window.
+    bool Has_Keyboard_Focus(const QWidget* Control) const;
     // Writes the range into both fields without running New_Settings; true
     // when either text changed.
     bool Write_Range_Fields(std::int32_t First, std::int32_t Last);
     void Write_First_Field(std::int32_t First);
     void Write_Last_Field(std::int32_t Last);
-    // Lbl_Actual_Sprite shows Actual_Sprite.
+    // Lbl_Actual_Sprite shows the scroll bar's position: the actual sprite
+    // whenever that lies in the working range.
     void Show_Actual_Sprite_Number();
     bool Writing_Range_Fields_ = false;
 
@@ -195,6 +223,8 @@ public:
     void Btn_SaveClick();
 
 private:
+    // The folder, filters and proposed name a file dialog opens with.
+    void Prepare_File_Dialog(TFile_Dialog& Dialog) const;
     // The question before a load when there are unsaved edits; true when the
     // load may go on (nothing asked with the set saved, or the answer Yes).
     bool Load_May_Go_On();
@@ -214,14 +244,25 @@ private:
     void Accept_File_Drops();
 
 public:
-
     // --- Animation preview (Main_Animation.cpp) ---
     void Txt_Anim_FromChange();
     void Txt_Anim_ToChange();
+    void Txt_Anim_FromEditingFinished();
+    void Txt_Anim_ToEditingFinished();
     void Scroll_Anim_SpeedChange();
     void Butt_PlayClick();
     void Anim_TimerTimer();
     void Butt_StopClick();
+
+private:
+    // A field's whole number into Variable, remembered as the field's last
+    // number text; a text that is not yet a number changes nothing.
+    static void Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text);
+    // A text that is no whole number goes back to the last number text and
+    // is reported once with the conversion error.
+    static void Finish_Anim_Field(TEdit* Field, const QString& Number_Text);
+    QString Anim_From_Text_ = QStringLiteral("1");
+    QString Anim_To_Text_ = QStringLiteral("1");
 };
 
 // The one window of the program; set when it is created, null again once it is

@@ -3,10 +3,31 @@
 
 #include "window/Main.h"
 
-void TForm1::Txt_Anim_FromChange() { State.Anim_From = Field_Value(Txt_Anim_From); }
+void TForm1::Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text) {
+    const std::optional<std::int32_t> Value = TryStrToInt(Field->Text().toStdString());
+    if (!Value) return;
+    Variable = *Value;
+    Number_Text = Field->Text();
+}
 
-void TForm1::Txt_Anim_ToChange() { State.Anim_To = Field_Value(Txt_Anim_To); }
+void TForm1::Finish_Anim_Field(TEdit* Field, const QString& Number_Text) {
+    const std::string Typed = Field->Text().toStdString();
+    if (TryStrToInt(Typed)) return;
+    Field->Set_Text(Number_Text);
+    throw EConvertError(Invalid_Integer_Message(Typed));
+}
 
+// Each keystroke that leaves a whole number in the field takes effect at once.
+void TForm1::Txt_Anim_FromChange() { Take_Anim_Field(Txt_Anim_From, State.Anim_From, Anim_From_Text_); }
+
+void TForm1::Txt_Anim_ToChange() { Take_Anim_Field(Txt_Anim_To, State.Anim_To, Anim_To_Text_); }
+
+void TForm1::Txt_Anim_FromEditingFinished() { Finish_Anim_Field(Txt_Anim_From, Anim_From_Text_); }
+
+void TForm1::Txt_Anim_ToEditingFinished() { Finish_Anim_Field(Txt_Anim_To, Anim_To_Text_); }
+
+// Reads both fields as they stand: a text that is no whole number raises the
+// conversion error here.
 void TForm1::Butt_PlayClick() {
     State.Anim_From = Field_Value(Txt_Anim_From);
     State.Anim_To = Field_Value(Txt_Anim_To);
@@ -16,11 +37,11 @@ void TForm1::Butt_PlayClick() {
 
 // Shows the frame due and moves on; past Anim_To the run starts again at
 // Anim_From. A frame number outside the store is passed over without drawing.
+// While a stroke is painted the run waits, so the stroke stays on one sprite;
+// once the button is up the next tick shows the frame that was due.
 void TForm1::Anim_TimerTimer() {
-    if (Is_Store_Sprite(State.Anim_Frame)) {
-        State.Actual_Sprite = State.Anim_Frame;
-        Redraw_Act_Sprite();
-    }
+    if (Stroke_Held()) return;
+    if (Is_Store_Sprite(State.Anim_Frame)) Show_Sprite(State.Anim_Frame);
     if (State.Anim_Frame >= State.Anim_To)
         State.Anim_Frame = State.Anim_From;
     else

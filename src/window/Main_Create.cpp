@@ -2,6 +2,8 @@
 // the question before closing with unsaved edits.
 
 #include <QCloseEvent>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <cfenv>
 
@@ -10,9 +12,24 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// The program's icon in every size rendered for the desktop entry; the
+// resource is built with the window.
+QIcon Program_Icon() {
+    QIcon Icon;
+    QDirIterator Files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (Files.hasNext()) Icon.addFile(Files.next());
+    return Icon;
+}
+
+}  // namespace
+
 TForm1::TForm1(TEditor_State& State)
     : TForm(608, 464, QStringLiteral("Cellwright for Colour Maximite")), State(State) {
     Form1 = this;
+    setWindowIcon(Program_Icon());
     Create_Controls();
     Connect_Handlers();
     Set_Tab_Order();
@@ -96,6 +113,8 @@ void TForm1::Connect_Handlers() {
     Scroll_Actual_Sprite->OnChange = [this] { Scroll_Actual_SpriteChange(); };
     Txt_First_Sprite->OnChange = [this] { Txt_First_SpriteChange(); };
     Txt_Last_Sprite->OnChange = [this] { Txt_Last_SpriteChange(); };
+    Txt_First_Sprite->OnEditing_Finished = [this] { Txt_First_SpriteEditingFinished(); };
+    Txt_Last_Sprite->OnEditing_Finished = [this] { Txt_Last_SpriteEditingFinished(); };
     Butt_CopyPrev->OnClick = [this] { Butt_CopyPrevClick(); };
     Butt_CopyNext->OnClick = [this] { Butt_CopyNextClick(); };
     Butt_MoveUP->OnClick = [this] { Butt_MoveUPClick(); };
@@ -112,6 +131,8 @@ void TForm1::Connect_Handlers() {
     Butt_RotateR->OnClick = [this] { Butt_RotateRClick(); };
     Txt_Anim_From->OnChange = [this] { Txt_Anim_FromChange(); };
     Txt_Anim_To->OnChange = [this] { Txt_Anim_ToChange(); };
+    Txt_Anim_From->OnEditing_Finished = [this] { Txt_Anim_FromEditingFinished(); };
+    Txt_Anim_To->OnEditing_Finished = [this] { Txt_Anim_ToEditingFinished(); };
     Butt_Play->OnClick = [this] { Butt_PlayClick(); };
     Butt_Stop->OnClick = [this] { Butt_StopClick(); };
     Scroll_Anim_Speed->OnChange = [this] { Scroll_Anim_SpeedChange(); };
@@ -148,18 +169,12 @@ void TForm1::FormCreate() {
 void TForm1::Initialize_All() {
     const QString App_Path = Extract_File_Path(ExeName());
     Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position());
-    F_Open.Set_InitialDir(App_Path);
-    F_Save.Set_InitialDir(App_Path);
+    Prepare_File_Dialog(F_Open);
+    Prepare_File_Dialog(F_Save);
 
     Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
+    Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
     Show_Actual_Sprite_Number();
-
-    // A new maximum may move the thumb, and its handler the actual sprite, so
-    // the position is set from the start value kept here.
-    const std::int32_t Start_Sprite = State.Actual_Sprite;
-    Scroll_Actual_Sprite->Set_Min(State.First_Sprite);
-    Scroll_Actual_Sprite->Set_Max(State.Last_Sprite);
-    Scroll_Actual_Sprite->Set_Position(Start_Sprite);
 
     Fill_Img_ActColor();
     Clear_Screen();

@@ -1,9 +1,41 @@
 // Load Sprites and Save Sprites: the file dialogs, the reader and writer of
 // the sprite file, and bringing the window and the saved flag up to date.
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
+
+namespace {
+
+// The folder the editor was started from. Started from the desktop's menu, a
+// program finds itself in "/" or in its own folder (/usr/bin, where a save
+// fails); the home folder stands in for those.
+QString Start_Folder(const QString& App_Path) {
+    const QString Working = QDir::currentPath();
+    const QString Working_Path = QFileInfo(Working).canonicalFilePath();
+    if (Working_Path.isEmpty() || Working_Path == QStringLiteral("/") ||
+        Working_Path == QFileInfo(App_Path).canonicalFilePath())
+        return QDir::homePath();
+    return Working;
+}
+
+}  // namespace
+
+// Both dialogs open in the folder of the last file loaded or saved, before
+// that in the folder the editor was started from. The save dialog proposes the
+// last file's name and adds ".spr" to a name typed without an extension, the
+// extension MMBasic looks for.
+void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
+    const QFileInfo Last_File(QString::fromStdString(State.File_Name));
+    Dialog.Set_InitialDir(State.File_Name.empty() ? Start_Folder(QString::fromStdString(State.App_Path))
+                                                  : Last_File.absolutePath());
+    Dialog.Filters = QStringList{QStringLiteral("Sprite files (*.spr)"), QStringLiteral("All files (*)")};
+    Dialog.DefaultExt = QStringLiteral("spr");
+    Dialog.FileName = Dialog.Kind == TDialog_Kind::Save && !State.File_Name.empty() ? Last_File.fileName() : QString();
+}
 
 // Reads File_Name into the store and the settings (a failed read changes
 // nothing), then shows the loaded range from sprite 1. A change of the sprite
@@ -15,8 +47,15 @@ void TForm1::Open_File() {
 
     State.Sprites_Saved = true;
     State.Range_Question_Answered = false;
-    if (Write_Range_Fields(State.First_Sprite, State.Last_Sprite)) {
+    // The range applies whenever the window's differs from the file's, also
+    // when the fields already showed the file's numbers (typed, then refused).
+    const bool Texts_Changed = Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
+    if (Texts_Changed || Scroll_Actual_Sprite->Min() != State.First_Sprite ||
+        Scroll_Actual_Sprite->Max() != State.Last_Sprite) {
         New_Settings();
+        // The field being typed in keeps its text through New_Settings; a
+        // load shows the file's numbers in both.
+        Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
     } else if (State.Sprite_Height != Former_Size) {
         Clear_Screen();
         Redraw_Grid();
@@ -38,6 +77,7 @@ bool TForm1::Load_May_Go_On() {
 
 void TForm1::Btn_LoadClick() {
     if (!Load_May_Go_On()) return;
+    Prepare_File_Dialog(F_Open);
     F_Open.Title = QStringLiteral("Load a Sprite file");
     if (!F_Open.Execute(this)) return;
     State.File_Name = F_Open.FileName.toStdString();
@@ -45,6 +85,7 @@ void TForm1::Btn_LoadClick() {
 }
 
 void TForm1::Btn_SaveClick() {
+    Prepare_File_Dialog(F_Save);
     F_Save.Title = QStringLiteral("Save a Sprite File");
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();

@@ -1,6 +1,8 @@
 // Painting and erasing cells with the pointer on the editing grid, and the
 // choice of the active colour in the palette column.
 
+#include <algorithm>
+
 #include "model/Sprite_Operations.h"
 #include "window/Main.h"
 
@@ -27,18 +29,55 @@ bool TForm1::Pointer_To_Cell(int X, int Y) {
     return true;
 }
 
+TCell TForm1::Stroke_Cell(int X, int Y) const {
+    return {std::max(X / State.Case_Size, 0), std::max(Y / State.Case_Size, 0)};
+}
+
+bool TForm1::Stroke_Held() const { return State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase; }
+
 void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
+    Stroke_Cell_ = Stroke_Cell(X, Y);
     Set_Sprite_Pixel();
+    Stroke_Painted_In_ = State.Actual_Sprite;
 }
 
+// A stroke paints (or erases) every cell on the straight line from the cell it
+// reached last to the one under the pointer, so a fast drag leaves no gaps.
+// The line is cut at the grid's right and bottom edges: leaving the grid, the
+// stroke paints up to the edge; coming back, from the edge on. The line's
+// first cell is passed over when the last event already painted it there.
 void TForm1::Img_SpriteMouseMove(int X, int Y) {
-    if (!Pointer_To_Cell(X, Y)) return;
-    if (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase) Set_Sprite_Pixel();
+    const bool Inside = Pointer_To_Cell(X, Y);
+    if (!Stroke_Held()) return;
+    const TCell Under = {State.Case_X, State.Case_Y};
+    const TCell To = Stroke_Cell(X, Y);
+    if (Stroke_Cell_) {
+        for (const TCell Crossed :
+             Cells_On_Line(Stroke_Cell_->X, Stroke_Cell_->Y, To.X, To.Y, State.Sprite_Width, State.Sprite_Height)) {
+            if (Inside && Crossed == Under) continue;
+            if (Crossed == *Stroke_Cell_ && Stroke_Painted_In_ == State.Actual_Sprite) continue;
+            State.Case_X = Crossed.X;
+            State.Case_Y = Crossed.Y;
+            Set_Sprite_Pixel();
+        }
+        State.Case_X = Under.X;
+        State.Case_Y = Under.Y;
+    }
+    Stroke_Cell_ = To;
+    Stroke_Painted_In_.reset();
+    if (Inside) {
+        Set_Sprite_Pixel();
+        Stroke_Painted_In_ = State.Actual_Sprite;
+    }
 }
 
-void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) { State.Mouse_State = Mouse_Idle; }
+void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) {
+    State.Mouse_State = Mouse_Idle;
+    Stroke_Cell_.reset();
+    Stroke_Painted_In_.reset();
+}
 
 // Paints (Mouse_State 0) or erases (1) the cell (Case_X, Case_Y) of the actual
 // sprite in the store, then draws it on both views from there; 2 draws

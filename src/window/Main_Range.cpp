@@ -3,6 +3,9 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <optional>
+
 #include "window/Main.h"
 
 void TForm1::Write_First_Field(std::int32_t First) {
@@ -22,34 +25,54 @@ bool TForm1::Write_Range_Fields(std::int32_t First, std::int32_t Last) {
     return Changed;
 }
 
-// Applies the range typed into the two fields. An unsaved set asks first;
-// once the user has accepted, further keystrokes ask nothing until the next
-// edit of a cell. Accepting does not make the set count as saved.
+bool TForm1::Has_Keyboard_Focus(const QWidget* Control) const { return window()->focusWidget() == Control; }
+
+void TForm1::Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position) {
+    // A minimum above the current maximum would be refused, so then the
+    // maximum goes first; Last is never below First.
+    if (First > Scroll_Actual_Sprite->Max()) {
+        Scroll_Actual_Sprite->Set_Max(Last);
+        Scroll_Actual_Sprite->Set_Min(First);
+    } else {
+        Scroll_Actual_Sprite->Set_Min(First);
+        Scroll_Actual_Sprite->Set_Max(Last);
+    }
+    // A bound may have moved the thumb, and its handler the actual sprite, so
+    // the position comes from the caller's value.
+    Scroll_Actual_Sprite->Set_Position(Position);
+}
+
+// Applies the range typed into the two fields, at each keystroke. A text that
+// is not yet a whole number (an emptied field, a lone sign) changes nothing;
+// the field reports it when its editing finishes. The field being typed in
+// keeps its text, so that a number of several digits can be typed; the other
+// one shows the value in force. An unsaved set asks first; once the user has
+// accepted, further keystrokes ask nothing until the next edit of a cell.
+// Accepting does not make the set count as saved.
 void TForm1::New_Settings() {
+    const std::optional<std::int32_t> Typed_First = TryStrToInt(Txt_First_Sprite->Text().toStdString());
+    const std::optional<std::int32_t> Typed_Last = TryStrToInt(Txt_Last_Sprite->Text().toStdString());
+    if (!Typed_First || !Typed_Last) return;
+
     if (!State.Sprites_Saved && !State.Range_Question_Answered) {
         if (MessageBox(this,
                        QStringLiteral("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
                        Warning_Caption) != IDYES)
             return;
-        // The answer holds also when the field does not hold a number yet.
         State.Range_Question_Answered = true;
     }
 
-    State.First_Sprite = Field_Value(Txt_First_Sprite);
-    if (State.First_Sprite < 1) State.First_Sprite = 1;
-    Write_First_Field(State.First_Sprite);
+    // The store ends at sprite 255, so a first sprite above it is taken as
+    // 255, as the last one is; the scroll bar then always has a range.
+    State.First_Sprite = std::clamp(*Typed_First, 1, Max_Sprite_Number);
+    if (!Has_Keyboard_Focus(Txt_First_Sprite)) Write_First_Field(State.First_Sprite);
 
-    State.Last_Sprite = Field_Value(Txt_Last_Sprite);
-    if (State.Last_Sprite > Max_Sprite_Number) State.Last_Sprite = Max_Sprite_Number;
+    State.Last_Sprite = std::min(*Typed_Last, Max_Sprite_Number);
     if (State.Last_Sprite < State.First_Sprite) State.Last_Sprite = Max_Sprite_Number;
-    Write_Last_Field(State.Last_Sprite);
+    if (!Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Last_Field(State.Last_Sprite);
 
     State.Actual_Sprite = State.Last_Sprite;
-    Scroll_Actual_Sprite->Set_Min(State.First_Sprite);
-    Scroll_Actual_Sprite->Set_Max(State.Last_Sprite);
-    // A new minimum may have moved the thumb, and its handler the actual
-    // sprite, so the position is set from the last sprite itself.
-    Scroll_Actual_Sprite->Set_Position(State.Last_Sprite);
+    Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
     Show_Actual_Sprite_Number();
 
     Clear_Screen();
@@ -65,11 +88,32 @@ void TForm1::Txt_Last_SpriteChange() {
     if (!Writing_Range_Fields_) New_Settings();
 }
 
-void TForm1::Show_Actual_Sprite_Number() { Lbl_Actual_Sprite->Set_Caption(Decimal(State.Actual_Sprite)); }
+// Also after No to the range question, so the fields never disagree with the
+// range that Save writes.
+void TForm1::Range_Field_Editing_Finished(const TEdit* Field) {
+    const std::string Typed = Field->Text().toStdString();
+    Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
+    if (!TryStrToInt(Typed)) throw EConvertError(Invalid_Integer_Message(Typed));
+}
+
+void TForm1::Txt_First_SpriteEditingFinished() { Range_Field_Editing_Finished(Txt_First_Sprite); }
+
+void TForm1::Txt_Last_SpriteEditingFinished() { Range_Field_Editing_Finished(Txt_Last_Sprite); }
+
+void TForm1::Show_Actual_Sprite_Number() { Lbl_Actual_Sprite->Set_Caption(Decimal(Scroll_Actual_Sprite->Position())); }
 
 void TForm1::Scroll_Actual_SpriteChange() {
     State.Actual_Sprite = Scroll_Actual_Sprite->Position();
     Show_Actual_Sprite_Number();
+    Redraw_Act_Sprite();
+}
+
+void TForm1::Show_Sprite(std::int32_t N) {
+    State.Actual_Sprite = N;
+    if (N >= State.First_Sprite && N <= State.Last_Sprite && Scroll_Actual_Sprite->Position() != N) {
+        Scroll_Actual_Sprite->Set_Position(N);  // its change handler shows the sprite and its number
+        return;
+    }
     Redraw_Act_Sprite();
 }
 

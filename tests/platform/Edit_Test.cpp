@@ -68,4 +68,64 @@ TEST_F(Platform_Edit, Takes_Texts_Longer_Than_Qts_Default_Limit) {
     EXPECT_EQ(Edit->Text(), Long + u'8');
 }
 
+TEST_F(Platform_Edit, Return_Enter_And_The_Focus_Leaving_Finish_Editing_Once_Each) {
+    auto* Other = new TEdit(Form.get(), {87, 94, 33, 17}, QStringLiteral("2"));  // owned by Form
+    Edit->show();
+    Other->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    int Finished = 0;
+    Edit->OnEditing_Finished = [&] { ++Finished; };
+    Edit->setFocus();
+    QTest::keyClicks(Edit, QStringLiteral("5"));
+    EXPECT_EQ(Finished, 0);
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Finished, 1);
+    QTest::keyClick(Edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Finished, 2);
+    QTest::keyClick(Edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Other);
+    EXPECT_EQ(Finished, 3);
+    Edit->setFocus();
+    Other->setFocus();
+    EXPECT_EQ(Finished, 4);
+    EXPECT_EQ(Seen, std::vector<std::string>{"15"});
+}
+
+TEST_F(Platform_Edit, The_Window_Losing_Activation_Or_A_Popup_Does_Not_Finish_Editing) {
+    int Finished = 0;
+    Edit->OnEditing_Finished = [&] { ++Finished; };
+    Edit->setFocus();
+    for (const Qt::FocusReason Reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent Out(QEvent::FocusOut, Reason);
+        QApplication::sendEvent(Edit, &Out);
+    }
+    EXPECT_EQ(Finished, 0);
+}
+
+// With Return the box comes at once. When a press of a button takes the
+// focus, the box waits until the click is through, so it cannot take the
+// release from the button.
+TEST_F(Platform_Edit, An_Error_When_Editing_Finishes_Goes_To_The_Error_Box) {
+    auto* Button = new TButton(Form.get(), {8, 120, 90, 17}, QStringLiteral("Move Up"));  // owned by Form
+    Edit->show();
+    Button->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    std::vector<std::string> Order;
+    TError_Recorder Errors;
+    Set_Error_Listener([&](const QString& Text) { Order.push_back("box " + Text.toStdString()); });
+    Edit->OnEditing_Finished = [] { throw EConvertError("''-'' n'est pas une valeur entière valide"); };
+    Button->OnClick = [&] { Order.push_back("click"); };
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Order, std::vector<std::string>{"box ''-'' n'est pas une valeur entière valide."});
+
+    Order.clear();
+    QTest::mouseClick(Button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Order, (std::vector<std::string>{"click", "box ''-'' n'est pas une valeur entière valide."}));
+    EXPECT_FALSE(Button->isDown());
+}
+
 }  // namespace

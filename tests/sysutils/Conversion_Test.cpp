@@ -48,6 +48,7 @@ TEST(Conversion, Accepts_Integer_Texts)
     for (const TAccepted& Case : Accepted_Texts) {
         SCOPED_TRACE(std::string("text \"") + Case.Text + "\"");
         EXPECT_EQ(StrToInt(Case.Text), Case.Value);
+        EXPECT_EQ(TryStrToInt(Case.Text), Case.Value);
     }
 }
 
@@ -87,6 +88,7 @@ TEST(Conversion, Refuses_Other_Texts_Quoting_Them_Whole)
 {
     for (const char* Text : Refused_Texts) {
         SCOPED_TRACE(std::string("text \"") + Text + "\"");
+        EXPECT_EQ(TryStrToInt(Text), std::nullopt);
         try {
             StrToInt(Text);
             ADD_FAILURE() << "no error raised";

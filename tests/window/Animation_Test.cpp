@@ -51,9 +51,13 @@ TEST_F(Animation_Test, Plays_The_Run_One_Frame_Per_Tick) {
         EXPECT_TRUE(Form->Anim_Timer->Enabled());
         EXPECT_EQ(Ticks(static_cast<int>(C.Shown.size())), C.Shown);
         EXPECT_TRUE(Views_Show({Mark_Of(C.Shown.back())}));
-        // The ticks leave the label and the scroll bar alone.
-        EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "20");
-        EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 20);
+        // The scroll bar and its label follow the frames in the working range
+        // 1..30 and stay on the last of them while a frame lies outside.
+        int Followed = 20;
+        for (const int Frame : C.Shown)
+            if (Frame >= 1 && Frame <= 30) Followed = Frame;
+        EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), Followed);
+        EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), QString::number(Followed));
         Click(Form->Butt_Stop);
     }
     EXPECT_TRUE(Errors.empty());
@@ -121,14 +125,38 @@ TEST_F(Animation_Test, Stop_With_From_Outside_The_Range_Goes_Back_To_The_Scroll_
     }
 }
 
+// Emptying the From field while playing shows no box at the keystroke; the
+// box comes once when editing finishes, and the field shows "1" again.
 TEST_F(Animation_Test, Emptied_From_Field_Keeps_Its_Value_And_The_Preview_Plays_On) {
     Play("1", "4");
     EXPECT_EQ(Ticks(2), (TFrames{1, 2}));
     Type(Form->Txt_Anim_From, "");
-    EXPECT_EQ(Errors, std::vector<std::string>{"'''' n'est pas une valeur entière valide."});
+    EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(State->Anim_From, 1);
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
     EXPECT_EQ(Ticks(4), (TFrames{3, 4, 1, 2}));
+    QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Return);
+    EXPECT_EQ(Errors, std::vector<std::string>{"'''' n'est pas une valeur entière valide."});
+    EXPECT_EQ(Form->Txt_Anim_From->Text(), "1");
+    EXPECT_EQ(State->Anim_From, 1);
+}
+
+// Clicking Play takes the focus from a field holding "x": its editing
+// finishes first (one box, the last number back), then Play reads the fields.
+TEST_F(Animation_Test, Play_After_A_Bad_Text_Plays_From_The_Last_Number) {
+    Paste(Form->Txt_Anim_From, "3");
+    Paste(Form->Txt_Anim_To, "5");
+    Paste(Form->Txt_Anim_From, "x");
+    Click(Form->Butt_Play);
+    EXPECT_EQ(Errors, std::vector<std::string>{"''x'' n'est pas une valeur entière valide."});
+    EXPECT_EQ(Form->Txt_Anim_From->Text(), "3");
+    EXPECT_TRUE(Form->Anim_Timer->Enabled());
+    EXPECT_EQ(Ticks(4), (TFrames{3, 4, 5, 3}));
+    // Play itself still reads the fields as they stand.
+    Form->Txt_Anim_To->Set_Text("y");
+    Run_Handler([this] { Form->Butt_PlayClick(); });
+    EXPECT_EQ(Errors.back(), "''y'' n'est pas une valeur entière valide.");
+    EXPECT_EQ(State->Anim_To, 5);
 }
 
 TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
@@ -152,15 +180,26 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
         Errors.clear();
         Paste(Form->Txt_Anim_To, C.Text);
         EXPECT_EQ(State->Anim_To, C.Value);
-        if (C.Error != nullptr)
+        EXPECT_TRUE(Errors.empty());
+        // A text that is no number is reported once editing finishes, and the
+        // field goes back to its last number.
+        QTest::keyClick(Form->Txt_Anim_To, Qt::Key_Return);
+        if (C.Error != nullptr) {
             EXPECT_EQ(Errors, std::vector<std::string>{C.Error});
-        else
+            EXPECT_EQ(Form->Txt_Anim_To->Text(), "3");
+        } else {
             EXPECT_TRUE(Errors.empty());
+            EXPECT_EQ(Form->Txt_Anim_To->Text(), C.Text);
+        }
+        EXPECT_EQ(State->Anim_To, C.Value);
     }
-    // Each keystroke counts: typing 12 sets 1, then 12.
+    // Each keystroke counts: typing 12 sets 1, then 12; the empty field between
+    // changes nothing and shows no box.
+    Errors.clear();
     Paste(Form->Txt_Anim_From, "5");
     QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Backspace);
-    EXPECT_EQ(Errors.back(), "'''' n'est pas une valeur entière valide.");
+    EXPECT_EQ(State->Anim_From, 5);
+    EXPECT_TRUE(Errors.empty());
     QTest::keyClick(Form->Txt_Anim_From, '1');
     EXPECT_EQ(State->Anim_From, 1);
     QTest::keyClick(Form->Txt_Anim_From, '2');
@@ -229,4 +268,34 @@ TEST_F(Animation_Test, Speed_At_Maximum_Holds_The_Frame_Until_Moved_Down) {
     for (std::size_t I = 1; I < Due.size(); ++I) EXPECT_EQ(Due[I], Due[I - 1] == 8 ? 5 : Due[I - 1] + 1) << I;
     Click(Form->Butt_Stop);
     EXPECT_EQ(State->Actual_Sprite, 5);
+}
+
+// Play 1 to 4, then one left drag along row 0 while three ticks come: the
+// whole stroke lands in sprite 1, the frame shown when the button went down.
+// Before, the drag was split over sprites 1, 2, 3 and 4. Once the button is
+// up, the run goes on with the frame that was due.
+TEST_F(Animation_Test, Ticks_Wait_While_A_Stroke_Is_Painted) {
+    Play("1", "4");
+    EXPECT_EQ(Ticks(1), (TFrames{1}));
+    Click(Form->Pan_col7);
+    Press(Qt::LeftButton, 25, 5);
+    for (const int X : {45, 65, 85}) {
+        EXPECT_EQ(Ticks(1), (TFrames{1}));
+        Move(X, 5);
+    }
+    Release(Qt::LeftButton, 85, 5);
+    for (int X = 1; X <= 4; ++X) EXPECT_EQ(Cell(1, X, 0), clWhite) << X;
+    for (int N = 2; N <= 4; ++N)
+        for (int X = 1; X <= 4; ++X) EXPECT_EQ(Cell(N, X, 0), N == X ? clRed : clBackground) << N << "," << X;
+    EXPECT_EQ(Ticks(4), (TFrames{2, 3, 4, 1}));
+
+    // The right button holds the run as well; a middle-button press does not,
+    // as it paints nothing.
+    Press(Qt::RightButton, 25, 5);
+    EXPECT_EQ(Ticks(2), (TFrames{1, 1}));
+    Release(Qt::RightButton, 25, 5);
+    EXPECT_EQ(Cell(1, 1, 0), clBackground);
+    Press(Qt::MiddleButton, 25, 5);
+    EXPECT_EQ(Ticks(1), (TFrames{2}));
+    Release(Qt::MiddleButton, 25, 5);
 }

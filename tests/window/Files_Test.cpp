@@ -1,8 +1,10 @@
 // Load Sprites and Save Sprites: the question before a load, the dialogs,
 // the window after a load, and what a save writes.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "Window_Fixture.h"
 #include "support/Temp_Folder.h"
@@ -337,4 +339,107 @@ TEST_F(Files_Test, Load_After_Save_Asks_Nothing_Until_The_Next_Edit) {
     Click(Form->Btn_Load);
     EXPECT_EQ(Questions.size(), 1u);
     EXPECT_EQ(Dialog_Titles.size(), 2u);  // the save and the first load only
+}
+
+namespace {
+// The working folder of the process, put back when the test ends.
+class TWorking_Folder {
+public:
+    explicit TWorking_Folder(const QString& Folder) { EXPECT_TRUE(QDir::setCurrent(Folder)) << Folder.toStdString(); }
+    ~TWorking_Folder() { QDir::setCurrent(Former_); }
+    TWorking_Folder(const TWorking_Folder&) = delete;
+    TWorking_Folder& operator=(const TWorking_Folder&) = delete;
+
+private:
+    QString Former_ = QDir::currentPath();
+};
+
+QString Canonical(const QString& Folder) { return QFileInfo(Folder).canonicalFilePath(); }
+}  // namespace
+
+// Before any file was chosen, both dialogs open in the folder the editor was
+// started from; started from the desktop's menu ("/" or the program's own
+// folder, such as /usr/bin where a save fails) in the home folder instead.
+TEST_F(Files_Test, Dialogs_First_Open_In_The_Working_Folder) {
+    struct Case {
+        const char* Name;
+        QString Working, Shown;
+    };
+    const QString Program_Folder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
+    const Case Cases[] = {
+        {"a folder of the user's", Dir_Path(), Dir_Path()},
+        {"the root, as from the menu", "/", QDir::homePath()},
+        {"the program's folder", Program_Folder, QDir::homePath()},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TWorking_Folder Working(C.Working);
+        Dialogs_Shown.clear();
+        Dialog_Answers = {std::nullopt, std::nullopt};
+        Click(Form->Btn_Load);
+        Click(Form->Btn_Save);
+        ASSERT_EQ(Dialogs_Shown.size(), 2u);
+        for (const TFile_Dialog& Shown : Dialogs_Shown) {
+            EXPECT_EQ(Canonical(Shown.InitialDir()), Canonical(C.Shown));
+            EXPECT_EQ(Shown.Filters, (QStringList{"Sprite files (*.spr)", "All files (*)"}));
+            EXPECT_EQ(Shown.DefaultExt, "spr");
+            EXPECT_EQ(Shown.FileName, "");
+        }
+        EXPECT_EQ(Dialogs_Shown[0].Kind, TDialog_Kind::Open);
+        EXPECT_EQ(Dialogs_Shown[1].Kind, TDialog_Kind::Save);
+    }
+}
+
+// Then both open in the folder of the last file loaded or saved, and the save
+// dialog proposes that file's name.
+TEST_F(Files_Test, Dialogs_Follow_The_Last_File_And_Save_Proposes_Its_Name) {
+    ASSERT_TRUE(QDir(Dir_Path()).mkdir("other"));
+    const QString Saved = Path("set.spr");
+    Save(Saved);
+    Dialogs_Shown.clear();
+    Dialog_Answers = {std::nullopt, std::nullopt};
+    Click(Form->Btn_Load);
+    Click(Form->Btn_Save);
+    ASSERT_EQ(Dialogs_Shown.size(), 2u);
+    EXPECT_EQ(Dialogs_Shown[0].InitialDir(), Dir_Path());
+    EXPECT_EQ(Dialogs_Shown[0].FileName, "");
+    EXPECT_EQ(Dialogs_Shown[1].InitialDir(), Dir_Path());
+    EXPECT_EQ(Dialogs_Shown[1].FileName, "set.spr");
+
+    const QString Loaded = Path("other/walk.spr");
+    ASSERT_TRUE(QFile::copy(Saved, Loaded));
+    Load(Loaded);
+    Dialogs_Shown.clear();
+    Dialog_Answers = {std::nullopt};
+    Click(Form->Btn_Save);
+    ASSERT_EQ(Dialogs_Shown.size(), 1u);
+    EXPECT_EQ(Dialogs_Shown[0].InitialDir(), Path("other"));
+    EXPECT_EQ(Dialogs_Shown[0].FileName, "walk.spr");
+    // Clear All keeps the last file's folder for the dialogs.
+    Click(Form->Btn_Clear_All);
+    Dialogs_Shown.clear();
+    Dialog_Answers = {std::nullopt};
+    Click(Form->Btn_Load);
+    EXPECT_EQ(Dialogs_Shown.at(0).InitialDir(), Path("other"));
+    EXPECT_TRUE(Errors.empty());
+}
+
+// "40" typed into Last Sprite with unsaved edits and No to both questions,
+// then Load (as from a menu, the focus staying in the field) of a file whose
+// range is 1..40: the fields already read 1 and 40, yet the range applies.
+// Before, the scroll bar stayed on 1..30 while the range was 1..40.
+TEST_F(Files_Test, Load_Applies_The_File_Range_Also_When_The_Fields_Already_Show_It) {
+    const QString File = Write("forty.spr", "16,40\r\n   5\r\n");
+    Paint_A_Cell(9, 9);
+    Answers = {IDNO, IDNO, IDYES};
+    Type(Form->Txt_Last_Sprite, "40");
+    ASSERT_EQ(Form->Txt_Last_Sprite->Text(), "40");
+    ASSERT_EQ(Form->Scroll_Actual_Sprite->Max(), 30);
+    Dialog_Answers.push_back(File);
+    Run_Handler([this] { Form->Btn_LoadClick(); });
+    EXPECT_EQ(Questions.size(), 3u);
+    Expect_Shown_Range(40);
+    Click(Form->Butt_Stop);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Max(), 40);
+    EXPECT_TRUE(Errors.empty());
 }

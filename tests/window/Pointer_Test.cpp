@@ -76,23 +76,25 @@ TEST_F(Pointer_Test, Paints_A_Red_Cell_And_Erases_It_Again) {
     EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int, int) { return Teal; }));
 }
 
-TEST_F(Pointer_Test, Left_Drag_Stops_Painting_Beyond_The_Right_And_Bottom_Edges) {
+// Leaving the grid to the right, a stroke paints up to the edge; coming back
+// from below, from the edge on. Beyond the grid the labels show "0".
+TEST_F(Pointer_Test, Left_Drag_Across_The_Right_And_Bottom_Edges_Paints_Up_To_The_Edge) {
     Click(Form->Pan_col4);
-    Press(Qt::LeftButton, 305, 5);
-    Move(325, 5);
+    Press(Qt::LeftButton, 265, 5);  // cell (13, 0)
+    Move(345, 5);                   // beyond the right edge: (14, 0) and (15, 0) as well
     EXPECT_EQ(Labels(), Labels_Pair("0", "0"));
-    Move(400, 100);
-    Move(305, 25);  // back over the grid: painting goes on without a new press
-    EXPECT_EQ(Labels(), Labels_Pair("15", "1"));
-    Move(100, 330);
+    Move(345, 105);                 // down beyond the grid: nothing
+    Move(305, 105);                 // back over the grid: (15, 5), without a new press
+    EXPECT_EQ(Labels(), Labels_Pair("15", "5"));
+    Move(305, 345);                 // out below: (15, 6) to (15, 15)
     EXPECT_EQ(Labels(), Labels_Pair("0", "0"));
-    Move(100, 305);
-    Release(Qt::LeftButton, 100, 305);
-    EXPECT_EQ(Painted_Cells(), 3);
-    EXPECT_EQ(Cell(1, 15, 0), clRed);
-    EXPECT_EQ(Cell(1, 15, 1), clRed);
-    EXPECT_EQ(Cell(1, 5, 15), clRed);
-    EXPECT_TRUE(Grid_Shows({{15, 0}, {15, 1}, {5, 15}}, Red));
+    Move(105, 345);                 // along below the grid: nothing
+    Move(105, 305);                 // in again from below: (5, 15)
+    Release(Qt::LeftButton, 105, 305);
+    std::vector<std::pair<int, int>> Painted = {{13, 0}, {14, 0}, {15, 0}, {5, 15}};
+    for (int Y = 5; Y <= 15; ++Y) Painted.push_back({15, Y});
+    for (auto [X, Y] : Painted) EXPECT_EQ(Cell(1, X, Y), clRed) << X << "," << Y;
+    EXPECT_EQ(Painted_Cells(), static_cast<int>(Painted.size()));
 }
 
 TEST_F(Pointer_Test, Left_Drag_Beyond_The_Left_And_Top_Edges_Paints_The_First_Column_And_Row) {
@@ -102,16 +104,44 @@ TEST_F(Pointer_Test, Left_Drag_Beyond_The_Left_And_Top_Edges_Paints_The_First_Co
     EXPECT_EQ(Labels(), Labels_Pair("0", "3"));
     Move(-45, 85);   // -45 / 20 is -2, clamped to column 0
     EXPECT_EQ(Labels(), Labels_Pair("0", "4"));
-    Move(85, -50);   // row clamped to 0
+    Move(85, -50);   // row clamped to 0: the diagonal from (0, 4) to (4, 0)
     EXPECT_EQ(Labels(), Labels_Pair("4", "0"));
-    Move(-300, -300);
+    Move(-300, -300);  // along row 0 back to (0, 0)
     Release(Qt::LeftButton, -300, -300);
     EXPECT_EQ(State->Mouse_State, Mouse_Idle);
-    for (auto [X, Y] : {std::pair{0, 2}, {0, 3}, {0, 4}, {4, 0}, {0, 0}}) EXPECT_EQ(Cell(1, X, Y), clRed) << X << Y;
-    EXPECT_EQ(Painted_Cells(), 5);
+    const std::pair<int, int> Painted[] = {{0, 2}, {0, 3}, {0, 4}, {1, 3}, {2, 2}, {3, 1},
+                                           {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}};
+    for (auto [X, Y] : Painted) EXPECT_EQ(Cell(1, X, Y), clRed) << X << "," << Y;
+    EXPECT_EQ(Painted_Cells(), 11);
     Move(85, 85);  // no button held: labels only
     EXPECT_EQ(Labels(), Labels_Pair("4", "4"));
-    EXPECT_EQ(Painted_Cells(), 5);
+    EXPECT_EQ(Painted_Cells(), 11);
+}
+
+// A fast drag reports positions far apart; every cell on the line between
+// them is painted (left button) or erased (right button), both ends included.
+// Today's fault: Press (5, 5), Move (305, 105) painted (0, 0) and (15, 5) only.
+TEST_F(Pointer_Test, Fast_Drag_Paints_Every_Cell_On_The_Line_Between_Two_Moves) {
+    // Column X of the line from (0, 0) to (15, 5) lies in row round(X / 3).
+    const int Rows[16] = {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5};
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 5, 5);
+    Move(305, 105);
+    Release(Qt::LeftButton, 305, 105);
+    for (int X = 0; X < 16; ++X) EXPECT_EQ(Cell(1, X, Rows[X]), clRed) << X;
+    EXPECT_EQ(Painted_Cells(), 16);
+    EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, [&](int X, int Y) {
+        return X < 320 && Y < 320 && Rows[X / 20] == Y / 20 ? Painted_Block_Pixel(X % 20, Y % 20, Red)
+                                                            : Transparent_Block_Pixel(X % 20, Y % 20);
+    }));
+
+    // The right button erases the same way, along the line from (15, 0) to (0, 5).
+    for (int X = 0; X < 16; ++X) Set_Cell(1, X, Rows[X], clBackground);
+    for (int X = 0; X < 16; ++X) Set_Cell(1, X, Rows[15 - X], clRed);
+    Press(Qt::RightButton, 305, 5);
+    Move(5, 105);
+    Release(Qt::RightButton, 5, 105);
+    EXPECT_EQ(Painted_Cells(), 0);
 }
 
 TEST_F(Pointer_Test, Middle_Button_Paints_Nothing_Yet_Counts_As_An_Edit) {

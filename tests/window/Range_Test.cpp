@@ -51,31 +51,43 @@ struct TKeys {
 struct TRange_Case {
     const char* Name;
     std::vector<TKeys> Typing;
+    const char* Shown;  // the text of the field typed last, until its editing finishes
     int First, Last;
 };
 const TRange_Case Range_Cases[] = {
-    {"Zero_Becomes_One", {{TField::First, false, "0"}}, 1, 30},
-    {"First_Above_The_Thumb", {{TField::First, false, "4"}}, 4, 30},
-    {"Negative_Becomes_One", {{TField::First, false, "3"}, {TField::First, true, "-"}}, 1, 30},
-    {"Leading_Zero_Is_Dropped", {{TField::First, false, "7"}, {TField::First, true, "0"}}, 7, 30},
-    {"First_Inside_The_Range", {{TField::First, false, "12"}}, 12, 30},
-    {"Last_Above_255_Becomes_255", {{TField::Last, false, "300"}}, 1, 255},
-    {"Last_Below_First_Becomes_255", {{TField::First, false, "20"}, {TField::Last, false, "5"}}, 20, 255},
-    {"Last_Grows", {{TField::Last, false, "40"}}, 1, 40},
+    {"Zero_Becomes_One", {{TField::First, false, "0"}}, "0", 1, 30},
+    {"First_Above_The_Thumb", {{TField::First, false, "4"}}, "4", 4, 30},
+    {"Negative_Becomes_One", {{TField::First, false, "3"}, {TField::First, true, "-"}}, "-3", 1, 30},
+    {"Leading_Zero_Is_Dropped", {{TField::First, false, "7"}, {TField::First, true, "0"}}, "07", 7, 30},
+    {"First_Inside_The_Range", {{TField::First, false, "12"}}, "12", 12, 30},
+    {"Last_Above_255_Becomes_255", {{TField::Last, false, "300"}}, "300", 1, 255},
+    {"Last_Below_First_Becomes_255", {{TField::First, false, "20"}, {TField::Last, false, "5"}}, "5", 20, 255},
+    {"Last_Grows", {{TField::Last, false, "40"}}, "40", 1, 40},
+    // Case 1 of the faults found in use: "5" then "0" with the range 1..10.
+    {"First_Above_The_Applied_Last", {{TField::Last, false, "10"}, {TField::First, false, "50"}}, "50", 50, 255},
 };
 }  // namespace
 
 class Range_Case_Test : public Range_Test, public testing::WithParamInterface<TRange_Case> {};
 
+// The range applies at each keystroke; the field being typed in keeps the
+// text typed, and shows the value in force once Return finishes its editing.
 TEST_P(Range_Case_Test, Applies_The_Typed_Range_And_Shows_Its_Last_Sprite) {
     Mark_Every_Sprite();
+    TEdit* Field = nullptr;
     for (const TKeys& K : GetParam().Typing) {
-        TEdit* Field = K.Field == TField::First ? Form->Txt_First_Sprite : Form->Txt_Last_Sprite;
+        Field = K.Field == TField::First ? Form->Txt_First_Sprite : Form->Txt_Last_Sprite;
         if (K.At_Start)
             Type_At_Start(Field, K.Keys);
         else
             Type(Field, K.Keys);
     }
+    EXPECT_EQ(Field->Text(), GetParam().Shown);
+    EXPECT_EQ(State->First_Sprite, GetParam().First);
+    EXPECT_EQ(State->Last_Sprite, GetParam().Last);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Min(), GetParam().First);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Max(), GetParam().Last);
+    QTest::keyClick(Field, Qt::Key_Return);
     Expect_Applied_Range(GetParam().First, GetParam().Last);
     // Redrawn whole after Clear_Screen, so the coloured cell's seam is black.
     EXPECT_TRUE(Views_Show({Mark_Of(GetParam().Last)}, TSeam::Black));
@@ -110,20 +122,25 @@ TEST_F(Range_Test, Accepted_Range_Question_Keeps_The_Edits_Unsaved_And_Asks_Once
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
+// Backspace on "5" then "12": the emptied field asks nothing and shows no
+// box; "1" asks once, "12" goes on without asking.
 TEST_F(Range_Test, Accepted_Range_Question_Holds_While_The_Field_Is_Retyped) {
     Paint_A_Cell();
     Answers = {IDYES};
-    Type(Form->Txt_Last_Sprite, "");  // asks, then the empty field is no number
-    ASSERT_EQ(Questions.size(), 1u);
-    ASSERT_EQ(Errors.size(), 1u);
+    Type(Form->Txt_Last_Sprite, "");
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_TRUE(Errors.empty());
     QTest::keyClicks(Form->Txt_Last_Sprite, "12");
     EXPECT_EQ(Questions.size(), 1u);
-    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_TRUE(Errors.empty());
     Expect_Applied_Range(1, 12);
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
-TEST_F(Range_Test, Refused_Range_Question_Leaves_The_Typed_Text_And_Asks_Again) {
+// After No the typed text stays while the field has the focus, and the next
+// keystroke asks again; once editing finishes the field shows the range in
+// force again, the one Save writes.
+TEST_F(Range_Test, Refused_Range_Question_Leaves_The_Typed_Text_Until_Editing_Finishes) {
     Mark_Every_Sprite();
     Paint_A_Cell();
     Answers = {IDNO, IDNO};
@@ -140,51 +157,94 @@ TEST_F(Range_Test, Refused_Range_Question_Leaves_The_Typed_Text_And_Asks_Again) 
     EXPECT_FALSE(State->Sprites_Saved);
     EXPECT_FALSE(State->Range_Question_Answered);
     EXPECT_TRUE(Views_Show({{0, 0, Red}}));  // still sprite 1 as painted, not redrawn
+
+    Form->Butt_MoveUP->setFocus();  // the focus leaves the field
+    EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "30");
+    EXPECT_EQ(Questions.size(), 2u);
+    EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Range_Test, Field_That_Is_No_Number_Stops_At_The_Conversion) {
+// With First at 5, "1" then "2" typed into Last Sprite: 5..255 after "1"
+// (below First), 5..12 after "2", and the field shows what was typed. Before,
+// the "1" was rewritten to "255" at once and "12" could not be typed.
+TEST_F(Range_Test, Numbers_Of_Several_Digits_Can_Be_Typed) {
     Mark_Every_Sprite();
-    Type(Form->Txt_Last_Sprite, "");
-    EXPECT_EQ(Errors, std::vector<std::string>{"'''' n'est pas une valeur entière valide."});
-    EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "");
-
-    // The first field is read, bounded and written back before the empty one fails.
     Type(Form->Txt_First_Sprite, "5");
-    EXPECT_EQ(Errors.size(), 2u);
-    EXPECT_EQ(State->First_Sprite, 5);
-    EXPECT_EQ(State->Last_Sprite, 30);
-    EXPECT_EQ(State->Actual_Sprite, 1);
-    EXPECT_EQ(Form->Txt_First_Sprite->Text(), "5");
-    EXPECT_EQ(Form->Scroll_Actual_Sprite->Min(), 1);
-    EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 1);
-    EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "1");
+    Type(Form->Txt_Last_Sprite, "1");
+    EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "1");
+    EXPECT_EQ(State->Last_Sprite, 255);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Max(), 255);
+    EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "255");
+    QTest::keyClicks(Form->Txt_Last_Sprite, "2");
+    EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "12");
+    Expect_Applied_Range(5, 12);
+    EXPECT_TRUE(Views_Show({Mark_Of(12)}, TSeam::Black));
+    EXPECT_TRUE(Errors.empty());
+}
 
-    Type(Form->Txt_First_Sprite, "abc");
-    EXPECT_EQ(Errors.back(), "''abc'' n'est pas une valeur entière valide.");
-    EXPECT_EQ(Form->Txt_First_Sprite->Text(), "abc");
-    EXPECT_EQ(State->First_Sprite, 5);
-    EXPECT_EQ(Form->Scroll_Actual_Sprite->Min(), 1);
-    // Nothing was redrawn: the views still show sprite 1 as it was at start-up.
-    EXPECT_TRUE(Views_Show({}));
+// While a range field has the focus, a text that is not yet a whole number
+// changes nothing and shows no box (before: Backspace on "5" raised the
+// conversion box, and the next keys went into it). When editing finishes the
+// box comes once, and the field shows the value in force again.
+TEST_F(Range_Test, Text_That_Is_No_Number_Yet_Waits_For_The_End_Of_Editing) {
+    Mark_Every_Sprite();
+    Type(Form->Txt_First_Sprite, "5");
+    QTest::keyClick(Form->Txt_First_Sprite, Qt::Key_Return);
+    Expect_Applied_Range(5, 30);
+    struct TEnding {
+        const char* Name;
+        std::function<void(TEdit*)> Finish;
+    };
+    const TEnding Endings[] = {
+        {"Return", [](TEdit* Field) { QTest::keyClick(Field, Qt::Key_Return); }},
+        {"Enter", [](TEdit* Field) { QTest::keyClick(Field, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Tab", [](TEdit* Field) { QTest::keyClick(Field, Qt::Key_Tab); }},
+        {"Focus elsewhere", [this](TEdit*) { Form->Butt_FlipH->setFocus(); }},
+    };
+    for (TEdit* Field : {Form->Txt_First_Sprite, Form->Txt_Last_Sprite})
+        for (const char* Text : {"", "-", "+", "$", "0x", "1a", "99999999999"})
+            for (const TEnding& Ending : Endings) {
+                SCOPED_TRACE(testing::Message() << (Field == Form->Txt_First_Sprite ? "First" : "Last") << " \""
+                                                << Text << "\" " << Ending.Name);
+                Errors.clear();
+                Paste(Field, Text);  // in one change: typed key by key, "0x" would apply "0" first
+                EXPECT_EQ(Field->Text(), Text);
+                EXPECT_TRUE(Errors.empty());
+                Ending.Finish(Field);
+                // Leaving the field shows the box once the event that moved
+                // the focus is through.
+                QCoreApplication::processEvents();
+                EXPECT_EQ(Errors, std::vector<std::string>{"''" + std::string(Text) +
+                                                           "'' n'est pas une valeur entière valide."});
+                Expect_Applied_Range(5, 30);
+            }
+    // Nothing was redrawn since the range 5..30 was applied.
+    EXPECT_TRUE(Views_Show({Mark_Of(30)}, TSeam::Black));
     EXPECT_TRUE(State->Sprites_Saved);
     EXPECT_TRUE(Questions.empty());
 }
 
-TEST_F(Range_Test, First_Above_The_Applied_Last_Is_Refused_By_The_Scroll_Bar) {
+// With the range 1..10, "5" then "0" typed into First Sprite: the scroll bar
+// takes 50..255 (its maximum first), and a cell painted next lands in sprite
+// 255 as the label says. Before, "Propriété scrollbar hors limites" was shown,
+// the scroll bar kept 1..10 and the stroke went into sprite 255 under "10".
+TEST_F(Range_Test, First_Above_The_Applied_Last_Always_Applies) {
     Mark_Every_Sprite();
-    Type(Form->Txt_First_Sprite, "40");  // "4" gives 4..30, "40" is refused
-    EXPECT_EQ(Errors, std::vector<std::string>{"Propriété scrollbar hors limites."});
-    EXPECT_EQ(State->First_Sprite, 40);
-    EXPECT_EQ(State->Last_Sprite, 255);
-    EXPECT_EQ(State->Actual_Sprite, 255);
-    EXPECT_EQ(Form->Txt_First_Sprite->Text(), "40");
+    Type(Form->Txt_Last_Sprite, "10");
+    Type(Form->Txt_First_Sprite, "50");
+    EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "255");
-    EXPECT_EQ(Form->Scroll_Actual_Sprite->Min(), 4);
-    EXPECT_EQ(Form->Scroll_Actual_Sprite->Max(), 30);
-    EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 30);
-    EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "30");
-    EXPECT_TRUE(Views_Show({Mark_Of(30)}, TSeam::Black));
-    EXPECT_TRUE(State->Sprites_Saved);
+    QTest::keyClick(Form->Txt_First_Sprite, Qt::Key_Return);
+    Expect_Applied_Range(50, 255);
+    Paint_A_Cell();
+    EXPECT_EQ(Cell(255, 0, 0), clRed);
+    EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "255");
+
+    // And back down: "1" into First Sprite gives 1..255.
+    Answers = {IDYES};
+    Type(Form->Txt_First_Sprite, "1");
+    Expect_Applied_Range(1, 255);
+    EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(Range_Test, Moving_The_Scroll_Bar_Shows_The_Chosen_Sprite) {

@@ -48,7 +48,6 @@ TEST_F(Window_Test, Starts_With_The_Reset_Values_Shown) {
             for (int Y = 0; Y < 16; ++Y) ASSERT_EQ(Cell(N, X, Y), clBackground) << N << " " << X << " " << Y;
 
     EXPECT_TRUE(State->App_Path.ends_with('/'));
-    EXPECT_EQ(Form->F_Open.InitialDir().toStdString() + "/", State->App_Path);
     EXPECT_EQ(Form->F_Save.InitialDir(), Form->F_Open.InitialDir());
     EXPECT_TRUE(Questions.empty());
     EXPECT_TRUE(Errors.empty());

@@ -47,6 +47,7 @@ protected:
         Set_Information_Listener([this](const QString& Text) { Informations.push_back(Text.toStdString()); });
         Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
             Dialog_Titles.push_back(Dialog.Title);
+            Dialogs_Shown.push_back(Dialog);
             if (Dialog_Answers.empty()) {
                 ADD_FAILURE() << "unexpected dialog: " << Dialog.Title.toStdString();
                 return std::nullopt;
@@ -66,6 +67,9 @@ protected:
     }
 
     void TearDown() override {
+        // An error box still due (from the focus leaving a field) comes now,
+        // not in the next test.
+        QCoreApplication::processEvents();
         Form.reset();
         Set_Question_Answerer({});
         Set_Error_Listener({});
@@ -159,6 +163,8 @@ protected:
     std::vector<std::string> Informations;
     std::deque<std::optional<QString>> Dialog_Answers;
     std::vector<QString> Dialog_Titles;
+    // Each dialog as it was about to be shown: folder, filters, proposed name.
+    std::vector<TFile_Dialog> Dialogs_Shown;
 };
 
 // Writes Bytes into a new file Name of Folder and returns its path.

@@ -1,0 +1,10 @@
+# The window sets its icon at run time from a Qt resource holding the very
+# PNGs that Packaging.cmake renders for the desktop entry, so the title bar,
+# the task bar and the menu show one picture, also where nothing is installed.
+# The window's resources list them as :/icons/<N>x<N>/apps/<app id>.png.
+
+qt_add_resources(cellwright_window cellwright_icon
+  PREFIX /icons
+  BASE ${CELLWRIGHT_ICON_DIR}/hicolor
+  FILES ${CELLWRIGHT_ICON_PNGS})
+add_dependencies(cellwright_window cellwright_icons)
