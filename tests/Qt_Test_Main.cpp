@@ -1,7 +1,10 @@
 // Entry of the Qt test suites: a QApplication on the offscreen platform (unless
 // QT_QPA_PLATFORM says otherwise), then every GoogleTest case. Listing the cases
-// needs no application.
+// needs no application. The user's settings (recent files) go to a temporary
+// folder, never into the real user's.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,5 +15,8 @@ int main(int Argc, char** Argv) {
         if (std::strcmp(Argv[I], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(Argc, Argv);
+    const QTemporaryDir Settings_Folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings_Folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings_Folder.path());
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,9 @@
 // An information icon, an OK button, the application's title as caption and
 // Text as plain text (a path may hold anything, markup included).
 void Show_Information_Box(QWidget* Parent, const QString& Text);
+// The same with Caption in place of the application's title (the Help boxes,
+// the notes of Paste Sprite).
+void Show_Information_Box(QWidget* Parent, const QString& Caption, const QString& Text);
 
 // Receives the box's text in place of showing it; an empty function restores
 // the real box.

@@ -32,6 +32,32 @@ void TScrollBar::keyPressEvent(QKeyEvent* Event) {
     QScrollBar::keyPressEvent(Event);
 }
 
+// The keys that move the thumb belong to the bar while it has the focus, ahead
+// of any shortcut of the window that uses the same key.
+bool TScrollBar::event(QEvent* Event) {
+    if (Event->type() == QEvent::ShortcutOverride) {
+        const auto* Key_Event = static_cast<QKeyEvent*>(Event);
+        switch (Key_Event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (Key_Event->modifiers() == Qt::NoModifier) {
+                Event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QScrollBar::event(Event);
+}
+
 void TScrollBar::Set_Min(int Min) { Apply(Min, maximum(), value()); }
 void TScrollBar::Set_Max(int Max) { Apply(minimum(), Max, value()); }
 void TScrollBar::Set_Position(int Position) { Apply(minimum(), maximum(), Position); }

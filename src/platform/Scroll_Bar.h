@@ -12,7 +12,9 @@
 // nothing changes; otherwise the position is clamped into Min..Max and, when it
 // moved, OnChange runs once before the setter returns. Every change of position
 // that the user makes runs OnChange through Run_Handler. The Left and Right keys
-// step toward Min and Max like the bar's arrows.
+// step toward Min and Max like the bar's arrows. While the bar has the focus
+// its moving keys (arrows, Page Up and Down, Home, End) go to it, not to a
+// shortcut of the window.
 class TScrollBar : public QScrollBar {
 public:
     TScrollBar(QWidget* Parent, TBounds Bounds, int Min, int Max, int Position, int LargeChange);
@@ -25,6 +27,7 @@ public:
     TNotify_Handler OnChange;
 
 protected:
+    bool event(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:

@@ -10,11 +10,19 @@
 //   Main_Files.cpp      Load Sprites and Save Sprites
 //   Main_Open.cpp       files handed over by the desktop: the command line, drops
 //   Main_Animation.cpp  the animation preview
+//   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
+//   Main_History.cpp    undo and redo: the undo stack and the saved state
+//   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
 //
 // Every handler reads and changes the editor state it was given (the
 // process-wide instance in the program, a fresh one in tests).
 
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 #include <optional>
 
@@ -24,9 +32,13 @@
 #include "platform/Dialogs.h"
 #include "sysutils/SysUtils.h"
 
+class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QMenu;
+class QUndoStack;
+class TCells_Step;
 
 class TForm1 : public TForm {
 public:
@@ -210,8 +222,9 @@ public:
     void Butt_RotateRClick();
 
 private:
-    // Applies one command button's operation to the actual sprite.
-    void Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t));
+    // Applies one command button's operation to the actual sprite, as one
+    // undo step named after the button.
+    void Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t), const TButton* Button);
     // Copy to Next (Step 1) and Copy to Prev (Step -1).
     void Copy_To_Neighbour(int Step, const QString& Question);
 
@@ -263,6 +276,133 @@ private:
     static void Finish_Anim_Field(TEdit* Field, const QString& Number_Text);
     QString Anim_From_Text_ = QStringLiteral("1");
     QString Anim_To_Text_ = QStringLiteral("1");
+
+public:
+    // --- Menus, title and recent files (Main_Menus.cpp) ---
+    // One action per user command, shared by its menu entry and its shortcut;
+    // an action that stands for a button runs the button's handler.
+    QAction* Act_Load;
+    QAction* Act_Save;
+    QAction* Act_Save_As;
+    QAction* Act_Quit;
+    QAction* Act_Undo;
+    QAction* Act_Redo;
+    QAction* Act_Copy_Sprite;
+    QAction* Act_Paste_Sprite;
+    QAction* Act_Clear_This_Sprite;
+    QAction* Act_Clear_All;
+    QAction* Act_Previous_Sprite;
+    QAction* Act_Next_Sprite;
+    QAction* Act_Play;
+    QAction* Act_Stop;
+    QAction* Act_Shortcuts;
+    QAction* Act_About;
+    QMenu* Menu_File;
+    QMenu* Menu_Recent;
+    QMenu* Menu_Edit;
+    QMenu* Menu_Sprite;
+    QMenu* Menu_Animation;
+    QMenu* Menu_Help;
+
+    // Save: writes the last file loaded or saved without a dialog; with none
+    // yet, the same as Save Sprites.
+    void Save_Click();
+    // One sprite back or forward within the range, as the scroll bar's arrows.
+    void Previous_Sprite_Click();
+    void Next_Sprite_Click();
+    // Loads Path as the Recent Files entry does: the question with unsaved
+    // edits, then the load; a file that no longer exists leaves the list.
+    void Open_Recent(const QString& Path);
+    // The last files loaded or saved, newest first (at most Max_Recent_Files).
+    QStringList Recent_Files() const;
+    static constexpr int Max_Recent_Files = 8;
+    // The file the window works on: the last one loaded or saved; empty before.
+    QString Current_File() const { return Current_File_; }
+    // The text of the Keyboard Shortcuts box.
+    QString Shortcuts_Text() const;
+
+    // A load or a save of Path has completed: Path becomes the current file,
+    // heads the recent files, and the set counts as saved.
+    void File_Completed(const QString& Path);
+    // Loads File_Name as one undo step, then File_Completed.
+    void Load_File_Name();
+
+private:
+    void Create_Menus();
+    QAction* Add_Action(QMenu* Menu, const QString& Text, const std::function<void()>& Handler);
+    void Update_Title();
+    void Remember_Recent_File(const QString& Path);
+    void Forget_Recent_File(const QString& Path);
+    void Fill_Recent_Menu();
+    QString Current_File_;
+
+public:
+    // --- Undo and redo (Main_History.cpp) ---
+    // The undo stack. One step each: a stroke, a command button, a copy,
+    // Clear this Sprite, Clear All, a load, a paste. The set counts as saved
+    // exactly when the stack stands at its clean point, which a save or a load
+    // sets (Clear All too: an empty set is saved as it was).
+    QUndoStack& History() const { return *History_; }
+    static constexpr int Undo_Limit = 1000;
+
+    // Runs Edit, which changes the cells of sprite N only, and records the
+    // change as one step named Text: undo gives back N's cells before and shows
+    // N. For every tool that changes one sprite (commands, paste, shapes, fills).
+    void Record_Sprite_Edit(std::int32_t N, const QString& Text, const std::function<void()>& Edit);
+    // Records that sprite N already changed from Before to the cells the store
+    // holds now, as one step named Text; Shown_Before and Shown_After are the
+    // sprites shown after undo and after redo.
+    void Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text,
+                              std::int32_t Shown_Before, std::int32_t Shown_After);
+    // Sprite N takes the cells After as one step named Text: the store, the
+    // views and the saved flag follow. The whole of an edit that computes the
+    // new cells first (a paste, a shape, a fill).
+    void Apply_Sprite_Cells(std::int32_t N, const TSprite& After, const QString& Text);
+    // Runs Change, which may change any cells, the size, the range and the
+    // current file (Clear All, a load), and records it as one step named Text;
+    // undo gives back the cells, the size, the range, the fields and the
+    // current file. An error escaping Change records nothing and travels on to
+    // the caller (a failed load changes nothing).
+    void Record_State_Change(const QString& Text, const std::function<void()>& Change);
+
+    // Strokes: a button down on a cell opens the stroke's step, each cell it
+    // paints first notes its sprite's cells before, the button up closes it.
+    // Undo or redo during a stroke ends it.
+    void Begin_Stroke();
+    void Note_Stroke_Sprite(std::int32_t N);
+    void End_Stroke();
+
+    // What undo and redo use to bring the window up to date: N becomes the
+    // actual sprite (scroll bar and label following) when it lies in the
+    // range, and the views are redrawn.
+    void Show_Changed_Sprite(std::int32_t N);
+    // The settings a whole-state step gives back, and writing them into the
+    // window: fields, scroll bar, label, views, title.
+    struct TWindow_Settings {
+        std::int32_t Sprite_Width, Sprite_Height, First_Sprite, Last_Sprite, Actual_Sprite;
+        TColor Act_Color;
+        QString Current_File;
+    };
+    TWindow_Settings Window_Settings() const;
+    void Apply_Window_Settings(const TWindow_Settings& Settings);
+
+private:
+    void Create_History();
+    // The saved flag, the range question and the modified mark follow the stack.
+    void History_Changed();
+    TCells_Step* Open_Stroke_ = nullptr;
+    std::unique_ptr<QUndoStack> History_;
+    friend class TCells_Step;
+
+public:
+    // --- The system clipboard (Main_Clipboard.cpp) ---
+    // Copy Sprite: the actual sprite as an image (Sprite_Width x Sprite_Height,
+    // transparent cells with alpha 0) and as its row lines.
+    void Copy_Sprite_Click();
+    // Paste Sprite: the actual sprite's square from the clipboard's image or,
+    // failing that, its text; one undo step. Colours off the palette take the
+    // nearest colour, with a box saying how many; nothing usable gives a box.
+    void Paste_Sprite_Click();
 };
 
 // The one window of the program; set when it is created, null again once it is

@@ -6,25 +6,25 @@
 
 bool TForm1::Check_Sprite_Pixels(std::int32_t SpriteNum) const { return ::Check_Sprite_Pixels(State, SpriteNum); }
 
-void TForm1::Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t)) {
-    Operation(State, State.Actual_Sprite);
+void TForm1::Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t), const TButton* Button) {
+    Record_Sprite_Edit(State.Actual_Sprite, Button->text(), [&] { Operation(State, State.Actual_Sprite); });
     Redraw_Act_Sprite();
     Mark_Unsaved(State);
 }
 
-void TForm1::Btn_Clear_This_SpriteClick() { Run_Sprite_Command(Clear_Sprite); }
-void TForm1::Butt_MoveUPClick() { Run_Sprite_Command(Move_Up); }
-void TForm1::Butt_MoveLeftClick() { Run_Sprite_Command(Move_Left); }
-void TForm1::Butt_MoveRightClick() { Run_Sprite_Command(Move_Right); }
-void TForm1::Butt_MoveDownClick() { Run_Sprite_Command(Move_Down); }
-void TForm1::Butt_FlipHClick() { Run_Sprite_Command(Flip_Horizontal); }
-void TForm1::Butt_FlipVClick() { Run_Sprite_Command(Flip_Vertical); }
-void TForm1::Butt_Mirror_UDClick() { Run_Sprite_Command(Mirror_Up_Down); }
-void TForm1::Butt_MirrorLRClick() { Run_Sprite_Command(Mirror_Left_Right); }
-void TForm1::Butt_MirrorRLClick() { Run_Sprite_Command(Mirror_Right_Left); }
-void TForm1::Butt_MirrorDUClick() { Run_Sprite_Command(Mirror_Down_Up); }
-void TForm1::Butt_RotateLClick() { Run_Sprite_Command(Rotate_Left); }
-void TForm1::Butt_RotateRClick() { Run_Sprite_Command(Rotate_Right); }
+void TForm1::Btn_Clear_This_SpriteClick() { Run_Sprite_Command(Clear_Sprite, Btn_Clear_This_Sprite); }
+void TForm1::Butt_MoveUPClick() { Run_Sprite_Command(Move_Up, Butt_MoveUP); }
+void TForm1::Butt_MoveLeftClick() { Run_Sprite_Command(Move_Left, Butt_MoveLeft); }
+void TForm1::Butt_MoveRightClick() { Run_Sprite_Command(Move_Right, Butt_MoveRight); }
+void TForm1::Butt_MoveDownClick() { Run_Sprite_Command(Move_Down, Butt_MoveDown); }
+void TForm1::Butt_FlipHClick() { Run_Sprite_Command(Flip_Horizontal, Butt_FlipH); }
+void TForm1::Butt_FlipVClick() { Run_Sprite_Command(Flip_Vertical, Butt_FlipV); }
+void TForm1::Butt_Mirror_UDClick() { Run_Sprite_Command(Mirror_Up_Down, Butt_Mirror_UD); }
+void TForm1::Butt_MirrorLRClick() { Run_Sprite_Command(Mirror_Left_Right, Butt_MirrorLR); }
+void TForm1::Butt_MirrorRLClick() { Run_Sprite_Command(Mirror_Right_Left, Butt_MirrorRL); }
+void TForm1::Butt_MirrorDUClick() { Run_Sprite_Command(Mirror_Down_Up, Butt_MirrorDU); }
+void TForm1::Butt_RotateLClick() { Run_Sprite_Command(Rotate_Left, Butt_RotateL); }
+void TForm1::Butt_RotateRClick() { Run_Sprite_Command(Rotate_Right, Butt_RotateR); }
 
 // Copies the actual sprite onto its neighbour Step away and makes the
 // neighbour the actual sprite. Nothing happens at an end of the working range
@@ -38,7 +38,9 @@ void TForm1::Copy_To_Neighbour(int Step, const QString& Question) {
     if (!Is_Store_Sprite(Target)) return;
     if (Check_Sprite_Pixels(Target) && MessageBox(this, Question, Warning_Caption) != IDYES) return;
 
+    const TSprite Target_Before = State.Sprites[static_cast<std::size_t>(Target)];
     Copy_Sprite(State, Source, Target);
+    Record_Sprite_Change(Target, Target_Before, (Step > 0 ? Butt_CopyNext : Butt_CopyPrev)->text(), Source, Target);
     State.Actual_Sprite = Target;
     Scroll_Actual_Sprite->Set_Position(State.Actual_Sprite);
     Show_Actual_Sprite_Number();

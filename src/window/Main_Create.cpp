@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QIcon>
+#include <QUndoStack>
 
 #include <cfenv>
 
@@ -34,15 +35,20 @@ TForm1::TForm1(TEditor_State& State)
     Connect_Handlers();
     Set_Tab_Order();
     Accept_File_Drops();
+    Create_History();
     FormCreate();
+    Create_Menus();
 }
 
 TForm1::~TForm1() {
+    // The stack's last signals, sent while it deletes its steps, find no window.
+    QObject::disconnect(History_.get(), nullptr, this, nullptr);
+    History_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::Create_Controls() {
-    Panel5 = new TPanel(this, {8, 8, 593, 449});
+    Panel5 = new TPanel(Client(), {8, 8, 593, 449});
     Panel2 = new TPanel(Panel5, {8, 56, 369, 385}, clSilver, true);
     Lbl_CaseY = new TLabel(Panel2, {334, 262, 25, 17}, QStringLiteral("0"));
     Lbl_CaseX = new TLabel(Panel2, {334, 239, 25, 17}, QStringLiteral("0"));

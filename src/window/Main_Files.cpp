@@ -81,7 +81,7 @@ void TForm1::Btn_LoadClick() {
     F_Open.Title = QStringLiteral("Load a Sprite file");
     if (!F_Open.Execute(this)) return;
     State.File_Name = F_Open.FileName.toStdString();
-    Open_File();
+    Load_File_Name();
 }
 
 void TForm1::Btn_SaveClick() {
@@ -92,4 +92,5 @@ void TForm1::Btn_SaveClick() {
     Save_File();
     State.Sprites_Saved = true;
     State.Range_Question_Answered = false;
+    File_Completed(F_Save.FileName);
 }

@@ -26,7 +26,7 @@ QString Dropped_File(const QMimeData* Data) {
 
 void TForm1::Open_Path(const QString& Path) {
     State.File_Name = Path.toStdString();
-    Open_File();
+    Load_File_Name();
 }
 
 // The window takes drops; the number fields, which would take the dropped

@@ -39,6 +39,7 @@ void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
     Stroke_Cell_ = Stroke_Cell(X, Y);
+    Begin_Stroke();
     Set_Sprite_Pixel();
     Stroke_Painted_In_ = State.Actual_Sprite;
 }
@@ -75,6 +76,7 @@ void TForm1::Img_SpriteMouseMove(int X, int Y) {
 
 void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) {
     State.Mouse_State = Mouse_Idle;
+    End_Stroke();
     Stroke_Cell_.reset();
     Stroke_Painted_In_.reset();
 }
@@ -87,6 +89,7 @@ void TForm1::Set_Sprite_Pixel() {
     const bool In_Store = Is_Store_Sprite(State.Actual_Sprite) && State.Case_X >= 0 && State.Case_Y >= 0 &&
                           State.Case_X < Sprite_Cells && State.Case_Y < Sprite_Cells;
     if (In_Store && (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase)) {
+        Note_Stroke_Sprite(State.Actual_Sprite);
         if (State.Mouse_State == Mouse_Paint)
             Paint_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
         else

@@ -2,6 +2,7 @@
 // picks the actual sprite, and Clear All.
 
 #include <QScopedValueRollback>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
@@ -122,5 +123,7 @@ void TForm1::Btn_Clear_AllClick() {
         MessageBox(this, QStringLiteral("Are you sure you want to clear all the Sprites without save ?"),
                    Warning_Caption) != IDYES)
         return;
-    Initialize_All();
+    // One undo step; the cleared set counts as saved, as after start-up.
+    Record_State_Change(Btn_Clear_All->text(), [this] { Initialize_All(); });
+    History().setClean();
 }

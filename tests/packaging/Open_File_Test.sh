@@ -50,7 +50,8 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
         local Started=$SECONDS
         Window=
         while [ $((SECONDS - Started)) -lt 15 ] && kill -0 "$Pid" 2>/dev/null; do
-            Window=$(xwininfo -root -tree | grep -F "\"$Caption\"" | head -n 1 | awk "{ print \$1 }")
+            # The title is the caption, after the file name once a file loaded.
+            Window=$(xwininfo -root -tree | grep -E "\"([^\"]* — )?$Caption\"" | head -n 1 | awk "{ print \$1 }")
             [ -n "$Window" ] && break
             sleep 0.2
         done
@@ -62,12 +63,14 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
     Start "$Temp_Dir/first row.spr" || exit 1
     import -window "$Window" "$Temp_Dir/window.png"
     Stop
-    # The grid begins at (24, 72) of the window, 20 pixels to a cell; a point
-    # of each cell box off its white X mark.
+    # The grid begins at (24, 72) of the client area, which lies below the
+    # menu bar (the window's height less the client area's 464), 20 pixels to
+    # a cell; a point of each cell box off its white X mark.
+    Bar=$(( $(xwininfo -id "$Window" | awk "/Height:/ { print \$2 }") - 464 ))
     Expected=("srgb(0,0,0)" "srgb(0,0,255)" "srgb(0,255,0)" "srgb(0,255,255)" "srgb(255,0,0)"
               "srgb(255,0,255)" "srgb(255,255,0)" "srgb(255,255,255)" "srgb(0,128,128)")
     for X in 0 1 2 3 4 5 6 7 8; do
-        Point="$((24 + 20 * X + 5)),75"
+        Point="$((24 + 20 * X + 5)),$((75 + Bar))"
         Found=$(convert "$Temp_Dir/window.png" -format "%[pixel:p{$Point}]" info:)
         [ "$Found" = "${Expected[X]}" ] || { echo "cell ($X, 0) at $Point shows $Found, not ${Expected[X]}" >&2; exit 1; }
     done

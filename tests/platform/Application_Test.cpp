@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QMenuBar>
+#include <QTest>
 
 #include "platform/Application.h"
 
@@ -35,8 +37,19 @@ TEST(Platform_Application, The_Window_Font_Is_Tahoma_11_Pixels_When_Installed) {
 
 TEST(Platform_Application, The_Window_Has_A_Fixed_Client_Area_And_Only_A_Close_Box) {
     TForm Form(608, 464, QStringLiteral("Cellwright for Colour Maximite"));
-    EXPECT_EQ(Form.minimumSize(), QSize(608, 464));
-    EXPECT_EQ(Form.maximumSize(), QSize(608, 464));
+    Form.menuBar()->addMenu(QStringLiteral("File"));
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    // The client area keeps its size below the menu bar; the window grows by
+    // the menu bar's height and cannot be resized.
+    EXPECT_EQ(Form.Client()->size(), QSize(608, 464));
+    EXPECT_EQ(Form.centralWidget(), Form.Client());
+    const int Bar = Form.menuBar()->height();
+    EXPECT_GT(Bar, 0);
+    EXPECT_EQ(Form.Client()->geometry().topLeft(), QPoint(0, Bar));
+    EXPECT_EQ(Form.size(), QSize(608, 464 + Bar));
+    EXPECT_EQ(Form.minimumSize(), Form.size());
+    EXPECT_EQ(Form.maximumSize(), Form.size());
     EXPECT_EQ(Form.windowTitle(), QStringLiteral("Cellwright for Colour Maximite"));
     const Qt::WindowFlags Flags = Form.windowFlags();
     EXPECT_EQ(Flags & Qt::WindowType_Mask, Qt::Window);  // a normal window with a taskbar entry, not a tool window

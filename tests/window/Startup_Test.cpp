@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 
 #include <cmath>
 
@@ -102,9 +103,15 @@ TEST_F(Window_Test, Rounds_Toward_Zero_After_Creation) {
 }
 
 TEST_F(Window_Test, Is_A_Fixed_Window_With_A_Close_Box_Only) {
-    EXPECT_EQ(Form->size(), QSize(608, 464));
-    EXPECT_EQ(Form->minimumSize(), QSize(608, 464));
-    EXPECT_EQ(Form->maximumSize(), QSize(608, 464));
+    // The client area of 608 x 464 lies below the menu bar, which adds its
+    // height to the window's.
+    EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
+    const int Bar = Form->menuBar()->height();
+    EXPECT_GT(Bar, 0);
+    EXPECT_EQ(Form->Client()->mapTo(Form.get(), QPoint(0, 0)), QPoint(0, Bar));
+    EXPECT_EQ(Form->size(), QSize(608, 464 + Bar));
+    EXPECT_EQ(Form->minimumSize(), Form->size());
+    EXPECT_EQ(Form->maximumSize(), Form->size());
     const Qt::WindowFlags Flags = Form->windowFlags();
     EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
@@ -131,7 +138,7 @@ TEST_F(Window_Test, Places_Every_Control_As_The_Layout_Table_Says) {
     };
     TForm1& F = *Form;
     const Row Rows[] = {
-        {"Panel5", F.Panel5, &F, 8, 8, 593, 449, ""},
+        {"Panel5", F.Panel5, F.Client(), 8, 8, 593, 449, ""},
         {"Panel2", F.Panel2, F.Panel5, 8, 56, 369, 385, ""},
         {"Lbl_CaseY", F.Lbl_CaseY, F.Panel2, 334, 262, 25, 17, "0"},
         {"Lbl_CaseX", F.Lbl_CaseX, F.Panel2, 334, 239, 25, 17, "0"},

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,9 @@ protected:
             if (!Chosen) return std::nullopt;
             return Path;
         });
+        // Each test starts without recent files (the settings live in a
+        // temporary folder, see Qt_Test_Main.cpp).
+        QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));

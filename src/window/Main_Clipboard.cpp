@@ -1,0 +1,162 @@
+// Copy Sprite and Paste Sprite through the system clipboard: the actual
+// sprite's square as an image and as its row lines, so that a sprite copied in
+// another pixel editor pastes here and one copied here pastes there.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "model/Sprite_Operations.h"
+#include "platform/Information_Box.h"
+#include "window/Main.h"
+
+namespace {
+
+const QString Paste_Caption = QStringLiteral("Paste Sprite");
+
+QRgb Rgb_Of(TColor Color) { return qRgb(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
+
+// The eight colours of the palette, without the transparent entry.
+constexpr int Color_Count = 8;
+
+// The cell value for an opaque pixel: the palette colour it equals, else the
+// nearest one by distance in RGB, with Off_Palette counting such pixels.
+TColor Nearest_Color(QRgb Pixel, int& Off_Palette) {
+    TColor Best = Palette_Color(0);
+    int Best_Distance = std::numeric_limits<int>::max();
+    for (int Number = 0; Number < Color_Count; ++Number) {
+        const QRgb Entry = Rgb_Of(Palette_Color(Number));
+        const int Dr = qRed(Pixel) - qRed(Entry), Dg = qGreen(Pixel) - qGreen(Entry), Db = qBlue(Pixel) - qBlue(Entry);
+        const int Distance = Dr * Dr + Dg * Dg + Db * Db;
+        if (Distance < Best_Distance) {
+            Best_Distance = Distance;
+            Best = Palette_Color(Number);
+        }
+    }
+    if (Best_Distance != 0) ++Off_Palette;
+    return Best;
+}
+
+// The square of Cells as an image: the editor's colours, transparent cells
+// with alpha 0.
+QImage Sprite_Image(const TSprite& Cells, int Width, int Height) {
+    QImage Image(Width, Height, QImage::Format_ARGB32);
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X) {
+            const TColor Color = Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+            Image.setPixel(X, Y, Color == clBackground ? qRgba(0, 0, 0, 0) : Rgb_Of(Color));
+        }
+    return Image;
+}
+
+// The square's row lines as the sprite file holds them: one character per
+// cell, each line ended by CR LF.
+QString Sprite_Rows(const TSprite& Cells, int Width, int Height) {
+    QString Text;
+    for (int Y = 0; Y < Height; ++Y) {
+        for (int X = 0; X < Width; ++X)
+            Text += QChar::fromLatin1(
+                File_Char_Of(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]).value_or(' '));
+        Text += QStringLiteral("\r\n");
+    }
+    return Text;
+}
+
+// The image's top-left Width x Height pixels as cells: alpha below 128 is
+// transparent, other pixels take their palette colour or the nearest one.
+// Cells beyond a smaller image become transparent.
+TSprite Cells_From_Image(const QImage& Source, int Width, int Height, int& Off_Palette) {
+    // Only the corner that is used is converted, whatever the image's size.
+    const QImage Image = Source.copy(QRect(0, 0, Width, Height) & Source.rect()).convertToFormat(QImage::Format_ARGB32);
+    TSprite Cells = {};
+    for (auto& Column : Cells) Column.fill(clBackground);
+    for (int Y = 0; Y < std::min(Height, Image.height()); ++Y)
+        for (int X = 0; X < std::min(Width, Image.width()); ++X) {
+            const QRgb Pixel = Image.pixel(X, Y);
+            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
+                qAlpha(Pixel) < 128 ? clBackground : Nearest_Color(Pixel, Off_Palette);
+        }
+    return Cells;
+}
+
+// The row lines of a text, when every line holds only the sprite file's cell
+// characters (a space or a digit 0 to 7); none otherwise. LF and CR LF end a
+// line; a last line end adds no line.
+std::optional<QStringList> Row_Lines(const QString& Text) {
+    QString Plain = Text;
+    Plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (Plain.endsWith(u'\n')) Plain.chop(1);
+    if (Plain.isEmpty()) return std::nullopt;
+    const QStringList Lines = Plain.split(u'\n');
+    for (const QString& Line : Lines)
+        for (const QChar Char : Line)
+            if (Char.unicode() > 0x7F || !Color_Of_File_Char(static_cast<char>(Char.unicode()))) return std::nullopt;
+    return Lines;
+}
+
+// Sets the square of Cells from row lines as the reader reads them: line Y is
+// row Y, each character sets its cell, a missing line or character leaves it.
+void Apply_Rows(TSprite& Cells, const QStringList& Lines, int Width, int Height) {
+    for (int Y = 0; Y < std::min<int>(Height, Lines.size()); ++Y) {
+        const QString& Line = Lines[Y];
+        for (int X = 0; X < std::min<int>(Width, Line.size()); ++X)
+            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
+                *Color_Of_File_Char(static_cast<char>(Line[X].unicode()));
+    }
+}
+
+}  // namespace
+
+void TForm1::Copy_Sprite_Click() {
+    if (!Is_Store_Sprite(State.Actual_Sprite)) return;
+    const TSprite& Cells = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    const int Width = Square_Width(State), Height = Square_Height(State);
+    auto Data = std::make_unique<QMimeData>();
+    Data->setImageData(Sprite_Image(Cells, Width, Height));
+    Data->setText(Sprite_Rows(Cells, Width, Height));
+    QGuiApplication::clipboard()->setMimeData(Data.release());  // the clipboard owns its data
+}
+
+void TForm1::Paste_Sprite_Click() {
+    if (!Is_Store_Sprite(State.Actual_Sprite)) return;
+    const int Width = Square_Width(State), Height = Square_Height(State);
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    TSprite Cells = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    int Off_Palette = 0;
+    bool Usable = false;
+    if (Data != nullptr && Data->hasImage()) {
+        const QImage Image = qvariant_cast<QImage>(Data->imageData());
+        if (!Image.isNull()) {
+            const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
+            for (int X = 0; X < Width; ++X)
+                for (int Y = 0; Y < Height; ++Y)
+                    Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
+                        From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+            Usable = true;
+        }
+    }
+    if (!Usable && Data != nullptr && Data->hasText()) {
+        if (const std::optional<QStringList> Lines = Row_Lines(Data->text())) {
+            Apply_Rows(Cells, *Lines, Width, Height);
+            Usable = true;
+        }
+    }
+    if (!Usable) {
+        Show_Information_Box(this, Paste_Caption,
+                      QStringLiteral("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
+        return;
+    }
+
+    Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption);
+    if (Off_Palette > 0)
+        Show_Information_Box(this, Paste_Caption,
+                      Off_Palette == 1
+                          ? QStringLiteral("1 pixel had a colour outside the palette and took the nearest colour.")
+                          : QStringLiteral("%1 pixels had colours outside the palette and took the nearest colour.")
+                                .arg(Off_Palette));
+}

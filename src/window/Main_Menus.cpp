@@ -1,0 +1,224 @@
+// The menu bar: one action per user command, shared by its menu entry and its
+// shortcut; the window title with the modified mark; Save to the current
+// file; the recent files kept in the user's settings; the Help boxes.
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QUndoStack>
+
+#include "platform/Information_Box.h"
+#include "window/Main.h"
+
+namespace {
+
+const QString Program_Caption = QStringLiteral("Cellwright for Colour Maximite");
+const QString Recent_Files_Key = QStringLiteral("Recent_Files");
+
+// The user's settings of the editor (in tests, a temporary folder set with
+// QSettings::setPath).
+QSettings Editor_Settings() { return QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")); }
+
+// The platform's keys of a standard command, with Key among them.
+QList<QKeySequence> Standard_Keys(QKeySequence::StandardKey Standard, const QKeySequence& Key) {
+    QList<QKeySequence> Keys = QKeySequence::keyBindings(Standard);
+    if (!Keys.contains(Key)) Keys.prepend(Key);
+    return Keys;
+}
+
+}  // namespace
+
+QAction* TForm1::Add_Action(QMenu* Menu, const QString& Text, const std::function<void()>& Handler) {
+    auto* Action = new QAction(Text, this);  // owned by the window
+    QObject::connect(Action, &QAction::triggered, this, [Handler] { Run_Handler(Handler); });
+    Menu->addAction(Action);
+    return Action;
+}
+
+void TForm1::Create_Menus() {
+    Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
+    Act_Load = Add_Action(Menu_File, QStringLiteral("&Load Sprites\u2026"), [this] { Btn_LoadClick(); });
+    Act_Load->setShortcuts(Standard_Keys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    Act_Save = Add_Action(Menu_File, QStringLiteral("&Save"), [this] { Save_Click(); });
+    Act_Save->setShortcuts(Standard_Keys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    Act_Save_As = Add_Action(Menu_File, QStringLiteral("Save Sprites &As\u2026"), [this] { Btn_SaveClick(); });
+    Act_Save_As->setShortcuts(Standard_Keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    Menu_Recent = Menu_File->addMenu(QStringLiteral("&Recent Files"));
+    Fill_Recent_Menu();
+    Menu_File->addSeparator();
+    Act_Quit = Add_Action(Menu_File, QStringLiteral("&Quit"), [this] { close(); });
+    Act_Quit->setShortcuts(Standard_Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+
+    Menu_Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Act_Undo = History_->createUndoAction(this, QStringLiteral("&Undo"));
+    Act_Undo->setShortcuts(Standard_Keys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    Act_Redo = History_->createRedoAction(this, QStringLiteral("&Redo"));
+    Act_Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    Menu_Edit->addAction(Act_Undo);
+    Menu_Edit->addAction(Act_Redo);
+    Menu_Edit->addSeparator();
+    Act_Copy_Sprite = Add_Action(Menu_Edit, QStringLiteral("&Copy Sprite"), [this] { Copy_Sprite_Click(); });
+    Act_Copy_Sprite->setShortcuts(Standard_Keys(QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_C)));
+    Act_Paste_Sprite = Add_Action(Menu_Edit, QStringLiteral("&Paste Sprite"), [this] { Paste_Sprite_Click(); });
+    Act_Paste_Sprite->setShortcuts(Standard_Keys(QKeySequence::Paste, QKeySequence(Qt::CTRL | Qt::Key_V)));
+    Menu_Edit->addSeparator();
+    Act_Clear_This_Sprite =
+        Add_Action(Menu_Edit, Btn_Clear_This_Sprite->text(), [this] { Btn_Clear_This_SpriteClick(); });
+    Act_Clear_This_Sprite->setShortcut(QKeySequence(Qt::Key_Delete));
+    Act_Clear_All = Add_Action(Menu_Edit, Btn_Clear_All->text(), [this] { Btn_Clear_AllClick(); });
+
+    // The Sprite menu holds the command buttons in their order in the column,
+    // under their captions.
+    Menu_Sprite = menuBar()->addMenu(QStringLiteral("&Sprite"));
+    const std::pair<TButton*, void (TForm1::*)()> Commands[] = {
+        {Butt_MoveUP, &TForm1::Butt_MoveUPClick},       {Butt_MoveLeft, &TForm1::Butt_MoveLeftClick},
+        {Butt_MoveRight, &TForm1::Butt_MoveRightClick}, {Butt_MoveDown, &TForm1::Butt_MoveDownClick},
+        {nullptr, nullptr},
+        {Butt_FlipH, &TForm1::Butt_FlipHClick},         {Butt_FlipV, &TForm1::Butt_FlipVClick},
+        {Butt_Mirror_UD, &TForm1::Butt_Mirror_UDClick}, {Butt_MirrorLR, &TForm1::Butt_MirrorLRClick},
+        {Butt_MirrorRL, &TForm1::Butt_MirrorRLClick},   {Butt_MirrorDU, &TForm1::Butt_MirrorDUClick},
+        {Butt_RotateL, &TForm1::Butt_RotateLClick},     {Butt_RotateR, &TForm1::Butt_RotateRClick},
+        {nullptr, nullptr},
+        {Butt_CopyPrev, &TForm1::Butt_CopyPrevClick},   {Butt_CopyNext, &TForm1::Butt_CopyNextClick},
+    };
+    for (const auto& [Button, Handler] : Commands) {
+        if (Button == nullptr) {
+            Menu_Sprite->addSeparator();
+            continue;
+        }
+        Add_Action(Menu_Sprite, Button->text(), [this, Handler = Handler] { (this->*Handler)(); });
+    }
+    Menu_Sprite->addSeparator();
+    Act_Previous_Sprite =
+        Add_Action(Menu_Sprite, QStringLiteral("P&revious Sprite"), [this] { Previous_Sprite_Click(); });
+    Act_Previous_Sprite->setShortcut(QKeySequence(Qt::Key_PageUp));
+    Act_Next_Sprite = Add_Action(Menu_Sprite, QStringLiteral("&Next Sprite"), [this] { Next_Sprite_Click(); });
+    Act_Next_Sprite->setShortcut(QKeySequence(Qt::Key_PageDown));
+
+    Menu_Animation = menuBar()->addMenu(QStringLiteral("&Animation"));
+    Act_Play = Add_Action(Menu_Animation, Butt_Play->text(), [this] { Butt_PlayClick(); });
+    Act_Play->setShortcut(QKeySequence(Qt::Key_F5));
+    Act_Stop = Add_Action(Menu_Animation, Butt_Stop->text(), [this] { Butt_StopClick(); });
+    Act_Stop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+
+    Menu_Help = menuBar()->addMenu(QStringLiteral("&Help"));
+    Act_Shortcuts = Add_Action(Menu_Help, QStringLiteral("&Keyboard Shortcuts"), [this] {
+        Show_Information_Box(this, QStringLiteral("Keyboard Shortcuts"), Shortcuts_Text());
+    });
+    Act_About = Add_Action(Menu_Help, QStringLiteral("&About Cellwright"), [this] {
+        Show_Information_Box(this, QStringLiteral("About Cellwright"),
+                      QStringLiteral("Cellwright %1\nA sprite editor for the Colour Maximite.\n\n"
+                                     "Released under the MIT licence.")
+                          .arg(QStringLiteral(CELLWRIGHT_VERSION)));
+    });
+}
+
+QString TForm1::Shortcuts_Text() const {
+    QString Text;
+    for (const QMenu* Menu : {Menu_File, Menu_Edit, Menu_Sprite, Menu_Animation})
+        for (const QAction* Action : Menu->actions()) {
+            if (Action->shortcuts().isEmpty()) continue;
+            QStringList Keys;
+            for (const QKeySequence& Key : Action->shortcuts()) Keys << Key.toString(QKeySequence::NativeText);
+            // The undo actions carry the name of the step in their text.
+            QString Name = Action == Act_Undo ? QStringLiteral("Undo") : Action == Act_Redo ? QStringLiteral("Redo")
+                                                                                            : Action->text();
+            Name.remove(u'&');
+            Text += Name + QStringLiteral(": ") + Keys.join(QStringLiteral(", ")) + u'\n';
+        }
+    return Text.trimmed();
+}
+
+void TForm1::Update_Title() {
+    // The modified mark shows only with a file name, in the place of "[*]".
+    if (Current_File_.isEmpty()) {
+        setWindowModified(false);
+        setWindowTitle(Program_Caption);
+        return;
+    }
+    setWindowTitle(QFileInfo(Current_File_).fileName() + QStringLiteral("[*] \u2014 ") + Program_Caption);
+    setWindowModified(!State.Sprites_Saved);
+}
+
+void TForm1::File_Completed(const QString& Path) {
+    Current_File_ = Path;
+    Remember_Recent_File(Path);
+    History_->setClean();
+    History_Changed();
+}
+
+void TForm1::Save_Click() {
+    if (Current_File_.isEmpty()) {
+        Btn_SaveClick();
+        return;
+    }
+    State.File_Name = Current_File_.toStdString();
+    Save_File();
+    File_Completed(Current_File_);
+}
+
+void TForm1::Previous_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll_Actual_Sprite->Position() - 1); }
+
+void TForm1::Next_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll_Actual_Sprite->Position() + 1); }
+
+void TForm1::Open_Recent(const QString& Path) {
+    if (!Load_May_Go_On()) return;
+    // A file that is gone leaves the list; the load then reports it.
+    if (!QFileInfo::exists(Path)) Forget_Recent_File(Path);
+    Open_Path(Path);
+}
+
+void TForm1::Load_File_Name() {
+    const QString Path = QString::fromStdString(State.File_Name);
+    Record_State_Change(QStringLiteral("Load Sprites"), [this, &Path] {
+        Open_File();
+        Current_File_ = Path;  // part of the step: undo gives back the former file
+    });
+    File_Completed(Path);
+}
+
+QStringList TForm1::Recent_Files() const {
+    QStringList Files = Editor_Settings().value(Recent_Files_Key).toStringList();
+    Files.removeAll(QString());
+    return Files.mid(0, Max_Recent_Files);
+}
+
+void TForm1::Remember_Recent_File(const QString& Path) {
+    const QString Full = QFileInfo(Path).absoluteFilePath();
+    QStringList Files = Recent_Files();
+    Files.removeAll(Full);
+    Files.prepend(Full);
+    Editor_Settings().setValue(Recent_Files_Key, Files.mid(0, Max_Recent_Files));
+    Fill_Recent_Menu();
+}
+
+void TForm1::Forget_Recent_File(const QString& Path) {
+    QStringList Files = Recent_Files();
+    Files.removeAll(Path);
+    Files.removeAll(QFileInfo(Path).absoluteFilePath());
+    Editor_Settings().setValue(Recent_Files_Key, Files);
+    Fill_Recent_Menu();
+}
+
+void TForm1::Fill_Recent_Menu() {
+    // The former entries go once control is back in the event loop: one of
+    // them may be the entry whose load is running now.
+    for (QAction* Entry : Menu_Recent->actions()) {
+        Menu_Recent->removeAction(Entry);
+        Entry->deleteLater();
+    }
+    const QStringList Files = Recent_Files();
+    for (int I = 0; I < Files.size(); ++I) {
+        const QString Path = Files[I];
+        QAction* Entry = Menu_Recent->addAction(QStringLiteral("&%1 %2").arg(I + 1).arg(QFileInfo(Path).fileName()));
+        Entry->setToolTip(Path);
+        Entry->setStatusTip(Path);
+        Entry->setData(Path);
+        QObject::connect(Entry, &QAction::triggered, this,
+                         [this, Path] { Run_Handler([this, Path] { Open_Recent(Path); }); });
+    }
+    Menu_Recent->setEnabled(!Files.isEmpty());
+}
