@@ -29,6 +29,16 @@ TEditor_State& Process_State()
     return State;
 }
 
+std::optional<char> File_Char_Of(TColor Color)
+{
+    for (const TPalette_Entry& Entry : Palette) {
+        if (Entry.Color == Color) {
+            return Entry.File_Char;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<TColor> Color_Of_File_Char(char Char)
 {
     for (const TPalette_Entry& Entry : Palette) {

@@ -37,6 +37,8 @@ constexpr std::array<TPalette_Entry, 9> Palette = {{
 // The colour of Maximite colour number Number (0..7), the colour of Pan_col<Number>.
 constexpr TColor Palette_Color(int Number) { return Palette[static_cast<std::size_t>(Number) + 1].Color; }
 
+// The sprite-file character of Color, or none for a value outside the palette.
+std::optional<char> File_Char_Of(TColor Color);
 // The cell value that a sprite-file character stands for, or none for a
 // character that leaves the cell unchanged.
 std::optional<TColor> Color_Of_File_Char(char Char);

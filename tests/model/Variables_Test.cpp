@@ -90,14 +90,18 @@ TEST(Palette, File_Characters_Both_Ways)
         SCOPED_TRACE(std::string("char '") + Case.File_Char + "'");
         EXPECT_EQ(Palette[I].Color, Case.Color);
         EXPECT_EQ(Palette[I].File_Char, Case.File_Char);
+        EXPECT_EQ(File_Char_Of(Case.Color), Case.File_Char);
         EXPECT_EQ(Color_Of_File_Char(Case.File_Char), Case.Color);
     }
     EXPECT_EQ(Palette_Color(2), clLime);
     EXPECT_EQ(Palette_Color(3), clAqua);
 }
 
-TEST(Palette, Characters_Outside_It_Stand_For_No_Value)
+TEST(Palette, Values_And_Characters_Outside_It_Have_No_Counterpart)
 {
+    for (TColor Color : {clGrayText, clBtnFace, clSilver, TColor{0x123456}}) {
+        EXPECT_FALSE(File_Char_Of(Color).has_value()) << std::hex << Color;
+    }
     for (char Char : {'8', '9', 'a', 'X', '\0', '\t', '-', '\''}) {
         EXPECT_FALSE(Color_Of_File_Char(Char).has_value()) << int(Char);
     }
