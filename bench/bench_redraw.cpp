@@ -16,10 +16,18 @@
 // paint events of every widget and the pixels they cover, so the report shows
 // that a painted cell repaints only the cell on the grid and on the preview.
 //
+// Sheet: Redraw_Sheet for the range 1..255, every sprite holding random cells,
+// against a raw fill of the same pixels into an image of the same size: the
+// whole sheet black (QImage::fill), then 255 thumbnails of 32 x 32 pixels
+// written from a table of the cells' colours made before the clock starts. The painted-cell
+// cases above count the panel's repainted pixels too (sheet px): a painted
+// cell repaints its 2 x 2 pixels of its own thumbnail.
+//
 // CELLWRIGHT_BENCH_QUICK=1 changes nothing here but the run time given on the
 // command line.
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
@@ -30,6 +38,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "Bench_Support.h"
@@ -95,8 +104,10 @@ void Report_Paints(benchmark::State& Bench) {
     Bench.counters["paints"] = Per(Paints.Total().Events);
     Bench.counters["grid_px"] = Per(Paints.Of(Window->Form->Img_Sprite).Pixels);
     Bench.counters["mini_px"] = Per(Paints.Of(Window->Form->Img_Mini).Pixels);
+    Bench.counters["sheet_px"] = Per(Paints.Of(Window->Form->Sheet_View).Pixels);
     Bench.counters["other_px"] = Per(Paints.Total().Pixels - Paints.Of(Window->Form->Img_Sprite).Pixels -
-                                     Paints.Of(Window->Form->Img_Mini).Pixels);
+                                     Paints.Of(Window->Form->Img_Mini).Pixels -
+                                     Paints.Of(Window->Form->Sheet_View).Pixels);
 }
 
 // The call alone, timed by hand so that the repaint after it stays out of
@@ -111,6 +122,15 @@ void Redraw_Only(benchmark::State& Bench) {
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
     }
+}
+
+// The same with the Sprites panel hidden: what the panel's thumbnail of the
+// actual sprite adds to every redraw.
+void Redraw_Panel_Hidden(benchmark::State& Bench) {
+    Window->Form->Dock_Sheet->hide();
+    Redraw_Only(Bench);
+    Window->Form->Dock_Sheet->show();
+    Settle();
 }
 
 void Redraw_And_Repaint(benchmark::State& Bench) {
@@ -210,6 +230,81 @@ void Move_Paints_Nothing(benchmark::State& Bench) {
     Report_Paints(Bench);
 }
 
+// Every sprite of the store gets random cells of the nine values, and the
+// range becomes 1..255; Restore_Sheet_Range gives back the start-up state.
+void Fill_Store_At_Random() {
+    std::mt19937 Random(13);
+    for (TSprite& Sprite : Window->State.Sprites)
+        for (auto& Column : Sprite)
+            for (TColor& Cell : Column) Cell = Palette[Random() % Palette.size()].Color;
+    Window->State.First_Sprite = 1;
+    Window->State.Last_Sprite = Max_Sprite_Number;
+}
+
+void Restore_Sheet_Range() {
+    for (TSprite& Sprite : Window->State.Sprites)
+        for (auto& Column : Sprite) Column.fill(clBackground);
+    Window->State.First_Sprite = 1;
+    Window->State.Last_Sprite = 30;
+    Window->Form->Redraw_Sheet();
+    Settle();
+}
+
+void Redraw_Sheet_Full(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    Fill_Store_At_Random();
+    Form.Redraw_Sheet();
+    Settle();
+    for (auto _ : Bench) {
+        const auto Start = std::chrono::steady_clock::now();
+        Form.Redraw_Sheet();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+        Settle();
+    }
+    Bench.counters["slots"] = Form.Sheet_View->Slot_Count();
+    Restore_Sheet_Range();
+}
+
+void Sheet_Raw_Fill(benchmark::State& Bench) {
+    Fill_Store_At_Random();
+    const int Count = Max_Sprite_Number;
+    QImage Sheet(160, (Count + 3) / 4 * 54, QImage::Format_RGB32);
+    // The colour of each cell of each sprite, looked up before timing.
+    std::vector<std::array<std::array<QRgb, 16>, 16>> Colours(static_cast<std::size_t>(Count));
+    for (int N = 0; N < Count; ++N)
+        for (std::size_t X = 0; X < 16; ++X)
+            for (std::size_t Y = 0; Y < 16; ++Y) {
+                const TColor Cell = Window->State.Sprites[static_cast<std::size_t>(N + 1)][X][Y];
+                Colours[static_cast<std::size_t>(N)][Y][X] =
+                    Cell == clBackground ? qRgb(0, 128, 128)
+                                         : qRgb(static_cast<int>(Cell & 0xFF), static_cast<int>(Cell >> 8 & 0xFF),
+                                                static_cast<int>(Cell >> 16 & 0xFF));
+            }
+    auto* const Bits = reinterpret_cast<QRgb*>(Sheet.bits());
+    const auto Stride = static_cast<std::size_t>(Sheet.bytesPerLine() / 4);
+    for (auto _ : Bench) {
+        const auto Start = std::chrono::steady_clock::now();
+        // The background through Qt's own fill, the fastest way to blank a
+        // large image here (its stores bypass the cache).
+        Sheet.fill(qRgb(0, 0, 0));
+        for (int N = 0; N < Count; ++N) {
+            const std::size_t Left = static_cast<std::size_t>(N % 4 * 40 + 4);
+            const std::size_t Top = static_cast<std::size_t>(N / 4 * 54 + 4);
+            for (std::size_t Row = 0; Row < 32; ++Row) {
+                QRgb* const Line = Bits + (Top + Row) * Stride + Left;
+                const auto& Cells = Colours[static_cast<std::size_t>(N)][Row / 2];
+                for (std::size_t X = 0; X < 16; ++X) Line[2 * X] = Line[2 * X + 1] = Cells[X];
+            }
+        }
+        benchmark::DoNotOptimize(Bits);
+        benchmark::ClobberMemory();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+    }
+    Restore_Sheet_Range();
+}
+
 void Summarise(std::ostream& Out, const TBench_Results& Results) {
     const auto Time = [&](const std::string& Name) {
         const auto Found = Results.find(Name);
@@ -222,22 +317,30 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     const double Raw = Time("Redraw/baseline_raw_fill");
     Out << "Redraw_Act_Sprite (256 transparent cells) against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
-    for (const std::string Name : {"Redraw/redraw_act_sprite", "Redraw/redraw_and_repaint", "Redraw/baseline_raw_fill"})
+    for (const std::string Name : {"Redraw/redraw_act_sprite", "Redraw/redraw_act_sprite_panel_hidden",
+                                   "Redraw/redraw_and_repaint", "Redraw/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Raw));
 
     const double Idle = Time("Pointer/baseline_move_paints_nothing");
     Out << "\nOne pointer move through the window system, repaint included, against a move that\n"
            "paints nothing (same run); paint events and repainted pixels per move\n";
-    Out << Format("%-36s %9s %8s %7s %8s %8s %8s\n", "case", "time us", "x idle", "paints", "grid px", "mini px",
-                  "other px");
+    Out << Format("%-36s %9s %8s %7s %8s %8s %8s %8s\n", "case", "time us", "x idle", "paints", "grid px", "mini px",
+                  "sheet px", "other px");
     for (const std::string Name : {"Pointer/move_paints_cell", "Pointer/move_paints_next_cell",
                                    "Pointer/baseline_move_paints_nothing"})
-        Out << Format("%-36s %9.2f %8.2f %7.2f %8.0f %8.0f %8.0f\n", Name.c_str(), Time(Name) * 1e6,
+        Out << Format("%-36s %9.2f %8.2f %7.2f %8.0f %8.0f %8.0f %8.0f\n", Name.c_str(), Time(Name) * 1e6,
                       Ratio(Time(Name), Idle), Counter(Name, "paints"), Counter(Name, "grid_px"),
-                      Counter(Name, "mini_px"), Counter(Name, "other_px"));
-    Out << Format("(a painted cell changes %d pixels of the grid and %d of the preview)\n", 18 * 18, 2 * 2);
+                      Counter(Name, "mini_px"), Counter(Name, "sheet_px"), Counter(Name, "other_px"));
+    Out << Format("(a painted cell changes %d pixels of the grid, %d of the preview and %d of its thumbnail,\n"
+                  " whose whole is %d)\n", 18 * 18, 2 * 2, 2 * 2, 32 * 32);
     const double Redraw_Paints = Counter("Redraw/redraw_and_repaint", "grid_px");
     Out << Format("Redraw_Act_Sprite repaints %.0f pixels of the grid per call\n", Redraw_Paints);
+
+    const double Sheet_Raw = Time("Sheet/baseline_raw_fill");
+    Out << "\nRedraw_Sheet (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
+    Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
+    for (const std::string Name : {"Sheet/redraw_sheet", "Sheet/baseline_raw_fill"})
+        Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw));
 }
 
 }  // namespace
@@ -259,6 +362,8 @@ int main(int argc, char** argv) {
     Settle();
 
     benchmark::RegisterBenchmark("Redraw/redraw_act_sprite", Redraw_Only)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw/redraw_act_sprite_panel_hidden", Redraw_Panel_Hidden)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Redraw/redraw_and_repaint", Redraw_And_Repaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Redraw/baseline_raw_fill", Raw_Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pointer/move_paints_cell", Move_Paints_Cell)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -266,6 +371,11 @@ int main(int argc, char** argv) {
         ->UseRealTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pointer/baseline_move_paints_nothing", Move_Paints_Nothing)
         ->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark("Sheet/redraw_sheet", Redraw_Sheet_Full)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Sheet_Raw_Fill)
+        ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
     TSummary_Reporter Reporter(Summarise);
     benchmark::RunSpecifiedBenchmarks(&Reporter);

@@ -13,30 +13,39 @@
 //   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
 //   Main_History.cpp    undo and redo: the undo stack and the saved state
 //   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
+//   Main_Sheet.cpp      the sprite sheet panel "Sprites"
+//   Main_Tools.cpp      the drawing tools and their tool bar, onion skin
 //
 // Every handler reads and changes the editor state it was given (the
 // process-wide instance in the program, a fresh one in tests).
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-
 #include <optional>
+#include <vector>
 
 #include "model/Cell_Line.h"
+#include "model/Sprite_Shapes.h"
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/Sheet_View.h"
 #include "sysutils/SysUtils.h"
 
 class QAction;
+class QActionGroup;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
+class QScrollArea;
+class QSettings;
+class QToolBar;
 class QUndoStack;
 class TCells_Step;
 
@@ -129,13 +138,22 @@ public:
 private:
     // Cell (X, Y) of the actual sprite as the store holds it, drawn on the grid
     // and in the preview: its colour, and the X mark when it is transparent.
+    // Onion, when given, is the sprite whose cell shows faintly on the grid in
+    // a transparent one (the onion skin); the first form finds it itself.
     void Draw_Cell(int X, int Y);
+    void Draw_Cell(int X, int Y, const TSprite* Onion);
     // The cell box of (X, Y) on the grid and its mini box, filled with Color.
     void Fill_Cell_Box(int X, int Y, TColor Color);
     void Fill_Mini_Box(int X, int Y, TColor Color);
     // The white X mark of the box (L, T, R, B) on Canvas.
     static void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B);
     void Draw_Cell_X_Mark(int X, int Y);
+    // Cell (X, Y) of the grid as it shows Value: its box and, for a
+    // transparent cell, its X mark, over the onion skin when Onion is given.
+    void Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion);
+    // The sprite shown faintly under the actual one, or none: onion skin on,
+    // the animation not playing, and actual - 1 in the store.
+    const TSprite* Onion_Sprite() const;
 
 public:
     // --- Pointer painting and colour choice (Main_Pointer.cpp) ---
@@ -403,6 +421,96 @@ public:
     // failing that, its text; one undo step. Colours off the palette take the
     // nearest colour, with a box saying how many; nothing usable gives a box.
     void Paste_Sprite_Click();
+
+    // --- Sprite sheet panel (Main_Sheet.cpp) ---
+    // A dock panel with a thumbnail of each sprite of the working range. It
+    // follows every change: the drawing operations and the handlers tell it
+    // what changed, and while it is hidden it only notes that it is behind.
+    QDockWidget* Dock_Sheet = nullptr;
+    QScrollArea* Sheet_Scroll = nullptr;
+    TSheet_View* Sheet_View = nullptr;
+    // The sprite number of a slot and the slot of a sprite (-1 outside the range).
+    std::int32_t Sheet_Sprite(int Slot) const { return Sheet_First_ + Slot; }
+    int Sheet_Slot(std::int32_t N) const;
+    void Sheet_SlotClick(int Slot);
+    // Copies the sprite of slot From onto that of slot To: the question when
+    // the target is not empty, then one undo step; the target becomes actual.
+    void Sheet_SlotDrop(int From, int To);
+    void Sheet_SlotMenu(int Slot, QPoint Global);
+    // The context menu's entries for the sprite of Slot: it becomes the actual
+    // sprite, then Copy Sprite, Paste Sprite or Clear this Sprite runs.
+    void Sheet_Copy(int Slot);
+    void Sheet_Paste(int Slot);
+    void Sheet_Clear(int Slot);
+    // Every thumbnail anew: after a load, Clear All, a range change, an undo
+    // of many sprites, or when the panel is shown after being behind.
+    void Redraw_Sheet();
+    // Sprite N's thumbnail anew, and the frame and mark where they now belong.
+    void Redraw_Sheet_Sprite(std::int32_t N);
+    // Cell (X, Y) of sprite N was painted: only its pixels are drawn, unless the
+    // sprite became empty or stopped being so.
+    void Sheet_Cell_Painted(std::int32_t N, int X, int Y);
+    // The place and visibility of the panel and the tool bar, kept in the
+    // user's settings when the window closes and given back when it opens.
+    void Save_Window_Layout();
+    void Restore_Window_Layout();
+
+private:
+    void Create_Sheet();
+    bool Sheet_Live() const;
+    void Draw_Sheet_Thumbnail(int Slot);
+    void Show_Sheet_Marks();
+    std::int32_t Sheet_First_ = 0;
+    int Sheet_Framed_ = -1;
+    int Sheet_Marked_ = -1;
+    bool Sheet_Behind_ = true;
+    std::vector<bool> Sheet_Dimmed_;
+
+public:
+    // --- Drawing tools and onion skin (Main_Tools.cpp) ---
+    enum class TTool { Pencil, Line, Rectangle, Filled_Rectangle, Fill, Picker };
+    TTool Tool() const { return Tool_; }
+    void Set_Tool(TTool Tool);
+    QToolBar* Tool_Bar;
+    QAction* Act_Pencil;
+    QAction* Act_Line;
+    QAction* Act_Rectangle;
+    QAction* Act_Filled_Rectangle;
+    QAction* Act_Fill;
+    QAction* Act_Picker;
+    QAction* Act_Onion_Skin;
+    QAction* Act_Show_Sheet;
+    QMenu* Menu_Tools;
+    QMenu* Menu_View;
+    bool Onion_Skin() const { return Onion_Skin_; }
+    void Set_Onion_Skin(bool On);
+
+private:
+    void Create_Tools();
+    // The pointer handlers hand a press or a move to the active tool first;
+    // true when the tool took it (every tool but Pencil, and Alt held with any
+    // tool, which picks). A release ends the shape being dragged, if any.
+    bool Tool_MouseDown(TMouseButton Button, int X, int Y);
+    bool Tool_MouseMove(int X, int Y);
+    void Tool_MouseUp(TMouseButton Button, int X, int Y);
+    // The cells the dragged shape covers from its start to the cell under (X, Y).
+    TCell_List Shape_Cells(int X, int Y) const;
+    // The shape shown on the grid over the sprite, in place of the last one.
+    void Show_Shape(const TCell_List& Cells);
+    // Writes Color into Cells of sprite N as one undo step named Text, and
+    // shows the change.
+    void Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, const QString& Text);
+    void Pick_Color();
+    TTool Tool_ = TTool::Pencil;
+    bool Onion_Skin_ = false;
+    // The shape being dragged: its tool (a key pressed meanwhile changes the
+    // next shape, not this one), button, sprite, first cell and the cells shown.
+    bool Shape_Active_ = false;
+    TTool Shape_Tool_ = TTool::Line;
+    TMouseButton Shape_Button_ = mbLeft;
+    std::int32_t Shape_Sprite_ = 0;
+    TCell Shape_Start_{0, 0};
+    TCell_List Shape_Shown_;
 };
 
 // The one window of the program; set when it is created, null again once it is
@@ -413,6 +521,10 @@ extern TForm1* Form1;
 inline QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
 // The integer in an edit field; EConvertError when its text is none.
 inline std::int32_t Field_Value(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
+
+// The user's settings of the editor: recent files, the place of the panels
+// (in tests, a temporary folder set with QSettings::setPath).
+QSettings Editor_Settings();
 
 // Text of the warning questions.
 inline const QString Warning_Caption = QStringLiteral("WARNING");

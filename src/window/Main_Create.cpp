@@ -32,12 +32,15 @@ TForm1::TForm1(TEditor_State& State)
     Form1 = this;
     setWindowIcon(Program_Icon());
     Create_Controls();
+    Create_Sheet();
     Connect_Handlers();
     Set_Tab_Order();
     Accept_File_Drops();
     Create_History();
     FormCreate();
     Create_Menus();
+    Create_Tools();
+    Restore_Window_Layout();
 }
 
 TForm1::~TForm1() {
@@ -182,6 +185,8 @@ void TForm1::Initialize_All() {
     Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
     Show_Actual_Sprite_Number();
 
+    Redraw_Sheet();
+
     Fill_Img_ActColor();
     Clear_Screen();
     Redraw_Grid();
@@ -200,5 +205,6 @@ void TForm1::closeEvent(QCloseEvent* Event) {
         Event->ignore();
         return;
     }
+    Save_Window_Layout();
     Event->accept();
 }

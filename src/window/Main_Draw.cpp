@@ -4,6 +4,20 @@
 
 #include "window/Main.h"
 
+namespace {
+
+// Half the colour of Value and half the transparent colour: how a cell of the
+// sprite before shows in a transparent cell of the actual one.
+TColor Onion_Color(TColor Value) {
+    if (Value == clBackground) return clBackground;
+    const QRgb Under = To_Rgb(clBackground);
+    const QRgb Over = To_Rgb(Value);
+    const auto Mix = [](int A, int B) { return static_cast<TColor>((A + B) / 2); };
+    return Mix(qRed(Over), qRed(Under)) | Mix(qGreen(Over), qGreen(Under)) << 8 | Mix(qBlue(Over), qBlue(Under)) << 16;
+}
+
+}  // namespace
+
 void TForm1::Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B) {
     Canvas.Line(L, T, R, B, clWhite);
     Canvas.Line(R, T, L, B, clWhite);
@@ -24,12 +38,26 @@ void TForm1::Fill_Mini_Box(int X, int Y, TColor Color) {
     Img_Mini->Canvas().Fill(X * M, Y * M, X * M + M, Y * M + M, Color);
 }
 
-void TForm1::Draw_Cell(int X, int Y) {
+const TSprite* TForm1::Onion_Sprite() const {
+    if (!Onion_Skin_ || Anim_Timer->Enabled()) return nullptr;
+    if (!Is_Store_Sprite(State.Actual_Sprite) || !Is_Store_Sprite(State.Actual_Sprite - 1)) return nullptr;
+    return &State.Sprites[static_cast<std::size_t>(State.Actual_Sprite - 1)];
+}
+
+void TForm1::Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion) {
+    const bool Transparent = Value == clBackground;
+    const auto Under = [&] { return (*Onion)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]; };
+    Fill_Cell_Box(X, Y, Transparent && Onion != nullptr ? Onion_Color(Under()) : Value);
+    if (Transparent) Draw_Cell_X_Mark(X, Y);
+}
+
+void TForm1::Draw_Cell(int X, int Y) { Draw_Cell(X, Y, Onion_Sprite()); }
+
+void TForm1::Draw_Cell(int X, int Y, const TSprite* Onion) {
     const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-    Fill_Cell_Box(X, Y, Value);
+    Draw_Grid_Cell(X, Y, Value, Onion);
     Fill_Mini_Box(X, Y, Value);
-    if (Value == clBackground) Draw_Cell_X_Mark(X, Y);
 }
 
 void TForm1::Clear_Screen() {
@@ -50,17 +78,20 @@ void TForm1::Redraw_Grid() {
     for (int K = 0; K * C <= Height; ++K) Canvas.Line(0, K * C, Width, K * C, clGrayText);
 }
 
-// Repaints every cell of the square in use, changed or not. A sprite number
-// outside the store has no cells, and then nothing is drawn.
+// Repaints every cell of the square in use, changed or not, with the onion
+// skin where it is on. A sprite number outside the store has no cells, and
+// then nothing is drawn. The sheet panel's thumbnail of the sprite follows.
 void TForm1::Redraw_Act_Sprite() {
     if (!Is_Store_Sprite(State.Actual_Sprite)) return;
     const int W = Square_Width(State);
     const int H = Square_Height(State);
+    const TSprite* const Onion = Onion_Sprite();
     // One repaint request for each view, not one for every cell drawn.
     Img_Sprite->Canvas().Changing(QRect(0, 0, W * State.Case_Size, H * State.Case_Size));
     Img_Mini->Canvas().Changing(QRect(0, 0, W * State.Mini_Case_Size, H * State.Mini_Case_Size));
     for (int X = 0; X < W; ++X)
-        for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y);
+        for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y, Onion);
+    Redraw_Sheet_Sprite(State.Actual_Sprite);
 }
 
 void TForm1::Fill_Img_ActColor() {

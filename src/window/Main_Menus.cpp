@@ -18,10 +18,6 @@ namespace {
 const QString Program_Caption = QStringLiteral("Cellwright for Colour Maximite");
 const QString Recent_Files_Key = QStringLiteral("Recent_Files");
 
-// The user's settings of the editor (in tests, a temporary folder set with
-// QSettings::setPath).
-QSettings Editor_Settings() { return QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")); }
-
 // The platform's keys of a standard command, with Key among them.
 QList<QKeySequence> Standard_Keys(QKeySequence::StandardKey Standard, const QKeySequence& Key) {
     QList<QKeySequence> Keys = QKeySequence::keyBindings(Standard);
@@ -30,6 +26,8 @@ QList<QKeySequence> Standard_Keys(QKeySequence::StandardKey Standard, const QKey
 }
 
 }  // namespace
+
+QSettings Editor_Settings() { return QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")); }
 
 QAction* TForm1::Add_Action(QMenu* Menu, const QString& Text, const std::function<void()>& Handler) {
     auto* Action = new QAction(Text, this);  // owned by the window
@@ -118,7 +116,7 @@ void TForm1::Create_Menus() {
 
 QString TForm1::Shortcuts_Text() const {
     QString Text;
-    for (const QMenu* Menu : {Menu_File, Menu_Edit, Menu_Sprite, Menu_Animation})
+    for (const QMenu* Menu : {Menu_File, Menu_Edit, Menu_Sprite, Menu_Tools, Menu_Animation})
         for (const QAction* Action : Menu->actions()) {
             if (Action->shortcuts().isEmpty()) continue;
             QStringList Keys;

@@ -36,6 +36,7 @@ TCell TForm1::Stroke_Cell(int X, int Y) const {
 bool TForm1::Stroke_Held() const { return State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase; }
 
 void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
+    if (Tool_MouseDown(Button, X, Y)) return;
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
     Stroke_Cell_ = Stroke_Cell(X, Y);
@@ -50,6 +51,7 @@ void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
 // stroke paints up to the edge; coming back, from the edge on. The line's
 // first cell is passed over when the last event already painted it there.
 void TForm1::Img_SpriteMouseMove(int X, int Y) {
+    if (Tool_MouseMove(X, Y)) return;
     const bool Inside = Pointer_To_Cell(X, Y);
     if (!Stroke_Held()) return;
     const TCell Under = {State.Case_X, State.Case_Y};
@@ -74,7 +76,8 @@ void TForm1::Img_SpriteMouseMove(int X, int Y) {
     }
 }
 
-void TForm1::Img_SpriteMouseUp(TMouseButton, int, int) {
+void TForm1::Img_SpriteMouseUp(TMouseButton Button, int X, int Y) {
+    Tool_MouseUp(Button, X, Y);
     State.Mouse_State = Mouse_Idle;
     End_Stroke();
     Stroke_Cell_.reset();
@@ -95,6 +98,7 @@ void TForm1::Set_Sprite_Pixel() {
         else
             Erase_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
         Draw_Cell(State.Case_X, State.Case_Y);
+        Sheet_Cell_Painted(State.Actual_Sprite, State.Case_X, State.Case_Y);
     }
     Mark_Unsaved(State);
 }

@@ -64,8 +64,8 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
     import -window "$Window" "$Temp_Dir/window.png"
     Stop
     # The grid begins at (24, 72) of the client area, which lies below the
-    # menu bar (the window's height less the client area's 464), 20 pixels to
-    # a cell; a point of each cell box off its white X mark.
+    # menu bar and the tool bar (the window's height less the client area's
+    # 464), 20 pixels to a cell; a point of each cell box off its white X mark.
     Bar=$(( $(xwininfo -id "$Window" | awk "/Height:/ { print \$2 }") - 464 ))
     Expected=("srgb(0,0,0)" "srgb(0,0,255)" "srgb(0,255,0)" "srgb(0,255,255)" "srgb(255,0,0)"
               "srgb(255,0,255)" "srgb(255,255,0)" "srgb(255,255,255)" "srgb(0,128,128)")

@@ -3,9 +3,12 @@
 // drawing surfaces pixel for pixel.
 
 #include <QAbstractButton>
+#include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -104,7 +107,11 @@ TEST_F(Window_Test, Rounds_Toward_Zero_After_Creation) {
 
 TEST_F(Window_Test, Is_A_Fixed_Window_With_A_Close_Box_Only) {
     // The client area of 608 x 464 lies below the menu bar, which adds its
-    // height to the window's.
+    // height to the window's; with the sprite panel and the tool bar hidden
+    // nothing else is added.
+    Form->Dock_Sheet->hide();
+    Form->Tool_Bar->hide();
+    Form->layout()->activate();
     EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
     const int Bar = Form->menuBar()->height();
     EXPECT_GT(Bar, 0);

@@ -62,6 +62,7 @@ protected:
         // Each test starts without recent files (the settings live in a
         // temporary folder, see Qt_Test_Main.cpp).
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
+        QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Window_Layout"));
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));

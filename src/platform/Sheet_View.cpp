@@ -1,0 +1,186 @@
+#include "platform/Sheet_View.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/Pointer.h"
+#include "platform/Run_Handler.h"
+#include "platform/System_Colors.h"
+
+namespace {
+
+constexpr QRgb Sheet_Black = qRgb(0, 0, 0);
+constexpr QRgb Frame_White = qRgb(255, 255, 255);
+constexpr QRgb Mark_Yellow = qRgb(255, 255, 0);
+
+QRgb Halved(QRgb Value) { return qRgb(qRed(Value) / 2, qGreen(Value) / 2, qBlue(Value) / 2); }
+
+// To_Rgb for a thumbnail's cells, the transparent colour looked up once by the
+// caller. A full redraw converts 65,280 cells, plain colours and transparent
+// ones mixed at random, so the choice between the two is made without a
+// branch; other system colours, which no cell holds, take To_Rgb.
+QRgb Cell_Rgb(TColor Color, QRgb Transparent) {
+    const QRgb Plain = 0xFF000000u | (Color & 0xFFu) << 16 | (Color & 0xFF00u) | (Color >> 16 & 0xFFu);
+    const QRgb Is_Transparent = 0u - static_cast<QRgb>(Color == clBackground);  // all ones or none
+    if ((Color & 0x80000000u) != 0 && Color != clBackground) [[unlikely]]
+        return To_Rgb(Color);
+    return (Transparent & Is_Transparent) | (Plain & ~Is_Transparent);
+}
+
+}  // namespace
+
+TSheet_View::TSheet_View(QWidget* Parent) : QWidget(Parent), Bitmap_(0, 0, QImage::Format_RGB32) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(Window_Font());
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TSheet_View::Set_Slots(int Count, int First_Number) {
+    Count_ = std::max(Count, 0);
+    First_Number_ = First_Number;
+    const int Rows = (Count_ + Sheet_Columns - 1) / Sheet_Columns;
+    const QSize Size(Sheet_Columns * Sheet_Slot_Width, Rows * Sheet_Slot_Height);
+    if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
+    Bitmap_.fill(Sheet_Black);
+    Pressed_Slot_ = -1;
+    Dragging_ = false;
+    setFixedSize(Bitmap_.size());
+    Changed(Bitmap_.rect());
+}
+
+void TSheet_View::Changed(const QRect& Area) {
+    if (Pending_.contains(Area)) return;
+    Pending_ |= Area;
+    update(Pending_);
+}
+
+QRect TSheet_View::Slot_Rect(int Slot) const {
+    return {(Slot % Sheet_Columns) * Sheet_Slot_Width, (Slot / Sheet_Columns) * Sheet_Slot_Height, Sheet_Slot_Width,
+            Sheet_Slot_Height};
+}
+
+int TSheet_View::Slot_At(QPoint Pos) const {
+    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= Sheet_Columns * Sheet_Slot_Width) return -1;
+    const int Slot = (Pos.y() / Sheet_Slot_Height) * Sheet_Columns + Pos.x() / Sheet_Slot_Width;
+    return Is_Slot(Slot) ? Slot : -1;
+}
+
+void TSheet_View::Fill(const QRect& Area, QRgb Value) {
+    const QRect On_Image = Area & Bitmap_.rect();
+    if (On_Image.isEmpty()) return;
+    auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
+    const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
+    for (int Y = On_Image.top(); Y <= On_Image.bottom(); ++Y)
+        std::fill_n(Bits + static_cast<std::size_t>(Y) * Stride + On_Image.left(), On_Image.width(), Value);
+    Changed(On_Image);
+}
+
+void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width, int Height, bool Dimmed) {
+    if (!Is_Slot(Slot)) return;
+    Width = std::clamp(Width, 0, 16);
+    Height = std::clamp(Height, 0, 16);
+    const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left, Thumb_Top);
+    // Each cell's colour is converted once and written as its 2 x 2 pixels,
+    // column by column as the sprite holds its cells.
+    const QRgb Transparent = To_Rgb(clBackground);
+    auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
+    const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
+    QRgb* const Top_Left = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
+    for (int X = 0; X < 16; ++X) {
+        const auto& Column = Cells[static_cast<std::size_t>(X)];
+        for (int Y = 0; Y < 16; ++Y) {
+            QRgb Value = Sheet_Black;
+            if (X < Width && Y < Height) {
+                Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
+                if (Dimmed) Value = Halved(Value);
+            }
+            QRgb* const Pixel = Top_Left + static_cast<std::size_t>(2 * Y) * Stride + 2 * X;
+            Pixel[0] = Pixel[1] = Pixel[Stride] = Pixel[Stride + 1] = Value;
+        }
+    }
+    Changed(QRect(Origin, QSize(Thumb_Size, Thumb_Size)));
+}
+
+void TSheet_View::Draw_Cell(int Slot, int X, int Y, TColor Color) {
+    if (!Is_Slot(Slot) || X < 0 || Y < 0 || X >= 16 || Y >= 16) return;
+    const QPoint Origin =
+        Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left + X * Thumb_Cell_Size, Thumb_Top + Y * Thumb_Cell_Size);
+    Fill(QRect(Origin, QSize(Thumb_Cell_Size, Thumb_Cell_Size)), To_Rgb(Color));
+}
+
+void TSheet_View::Ring(int Slot, QRgb Value) {
+    const QPoint O = Slot_Rect(Slot).topLeft();
+    Fill(QRect(O + QPoint(2, 2), QSize(36, 2)), Value);
+    Fill(QRect(O + QPoint(2, 36), QSize(36, 2)), Value);
+    Fill(QRect(O + QPoint(2, 4), QSize(2, 32)), Value);
+    Fill(QRect(O + QPoint(36, 4), QSize(2, 32)), Value);
+}
+
+void TSheet_View::Set_Frame(int Slot, bool On) {
+    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Sheet_Black);
+}
+
+void TSheet_View::Set_Mark(int Slot, bool On) {
+    if (!Is_Slot(Slot)) return;
+    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Black);
+}
+
+void TSheet_View::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(this);
+    const QRect Area = Event->rect();
+    Painter.drawImage(Area, Bitmap_, Area);
+    Pending_ = QRect();
+    // The numbers are text over the black row below each thumbnail.
+    Painter.setPen(QColor(220, 220, 220));
+    for (int Slot = 0; Slot < Count_; ++Slot) {
+        const QRect Slot_Area = Slot_Rect(Slot);
+        const QRect Number_Row(Slot_Area.left(), Slot_Area.top() + 42, Sheet_Slot_Width, Sheet_Slot_Height - 42);
+        if (Number_Row.intersects(Area))
+            Painter.drawText(Number_Row, Qt::AlignHCenter | Qt::AlignTop, QString::number(First_Number_ + Slot));
+    }
+}
+
+void TSheet_View::mousePressEvent(QMouseEvent* Event) {
+    Event->accept();
+    if (Event->button() != Qt::LeftButton) return;
+    Press_Pos_ = Pixel_Position(Event);
+    Pressed_Slot_ = Slot_At(Press_Pos_);
+    Dragging_ = false;
+}
+
+void TSheet_View::mouseMoveEvent(QMouseEvent* Event) {
+    Event->accept();
+    if (Pressed_Slot_ < 0 || Dragging_ || !(Event->buttons() & Qt::LeftButton)) return;
+    if ((Pixel_Position(Event) - Press_Pos_).manhattanLength() >= QApplication::startDragDistance()) {
+        Dragging_ = true;
+        setCursor(Qt::DragCopyCursor);
+    }
+}
+
+void TSheet_View::mouseReleaseEvent(QMouseEvent* Event) {
+    Event->accept();
+    if (Event->button() != Qt::LeftButton || Pressed_Slot_ < 0) return;
+    const int From = Pressed_Slot_;
+    const bool Dragged = Dragging_;
+    const int To = Slot_At(Pixel_Position(Event));
+    Pressed_Slot_ = -1;
+    Dragging_ = false;
+    unsetCursor();
+    if (Dragged && To >= 0 && To != From) {
+        if (OnSlotDrop) Run_Handler([&] { OnSlotDrop(From, To); });
+    } else if (!Dragged && To == From) {
+        if (OnSlotClick) Run_Handler([&] { OnSlotClick(From); });
+    }
+}
+
+void TSheet_View::contextMenuEvent(QContextMenuEvent* Event) {
+    Event->accept();
+    const int Slot = Slot_At(Event->pos());
+    if (Slot >= 0 && OnSlotMenu) Run_Handler([&] { OnSlotMenu(Slot, Event->globalPos()); });
+}

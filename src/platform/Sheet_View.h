@@ -1,0 +1,97 @@
+#pragma once
+// A sheet of numbered thumbnails: one slot per sprite, in rows of
+// Sheet_Columns, each slot holding a Thumb_Size x Thumb_Size picture drawn by
+// the program, a frame around it, a mark below it and its number. The
+// pictures keep what is drawn on them, like a drawing surface; a change
+// repaints only its own pixels.
+//
+// Slot geometry, in pixels from the slot's top-left corner (slot s stands at
+// column s % Sheet_Columns, row s / Sheet_Columns, Sheet_Slot_Width x
+// Sheet_Slot_Height each):
+//   thumbnail  (4, 4) to (35, 35)
+//   frame      the 2-pixel ring from (2, 2) to (37, 37) around the thumbnail
+//   mark       the bar (4, 39) to (35, 41) below it
+//   number     the text row from y 42 down to the slot's bottom
+// Everything else, and an unused frame or mark, is black.
+//
+// The pointer: a left press and release on the same slot is a click; a left
+// press on one slot dragged beyond the drag distance and released on another
+// is a drop; the context menu key or right button asks for a slot's menu.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "sysutils/Colors.h"
+
+constexpr int Sheet_Columns = 4;
+constexpr int Sheet_Slot_Width = 40;
+constexpr int Sheet_Slot_Height = 54;
+constexpr int Thumb_Left = 4;
+constexpr int Thumb_Top = 4;
+constexpr int Thumb_Size = 32;
+constexpr int Thumb_Cell_Size = 2;
+
+// A thumbnail's cells, [column][row], as a sprite holds them.
+using TThumb_Cells = std::array<std::array<TColor, 16>, 16>;
+
+class TSheet_View : public QWidget {
+public:
+    explicit TSheet_View(QWidget* Parent);
+
+    // Count slots numbered First_Number, First_Number + 1, ...; every picture
+    // black, no frame, no mark.
+    void Set_Slots(int Count, int First_Number);
+    int Slot_Count() const { return Count_; }
+
+    // The thumbnail of Slot: the first Width x Height cells at two pixels
+    // each, the rest of it black. Dimmed halves every colour.
+    void Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width, int Height, bool Dimmed);
+    // One cell of Slot's thumbnail in Color.
+    void Draw_Cell(int Slot, int X, int Y, TColor Color);
+    // Slot's frame white (On) or black, and its mark yellow (On) or black.
+    void Set_Frame(int Slot, bool On);
+    void Set_Mark(int Slot, bool On);
+
+    // The slot under Pos, or -1.
+    int Slot_At(QPoint Pos) const;
+    // Slot's rectangle in the view.
+    QRect Slot_Rect(int Slot) const;
+    const QImage& Bitmap() const { return Bitmap_; }
+    QRgb Pixel(int X, int Y) const { return Bitmap_.valid(X, Y) ? Bitmap_.pixel(X, Y) : 0; }
+
+    std::function<void(int Slot)> OnSlotClick;
+    std::function<void(int From, int To)> OnSlotDrop;
+    std::function<void(int Slot, QPoint Global)> OnSlotMenu;
+
+    QSize sizeHint() const override { return Bitmap_.size(); }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+
+private:
+    void Fill(const QRect& Area, QRgb Value);
+    // Asks for a repaint of Area. What changed since the last paint is kept as
+    // one bounding rectangle, and Qt is asked again only when Area lies
+    // outside it: a full redraw of 255 thumbnails costs one request, not a
+    // region of 255 pieces, while a single cell still repaints only itself.
+    void Changed(const QRect& Area);
+    void Ring(int Slot, QRgb Value);
+    bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
+
+    QImage Bitmap_;
+    QRect Pending_;
+    int Count_ = 0;
+    int First_Number_ = 0;
+    int Pressed_Slot_ = -1;
+    QPoint Press_Pos_;
+    bool Dragging_ = false;
+};

@@ -1,0 +1,396 @@
+// The sprite sheet panel: its thumbnails against the store, the frame and the
+// mark, selection by a click, copying by a drag, its context menu entries, and
+// how it follows strokes, commands, loads, range changes and the animation.
+
+#include <QDockWidget>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+
+#include "Window_Fixture.h"
+
+class Sheet_Test : public Window_Test {
+protected:
+    static constexpr QRgb Dim_Teal = qRgb(0, 64, 64);  // an empty sprite's thumbnail
+    static constexpr QRgb Yellow = qRgb(255, 255, 0);
+
+    // Every pixel of the sheet as the store and the settings say: slot s shows
+    // sprite First_Sprite + s, its first Sprite_Width x Sprite_Height cells at
+    // two pixels each from (4, 4) of the slot, an empty sprite in half-strength
+    // teal, the rest black; a white ring (2, 2)-(37, 37) round the Framed
+    // sprite, a yellow bar (4, 39)-(35, 41) under the Marked one.
+    testing::AssertionResult Sheet_Shows(int Framed, int Marked = -1) const {
+        const TSheet_View* View = Form->Sheet_View;
+        const int Count = State->Last_Sprite - State->First_Sprite + 1;
+        if (View->Slot_Count() != Count)
+            return testing::AssertionFailure() << View->Slot_Count() << " slots for " << Count << " sprites";
+        const int Rows = (Count + 3) / 4;
+        if (View->Bitmap().size() != QSize(160, Rows * 54))
+            return testing::AssertionFailure() << "size " << View->Bitmap().width() << "x" << View->Bitmap().height();
+        return Pixels_Of(View->Bitmap(), [&](int X, int Y) -> QRgb {
+            const int Slot = Y / 54 * 4 + X / 40;
+            const int N = State->First_Sprite + Slot;
+            const int Lx = X % 40, Ly = Y % 54;
+            if (Slot >= Count) return Black;
+            if (Lx >= 4 && Lx < 36 && Ly >= 4 && Ly < 36) {
+                const int Cx = (Lx - 4) / 2, Cy = (Ly - 4) / 2;
+                if (Cx >= State->Sprite_Width || Cy >= State->Sprite_Height) return Black;
+                bool Empty = true;
+                for (int I = 0; I < 16; ++I)
+                    for (int J = 0; J < 16; ++J) Empty = Empty && Cell(N, I, J) == clBackground;
+                if (Empty) return Dim_Teal;
+                return Rgb_Of(Cell(N, Cx, Cy));
+            }
+            if (Lx >= 2 && Lx < 38 && Ly >= 2 && Ly < 38) return N == Framed ? White : Black;
+            if (Lx >= 4 && Lx < 36 && Ly >= 39 && Ly < 42) return N == Marked ? Yellow : Black;
+            return Black;
+        });
+    }
+
+    static QRgb Rgb_Of(TColor Color) {
+        if (Color == clBackground) return Teal;
+        return qRgb(static_cast<int>(Color & 0xFF), static_cast<int>(Color >> 8 & 0xFF),
+                    static_cast<int>(Color >> 16 & 0xFF));
+    }
+
+    template <typename Expectation>
+    static testing::AssertionResult Pixels_Of(const QImage& Bitmap, Expectation Expected) {
+        int Differences = 0;
+        std::string Report;
+        for (int Y = 0; Y < Bitmap.height(); ++Y)
+            for (int X = 0; X < Bitmap.width(); ++X) {
+                const QRgb Got = Bitmap.pixel(X, Y) & 0xFFFFFF;
+                const QRgb Want = Expected(X, Y) & 0xFFFFFF;
+                if (Got != Want && ++Differences <= 5)
+                    Report += "\n  (" + std::to_string(X) + ", " + std::to_string(Y) + ") holds " +
+                              QString::number(Got, 16).toStdString() + ", expected " +
+                              QString::number(Want, 16).toStdString();
+            }
+        if (Differences == 0) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << Differences << " pixels differ:" << Report;
+    }
+
+    // A point inside the thumbnail of sprite N.
+    QPoint Thumb_Of(int N) const {
+        return Form->Sheet_View->Slot_Rect(N - State->First_Sprite).topLeft() + QPoint(20, 20);
+    }
+    void Click_Thumb(int N) { QTest::mouseClick(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(N)); }
+    void Drag_Thumb(int From, int To) {
+        QTest::mousePress(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(From));
+        QTest::mouseMove(Form->Sheet_View, Thumb_Of(From) + QPoint(8, 8));
+        QTest::mouseMove(Form->Sheet_View, Thumb_Of(To));
+        QTest::mouseRelease(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(To));
+    }
+    void Paint_Red(int X, int Y) {
+        Click(Form->Pan_col4);
+        Press(Qt::LeftButton, X * 20 + 5, Y * 20 + 5);
+        Release(Qt::LeftButton, X * 20 + 5, Y * 20 + 5);
+    }
+};
+
+TEST_F(Sheet_Test, IsADockPanelBesideTheClientAreaShowingTheRange) {
+    ASSERT_NE(Form->Dock_Sheet, nullptr);
+    EXPECT_EQ(Form->Dock_Sheet->windowTitle(), "Sprites");
+    EXPECT_TRUE(Form->Dock_Sheet->isVisible());
+    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sheet), Qt::RightDockWidgetArea);
+    EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, ThumbnailsShowTheStoreWithEmptySpritesDimmed) {
+    Set_Cell(2, 0, 0, clRed);
+    Set_Cell(3, 15, 15, clWhite);
+    Set_Cell(3, 7, 4, clBlue);
+    Set_Cell(30, 3, 3, clYellow);
+    Set_Cell(31, 3, 3, clYellow);  // beyond the range: not on the sheet
+    Form->Redraw_Sheet();
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, SizeBelowSixteenShowsTheSquareOnly) {
+    Set_Cell(4, 2, 2, clLime);
+    Set_Cell(4, 12, 12, clRed);  // outside the square of 8: black, but the sprite is not empty
+    Set_Cell(5, 12, 12, clRed);
+    State->Sprite_Width = 8;
+    State->Sprite_Height = 8;
+    Form->Redraw_Sheet();
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, ClickSelectsTheSpriteAsTheScrollBarDoes) {
+    Set_Cell(7, 1, 1, clRed);
+    Form->Redraw_Sheet();
+    Click_Thumb(7);
+    EXPECT_EQ(State->Actual_Sprite, 7);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 7);
+    EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "7");
+    EXPECT_TRUE(Views_Show({{1, 1, Red}}));
+    EXPECT_TRUE(Sheet_Shows(7));
+    EXPECT_TRUE(State->Sprites_Saved);
+    // Below the last thumbnail of a partial row nothing is selected.
+    QTest::mouseClick(Form->Sheet_View, Qt::LeftButton, {}, QPoint(3 * 40 + 20, 7 * 54 + 20));
+    EXPECT_EQ(State->Actual_Sprite, 7);
+}
+
+TEST_F(Sheet_Test, DragOntoAnEmptySpriteCopiesWithoutAQuestion) {
+    Set_Cell(2, 4, 5, clRed);
+    Set_Cell(2, 15, 15, clBlue);
+    Form->Redraw_Sheet();
+    Drag_Thumb(2, 9);
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_EQ(Cell(9, 4, 5), clRed);
+    EXPECT_EQ(Cell(9, 15, 15), clBlue);
+    EXPECT_EQ(Cell(2, 4, 5), clRed);
+    EXPECT_EQ(State->Actual_Sprite, 9);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 9);
+    EXPECT_FALSE(State->Sprites_Saved);
+    EXPECT_TRUE(Sheet_Shows(9));
+    EXPECT_TRUE(Views_Show({{4, 5, Red}, {15, 15, qRgb(0, 0, 255)}}));
+}
+
+TEST_F(Sheet_Test, DragOntoASpriteWithCellsAsksFirst) {
+    Set_Cell(2, 4, 5, clRed);
+    Set_Cell(3, 0, 0, clWhite);
+    Form->Redraw_Sheet();
+    Answers = {IDNO};
+    Drag_Thumb(2, 3);
+    ASSERT_EQ(Questions.size(), 1u);
+    EXPECT_EQ(Questions[0], "The target Sprite is not empty , do you want to rewrite");
+    EXPECT_EQ(Captions[0], "WARNING");
+    EXPECT_EQ(Cell(3, 4, 5), clBackground);
+    EXPECT_EQ(State->Actual_Sprite, 1);
+    EXPECT_TRUE(State->Sprites_Saved);
+    EXPECT_TRUE(Sheet_Shows(1));
+
+    Answers = {IDYES};
+    Drag_Thumb(2, 3);
+    EXPECT_EQ(Questions.size(), 2u);
+    EXPECT_EQ(Cell(3, 4, 5), clRed);
+    EXPECT_EQ(Cell(3, 0, 0), clBackground);
+    EXPECT_EQ(State->Actual_Sprite, 3);
+    EXPECT_TRUE(Sheet_Shows(3));
+}
+
+TEST_F(Sheet_Test, ShortMovesAndDropsOffTheSheetCopyNothing) {
+    Set_Cell(2, 4, 5, clRed);
+    Form->Redraw_Sheet();
+    // A press and release on one thumbnail with a small move between is a click.
+    QTest::mousePress(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(2));
+    QTest::mouseMove(Form->Sheet_View, Thumb_Of(2) + QPoint(1, 0));
+    QTest::mouseRelease(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(2) + QPoint(1, 0));
+    EXPECT_EQ(State->Actual_Sprite, 2);
+    // A drag back onto its own thumbnail, or off the sheet, copies nothing.
+    Drag_Thumb(2, 2);
+    QTest::mousePress(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(2));
+    QTest::mouseMove(Form->Sheet_View, Thumb_Of(2) + QPoint(10, 10));
+    QTest::mouseRelease(Form->Sheet_View, Qt::LeftButton, {}, QPoint(-30, 5));
+    for (int N = 0; N < 256; ++N)
+        if (N != 2) {
+            EXPECT_EQ(Cell(N, 4, 5), clBackground) << N;
+        }
+    EXPECT_TRUE(State->Sprites_Saved);
+}
+
+TEST_F(Sheet_Test, FollowsStrokesWithTheThumbnailOfThePaintedSprite) {
+    Paint_Red(3, 2);
+    EXPECT_TRUE(Sheet_Shows(1));  // no longer dimmed
+    Press(Qt::LeftButton, 5, 5);
+    Move(25, 5);
+    Move(45, 25);
+    Release(Qt::LeftButton, 45, 25);
+    EXPECT_TRUE(Sheet_Shows(1));
+    // Erasing every painted cell makes the sprite empty again.
+    Press(Qt::RightButton, 5, 5);
+    Move(25, 5);
+    Move(45, 25);
+    Move(65, 45);
+    Release(Qt::RightButton, 65, 45);
+    EXPECT_EQ(Cell(1, 3, 2), clBackground);
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, FollowsCommandsCopiesAndClearAll) {
+    Paint_Red(0, 0);
+    Click(Form->Butt_MoveRight);
+    EXPECT_TRUE(Sheet_Shows(1));
+    Click(Form->Butt_CopyNext);
+    EXPECT_TRUE(Sheet_Shows(2));
+    Click(Form->Btn_Clear_This_Sprite);
+    EXPECT_TRUE(Sheet_Shows(2));
+    Answers = {IDYES};
+    Click(Form->Btn_Clear_All);
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, FollowsRangeChangesAndLoads) {
+    Set_Cell(12, 5, 5, clRed);
+    Set_Cell(40, 5, 5, clBlue);
+    Paste(Form->Txt_First_Sprite, "10");
+    EXPECT_TRUE(Sheet_Shows(30));
+    Paste(Form->Txt_Last_Sprite, "255");
+    EXPECT_EQ(Form->Sheet_View->Slot_Count(), 246);
+    EXPECT_TRUE(Sheet_Shows(255));
+
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("two.spr");
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    QByteArray Text = "'\r\n'\r\n16,2\r\n";
+    for (int Sprite = 1; Sprite <= 2; ++Sprite)
+        for (int Row = 0; Row < 16; ++Row)
+            Text += (Sprite == 2 && Row == 3 ? QByteArray("   4") : QByteArray()) + "\r\n";
+    File.write(Text);
+    File.close();
+    Dialog_Answers.push_back(Path);
+    Click(Form->Btn_Load);
+    ASSERT_EQ(State->Last_Sprite, 2);
+    EXPECT_EQ(Cell(2, 3, 3), clRed);
+    EXPECT_EQ(Form->Sheet_View->Slot_Count(), 2);
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, MarksTheFrameOnShowWhileTheAnimationPlays) {
+    for (int N = 1; N <= 4; ++N) Set_Cell(N, N, 0, clRed);
+    Form->Redraw_Sheet();
+    Click_Thumb(3);
+    Paste(Form->Txt_Anim_From, "1");
+    Paste(Form->Txt_Anim_To, "4");
+    Click(Form->Butt_Play);
+    // The scroll bar follows the frames of the range, and the frame with it.
+    Form->Anim_TimerTimer();
+    EXPECT_EQ(State->Actual_Sprite, 1);
+    EXPECT_TRUE(Sheet_Shows(1, 1));
+    Form->Anim_TimerTimer();
+    EXPECT_TRUE(Sheet_Shows(2, 2));
+    Click(Form->Butt_Stop);
+    EXPECT_EQ(State->Actual_Sprite, 1);
+    EXPECT_TRUE(Sheet_Shows(1));
+
+    // Frames beyond the range have no thumbnail: nothing is marked, and the
+    // frame stays on the scroll bar's sprite.
+    Click_Thumb(3);
+    Paste(Form->Txt_Anim_From, "40");
+    Paste(Form->Txt_Anim_To, "41");
+    Click(Form->Butt_Play);
+    Form->Anim_TimerTimer();
+    EXPECT_EQ(State->Actual_Sprite, 40);
+    EXPECT_TRUE(Sheet_Shows(3));
+    Click(Form->Butt_Stop);
+    EXPECT_TRUE(Sheet_Shows(3));
+}
+
+TEST_F(Sheet_Test, HiddenPanelCatchesUpWhenShownAgain) {
+    Form->Dock_Sheet->hide();
+    Paint_Red(2, 2);
+    Set_Cell(5, 0, 0, clBlue);
+    Answers = {IDYES};
+    Paste(Form->Txt_Last_Sprite, "12");
+    Form->Dock_Sheet->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Sheet_Shows(12));
+}
+
+TEST_F(Sheet_Test, ContextMenuCopiesPastesAndClears) {
+    Set_Cell(4, 1, 2, clRed);
+    Set_Cell(6, 9, 9, clBlue);
+    Form->Redraw_Sheet();
+    Form->Sheet_Copy(4 - 1);
+    EXPECT_EQ(State->Actual_Sprite, 4);
+    Form->Sheet_Paste(6 - 1);
+    EXPECT_EQ(State->Actual_Sprite, 6);
+    EXPECT_EQ(Cell(6, 1, 2), clRed);
+    EXPECT_EQ(Cell(6, 9, 9), clBackground);
+    EXPECT_TRUE(Sheet_Shows(6));
+    Form->Sheet_Clear(4 - 1);
+    EXPECT_EQ(State->Actual_Sprite, 4);
+    EXPECT_EQ(Cell(4, 1, 2), clBackground);
+    EXPECT_TRUE(Sheet_Shows(4));
+}
+
+TEST_F(Sheet_Test, ContextMenuOffersCopyPasteAndClear) {
+    Set_Cell(4, 1, 2, clRed);
+    Form->Redraw_Sheet();
+    QStringList Entries;
+    QTimer::singleShot(0, [&] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (Menu == nullptr) return;
+        for (QAction* Action : Menu->actions()) Entries << Action->text();
+        for (QAction* Action : Menu->actions())
+            if (Action->text() == "Clear") Menu->setActiveAction(Action);
+        QTest::keyClick(Menu, Qt::Key_Return);
+    });
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Thumb_Of(4), Form->Sheet_View->mapToGlobal(Thumb_Of(4)));
+    QApplication::sendEvent(Form->Sheet_View, &Event);
+    EXPECT_EQ(Entries, QStringList({"Copy", "Paste", "Clear"}));
+    EXPECT_EQ(State->Actual_Sprite, 4);
+    EXPECT_EQ(Cell(4, 1, 2), clBackground);
+}
+
+TEST_F(Sheet_Test, FollowsUndoAndRedo) {
+    Set_Cell(2, 4, 5, clRed);
+    Form->Redraw_Sheet();
+    Drag_Thumb(2, 9);
+    Paint_Red(0, 0);
+    EXPECT_EQ(Form->History().undoText(), "Paint");
+    Form->Act_Undo->trigger();
+    EXPECT_EQ(Cell(9, 0, 0), clBackground);
+    EXPECT_TRUE(Sheet_Shows(9));
+    EXPECT_EQ(Form->History().undoText(), "Copy Sprite 2 to 9");
+    Form->Act_Undo->trigger();
+    EXPECT_EQ(Cell(9, 4, 5), clBackground);
+    // Undone, the move to the target is undone too.
+    EXPECT_EQ(State->Actual_Sprite, 1);
+    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(State->Sprites_Saved);
+    Form->Act_Redo->trigger();
+    EXPECT_EQ(Cell(9, 4, 5), clRed);
+    EXPECT_EQ(State->Actual_Sprite, 9);
+    EXPECT_TRUE(Sheet_Shows(9));
+    // Clear All and its undo: every thumbnail.
+    Answers = {IDYES};
+    Click(Form->Btn_Clear_All);
+    EXPECT_TRUE(Sheet_Shows(1));
+    Form->Act_Undo->trigger();
+    EXPECT_EQ(Cell(9, 4, 5), clRed);
+    EXPECT_TRUE(Sheet_Shows(State->Actual_Sprite));
+}
+
+TEST_F(Sheet_Test, PlaceAndVisibilityAreKeptInTheSettings) {
+    Form->addDockWidget(Qt::LeftDockWidgetArea, Form->Dock_Sheet);
+    Form->Act_Show_Sheet->trigger();
+    EXPECT_FALSE(Form->Dock_Sheet->isVisible());
+    ASSERT_TRUE(Form->close());
+    Form = std::make_unique<TForm1>(*State);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    EXPECT_FALSE(Form->Dock_Sheet->isVisible());
+    EXPECT_FALSE(Form->Act_Show_Sheet->isChecked());
+    Form->Act_Show_Sheet->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->Dock_Sheet->isVisible());
+    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sheet), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(Sheet_Shows(1));
+}
+
+TEST_F(Sheet_Test, ViewMenuHoldsThePanelTheToolBarAndOnionSkin) {
+    QStringList Entries;
+    for (const QAction* Action : Form->Menu_View->actions())
+        if (!Action->isSeparator()) Entries << Action->text().remove('&');
+    EXPECT_EQ(Entries, QStringList({"Sprites Panel", "Tool Bar", "Onion Skin"}));
+    EXPECT_FALSE(Form->Act_Onion_Skin->isChecked());
+    EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
+}
+
+TEST_F(Sheet_Test, ScrollsToTheSpriteChosenWithTheScrollBar) {
+    Paste(Form->Txt_Last_Sprite, "255");
+    Form->Scroll_Actual_Sprite->Set_Position(1);
+    QApplication::processEvents();
+    const QRect Last = Form->Sheet_View->Slot_Rect(200 - 1);
+    EXPECT_FALSE(Form->Sheet_View->visibleRegion().contains(Last));
+    Form->Scroll_Actual_Sprite->Set_Position(200);
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->Sheet_View->visibleRegion().contains(Last));
+    EXPECT_TRUE(Sheet_Shows(200));
+}
