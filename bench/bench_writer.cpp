@@ -1,18 +1,24 @@
-// The sprite file writer against writing the same bytes in one call.
+// The sprite file writer against writing the same bytes without formatting.
 //
 // Save_File formats the rows, writes them under a temporary name beside the
-// target (mkstemp), forces them to disk (fsync) and renames the file over the
-// target. The fair baseline does the same file steps with the finished bytes
-// in one write: mkstemp, write, fsync, close, rename; the ratio then prices
-// the formatting and the buffering alone. A second baseline writes the bytes
-// with a plain open, write, close: it shows what the safe replacement costs on
-// top, which is the file system's price and not the formatter's.
+// target (mkstemp), forces them to disk (fsync), renames the file over the
+// target and forces the folder's new name to disk. Baselines with the finished
+// bytes, each replacing a file of its own:
+//   baseline_fsync_rename         mkstemp, one write, fsync, close, rename;
+//   baseline_fsync_rename_folder  the same, then an fsync of the folder: the
+//                                 file steps of Save_File, done by hand;
+//   text_writer_bytes             the bytes through the writer's own text
+//                                 layer: Save_File less the formatting;
+//   baseline_plain                open, write, close, no sync: what the safe
+//                                 replacement costs is the file system's price.
 //
-// The files go to a RAM-backed folder (/dev/shm where there is one), so that
-// no disk enters the figures. Sizes: 50 and 255 sprites, the most a file can
-// hold; the summary compares the throughput at both to show that the time
-// grows in proportion to the size. CELLWRIGHT_BENCH_QUICK=1 changes nothing
-// here but the run time given on the command line: the sets are small.
+// The files go to a folder beside the benchmark program, on the build folder's
+// file system, so that the fsync is the one a user's save pays on a real disk
+// and not the free one of a RAM-backed folder. Disk syncs vary from one to the
+// next, so run with repetitions and random interleaving (see the performance
+// notes). Sizes: 50 and 255 sprites, the most a file can hold.
+// CELLWRIGHT_BENCH_QUICK=1 changes nothing here but the run time given on the
+// command line: the sets are small.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,28 +38,27 @@
 #include "Bench_Support.h"
 #include "model/Variables.h"
 #include "spritefile/Sprite_File.h"
+#include "spritefile/Text_File.h"
 
 namespace {
 
-// A fresh folder for the run's files in RAM, removed at the end.
-class TShm_Folder {
+// A fresh folder for the run's files beside the benchmark program, removed at
+// the end.
+class TBench_Folder {
 public:
-    TShm_Folder() {
+    TBench_Folder() {
         std::error_code Error;
-        const std::filesystem::path Shm = "/dev/shm";
-        const std::filesystem::path Base =
-            std::filesystem::is_directory(Shm, Error) && access(Shm.c_str(), W_OK) == 0
-                ? Shm
-                : std::filesystem::temp_directory_path();
+        const std::filesystem::path Program = std::filesystem::read_symlink("/proc/self/exe", Error);
+        const std::filesystem::path Base = Error ? std::filesystem::current_path() : Program.parent_path();
         Folder = Base / ("cellwright-bench-writer-" + std::to_string(getpid()));
         std::filesystem::create_directories(Folder);
     }
-    ~TShm_Folder() {
+    ~TBench_Folder() {
         std::error_code Ignored;
         std::filesystem::remove_all(Folder, Ignored);
     }
-    TShm_Folder(const TShm_Folder&) = delete;
-    TShm_Folder& operator=(const TShm_Folder&) = delete;
+    TBench_Folder(const TBench_Folder&) = delete;
+    TBench_Folder& operator=(const TBench_Folder&) = delete;
 
     std::string Path(const std::string& Name) const { return (Folder / Name).string(); }
     std::string Where() const { return Folder.parent_path().string(); }
@@ -72,7 +77,7 @@ bool Write_Once(int Fd, const std::string& Bytes) {
     return write(Fd, Bytes.data(), Bytes.size()) == static_cast<ssize_t>(Bytes.size());
 }
 
-// The same file steps as Save_File, the bytes ready-made.
+// Write, sync and rename, the bytes ready-made.
 bool Replace_Safely(const std::string& Path, const std::string& Bytes) {
     std::string Template = Path + ".XXXXXX";
     const int Fd = mkostemp(Template.data(), O_CLOEXEC);
@@ -80,6 +85,23 @@ bool Replace_Safely(const std::string& Path, const std::string& Bytes) {
     const bool Written = Write_Once(Fd, Bytes) && fsync(Fd) == 0;
     const bool Closed = close(Fd) == 0;
     return Written && Closed && rename(Template.c_str(), Path.c_str()) == 0;
+}
+
+// Replace_Safely, then the folder's new name forced to disk.
+bool Replace_And_Sync_Folder(const std::string& Path, const std::string& Bytes) {
+    if (!Replace_Safely(Path, Bytes)) return false;
+    const int Fd = open(std::filesystem::path(Path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Fd < 0) return false;
+    const bool Synced = fsync(Fd) == 0;
+    return close(Fd) == 0 && Synced;
+}
+
+// The bytes through the text layer that Save_File writes with.
+bool Write_Through_Text_Layer(const std::string& Path, const std::string& Bytes) {
+    TText_Writer Writer(Path);
+    Writer.Write_Bytes(Bytes);
+    Writer.Commit();
+    return true;
 }
 
 bool Write_Plainly(const std::string& Path, const std::string& Bytes) {
@@ -103,7 +125,7 @@ std::unique_ptr<TEditor_State> Make_State(int Count, const std::string& Path) {
     return State;
 }
 
-void Register_Case(const TShm_Folder& Folder, int Count) {
+void Register_Case(const TBench_Folder& Folder, int Count) {
     const std::string Case = "Sprites_" + std::to_string(Count);
     auto State = Make_State(Count, Folder.Path(Case + ".spr"));
     Save_File(*State);
@@ -120,47 +142,40 @@ void Register_Case(const TShm_Folder& Folder, int Count) {
                                  })
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
-    const std::string Safe_Path = Folder.Path(Case + "_safe.spr");
-    benchmark::RegisterBenchmark((Case + "/baseline_fsync_rename").c_str(),
-                                 [Safe_Path, Bytes, Size](benchmark::State& Bench) {
-                                     for (auto _ : Bench)
-                                         if (!Replace_Safely(Safe_Path, Bytes)) Bench.SkipWithError("write failed");
-                                     Bench.SetBytesProcessed(Bench.iterations() * Size);
-                                 })
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
-    const std::string Plain_Path = Folder.Path(Case + "_plain.spr");
-    benchmark::RegisterBenchmark((Case + "/baseline_plain").c_str(),
-                                 [Plain_Path, Bytes, Size](benchmark::State& Bench) {
-                                     for (auto _ : Bench)
-                                         if (!Write_Plainly(Plain_Path, Bytes)) Bench.SkipWithError("write failed");
-                                     Bench.SetBytesProcessed(Bench.iterations() * Size);
-                                 })
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+    const auto Baseline = [&](const std::string& Role, bool (*Write)(const std::string&, const std::string&)) {
+        const std::string Path = Folder.Path(Case + "_" + Role + ".spr");
+        benchmark::RegisterBenchmark((Case + "/" + Role).c_str(),
+                                     [Path, Bytes, Size, Write](benchmark::State& Bench) {
+                                         for (auto _ : Bench)
+                                             if (!Write(Path, Bytes)) Bench.SkipWithError("write failed");
+                                         Bench.SetBytesProcessed(Bench.iterations() * Size);
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMicrosecond);
+    };
+    Baseline("baseline_fsync_rename", Replace_Safely);
+    Baseline("baseline_fsync_rename_folder", Replace_And_Sync_Folder);
+    Baseline("text_writer_bytes", Write_Through_Text_Layer);
+    Baseline("baseline_plain", Write_Plainly);
 }
 
 void Summarise(std::ostream& Out, const TBench_Results& Results, const std::string& Where) {
-    auto Rate = [&](const std::string& Name) {
+    auto Time = [&](const std::string& Name) {
         const auto Found = Results.find(Name);
-        return Found == Results.end() ? 0.0 : Found->second.Counter("bytes_per_second");
+        return Found == Results.end() ? 0.0 : Found->second.Seconds;
     };
-    Out << "Writer against writing the same bytes in one call (files in " << Where << ", same run)\n";
-    Out << Format("%-12s %12s %14s %14s %10s %10s\n", "case", "writer MB/s", "fsync+rename", "plain MB/s",
-                  "ratio", "vs plain");
+    Out << "Save_File against the same bytes written without formatting (files in " << Where
+        << ", same run)\n";
+    Out << Format("%-12s %10s %14s %14s %14s %12s\n", "case", "save us", "x fsync+rename", "x same steps",
+                  "x text layer", "x plain");
     for (const std::string Case : {"Sprites_50", "Sprites_255"}) {
-        const double Writer = Rate(Case + "/save_file");
-        const double Safe = Rate(Case + "/baseline_fsync_rename");
-        const double Plain = Rate(Case + "/baseline_plain");
+        const double Writer = Time(Case + "/save_file");
         if (Writer == 0) continue;
-        Out << Format("%-12s %12.1f %14.1f %14.1f %10.3f %10.3f\n", Case.c_str(), Writer / 1e6, Safe / 1e6,
-                      Plain / 1e6, Ratio(Writer, Safe), Ratio(Writer, Plain));
+        Out << Format("%-12s %10.0f %14.3f %14.3f %14.3f %12.3f\n", Case.c_str(), Writer * 1e6,
+                      Ratio(Writer, Time(Case + "/baseline_fsync_rename")),
+                      Ratio(Writer, Time(Case + "/baseline_fsync_rename_folder")),
+                      Ratio(Writer, Time(Case + "/text_writer_bytes")), Ratio(Writer, Time(Case + "/baseline_plain")));
     }
-    Out << "\nLinearity: throughput at 255 sprites / at 50 (1.0 = time in proportion to size;\n"
-           "above 1 where a fixed cost per file is spread over more bytes)\n";
-    for (const std::string Role : {"save_file", "baseline_fsync_rename", "baseline_plain"})
-        Out << Format("%-22s %10.3f\n", Role.c_str(),
-                      Ratio(Rate("Sprites_255/" + Role), Rate("Sprites_50/" + Role)));
 }
 
 }  // namespace
@@ -169,7 +184,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    TShm_Folder Folder;
+    const TBench_Folder Folder;
     for (const int Count : {50, 255}) Register_Case(Folder, Count);
 
     const std::string Where = Folder.Where();

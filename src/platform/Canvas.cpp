@@ -1,7 +1,6 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +33,15 @@ void Fill_Row(QRgb* Row, int Count, QRgb Value) {
     int I = 0;
     for (; I + 4 <= Count; I += 4) std::memcpy(Row + I, Quad, sizeof Quad);
     for (; I < Count; ++I) Row[I] = Value;
+}
+
+// I * Delta / N with the quotient truncated toward zero, as every rounding of
+// the program is, for 0 <= I < N and |Delta| <= N, N below 2^32: the product of
+// the magnitudes fits 64 bits unsigned.
+std::int64_t Truncated_Step(std::int64_t I, std::int64_t Delta, std::int64_t N) {
+    const std::uint64_t Magnitude = static_cast<std::uint64_t>(I) * static_cast<std::uint64_t>(std::llabs(Delta)) /
+                                    static_cast<std::uint64_t>(N);
+    return Delta < 0 ? -static_cast<std::int64_t>(Magnitude) : static_cast<std::int64_t>(Magnitude);
 }
 
 // True when Inner lies within Outer; an empty Outer holds nothing.
@@ -123,9 +131,8 @@ void TCanvas::Line(int X0, int Y0, int X1, int Y1, TColor Color) {
     }
     int Left = std::numeric_limits<int>::max(), Top = Left, Right = -1, Bottom = -1;
     for (std::int64_t I = First; I < Past; ++I) {
-        // Any other slope follows the nearest pixel of the true line.
-        const std::int64_t Minor = Minor0 + std::llround(static_cast<double>(I) * static_cast<double>(Minor_Delta) /
-                                                         static_cast<double>(N));
+        // Any other slope: step I lies at I * Minor_Delta / N, truncated.
+        const std::int64_t Minor = Minor0 + Truncated_Step(I, Minor_Delta, N);
         if (Minor < 0 || Minor >= Minor_Size) continue;
         const int Major = static_cast<int>(Major0 + I * Major_Step);
         const int X = X_Major ? Major : static_cast<int>(Minor);

@@ -15,10 +15,10 @@ public:
     // Every pixel (x, y) with L <= x < R and T <= y < B, clipped to the surface.
     void Fill(int L, int T, int R, int B, TColor Color);
     // A line from (X0, Y0) to (X1, Y1) that includes its start and excludes its
-    // end: n = max(|dx|, |dy|) pixels stepping by the signs of dx and dy.
-    // Pixels off the surface are skipped. A line that is neither straight nor
-    // at 45 degrees takes, at each of its n steps, the nearest pixel of the
-    // true line.
+    // end: with n = max(|dx|, |dy|), the n pixels (X0 + i * dx / n, Y0 + i * dy / n)
+    // for i = 0 .. n - 1, each quotient truncated toward zero as every rounding
+    // of the program is; a straight or 45-degree line thus steps by the signs
+    // of dx and dy. Pixels off the surface are skipped.
     void Line(int X0, int Y0, int X1, int Y1, TColor Color);
     // The colour of pixel (X, Y); 0 for a position off the surface.
     QRgb Pixel(int X, int Y) const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "sysutils/SysUtils.h"
@@ -141,7 +142,9 @@ std::string Char_Description(char Char) {
 // 16 slots. A slot names its value; a slot no palette value uses names a value
 // that gathers to another slot, so that no value outside the palette matches.
 // Cells are many and of every colour, where a search would cost a mispredicted
-// branch on most of them.
+// branch on most of them: a search through the nine entries made the
+// formatting of a full save about six times as long, near a millisecond, as
+// much as a third of the sync and rename that follow it on a local disk.
 constexpr std::size_t Char_Slot(TColor Color) { return ((Color & 0x80808080u) * 0x00204081u) >> 28; }
 
 struct TChar_Slot {
@@ -169,70 +172,27 @@ constexpr bool Palette_Has_Own_Slots() {
 }
 static_assert(Palette_Has_Own_Slots(), "a slot of the character table matches a value it does not name");
 
-constexpr std::size_t Cells_Per_Row = Sprite_Cells;
-constexpr std::size_t Line_Size = Cells_Per_Row + 2;
-using TRow_Block = char[Cells_Per_Row][Line_Size];
-
-// Puts the characters of column X's first Rows cells into Block, row by row,
-// and returns the bits in which some cell differs from its slot's value: zero
-// when every cell has a character.
-inline TColor Column_Chars(const TSprite& Cells, std::size_t X, std::size_t Rows, TRow_Block& Block) {
-    TColor Mismatch = 0;
-    for (std::size_t Y = 0; Y < Rows; ++Y) {
-        const TColor Color = Cells[X][Y];
-        const TChar_Slot& Slot = Char_Table[Char_Slot(Color)];
-        Block[Y][X] = Slot.Char;
-        Mismatch |= Slot.Color ^ Color;
-    }
-    return Mismatch;
-}
-
-// Writes the row lines of the sprites First..Last (each Height rows of Width
-// cells, then CR LF) to Out, which has room for them, and returns the end of
-// what it wrote. A value with no character leaves no byte. Rows are pure
-// ASCII, so they need no conversion. A sprite is first turned into a block of
-// its rows, column by column as the store holds it; when every cell has a
-// character, as in any sprite the editor made, the block is copied out whole,
-// without a write position that depends on every cell before it.
-char* Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
-                  char* Out) {
-    TRow_Block Block;
-    for (auto& Line : Block) {
-        Line[Cells_Per_Row] = '\r';
-        Line[Cells_Per_Row + 1] = '\n';
-    }
-    const auto W = static_cast<std::size_t>(Width);
-    const auto H = static_cast<std::size_t>(Height);
+// Appends the row lines of the sprites First..Last to Rows: each row Width
+// characters, then CR LF. A value with no character leaves no byte. Rows are
+// pure ASCII, so they need no conversion.
+void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
+                 std::string& Rows) {
     for (std::int32_t Sprite = First; Sprite <= Last; ++Sprite) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
-        TColor Mismatch = 0;
-        if (H == Cells_Per_Row)
-            for (std::size_t X = 0; X < W; ++X) Mismatch |= Column_Chars(Cells, X, Cells_Per_Row, Block);
-        else
-            for (std::size_t X = 0; X < W; ++X) Mismatch |= Column_Chars(Cells, X, H, Block);
-        if (Mismatch == 0 && W == Cells_Per_Row) {
-            std::memcpy(Out, Block, H * Line_Size);
-            Out += H * Line_Size;
-            continue;
-        }
-        for (std::size_t Y = 0; Y < H; ++Y) {
-            if (Mismatch == 0) {
-                std::memcpy(Out, Block[Y], W);
-                Out += W;
-            } else {
-                for (std::size_t X = 0; X < W; ++X) {
-                    const TColor Color = Cells[X][Y];
-                    const TChar_Slot& Slot = Char_Table[Char_Slot(Color)];
-                    *Out = Slot.Char;
-                    Out += static_cast<std::size_t>(Slot.Color == Color);
-                }
+        for (int Y = 0; Y < Height; ++Y) {
+            char Line[Sprite_Cells + 2];
+            std::size_t Length = 0;
+            for (int X = 0; X < Width; ++X) {
+                const TColor Color = Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+                const TChar_Slot& Slot = Char_Table[Char_Slot(Color)];
+                Line[Length] = Slot.Char;
+                Length += Slot.Color == Color;
             }
-            Out[0] = '\r';
-            Out[1] = '\n';
-            Out += 2;
+            Line[Length++] = '\r';
+            Line[Length++] = '\n';
+            Rows.append(Line, Length);
         }
     }
-    return Out;
 }
 
 }  // namespace
@@ -254,14 +214,12 @@ void Save_File(const TEditor_State& State) {
 
     const int Width = Square_Width(State);
     const int Height = Square_Height(State);
-    if (Count > 0 && Height > 0) {
-        // All rows are formatted into one block and written in one piece.
-        const std::size_t Most = static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
-                                 (static_cast<std::size_t>(std::max(Width, 0)) + 2);
-        const auto Rows = std::make_unique_for_overwrite<char[]>(Most);
-        const char* const End = Format_Rows(State, First, Last, Width, Height, Rows.get());
-        Writer.Write_Bytes(std::string_view(Rows.get(), static_cast<std::size_t>(End - Rows.get())));
-    }
+    // All rows are formatted into one block and written in one piece.
+    std::string Rows;
+    if (Count > 0) Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
+                                (static_cast<std::size_t>(Width) + 2));
+    Format_Rows(State, First, Last, Width, Height, Rows);
+    Writer.Write_Bytes(Rows);
     Writer.Commit();
 }
 

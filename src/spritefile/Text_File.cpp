@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "sysutils/SysUtils.h"
 
@@ -140,6 +142,48 @@ std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
 
 [[noreturn]] void Raise(const char* Action, const std::string& Path, int Error_Number) {
     throw EInOutError(std::string(Action) + " " + Quoted(Path) + ": " + std::strerror(Error_Number) + ".");
+}
+
+// The file a save replaces: Path itself, or, where Path is a symbolic link,
+// the file at the end of its chain of links, so that the links stay and their
+// target takes the new content. A relative link counts from its own folder.
+// Sets Error_Number to ELOOP for a chain that does not end.
+std::string Save_Target(const std::string& Path, int& Error_Number) {
+    constexpr int Most_Links = 40;  // as the system's own limit on a path
+    std::filesystem::path Target = Path;
+    for (int Links = 0;; ++Links) {
+        std::error_code Error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(Target, Error))) return Target.string();
+        if (Links == Most_Links) {
+            Error_Number = ELOOP;
+            return Target.string();
+        }
+        const std::filesystem::path Link = std::filesystem::read_symlink(Target, Error);
+        if (Error) {
+            Error_Number = Error.value();
+            return Target.string();
+        }
+        Target = Link.is_absolute() ? Link : Target.parent_path() / Link;
+    }
+}
+
+// The folder part of Path with its trailing "/", or "" for a bare name.
+std::string Folder_Of(const std::string& Path) {
+    const std::size_t Slash = Path.rfind('/');
+    return Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);
+}
+
+// Forces the names in Folder to disk, so that a crash right after a rename
+// cannot lose the new name. A folder this process may not open for reading
+// cannot be synced, and a file system that cannot sync a folder answers
+// EINVAL; both leave the rename as the system keeps it. Any other failure
+// gives its error number.
+int Sync_Folder(const std::string& Folder) {
+    const int Handle = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Handle < 0) return 0;
+    const int Error_Number = fsync(Handle) == 0 || errno == EINVAL ? 0 : errno;
+    close(Handle);
+    return Error_Number;
 }
 
 // The permission bits a newly created file gets: 0666 less the process's umask.
@@ -276,24 +320,26 @@ std::string_view TText_Reader::Read_Line() {
 
 TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
     if (Path.empty()) Fail(ENOENT);
+    int Link_Error = 0;
+    Target_Path = Save_Target(Path, Link_Error);
+    if (Link_Error != 0) Fail(Link_Error);
     struct stat Info;
     mode_t Mode;
-    if (stat(Path.c_str(), &Info) == 0) {
+    if (stat(Target_Path.c_str(), &Info) == 0) {
         if (S_ISDIR(Info.st_mode)) Fail(EISDIR);
         // A file that could not be opened for writing is not replaced either.
-        if (faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+        if (faccessat(AT_FDCWD, Target_Path.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
         Mode = Info.st_mode & 07777;
     } else if (errno == ENOENT) {
         Mode = New_File_Mode();
     } else {
         Fail(errno);
     }
-    const std::size_t Slash = Path.rfind('/');
-    const std::size_t Name_Start = Slash == std::string::npos ? 0 : Slash + 1;
+    const std::string Folder = Folder_Of(Target_Path);
     // The name is cut so that the temporary name stays within the system's limit
     // on a name even when the target's own name is close to it.
-    const std::string Name = Path.substr(Name_Start, 200);
-    std::string Template = Path.substr(0, Name_Start) + "." + Name + ".XXXXXX";
+    const std::string Name = Target_Path.substr(Folder.size(), 200);
+    std::string Template = Folder + "." + Name + ".XXXXXX";
     Handle = mkostemp(Template.data(), O_CLOEXEC);
     if (Handle < 0) Fail(errno);
     Temp_Path = Template;
@@ -352,6 +398,7 @@ void TText_Writer::Commit() {
     const int Result = close(Handle);
     Handle = -1;
     if (Result != 0) Fail(errno);
-    if (rename(Temp_Path.c_str(), Path.c_str()) != 0) Fail(errno);
+    if (rename(Temp_Path.c_str(), Target_Path.c_str()) != 0) Fail(errno);
     Committed = true;
+    if (const int Error_Number = Sync_Folder(Folder_Of(Target_Path)); Error_Number != 0) Fail(Error_Number);
 }

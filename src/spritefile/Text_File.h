@@ -12,7 +12,11 @@
 // Writing: each line is converted from UTF-8 to Windows-1252 and ends with CR LF;
 // text already in Windows-1252 may also be written as it stands.
 // The file is written under a temporary name beside the target and renamed over
-// it only once all of it is on disk, so a failed write leaves the former file.
+// it only once all of it is on disk, so a failed write leaves the former file;
+// the folder is then synced, so that the new name is on disk too. A target that
+// is a symbolic link keeps its link: the file it points to is replaced, with
+// the temporary file beside that file. A rename gives the target a new file,
+// so other hard links to the former file keep the former content.
 //
 // Every file error raises EInOutError with a message that names the path.
 
@@ -73,9 +77,10 @@ private:
 // A file being written line by line, replacing Path once Commit has run.
 class TText_Writer {
 public:
-    // Creates the temporary file beside Path. Raises EInOutError when Path is a
-    // folder, an existing file at Path may not be written, or its folder cannot
-    // take a new file.
+    // Creates the temporary file beside Path, or beside the file that the
+    // symbolic link Path leads to. Raises EInOutError when that is a folder, an
+    // existing file there may not be written, its folder cannot take a new file,
+    // or the chain of links does not end.
     explicit TText_Writer(const std::string& Path);
     // Removes the temporary file when Commit has not completed.
     ~TText_Writer();
@@ -89,9 +94,10 @@ public:
     // ends included. A large block is written straight from the caller's memory.
     void Write_Bytes(std::string_view Ansi_Bytes);
 
-    // Writes out what is pending, forces it to disk, gives the file the mode of
-    // the file it replaces (or that of a plain new file) and renames it over
-    // Path. Raises EInOutError on any failure; the target is then untouched.
+    // Writes out what is pending, forces it to disk and renames it over the
+    // target, then forces the folder's new name to disk. The file has the mode
+    // of the file it replaces (or that of a plain new file). Raises EInOutError
+    // on any failure; before the rename the target is then untouched.
     void Commit();
 
 private:
@@ -99,7 +105,8 @@ private:
     void Write_All(const char* Data, std::size_t Size);
     [[noreturn]] void Fail(int Error_Number) const;
 
-    std::string Path;
+    std::string Path;         // as the caller named it, for the messages
+    std::string Target_Path;  // the file replaced: Path, or the end of its links
     std::string Temp_Path;
     int Handle = -1;
     std::string Pending;

@@ -75,7 +75,8 @@ struct TPalette_Case {
     char File_Char;
 };
 
-// The Colour Maximite's colour numbers, written out: 2 is green, 3 is cyan.
+// The palette in its order, the Colour Maximite's colour numbers written out:
+// 2 is green, 3 is cyan.
 const TPalette_Case Palette_Cases[] = {
     {0xFF000001, ' '}, {0x000000, '0'}, {0xFF0000, '1'}, {0x00FF00, '2'}, {0xFFFF00, '3'},
     {0x0000FF, '4'},   {0xFF00FF, '5'}, {0x00FFFF, '6'}, {0xFFFFFF, '7'},
@@ -83,8 +84,12 @@ const TPalette_Case Palette_Cases[] = {
 
 TEST(Palette, File_Characters_Both_Ways)
 {
-    for (const TPalette_Case& Case : Palette_Cases) {
+    ASSERT_EQ(std::size(Palette_Cases), Palette.size());
+    for (std::size_t I = 0; I < Palette.size(); ++I) {
+        const TPalette_Case& Case = Palette_Cases[I];
         SCOPED_TRACE(std::string("char '") + Case.File_Char + "'");
+        EXPECT_EQ(Palette[I].Color, Case.Color);
+        EXPECT_EQ(Palette[I].File_Char, Case.File_Char);
         EXPECT_EQ(File_Char_Of(Case.Color), Case.File_Char);
         EXPECT_EQ(Color_Of_File_Char(Case.File_Char), Case.Color);
     }

@@ -97,6 +97,10 @@ TEST(Platform_Canvas, Line_Includes_Its_Start_Excludes_Its_End_And_Skips_Pixels_
         {"beside the surface", 10, 0, 10, 8, {}},
         {"from the far top left", INT_MIN, INT_MIN, INT_MAX, INT_MAX, Steps(0, 0, 1, 1, 8)},
         {"across the whole int range", INT_MAX, 3, INT_MIN, 3, Steps(9, 3, -1, 0, 10)},
+        // Step i lies at i * d / n along the minor axis, truncated toward zero:
+        // 2 * 1 / 4 gives 0 where the nearest pixel would be 1.
+        {"shallow slope truncates", 0, 0, 4, 1, Steps(0, 0, 1, 0, 4)},
+        {"steep slope truncates toward zero", 3, 4, 2, 0, Steps(3, 4, 0, -1, 4)},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);

@@ -43,8 +43,8 @@ struct TSave_Fault {
     const char* Target;  // inside the test's folder
     // Puts what stands there before the save in place.
     std::function<void(const std::string& Target)> Prepare;
-    int Error_Number;         // the system error the message names
-    rlim_t Size_Limit = 0;    // 0: none
+    int Error_Number;       // the system error the message names
+    rlim_t Size_Limit = 0;  // 0: none
     // Closes the target or its folder to an ordinary user, who then saves.
     std::function<void(const std::string& Target)> Lock = nullptr;
 };

@@ -1,11 +1,19 @@
-// The text layer: how bytes split into lines, and the Windows-1252 conversion.
+// The text layer: how bytes split into lines, the Windows-1252 conversion, and
+// writing a file in place of another, also through symbolic links.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "File_Test_Support.h"
+#include "support/Ordinary_User.h"
 #include "sysutils/SysUtils.h"
 #include "spritefile/Text_File.h"
 
@@ -173,6 +181,101 @@ TEST(Text_Writer, Abandoned_Write_Leaves_The_Former_File) {
     }
     EXPECT_EQ(Read_Bytes(Path), "former\r\n");
     EXPECT_EQ(Folder.Entries(), std::vector<std::string>{"text"});
+}
+
+// Writes one line to Path through a text writer: "saved", or the error's message.
+std::string Write_Through(const std::string& Path) {
+    try {
+        TText_Writer Writer(Path);
+        Writer.Write_Line("new");
+        Writer.Commit();
+        return "saved";
+    } catch (const EInOutError& Error) {
+        return Error.Message();
+    }
+}
+
+struct TLink_Case {
+    const char* Name;
+    // The links from link.spr on, each to the next name; the last names the
+    // target, files/set.spr, which exists unless Dangling.
+    std::vector<std::string> Chain;
+    bool Dangling;
+};
+
+void PrintTo(const TLink_Case& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class Text_Writer_Link : public testing::TestWithParam<TLink_Case> {};
+
+// The target takes the new content and keeps its mode; every link stays as it
+// was, and no temporary file is left in either folder.
+TEST_P(Text_Writer_Link, Replaces_The_Target_And_Keeps_The_Links) {
+    const TLink_Case& Case = GetParam();
+    TTemp_Folder Folder;
+    std::filesystem::create_directory(Folder.Path("files"));
+    const std::string Target = Folder.Path("files/set.spr");
+    if (!Case.Dangling) {
+        Write_Bytes(Target, "former\r\n");
+        chmod(Target.c_str(), 0640);
+    }
+    std::vector<std::string> Links = {"link.spr"};
+    for (std::size_t I = 0; I < Case.Chain.size(); ++I) {
+        std::string To = Case.Chain[I];
+        if (To == "ABSOLUTE") To = Target;
+        std::filesystem::create_symlink(To, Folder.Path(Links.back()));
+        if (I + 1 < Case.Chain.size()) Links.push_back(Case.Chain[I]);
+    }
+
+    EXPECT_EQ(Write_Through(Folder.Path("link.spr")), "saved");
+
+    EXPECT_EQ(Read_Bytes(Target), "new\r\n");
+    for (const std::string& Link : Links) EXPECT_TRUE(std::filesystem::is_symlink(Folder.Path(Link))) << Link;
+    struct stat Info {};
+    ASSERT_EQ(stat(Target.c_str(), &Info), 0);
+    if (!Case.Dangling) {
+        EXPECT_EQ(Info.st_mode & 07777, 0640u);
+    }
+    std::vector<std::string> Expected = Links;
+    Expected.push_back("files");
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(Folder.Entries(), Expected);
+    EXPECT_EQ(TTemp_Folder::Entries_Of(Folder.Path("files")), std::vector<std::string>{"set.spr"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, Text_Writer_Link,
+    testing::Values(TLink_Case{"Relative", {"files/set.spr"}, false},
+                    TLink_Case{"Absolute", {"ABSOLUTE"}, false},
+                    TLink_Case{"Chain_Of_Two", {"middle.spr", "files/set.spr"}, false},
+                    TLink_Case{"Dangling_Makes_The_Target", {"files/set.spr"}, true}),
+    [](const testing::TestParamInfo<TLink_Case>& Info) { return std::string(Info.param.Name); });
+
+TEST(Text_Writer, A_Loop_Of_Links_Fails_Naming_The_Path) {
+    TTemp_Folder Folder;
+    std::filesystem::create_symlink("b.spr", Folder.Path("a.spr"));
+    std::filesystem::create_symlink("a.spr", Folder.Path("b.spr"));
+    const std::string Outcome = Write_Through(Folder.Path("a.spr"));
+    EXPECT_NE(Outcome.find("\"" + Folder.Path("a.spr") + "\""), std::string::npos) << Outcome;
+    EXPECT_NE(Outcome.find(std::strerror(ELOOP)), std::string::npos) << Outcome;
+    EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"a.spr", "b.spr"}));
+}
+
+// The temporary file goes beside the target: a save through a link whose own
+// folder takes no new file still goes through (as user 65534 when run as the
+// superuser, whom no mode refuses).
+TEST(Text_Writer, The_Temporary_File_Goes_Beside_The_Links_Target) {
+    TTemp_Folder Folder;
+    std::filesystem::create_directory(Folder.Path("links"));
+    std::filesystem::create_directory(Folder.Path("files"));
+    Write_Bytes(Folder.Path("files/set.spr"), "former\r\n");
+    std::filesystem::create_symlink("../files/set.spr", Folder.Path("links/set.spr"));
+    const TUser_Run Run = Run_As_Ordinary_User(
+        Folder.Root(), [&] { chmod(Folder.Path("links").c_str(), 0500); },
+        [&] { return Write_Through(Folder.Path("links/set.spr")); });
+    if (!Run.Ran) GTEST_SKIP() << Run.Reason;
+    EXPECT_EQ(Run.Outcome, "saved");
+    EXPECT_EQ(Read_Bytes(Folder.Path("files/set.spr")), "new\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(Folder.Path("links/set.spr")));
 }
 
 }  // namespace

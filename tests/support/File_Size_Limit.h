@@ -13,7 +13,7 @@ public:
     explicit TFile_Size_Limit(rlim_t Limit) {
         Former_Handler = signal(SIGXFSZ, SIG_IGN);
         Active = getrlimit(RLIMIT_FSIZE, &Former) == 0;
-        const struct rlimit Small {Limit, Former.rlim_max};
+        const struct rlimit Small { Limit, Former.rlim_max };
         Active = Active && setrlimit(RLIMIT_FSIZE, &Small) == 0;
     }
     ~TFile_Size_Limit() {

@@ -123,7 +123,8 @@ inline TUser_Run Run_As_Ordinary_User(const std::filesystem::path& Folder, const
     } else {
         // The step itself failed: that is the test's failure, not a reason to skip.
         Run.Ran = true;
-        Run.Outcome = WIFEXITED(Status) ? Text : "the child process ended by signal " + std::to_string(WTERMSIG(Status));
+        Run.Outcome = WIFEXITED(Status) ? Text
+                                        : "the child process ended by signal " + std::to_string(WTERMSIG(Status));
     }
     return Run;
 }

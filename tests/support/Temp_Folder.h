@@ -39,9 +39,11 @@ public:
     const std::filesystem::path& Root() const { return Folder; }
 
     // Names of everything in the folder, sorted.
-    std::vector<std::string> Entries() const {
+    std::vector<std::string> Entries() const { return Entries_Of(Folder); }
+    // Names of everything in Dir, sorted.
+    static std::vector<std::string> Entries_Of(const std::filesystem::path& Dir) {
         std::vector<std::string> Names;
-        for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+        for (const auto& Entry : std::filesystem::directory_iterator(Dir))
             Names.push_back(Entry.path().filename().string());
         std::sort(Names.begin(), Names.end());
         return Names;

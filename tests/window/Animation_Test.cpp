@@ -30,7 +30,7 @@ protected:
 
 using TFrames = std::vector<int>;
 
-TEST_F(Animation_Test, PlaysTheRunOneFramePerTick) {
+TEST_F(Animation_Test, Plays_The_Run_One_Frame_Per_Tick) {
     struct Case {
         const char *From, *To;
         TFrames Shown;
@@ -63,7 +63,7 @@ TEST_F(Animation_Test, PlaysTheRunOneFramePerTick) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Animation_Test, NewToBoundsTheRunningSequenceFromTheNextTick) {
+TEST_F(Animation_Test, New_To_Bounds_The_Running_Sequence_From_The_Next_Tick) {
     Play("1", "10");
     EXPECT_EQ(Ticks(7), (TFrames{1, 2, 3, 4, 5, 6, 7}));
     Paste(Form->Txt_Anim_To, "5");
@@ -71,14 +71,14 @@ TEST_F(Animation_Test, NewToBoundsTheRunningSequenceFromTheNextTick) {
     EXPECT_EQ(Ticks(7), (TFrames{8, 1, 2, 3, 4, 5, 1}));
 }
 
-TEST_F(Animation_Test, NewFromIsWhereTheNextWrapLeads) {
+TEST_F(Animation_Test, New_From_Is_Where_The_Next_Wrap_Leads) {
     Play("1", "3");
     EXPECT_EQ(Ticks(2), (TFrames{1, 2}));
     Paste(Form->Txt_Anim_From, "7");
     EXPECT_EQ(Ticks(4), (TFrames{3, 7, 7, 7}));
 }
 
-TEST_F(Animation_Test, PlayPressedAgainRestartsAtFrom) {
+TEST_F(Animation_Test, Play_Pressed_Again_Restarts_At_From) {
     Play("1", "4");
     EXPECT_EQ(Ticks(3), (TFrames{1, 2, 3}));
     Click(Form->Butt_Play);
@@ -86,7 +86,7 @@ TEST_F(Animation_Test, PlayPressedAgainRestartsAtFrom) {
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
 }
 
-TEST_F(Animation_Test, StopLeavesTheEditorOnTheFromSprite) {
+TEST_F(Animation_Test, Stop_Leaves_The_Editor_On_The_From_Sprite) {
     Play("3", "6");
     EXPECT_EQ(Ticks(3), (TFrames{3, 4, 5}));
     Click(Form->Butt_Stop);
@@ -104,7 +104,7 @@ TEST_F(Animation_Test, StopLeavesTheEditorOnTheFromSprite) {
     EXPECT_TRUE(Views_Show({Mark_Of(3), {5, 5, White}}));
 }
 
-TEST_F(Animation_Test, StopWithFromOutsideTheRangeGoesBackToTheScrollBarSprite) {
+TEST_F(Animation_Test, Stop_With_From_Outside_The_Range_Goes_Back_To_The_Scroll_Bar_Sprite) {
     // No From text: Stop before any Play, with Anim_From still at its start value 0.
     for (const char* From : {static_cast<const char*>(nullptr), "0", "40", "-5", "300"}) {
         SCOPED_TRACE(From != nullptr ? From : "never played");
@@ -127,7 +127,7 @@ TEST_F(Animation_Test, StopWithFromOutsideTheRangeGoesBackToTheScrollBarSprite) 
 
 // Emptying the From field while playing shows no box at the keystroke; the
 // box comes once when editing finishes, and the field shows "1" again.
-TEST_F(Animation_Test, EmptiedFromFieldKeepsItsValueAndThePreviewPlaysOn) {
+TEST_F(Animation_Test, Emptied_From_Field_Keeps_Its_Value_And_The_Preview_Plays_On) {
     Play("1", "4");
     EXPECT_EQ(Ticks(2), (TFrames{1, 2}));
     Type(Form->Txt_Anim_From, "");
@@ -143,7 +143,7 @@ TEST_F(Animation_Test, EmptiedFromFieldKeepsItsValueAndThePreviewPlaysOn) {
 
 // Clicking Play takes the focus from a field holding "x": its editing
 // finishes first (one box, the last number back), then Play reads the fields.
-TEST_F(Animation_Test, PlayAfterABadTextPlaysFromTheLastNumber) {
+TEST_F(Animation_Test, Play_After_A_Bad_Text_Plays_From_The_Last_Number) {
     Paste(Form->Txt_Anim_From, "3");
     Paste(Form->Txt_Anim_To, "5");
     Paste(Form->Txt_Anim_From, "x");
@@ -159,7 +159,7 @@ TEST_F(Animation_Test, PlayAfterABadTextPlaysFromTheLastNumber) {
     EXPECT_EQ(State->Anim_To, 5);
 }
 
-TEST_F(Animation_Test, FieldTextsGoThroughTheIntegerConversion) {
+TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
     struct Case {
         const char* Text;
         int Value;
@@ -206,7 +206,7 @@ TEST_F(Animation_Test, FieldTextsGoThroughTheIntegerConversion) {
     EXPECT_EQ(State->Anim_From, 12);
 }
 
-TEST_F(Animation_Test, FramesOutsideTheStoreArePassedOverWithoutDrawing) {
+TEST_F(Animation_Test, Frames_Outside_The_Store_Are_Passed_Over_Without_Drawing) {
     struct Case {
         const char *From, *To;
         TFrames Shown;
@@ -231,7 +231,7 @@ TEST_F(Animation_Test, FramesOutsideTheStoreArePassedOverWithoutDrawing) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Animation_Test, IntervalIsFiveHundredLessTheSpeed) {
+TEST_F(Animation_Test, Interval_Is_Five_Hundred_Less_The_Speed) {
     struct Case {
         int Position, Interval;
     };
@@ -245,7 +245,7 @@ TEST_F(Animation_Test, IntervalIsFiveHundredLessTheSpeed) {
 
 // With the real timer: at speed 500 the preview plays without ticks; one step
 // down gives a 1 ms interval and the ticks come, from Anim_From.
-TEST_F(Animation_Test, SpeedAtMaximumHoldsTheFrameUntilMovedDown) {
+TEST_F(Animation_Test, Speed_At_Maximum_Holds_The_Frame_Until_Moved_Down) {
     TFrames Due;
     Form->Anim_Timer->OnTimer = [&] {
         Due.push_back(State->Anim_Frame);
@@ -274,7 +274,7 @@ TEST_F(Animation_Test, SpeedAtMaximumHoldsTheFrameUntilMovedDown) {
 // whole stroke lands in sprite 1, the frame shown when the button went down.
 // Before, the drag was split over sprites 1, 2, 3 and 4. Once the button is
 // up, the run goes on with the frame that was due.
-TEST_F(Animation_Test, TicksWaitWhileAStrokeIsPainted) {
+TEST_F(Animation_Test, Ticks_Wait_While_A_Stroke_Is_Painted) {
     Play("1", "4");
     EXPECT_EQ(Ticks(1), (TFrames{1}));
     Click(Form->Pan_col7);

@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(Clipboard_Test, CopyPutsTheSpriteAsImageAndAsRowLines) {
+TEST_F(Clipboard_Test, Copy_Puts_The_Sprite_As_Image_And_As_Row_Lines) {
     Draw_Every_Colour();
     Form->Act_Copy_Sprite->trigger();
     const QMimeData* Data = Clipboard()->mimeData();
@@ -50,7 +50,7 @@ TEST_F(Clipboard_Test, CopyPutsTheSpriteAsImageAndAsRowLines) {
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
-TEST_F(Clipboard_Test, CopyOfASmallerSizeHoldsTheSquareInUse) {
+TEST_F(Clipboard_Test, Copy_Of_A_Smaller_Size_Holds_The_Square_In_Use) {
     const QString Small = Write_Sprite_File("eight.spr", 4, 8, clYellow);
     Load(Small);
     Form->Act_Copy_Sprite->trigger();
@@ -61,7 +61,7 @@ TEST_F(Clipboard_Test, CopyOfASmallerSizeHoldsTheSquareInUse) {
 
 // Copy sprite 1, paste it onto sprite 2 through the image, through the text
 // alone, and through both: the cells come back exactly, in one undo step.
-TEST_F(Clipboard_Test, RoundTripsThroughImageAndText) {
+TEST_F(Clipboard_Test, Round_Trips_Through_Image_And_Text) {
     Draw_Every_Colour();
     const TSprite Source = State->Sprites[1];
     enum TWay { Both, Image_Only, Text_Only };
@@ -91,7 +91,7 @@ TEST_F(Clipboard_Test, RoundTripsThroughImageAndText) {
     }
 }
 
-TEST_F(Clipboard_Test, PastedImageTakesNearestColoursAndTreatsLowAlphaAsTransparent) {
+TEST_F(Clipboard_Test, Pasted_Image_Takes_Nearest_Colours_And_Treats_Low_Alpha_As_Transparent) {
     QImage Image(20, 18, QImage::Format_ARGB32);
     Image.fill(qRgba(0, 0, 0, 0));
     Image.setPixel(0, 0, qRgb(255, 0, 0));          // red, exact
@@ -119,7 +119,7 @@ TEST_F(Clipboard_Test, PastedImageTakesNearestColoursAndTreatsLowAlphaAsTranspar
                            TSeam::Any));
 }
 
-TEST_F(Clipboard_Test, ASmallerImageLeavesTheRestOfTheSquareTransparent) {
+TEST_F(Clipboard_Test, A_Smaller_Image_Leaves_The_Rest_Of_The_Square_Transparent) {
     Set_Cell(1, 10, 10, clRed);
     QImage Image(2, 1, QImage::Format_RGB32);
     Image.setPixel(0, 0, qRgb(255, 255, 255));
@@ -132,7 +132,7 @@ TEST_F(Clipboard_Test, ASmallerImageLeavesTheRestOfTheSquareTransparent) {
     EXPECT_TRUE(Informations.empty());
 }
 
-TEST_F(Clipboard_Test, RowTextSetsTheCellsItNamesAsTheReaderDoes) {
+TEST_F(Clipboard_Test, Row_Text_Sets_The_Cells_It_Names_As_The_Reader_Does) {
     Set_Cell(1, 5, 0, clRed);
     Set_Cell(1, 0, 3, clRed);
     Clipboard()->setText(QStringLiteral("7 7\r\n 1\n\n"));  // LF or CR LF, short lines, an empty row
@@ -145,7 +145,7 @@ TEST_F(Clipboard_Test, RowTextSetsTheCellsItNamesAsTheReaderDoes) {
     EXPECT_EQ(Cell(1, 0, 3), clRed);  // past the last line: kept
 }
 
-TEST_F(Clipboard_Test, NothingUsableShowsABoxAndChangesNothing) {
+TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
     Set_Cell(1, 0, 0, clRed);
     const TEditor_State Before = *State;
     const QString Unusable[] = {"", "hello", "0123\n'comment", "\n", "4\xe9"};

@@ -6,13 +6,13 @@
 
 #include "Window_Fixture.h"
 
-TEST_F(Window_Test, ClosesAtOnceWhenSaved) {
+TEST_F(Window_Test, Closes_At_Once_When_Saved) {
     EXPECT_TRUE(Form->close());
     EXPECT_TRUE(Questions.empty());
     EXPECT_FALSE(Form->isVisible());
 }
 
-TEST_F(Window_Test, AsksBeforeClosingWithUnsavedEdits) {
+TEST_F(Window_Test, Asks_Before_Closing_With_Unsaved_Edits) {
     Press(Qt::LeftButton, 5, 5);
     Release(Qt::LeftButton, 5, 5);
     ASSERT_FALSE(State->Sprites_Saved);
@@ -30,7 +30,7 @@ TEST_F(Window_Test, AsksBeforeClosingWithUnsavedEdits) {
 }
 
 // The close question through the real message box, answered by clicking.
-TEST_F(Window_Test, CloseQuestionIsARealYesNoBox) {
+TEST_F(Window_Test, Close_Question_Is_A_Real_Yes_No_Box) {
     Set_Question_Answerer({});
     State->Sprites_Saved = false;
     QString Seen_Text;

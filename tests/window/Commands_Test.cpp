@@ -58,7 +58,7 @@ const TCells Picture = {{3, 5, clRed}, {10, 12, clBlue}};
 const TCells Other_Picture = {{7, 7, clYellow}};
 }  // namespace
 
-TEST_F(Commands_Test, CopyButtonsDoNothingAtTheEndsOfTheRange) {
+TEST_F(Commands_Test, Copy_Buttons_Do_Nothing_At_The_Ends_Of_The_Range) {
     struct Case {
         int Sprite, Step;
     };
@@ -76,7 +76,7 @@ TEST_F(Commands_Test, CopyButtonsDoNothingAtTheEndsOfTheRange) {
     EXPECT_TRUE(Questions.empty());
 }
 
-TEST_F(Commands_Test, CopyOntoAnEmptyNeighbourAsksNothing) {
+TEST_F(Commands_Test, Copy_Onto_An_Empty_Neighbour_Asks_Nothing) {
     for (const int Step : {+1, -1}) {
         SCOPED_TRACE(Step);
         Give(10, Picture);
@@ -93,7 +93,7 @@ TEST_F(Commands_Test, CopyOntoAnEmptyNeighbourAsksNothing) {
     EXPECT_TRUE(Questions.empty());
 }
 
-TEST_F(Commands_Test, CopyOntoANeighbourThatIsNotEmptyAsksFirst) {
+TEST_F(Commands_Test, Copy_Onto_A_Neighbour_That_Is_Not_Empty_Asks_First) {
     struct Case {
         int Step, Answer;
     };
@@ -124,7 +124,7 @@ TEST_F(Commands_Test, CopyOntoANeighbourThatIsNotEmptyAsksFirst) {
     }
 }
 
-TEST_F(Commands_Test, NeighbourColouredOnlyOutsideASmallerSquareAsks) {
+TEST_F(Commands_Test, Neighbour_Coloured_Only_Outside_A_Smaller_Square_Asks) {
     State->Sprite_Width = State->Sprite_Height = 8;
     Form->Redraw_Grid();
     Give(1, {{3, 3, clRed}});
@@ -146,7 +146,7 @@ TEST_F(Commands_Test, NeighbourColouredOnlyOutsideASmallerSquareAsks) {
     EXPECT_TRUE(Views_Show({{3, 3, Red}}, TSeam::Black, 8));
 }
 
-TEST_F(Commands_Test, ThreeCopiesToNextSpreadThePicture) {
+TEST_F(Commands_Test, Three_Copies_To_Next_Spread_The_Picture) {
     Give(1, Picture);
     for (int I = 0; I < 3; ++I) Click(Form->Butt_CopyNext);
     for (int N = 1; N <= 4; ++N) EXPECT_TRUE(Holds(N, Picture));
@@ -156,7 +156,7 @@ TEST_F(Commands_Test, ThreeCopiesToNextSpreadThePicture) {
     EXPECT_TRUE(Questions.empty());
 }
 
-TEST_F(Commands_Test, CopyingAnEmptySpriteEmptiesTheNeighbour) {
+TEST_F(Commands_Test, Copying_An_Empty_Sprite_Empties_The_Neighbour) {
     Give(2, Picture);
     Answers = {IDYES};
     Click(Form->Butt_CopyNext);
@@ -176,29 +176,29 @@ struct TCommand_Case {
 // The picture of sprite 7 before and after each button, size 16: a red cell
 // in the upper left quarter and a blue one in the lower right.
 const TCommand_Case Command_Cases[] = {
-    {"ClearThisSprite", &TForm1::Btn_Clear_This_Sprite, Picture, {}},
-    {"ClearThisSpriteWhenEmpty", &TForm1::Btn_Clear_This_Sprite, {}, {}},
-    {"MoveUp", &TForm1::Butt_MoveUP, Picture, {{3, 4, clRed}, {10, 11, clBlue}}},
-    {"MoveUpLosesTheTopRow", &TForm1::Butt_MoveUP, {{4, 0, clRed}, {4, 15, clBlue}}, {{4, 14, clBlue}}},
-    {"MoveLeft", &TForm1::Butt_MoveLeft, Picture, {{2, 5, clRed}, {9, 12, clBlue}}},
-    {"MoveRight", &TForm1::Butt_MoveRight, Picture, {{4, 5, clRed}, {11, 12, clBlue}}},
-    {"MoveDown", &TForm1::Butt_MoveDown, Picture, {{3, 6, clRed}, {10, 13, clBlue}}},
-    {"FlipHorizontalTurnsUpsideDown", &TForm1::Butt_FlipH, Picture, {{3, 10, clRed}, {10, 3, clBlue}}},
-    {"FlipVerticalReversesLeftToRight", &TForm1::Butt_FlipV, Picture, {{12, 5, clRed}, {5, 12, clBlue}}},
-    {"MirrorUpDown", &TForm1::Butt_Mirror_UD, Picture, {{3, 5, clRed}, {3, 10, clRed}}},
-    {"MirrorDownUp", &TForm1::Butt_MirrorDU, Picture, {{10, 12, clBlue}, {10, 3, clBlue}}},
-    {"MirrorLeftRight", &TForm1::Butt_MirrorLR, Picture, {{3, 5, clRed}, {12, 5, clRed}}},
-    {"MirrorRightLeft", &TForm1::Butt_MirrorRL, Picture, {{10, 12, clBlue}, {5, 12, clBlue}}},
-    {"RotateLeft", &TForm1::Butt_RotateL, Picture, {{5, 12, clRed}, {12, 5, clBlue}}},
-    {"RotateRight", &TForm1::Butt_RotateR, Picture, {{10, 3, clRed}, {3, 10, clBlue}}},
-    {"RotateLeftTopRightCorner", &TForm1::Butt_RotateL, {{15, 0, clRed}}, {{0, 0, clRed}}},
-    {"RotateRightTopRightCorner", &TForm1::Butt_RotateR, {{15, 0, clRed}}, {{15, 15, clRed}}},
+    {"Clear_This_Sprite", &TForm1::Btn_Clear_This_Sprite, Picture, {}},
+    {"Clear_This_Sprite_When_Empty", &TForm1::Btn_Clear_This_Sprite, {}, {}},
+    {"Move_Up", &TForm1::Butt_MoveUP, Picture, {{3, 4, clRed}, {10, 11, clBlue}}},
+    {"Move_Up_Loses_The_Top_Row", &TForm1::Butt_MoveUP, {{4, 0, clRed}, {4, 15, clBlue}}, {{4, 14, clBlue}}},
+    {"Move_Left", &TForm1::Butt_MoveLeft, Picture, {{2, 5, clRed}, {9, 12, clBlue}}},
+    {"Move_Right", &TForm1::Butt_MoveRight, Picture, {{4, 5, clRed}, {11, 12, clBlue}}},
+    {"Move_Down", &TForm1::Butt_MoveDown, Picture, {{3, 6, clRed}, {10, 13, clBlue}}},
+    {"Flip_Horizontal_Turns_Upside_Down", &TForm1::Butt_FlipH, Picture, {{3, 10, clRed}, {10, 3, clBlue}}},
+    {"Flip_Vertical_Reverses_Left_To_Right", &TForm1::Butt_FlipV, Picture, {{12, 5, clRed}, {5, 12, clBlue}}},
+    {"Mirror_Up_Down", &TForm1::Butt_Mirror_UD, Picture, {{3, 5, clRed}, {3, 10, clRed}}},
+    {"Mirror_Down_Up", &TForm1::Butt_MirrorDU, Picture, {{10, 12, clBlue}, {10, 3, clBlue}}},
+    {"Mirror_Left_Right", &TForm1::Butt_MirrorLR, Picture, {{3, 5, clRed}, {12, 5, clRed}}},
+    {"Mirror_Right_Left", &TForm1::Butt_MirrorRL, Picture, {{10, 12, clBlue}, {5, 12, clBlue}}},
+    {"Rotate_Left", &TForm1::Butt_RotateL, Picture, {{5, 12, clRed}, {12, 5, clBlue}}},
+    {"Rotate_Right", &TForm1::Butt_RotateR, Picture, {{10, 3, clRed}, {3, 10, clBlue}}},
+    {"Rotate_Left_Top_Right_Corner", &TForm1::Butt_RotateL, {{15, 0, clRed}}, {{0, 0, clRed}}},
+    {"Rotate_Right_Top_Right_Corner", &TForm1::Butt_RotateR, {{15, 0, clRed}}, {{15, 15, clRed}}},
 };
 }  // namespace
 
 class Command_Button_Test : public Commands_Test, public testing::WithParamInterface<TCommand_Case> {};
 
-TEST_P(Command_Button_Test, ChangesTheActualSpriteAndShowsIt) {
+TEST_P(Command_Button_Test, Changes_The_Actual_Sprite_And_Shows_It) {
     const TCommand_Case& C = GetParam();
     Give(6, Other_Picture);
     Give(7, C.Before);
@@ -220,7 +220,7 @@ TEST_P(Command_Button_Test, ChangesTheActualSpriteAndShowsIt) {
 INSTANTIATE_TEST_SUITE_P(Buttons, Command_Button_Test, testing::ValuesIn(Command_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(Commands_Test, TransformationsKeepTheCellsOutsideASmallerSquare) {
+TEST_F(Commands_Test, Transformations_Keep_The_Cells_Outside_A_Smaller_Square) {
     State->Sprite_Width = State->Sprite_Height = 8;
     Give(1, {{0, 0, clRed}, {12, 3, clWhite}, {3, 12, clWhite}});
     Click(Form->Butt_MoveRight);
@@ -238,7 +238,7 @@ TButton* TForm1::* const All_Buttons[] = {
     &TForm1::Butt_MirrorDU,         &TForm1::Butt_RotateL,   &TForm1::Butt_RotateR};
 }  // namespace
 
-TEST_F(Commands_Test, ButtonsOnASpriteOutsideTheStoreTouchNothing) {
+TEST_F(Commands_Test, Buttons_On_A_Sprite_Outside_The_Store_Touch_Nothing) {
     for (int N = 0; N < Sprite_Count; ++N) Give(N, Picture);
     const auto Store = State->Sprites;
     for (const int Outside : {300, -1, 256, std::numeric_limits<std::int32_t>::min()}) {
@@ -255,7 +255,7 @@ TEST_F(Commands_Test, ButtonsOnASpriteOutsideTheStoreTouchNothing) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Commands_Test, CopiesNeverReachOutsideTheStore) {
+TEST_F(Commands_Test, Copies_Never_Reach_Outside_The_Store) {
     struct Case {
         int Actual, First, Last, Step;
     };
@@ -287,7 +287,7 @@ TEST_F(Commands_Test, CopiesNeverReachOutsideTheStore) {
 
 // A tick of a playing animation while the question is open changes the actual
 // sprite; the copy still goes onto the neighbour that was asked about.
-TEST_F(Commands_Test, CopyGoesOntoTheNeighbourAskedAboutWhenATickCameBetween) {
+TEST_F(Commands_Test, Copy_Goes_Onto_The_Neighbour_Asked_About_When_A_Tick_Came_Between) {
     Give(10, Picture);
     Give(11, Other_Picture);
     Give(20, Other_Picture);

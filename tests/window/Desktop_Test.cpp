@@ -20,7 +20,7 @@ constexpr QRgb Icon_Magenta = qRgb(255, 0, 255);  // '5'
 //   "0111111111000110"
 //   "0111111110555010"
 // A size of 16 has one pixel per cell, 32 a block of two.
-TEST_F(Window_Test, WindowCarriesTheProgramIconFromItsResource) {
+TEST_F(Window_Test, Window_Carries_The_Program_Icon_From_Its_Resource) {
     const QIcon Icon = Form->windowIcon();
     ASSERT_FALSE(Icon.isNull());
     for (const int Size : {16, 32, 48, 256}) EXPECT_TRUE(Icon.availableSizes().contains(QSize(Size, Size))) << Size;
@@ -47,7 +47,7 @@ TEST_F(Window_Test, WindowCarriesTheProgramIconFromItsResource) {
 // "<b>7" typed into Last Sprite, then Return: the real error box names the
 // text with its tag, shown as plain text. Before, "<b>" was read as markup
 // and vanished from the message.
-TEST_F(Window_Test, BoxesShowMarkupAsTyped) {
+TEST_F(Window_Test, Boxes_Show_Markup_As_Typed) {
     Set_Error_Listener({});
     QString Shown;
     Qt::TextFormat Format = Qt::AutoText;
@@ -65,7 +65,7 @@ TEST_F(Window_Test, BoxesShowMarkupAsTyped) {
 
 // Tab to "Move Right", then Return: the sprite moves, as with Space or a
 // click. Before, Return on a button did nothing.
-TEST_F(Window_Test, ReturnPressesTheFocusedButton) {
+TEST_F(Window_Test, Return_Presses_The_Focused_Button) {
     Set_Cell(1, 0, 0, clRed);
     Form->Butt_MoveLeft->setFocus();
     QTest::keyClick(Form->Butt_MoveLeft, Qt::Key_Tab);

@@ -6,18 +6,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <utility>
 
 #include "Window_Fixture.h"
+#include "support/Temp_Folder.h"
 
 namespace {
 
 class Family_Load_Test : public Window_Test {
 protected:
-    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(Dir.path()), Name, Bytes); }
+    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(QString::fromStdString(Folder.Root().string())), Name, Bytes); }
     void Load(const QString& File_Path) {
         Dialog_Answers.push_back(File_Path);
         Click(Form->Btn_Load);
@@ -31,13 +31,13 @@ protected:
         State->Sprites_Saved = false;
     }
 
-    QTemporaryDir Dir;
+    TTemp_Folder Folder;
 };
 
 // A short row, a blank row and a row cut by characters that are no colour,
 // loaded over red: the cells past each row's end are transparent, the rows the
 // file does not reach keep their red, and one box reports the characters.
-TEST_F(Family_Load_Test, RaggedRowsShowTransparentAndOneBoxReportsTheOtherCharacters) {
+TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Other_Characters) {
     Fill_With_Red();
     const QString File = Write("ragged.spr", "'by hand\r\n16 , 2\r\n7\r\n\r\n77\r\n7A9\t7\r\n");
     Answers = {IDYES};
@@ -64,7 +64,7 @@ TEST_F(Family_Load_Test, RaggedRowsShowTransparentAndOneBoxReportsTheOtherCharac
 // Issue 10's case: a PNG, an empty file and a text without a header line are
 // no sprite files. Each load ends in the file error; the cells, the range, the
 // views and the unsaved flag stay as they were, so closing still asks.
-TEST_F(Family_Load_Test, FileWithoutAHeaderIsRefusedAndTheSetStaysUnsaved) {
+TEST_F(Family_Load_Test, File_Without_A_Header_Is_Refused_And_The_Set_Stays_Unsaved) {
     QFile Png(CELLWRIGHT_FIXTURES "/spritefile/family/picture.png");
     ASSERT_TRUE(Png.open(QIODevice::ReadOnly));
     const QByteArray Picture = Png.readAll();
@@ -104,7 +104,7 @@ TEST_F(Family_Load_Test, FileWithoutAHeaderIsRefusedAndTheSetStaysUnsaved) {
 
 // The information box is a real Qt box whose text is plain, so a path holding
 // markup shows as it is.
-TEST_F(Family_Load_Test, InformationBoxShowsItsTextPlain) {
+TEST_F(Family_Load_Test, Information_Box_Shows_Its_Text_Plain) {
     Set_Information_Listener({});
     const QString File = Write("<b>bold.spr", "2,1\r\n8\r\n");
     QString Shown_Text;

@@ -84,15 +84,15 @@ struct TLoad_Case {
     bool Loads;
 };
 const TLoad_Case Load_Cases[] = {
-    {"SavedLoadsWithoutAsking", false, 0, true},
-    {"UnsavedAndYesLoads", true, IDYES, true},
-    {"UnsavedAndNoOpensNoDialog", true, IDNO, false},
+    {"Saved_Loads_Without_Asking", false, 0, true},
+    {"Unsaved_And_Yes_Loads", true, IDYES, true},
+    {"Unsaved_And_No_Opens_No_Dialog", true, IDNO, false},
 };
 }  // namespace
 
 class Load_Question_Test : public Files_Test, public testing::WithParamInterface<TLoad_Case> {};
 
-TEST_P(Load_Question_Test, AsksOnlyWithUnsavedEdits) {
+TEST_P(Load_Question_Test, Asks_Only_With_Unsaved_Edits) {
     const TLoad_Case& C = GetParam();
     const QString File = Write("three.spr", Three_Sprites);
     Form->Scroll_Actual_Sprite->setValue(5);
@@ -131,7 +131,7 @@ TEST_P(Load_Question_Test, AsksOnlyWithUnsavedEdits) {
 INSTANTIATE_TEST_SUITE_P(Answers, Load_Question_Test, testing::ValuesIn(Load_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(Files_Test, CancelInEitherDialogEndsTheCommandWithNothingChanged) {
+TEST_F(Files_Test, Cancel_In_Either_Dialog_Ends_The_Command_With_Nothing_Changed) {
     State->File_Name = "/earlier/choice.spr";
     Paint_A_Cell(0, 0);
     const TEditor_State Before = *State;
@@ -151,7 +151,7 @@ TEST_F(Files_Test, CancelInEitherDialogEndsTheCommandWithNothingChanged) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Files_Test, FailedLoadChangesNothing) {
+TEST_F(Files_Test, Failed_Load_Changes_Nothing) {
     struct Case {
         const char* Name;
         QByteArray Content;  // empty: the file does not exist
@@ -200,12 +200,12 @@ struct TSize_Case {
     const char* Name;
     int Last;  // 30 leaves both range texts as they were
 };
-const TSize_Case Size_Cases[] = {{"RangeTextsUnchanged", 30}, {"RangeTextsChanged", 2}};
+const TSize_Case Size_Cases[] = {{"Range_Texts_Unchanged", 30}, {"Range_Texts_Changed", 2}};
 }  // namespace
 
 class Size_Change_Test : public Files_Test, public testing::WithParamInterface<TSize_Case> {};
 
-TEST_P(Size_Change_Test, RedrawsTheViewsWholeForTheNewSize) {
+TEST_P(Size_Change_Test, Redraws_The_Views_Whole_For_The_New_Size) {
     const QByteArray Last = QByteArray::number(GetParam().Last);
     Paint_A_Cell(12, 12);
     State->Sprites_Saved = true;
@@ -241,17 +241,17 @@ struct TRange_Load_Case {
     int Last;
 };
 const TRange_Load_Case Range_Load_Cases[] = {
-    {"FieldsAtTheStart", "40", nullptr, false, 40},
-    {"FirstFieldAtFive", "40", "5", false, 40},
-    {"UnsavedAsksOnlyTheLoadQuestion", "40", "5", true, 40},
-    {"LastAbove255", "300", nullptr, false, 255},
-    {"LastBelowOne", "0", nullptr, false, 255},
+    {"Fields_At_The_Start", "40", nullptr, false, 40},
+    {"First_Field_At_Five", "40", "5", false, 40},
+    {"Unsaved_Asks_Only_The_Load_Question", "40", "5", true, 40},
+    {"Last_Above_255", "300", nullptr, false, 255},
+    {"Last_Below_One", "0", nullptr, false, 255},
 };
 }  // namespace
 
 class Range_Load_Test : public Files_Test, public testing::WithParamInterface<TRange_Load_Case> {};
 
-TEST_P(Range_Load_Test, AppliesTheFileRangeAndShowsSpriteOne) {
+TEST_P(Range_Load_Test, Applies_The_File_Range_And_Shows_Sprite_One) {
     const TRange_Load_Case& C = GetParam();
     if (C.Typed_First != nullptr) Type(Form->Txt_First_Sprite, C.Typed_First);
     if (C.Unsaved) {
@@ -270,7 +270,7 @@ TEST_P(Range_Load_Test, AppliesTheFileRangeAndShowsSpriteOne) {
 INSTANTIATE_TEST_SUITE_P(Headers, Range_Load_Test, testing::ValuesIn(Range_Load_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(Files_Test, SaveWritesTheRangeAndLoadGivesItBack) {
+TEST_F(Files_Test, Save_Writes_The_Range_And_Load_Gives_It_Back) {
     const TColor Colors[] = {clBackground, clBlack, clBlue,    clLime, clAqua,
                              clRed,        clFuchsia, clYellow, clWhite};
     // Sprite 1 holds every cell value along its first row; sprite 30 one blue cell.
@@ -308,7 +308,7 @@ TEST_F(Files_Test, SaveWritesTheRangeAndLoadGivesItBack) {
               QStringList{"set.spr"});
 }
 
-TEST_F(Files_Test, SavedRangeFromAboveOneCountsTheSpritesWritten) {
+TEST_F(Files_Test, Saved_Range_From_Above_One_Counts_The_Sprites_Written) {
     Type(Form->Txt_Last_Sprite, "5");
     Type(Form->Txt_First_Sprite, "3");
     Set_Cell(3, 0, 0, clRed);
@@ -326,7 +326,7 @@ TEST_F(Files_Test, SavedRangeFromAboveOneCountsTheSpritesWritten) {
     EXPECT_EQ(Cell(3, 1, 1), clWhite);
 }
 
-TEST_F(Files_Test, LoadAfterSaveAsksNothingUntilTheNextEdit) {
+TEST_F(Files_Test, Load_After_Save_Asks_Nothing_Until_The_Next_Edit) {
     const QString File = Path("set.spr");
     Paint_A_Cell(6, 6);
     Save(File);
@@ -360,7 +360,7 @@ QString Canonical(const QString& Folder) { return QFileInfo(Folder).canonicalFil
 // Before any file was chosen, both dialogs open in the folder the editor was
 // started from; started from the desktop's menu ("/" or the program's own
 // folder, such as /usr/bin where a save fails) in the home folder instead.
-TEST_F(Files_Test, DialogsFirstOpenInTheWorkingFolder) {
+TEST_F(Files_Test, Dialogs_First_Open_In_The_Working_Folder) {
     struct Case {
         const char* Name;
         QString Working, Shown;
@@ -392,7 +392,7 @@ TEST_F(Files_Test, DialogsFirstOpenInTheWorkingFolder) {
 
 // Then both open in the folder of the last file loaded or saved, and the save
 // dialog proposes that file's name.
-TEST_F(Files_Test, DialogsFollowTheLastFileAndSaveProposesItsName) {
+TEST_F(Files_Test, Dialogs_Follow_The_Last_File_And_Save_Proposes_Its_Name) {
     ASSERT_TRUE(QDir(Dir_Path()).mkdir("other"));
     const QString Saved = Path("set.spr");
     Save(Saved);
@@ -428,7 +428,7 @@ TEST_F(Files_Test, DialogsFollowTheLastFileAndSaveProposesItsName) {
 // then Load (as from a menu, the focus staying in the field) of a file whose
 // range is 1..40: the fields already read 1 and 40, yet the range applies.
 // Before, the scroll bar stayed on 1..30 while the range was 1..40.
-TEST_F(Files_Test, LoadAppliesTheFileRangeAlsoWhenTheFieldsAlreadyShowIt) {
+TEST_F(Files_Test, Load_Applies_The_File_Range_Also_When_The_Fields_Already_Show_It) {
     const QString File = Write("forty.spr", "16,40\r\n   5\r\n");
     Paint_A_Cell(9, 9);
     Answers = {IDNO, IDNO, IDYES};

@@ -74,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(History_Test, StrokesAndCommandsUndoAndRedoToTheExactCells) {
+TEST_F(History_Test, Strokes_And_Commands_Undo_And_Redo_To_The_Exact_Cells) {
     Check_Sequence("strokes", [] {},
                    {{"a paint stroke across a row", [&] { Paint(4, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}); }},
                     {"a second colour over it", [&] { Paint(1, {{2, 0}, {2, 1}, {2, 2}}); }},
@@ -82,7 +82,7 @@ TEST_F(History_Test, StrokesAndCommandsUndoAndRedoToTheExactCells) {
                     {"a click on a cell already red", [&] { Paint(4, {{0, 0}}); }}});
 }
 
-TEST_F(History_Test, EveryCommandButtonIsOneStep) {
+TEST_F(History_Test, Every_Command_Button_Is_One_Step) {
     Paint(4, {{0, 0}, {1, 0}, {5, 3}, {15, 15}});
     std::vector<TStep> Steps;
     for (TButton* Button : {Form->Butt_MoveUP, Form->Butt_MoveLeft, Form->Butt_MoveRight, Form->Butt_MoveDown,
@@ -94,7 +94,7 @@ TEST_F(History_Test, EveryCommandButtonIsOneStep) {
     EXPECT_EQ(Form->History().undoText(), "Clear this Sprite");
 }
 
-TEST_F(History_Test, CopiesGiveBackTheTargetAndTheMoveToIt) {
+TEST_F(History_Test, Copies_Give_Back_The_Target_And_The_Move_To_It) {
     Check_Sequence("copies", [&] { Paint(4, {{0, 0}, {1, 1}}); },
                    {{"Copy to Next onto an empty sprite", [&] { Click(Form->Butt_CopyNext); }},
                     {"a stroke on the copy", [&] { Paint(2, {{7, 7}}); }},
@@ -106,7 +106,7 @@ TEST_F(History_Test, CopiesGiveBackTheTargetAndTheMoveToIt) {
                     {"Copy to Next over a full sprite", [&] { Copy_Next_Over_A_Full_Sprite(); }}});
 }
 
-TEST_F(History_Test, ClearAllGivesBackStoreRangeAndFields) {
+TEST_F(History_Test, Clear_All_Gives_Back_Store_Range_And_Fields) {
     Check_Sequence("Clear All",
                    [&] {
                        Paint(4, {{0, 0}});
@@ -128,7 +128,7 @@ TEST_F(History_Test, ClearAllGivesBackStoreRangeAndFields) {
                      }}});
 }
 
-TEST_F(History_Test, LoadsGiveBackStoreSizeRangeAndFile) {
+TEST_F(History_Test, Loads_Give_Back_Store_Size_Range_And_File) {
     const QString Big = Write_Sprite_File("big.spr", 40);
     const QString Small = Write_Sprite_File("small.spr", 12, 8, clBlue);
     Check_Sequence("loads", [&] { Paint(4, {{15, 15}}); },
@@ -139,7 +139,7 @@ TEST_F(History_Test, LoadsGiveBackStoreSizeRangeAndFile) {
                     {"a copy in the small set", [&] { Copy_Next_Over_A_Full_Sprite(); }}});
 }
 
-TEST_F(History_Test, UndoShowsTheChangedSpriteWhenItLiesInTheRange) {
+TEST_F(History_Test, Undo_Shows_The_Changed_Sprite_When_It_Lies_In_The_Range) {
     Paint(4, {{0, 0}});
     Form->Scroll_Actual_Sprite->Set_Position(9);
     Undo();
@@ -162,7 +162,7 @@ TEST_F(History_Test, UndoShowsTheChangedSpriteWhenItLiesInTheRange) {
     EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "30");
 }
 
-TEST_F(History_Test, UndoDuringAStrokeEndsIt) {
+TEST_F(History_Test, Undo_During_A_Stroke_Ends_It) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 10, 10);
     Move(30, 10);
@@ -179,7 +179,7 @@ TEST_F(History_Test, UndoDuringAStrokeEndsIt) {
     EXPECT_EQ(Cell(1, 1, 0), clRed);
 }
 
-TEST_F(History_Test, SelectionRangeAndAnimationAreNoSteps) {
+TEST_F(History_Test, Selection_Range_And_Animation_Are_No_Steps) {
     Form->Scroll_Actual_Sprite->Set_Position(5);
     Paste(Form->Txt_Last_Sprite, "50");
     Click(Form->Butt_Play);
@@ -190,7 +190,7 @@ TEST_F(History_Test, SelectionRangeAndAnimationAreNoSteps) {
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
-TEST_F(History_Test, SavedStateAndCloseQuestionFollowTheStack) {
+TEST_F(History_Test, Saved_State_And_Close_Question_Follow_The_Stack) {
     const QString File = Path("saved.spr");
     EXPECT_TRUE(Form->History().isClean());
     Paint(4, {{0, 0}});
@@ -225,7 +225,7 @@ TEST_F(History_Test, SavedStateAndCloseQuestionFollowTheStack) {
     EXPECT_EQ(Questions.size(), 1u);
 }
 
-TEST_F(History_Test, AcceptedRangeQuestionHoldsUntilTheNextEditOrUndo) {
+TEST_F(History_Test, Accepted_Range_Question_Holds_Until_The_Next_Edit_Or_Undo) {
     Paint(4, {{0, 0}});
     Answers = {IDYES};
     Type(Form->Txt_Last_Sprite, "20");  // asks once for both keystrokes
@@ -238,7 +238,7 @@ TEST_F(History_Test, AcceptedRangeQuestionHoldsUntilTheNextEditOrUndo) {
     EXPECT_EQ(Questions.size(), 2u);
 }
 
-TEST_F(History_Test, UndoOfALoadAfterAnotherLoadCountsAsUnsaved) {
+TEST_F(History_Test, Undo_Of_A_Load_After_Another_Load_Counts_As_Unsaved) {
     const QString First = Write_Sprite_File("first.spr", 20);
     const QString Second = Write_Sprite_File("second.spr", 30, 16, clYellow);
     Load(First);
@@ -258,7 +258,7 @@ TEST_F(History_Test, UndoOfALoadAfterAnotherLoadCountsAsUnsaved) {
     EXPECT_EQ(Cell(3, 3, 0), clYellow);
 }
 
-TEST_F(History_Test, AFailedLoadIsNoStep) {
+TEST_F(History_Test, A_Failed_Load_Is_No_Step) {
     Paint(4, {{0, 0}});
     const int Steps = Form->History().count();
     Load(Path("missing.spr"));
@@ -268,7 +268,7 @@ TEST_F(History_Test, AFailedLoadIsNoStep) {
     EXPECT_EQ(Form->History().undoText(), "Paint");
 }
 
-TEST_F(History_Test, StepsKeepOnlyTheSpritesTheyChangedUpToTheLimit) {
+TEST_F(History_Test, Steps_Keep_Only_The_Sprites_They_Changed_Up_To_The_Limit) {
     EXPECT_EQ(Form->History().undoLimit(), TForm1::Undo_Limit);
     for (int I = 0; I < TForm1::Undo_Limit + 20; ++I) Click(Form->Butt_MoveLeft);
     EXPECT_EQ(Form->History().count(), TForm1::Undo_Limit);
@@ -282,7 +282,7 @@ TEST_F(History_Test, StepsKeepOnlyTheSpritesTheyChangedUpToTheLimit) {
 // A long mixed sequence from a fixed seed: each step is a stroke, a command,
 // a copy, a paste, Clear All or a load, made on a sprite picked first with
 // Page Up or Page Down (which is no step).
-TEST_F(History_Test, ALongMixedSequenceUndoesAndRedoesExactly) {
+TEST_F(History_Test, A_Long_Mixed_Sequence_Undoes_And_Redoes_Exactly) {
     const QString Files[] = {Write_Sprite_File("a.spr", 12), Write_Sprite_File("b.spr", 40, 8, clYellow)};
     std::mt19937 Random(12);
     auto Pick = [&](int Count) { return static_cast<int>(Random() % static_cast<unsigned>(Count)); };
@@ -328,7 +328,7 @@ TEST_F(History_Test, ALongMixedSequenceUndoesAndRedoesExactly) {
 
 // A file handed over by the desktop (the command line, a drop) loads as Load
 // Sprites does: one step, the current file that Save writes, a recent file.
-TEST_F(History_Test, AFileFromTheDesktopLoadsAsOneStepAndBecomesTheCurrentFile) {
+TEST_F(History_Test, A_File_From_The_Desktop_Loads_As_One_Step_And_Becomes_The_Current_File) {
     const QString File = Write_Sprite_File("desk.spr", 9);
     Form->Open_Path(File);
     EXPECT_EQ(Form->History().count(), 1);

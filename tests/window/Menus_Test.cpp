@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(Menus_Test, MenusHoldTheirEntriesInOrder) {
+TEST_F(Menus_Test, Menus_Hold_Their_Entries_In_Order) {
     EXPECT_EQ(Entries("File"), QStringList({"Load Sprites\u2026", "Save", "Save Sprites As\u2026", "Recent Files", "-",
                                             "Quit"}));
     EXPECT_EQ(Entries("Edit"), QStringList({"Undo", "Redo", "-", "Copy Sprite", "Paste Sprite", "-",
@@ -67,7 +67,7 @@ TEST_F(Menus_Test, MenusHoldTheirEntriesInOrder) {
 
 // Each command through its menu entry, then through each of its keys with the
 // focus on a button, on a new window every time.
-TEST_F(Menus_Test, EveryEntryAndShortcutRunsItsAction) {
+TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
     TEditor_State Expected;
     struct TCommand {
         QString Menu, Text;  // Text: the entry as the menu shows it when the command runs
@@ -243,7 +243,7 @@ TEST_F(Menus_Test, EveryEntryAndShortcutRunsItsAction) {
     }
 }
 
-TEST_F(Menus_Test, ShortcutsWorkWhereverTheFocusIsButKeysTypedIntoAFieldStayThere) {
+TEST_F(Menus_Test, Shortcuts_Work_Wherever_The_Focus_Is_But_Keys_Typed_Into_A_Field_Stay_There) {
     Paint_Red();
     // With the focus on the scroll bar the window's keys act.
     Form->Scroll_Actual_Sprite->setFocus();
@@ -285,7 +285,7 @@ TEST_F(Menus_Test, ShortcutsWorkWhereverTheFocusIsButKeysTypedIntoAFieldStayTher
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
 }
 
-TEST_F(Menus_Test, TitleNamesTheFileAndMarksUnsavedEdits) {
+TEST_F(Menus_Test, Title_Names_The_File_And_Marks_Unsaved_Edits) {
     EXPECT_EQ(Form->windowTitle(), "Cellwright for Colour Maximite");
     Paint_Red();
     EXPECT_EQ(Form->windowTitle(), "Cellwright for Colour Maximite");
@@ -300,7 +300,7 @@ TEST_F(Menus_Test, TitleNamesTheFileAndMarksUnsavedEdits) {
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("other.spr[*] \u2014 Cellwright for Colour Maximite"));
 }
 
-TEST_F(Menus_Test, SaveWithoutAFileAsksForOneAndThenWritesThereWithoutAsking) {
+TEST_F(Menus_Test, Save_Without_A_File_Asks_For_One_And_Then_Writes_There_Without_Asking) {
     Paint_Red();
     Dialog_Answers.push_back(Path("first.spr"));
     Form->Act_Save->trigger();
@@ -320,7 +320,7 @@ TEST_F(Menus_Test, SaveWithoutAFileAsksForOneAndThenWritesThereWithoutAsking) {
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
-TEST_F(Menus_Test, RecentFilesKeepTheLastEightNewestFirst) {
+TEST_F(Menus_Test, Recent_Files_Keep_The_Last_Eight_Newest_First) {
     QStringList Written;
     for (int I = 1; I <= 10; ++I) {
         const QString File = Write_Sprite_File(QStringLiteral("set%1.spr").arg(I), I);
@@ -346,7 +346,7 @@ TEST_F(Menus_Test, RecentFilesKeepTheLastEightNewestFirst) {
     EXPECT_EQ(Form->Recent_Files().front(), Path("set7.spr"));
 }
 
-TEST_F(Menus_Test, AMissingRecentFileLeavesTheListWithTheFileError) {
+TEST_F(Menus_Test, A_Missing_Recent_File_Leaves_The_List_With_The_File_Error) {
     const QString Gone = Write_Sprite_File("gone.spr", 4);
     const QString Kept = Write_Sprite_File("kept.spr", 6);
     Load(Gone);

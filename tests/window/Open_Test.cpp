@@ -6,19 +6,19 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
 
 #include "Window_Fixture.h"
+#include "support/Temp_Folder.h"
 #include "platform/Run_Handler.h"
 
 namespace {
 
 class Open_Test : public Window_Test {
 protected:
-    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(Dir.path()), Name, Bytes); }
+    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(QString::fromStdString(Folder.Root().string())), Name, Bytes); }
 
     static std::unique_ptr<QMimeData> Files(const QList<QUrl>& Urls) {
         auto Data = std::make_unique<QMimeData>();
@@ -45,13 +45,13 @@ protected:
         Release(Qt::LeftButton, X * 20 + 5, Y * 20 + 5);
     }
 
-    QTemporaryDir Dir;
+    TTemp_Folder Folder;
 };
 
 // Size 16, sprites 1 to 2: a white cell at (1, 0) of sprite 1.
 const QByteArray Two_Sprites = "16,2\r\n 7\r\n";
 
-TEST_F(Open_Test, DroppedFileLoadsWithoutAQuestionWhenTheSetIsSaved) {
+TEST_F(Open_Test, Dropped_File_Loads_Without_A_Question_When_The_Set_Is_Saved) {
     const QString File = Write("two.spr", Two_Sprites);
     ASSERT_TRUE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File)})));
     EXPECT_EQ(QString::fromStdString(State->File_Name), File);
@@ -62,7 +62,7 @@ TEST_F(Open_Test, DroppedFileLoadsWithoutAQuestionWhenTheSetIsSaved) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Open_Test, DroppedFileAsksFirstWhenThereAreUnsavedEdits) {
+TEST_F(Open_Test, Dropped_File_Asks_First_When_There_Are_Unsaved_Edits) {
     const QString File = Write("two.spr", Two_Sprites);
     Paint_Red(5, 5);
 
@@ -86,7 +86,7 @@ TEST_F(Open_Test, DroppedFileAsksFirstWhenThereAreUnsavedEdits) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Open_Test, DropsOfAnythingButOneLocalFileAreRefused) {
+TEST_F(Open_Test, Drops_Of_Anything_But_One_Local_File_Are_Refused) {
     const QString File = Write("two.spr", Two_Sprites);
     QMimeData Text;
     Text.setText(File);
@@ -98,7 +98,7 @@ TEST_F(Open_Test, DropsOfAnythingButOneLocalFileAreRefused) {
 }
 
 // A dropped file that is no sprite file ends in the error box, nothing changed.
-TEST_F(Open_Test, DroppedFileThatFailsShowsTheErrorBox) {
+TEST_F(Open_Test, Dropped_File_That_Fails_Shows_The_Error_Box) {
     const QString File = Write("notes.txt", "just some text\r\n");
     ASSERT_TRUE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File)})));
     ASSERT_EQ(Errors.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(Open_Test, DroppedFileThatFailsShowsTheErrorBox) {
 }
 
 // The program hands the file of its command line to Open_Path at start.
-TEST_F(Open_Test, PathHandedOverLoadsAsTheDialogsWould) {
+TEST_F(Open_Test, Path_Handed_Over_Loads_As_The_Dialogs_Would) {
     const QString File = Write("two.spr", Two_Sprites);
     Run_Handler([&] { Form->Open_Path(File); });
     EXPECT_EQ(QString::fromStdString(State->File_Name), File);
@@ -115,7 +115,7 @@ TEST_F(Open_Test, PathHandedOverLoadsAsTheDialogsWould) {
     EXPECT_EQ(Form->Scroll_Actual_Sprite->Max(), 2);
     EXPECT_TRUE(Views_Show({{1, 0, White}}, TSeam::Any));
 
-    const QString Missing = Dir.filePath("missing.spr");
+    const QString Missing = QString::fromStdString(Folder.Path("missing.spr"));
     Run_Handler([&] { Form->Open_Path(Missing); });
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find(Missing.toStdString()), std::string::npos) << Errors[0];

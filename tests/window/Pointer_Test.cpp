@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(Pointer_Test, MapsPositionsToCellsByTruncation) {
+TEST_F(Pointer_Test, Maps_Positions_To_Cells_By_Truncation) {
     struct Case {
         int X, Y;
         const char *Column, *Row;
@@ -53,7 +53,7 @@ TEST_F(Pointer_Test, MapsPositionsToCellsByTruncation) {
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
-TEST_F(Pointer_Test, PaintsARedCellAndErasesItAgain) {
+TEST_F(Pointer_Test, Paints_A_Red_Cell_And_Erases_It_Again) {
     Click(Form->Pan_col4);
     EXPECT_EQ(State->Act_Color, clRed);
     EXPECT_TRUE(State->Sprites_Saved);
@@ -78,7 +78,7 @@ TEST_F(Pointer_Test, PaintsARedCellAndErasesItAgain) {
 
 // Leaving the grid to the right, a stroke paints up to the edge; coming back
 // from below, from the edge on. Beyond the grid the labels show "0".
-TEST_F(Pointer_Test, LeftDragAcrossTheRightAndBottomEdgesPaintsUpToTheEdge) {
+TEST_F(Pointer_Test, Left_Drag_Across_The_Right_And_Bottom_Edges_Paints_Up_To_The_Edge) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 265, 5);  // cell (13, 0)
     Move(345, 5);                   // beyond the right edge: (14, 0) and (15, 0) as well
@@ -97,7 +97,7 @@ TEST_F(Pointer_Test, LeftDragAcrossTheRightAndBottomEdgesPaintsUpToTheEdge) {
     EXPECT_EQ(Painted_Cells(), static_cast<int>(Painted.size()));
 }
 
-TEST_F(Pointer_Test, LeftDragBeyondTheLeftAndTopEdgesPaintsTheFirstColumnAndRow) {
+TEST_F(Pointer_Test, Left_Drag_Beyond_The_Left_And_Top_Edges_Paints_The_First_Column_And_Row) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 45);
     Move(-5, 65);    // -5 / 20 truncates to column 0
@@ -121,7 +121,7 @@ TEST_F(Pointer_Test, LeftDragBeyondTheLeftAndTopEdgesPaintsTheFirstColumnAndRow)
 // A fast drag reports positions far apart; every cell on the line between
 // them is painted (left button) or erased (right button), both ends included.
 // Today's fault: Press (5, 5), Move (305, 105) painted (0, 0) and (15, 5) only.
-TEST_F(Pointer_Test, FastDragPaintsEveryCellOnTheLineBetweenTwoMoves) {
+TEST_F(Pointer_Test, Fast_Drag_Paints_Every_Cell_On_The_Line_Between_Two_Moves) {
     // Column X of the line from (0, 0) to (15, 5) lies in row round(X / 3).
     const int Rows[16] = {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5};
     Click(Form->Pan_col4);
@@ -144,7 +144,7 @@ TEST_F(Pointer_Test, FastDragPaintsEveryCellOnTheLineBetweenTwoMoves) {
     EXPECT_EQ(Painted_Cells(), 0);
 }
 
-TEST_F(Pointer_Test, MiddleButtonPaintsNothingYetCountsAsAnEdit) {
+TEST_F(Pointer_Test, Middle_Button_Paints_Nothing_Yet_Counts_As_An_Edit) {
     Click(Form->Pan_col4);
     Press(Qt::MiddleButton, 45, 45);
     Move(65, 65);
@@ -154,7 +154,7 @@ TEST_F(Pointer_Test, MiddleButtonPaintsNothingYetCountsAsAnEdit) {
     EXPECT_TRUE(Grid_Shows({}, Red));
 }
 
-TEST_F(Pointer_Test, RightButtonDuringALeftStrokeTurnsItIntoErasing) {
+TEST_F(Pointer_Test, Right_Button_During_A_Left_Stroke_Turns_It_Into_Erasing) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 5);
     Move(25, 5);
@@ -170,7 +170,7 @@ TEST_F(Pointer_Test, RightButtonDuringALeftStrokeTurnsItIntoErasing) {
     EXPECT_TRUE(Grid_Shows({{0, 0}}, Red));
 }
 
-TEST_F(Pointer_Test, PaintingTheSameColourAgainStillCountsAsAnEdit) {
+TEST_F(Pointer_Test, Painting_The_Same_Colour_Again_Still_Counts_As_An_Edit) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 5);
     Release(Qt::LeftButton, 5, 5);
@@ -180,7 +180,7 @@ TEST_F(Pointer_Test, PaintingTheSameColourAgainStillCountsAsAnEdit) {
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
-TEST_F(Pointer_Test, DoubleClickPaintsTheCellLikeOneClick) {
+TEST_F(Pointer_Test, Double_Click_Paints_The_Cell_Like_One_Click) {
     Click(Form->Pan_col2);
     QTest::mouseDClick(Form->Img_Sprite, Qt::LeftButton, {}, QPoint(105, 105));
     EXPECT_EQ(Cell(1, 5, 5), clLime);
@@ -189,7 +189,7 @@ TEST_F(Pointer_Test, DoubleClickPaintsTheCellLikeOneClick) {
     EXPECT_TRUE(Grid_Shows({{5, 5}}, qRgb(0, 255, 0)));
 }
 
-TEST_F(Pointer_Test, TransparentEntryPaintsCellsWithTheXMark) {
+TEST_F(Pointer_Test, Transparent_Entry_Paints_Cells_With_The_X_Mark) {
     Click(Form->Pan_col7);
     Press(Qt::LeftButton, 5, 5);
     Release(Qt::LeftButton, 5, 5);
@@ -207,7 +207,7 @@ TEST_F(Pointer_Test, TransparentEntryPaintsCellsWithTheXMark) {
     EXPECT_TRUE(Grid_Shows({}, Red));
 }
 
-TEST_F(Pointer_Test, PaletteChoiceChangesNeitherCellsNorTheSavedFlag) {
+TEST_F(Pointer_Test, Palette_Choice_Changes_Neither_Cells_Nor_The_Saved_Flag) {
     const std::pair<TPanel*, TColor> Panels[] = {
         {Form->Pan_col0, clBlack}, {Form->Pan_col1, clBlue},    {Form->Pan_col2, clLime},
         {Form->Pan_col3, clAqua},  {Form->Pan_col4, clRed},     {Form->Pan_col5, clFuchsia},
@@ -223,7 +223,7 @@ TEST_F(Pointer_Test, PaletteChoiceChangesNeitherCellsNorTheSavedFlag) {
     EXPECT_EQ(Painted_Cells(), 0);
 }
 
-TEST_F(Pointer_Test, SmallerSizeLeavesPressesBeyondItOutside) {
+TEST_F(Pointer_Test, Smaller_Size_Leaves_Presses_Beyond_It_Outside) {
     State->Sprite_Width = State->Sprite_Height = 8;
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 165, 5);

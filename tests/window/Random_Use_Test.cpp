@@ -173,7 +173,7 @@ protected:
     }
 };
 
-TEST_F(Random_Use_Test, ScrollBarAndLabelAlwaysAgreeWithTheRange) {
+TEST_F(Random_Use_Test, Scroll_Bar_And_Label_Always_Agree_With_The_Range) {
     // Questions get random answers; ticks come only as the steps below, at
     // the speed's end the timer gives none of its own.
     Set_Question_Answerer([this](const QString&, const QString&) { return Pick(2) == 0 ? IDYES : IDNO; });

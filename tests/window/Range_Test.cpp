@@ -55,16 +55,16 @@ struct TRange_Case {
     int First, Last;
 };
 const TRange_Case Range_Cases[] = {
-    {"ZeroBecomesOne", {{TField::First, false, "0"}}, "0", 1, 30},
-    {"FirstAboveTheThumb", {{TField::First, false, "4"}}, "4", 4, 30},
-    {"NegativeBecomesOne", {{TField::First, false, "3"}, {TField::First, true, "-"}}, "-3", 1, 30},
-    {"LeadingZeroIsDropped", {{TField::First, false, "7"}, {TField::First, true, "0"}}, "07", 7, 30},
-    {"FirstInsideTheRange", {{TField::First, false, "12"}}, "12", 12, 30},
-    {"LastAbove255Becomes255", {{TField::Last, false, "300"}}, "300", 1, 255},
-    {"LastBelowFirstBecomes255", {{TField::First, false, "20"}, {TField::Last, false, "5"}}, "5", 20, 255},
-    {"LastGrows", {{TField::Last, false, "40"}}, "40", 1, 40},
+    {"Zero_Becomes_One", {{TField::First, false, "0"}}, "0", 1, 30},
+    {"First_Above_The_Thumb", {{TField::First, false, "4"}}, "4", 4, 30},
+    {"Negative_Becomes_One", {{TField::First, false, "3"}, {TField::First, true, "-"}}, "-3", 1, 30},
+    {"Leading_Zero_Is_Dropped", {{TField::First, false, "7"}, {TField::First, true, "0"}}, "07", 7, 30},
+    {"First_Inside_The_Range", {{TField::First, false, "12"}}, "12", 12, 30},
+    {"Last_Above_255_Becomes_255", {{TField::Last, false, "300"}}, "300", 1, 255},
+    {"Last_Below_First_Becomes_255", {{TField::First, false, "20"}, {TField::Last, false, "5"}}, "5", 20, 255},
+    {"Last_Grows", {{TField::Last, false, "40"}}, "40", 1, 40},
     // Case 1 of the faults found in use: "5" then "0" with the range 1..10.
-    {"FirstAboveTheAppliedLast", {{TField::Last, false, "10"}, {TField::First, false, "50"}}, "50", 50, 255},
+    {"First_Above_The_Applied_Last", {{TField::Last, false, "10"}, {TField::First, false, "50"}}, "50", 50, 255},
 };
 }  // namespace
 
@@ -72,7 +72,7 @@ class Range_Case_Test : public Range_Test, public testing::WithParamInterface<TR
 
 // The range applies at each keystroke; the field being typed in keeps the
 // text typed, and shows the value in force once Return finishes its editing.
-TEST_P(Range_Case_Test, AppliesTheTypedRangeAndShowsItsLastSprite) {
+TEST_P(Range_Case_Test, Applies_The_Typed_Range_And_Shows_Its_Last_Sprite) {
     Mark_Every_Sprite();
     TEdit* Field = nullptr;
     for (const TKeys& K : GetParam().Typing) {
@@ -99,7 +99,7 @@ TEST_P(Range_Case_Test, AppliesTheTypedRangeAndShowsItsLastSprite) {
 INSTANTIATE_TEST_SUITE_P(Typing, Range_Case_Test, testing::ValuesIn(Range_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(Range_Test, AcceptedRangeQuestionKeepsTheEditsUnsavedAndAsksOncePerEdit) {
+TEST_F(Range_Test, Accepted_Range_Question_Keeps_The_Edits_Unsaved_And_Asks_Once_Per_Edit) {
     Paint_A_Cell();
     Answers = {IDYES};
     Type(Form->Txt_Last_Sprite, "40");  // "4" asks, "40" does not
@@ -124,7 +124,7 @@ TEST_F(Range_Test, AcceptedRangeQuestionKeepsTheEditsUnsavedAndAsksOncePerEdit) 
 
 // Backspace on "5" then "12": the emptied field asks nothing and shows no
 // box; "1" asks once, "12" goes on without asking.
-TEST_F(Range_Test, AcceptedRangeQuestionHoldsWhileTheFieldIsRetyped) {
+TEST_F(Range_Test, Accepted_Range_Question_Holds_While_The_Field_Is_Retyped) {
     Paint_A_Cell();
     Answers = {IDYES};
     Type(Form->Txt_Last_Sprite, "");
@@ -140,7 +140,7 @@ TEST_F(Range_Test, AcceptedRangeQuestionHoldsWhileTheFieldIsRetyped) {
 // After No the typed text stays while the field has the focus, and the next
 // keystroke asks again; once editing finishes the field shows the range in
 // force again, the one Save writes.
-TEST_F(Range_Test, RefusedRangeQuestionLeavesTheTypedTextUntilEditingFinishes) {
+TEST_F(Range_Test, Refused_Range_Question_Leaves_The_Typed_Text_Until_Editing_Finishes) {
     Mark_Every_Sprite();
     Paint_A_Cell();
     Answers = {IDNO, IDNO};
@@ -167,7 +167,7 @@ TEST_F(Range_Test, RefusedRangeQuestionLeavesTheTypedTextUntilEditingFinishes) {
 // With First at 5, "1" then "2" typed into Last Sprite: 5..255 after "1"
 // (below First), 5..12 after "2", and the field shows what was typed. Before,
 // the "1" was rewritten to "255" at once and "12" could not be typed.
-TEST_F(Range_Test, NumbersOfSeveralDigitsCanBeTyped) {
+TEST_F(Range_Test, Numbers_Of_Several_Digits_Can_Be_Typed) {
     Mark_Every_Sprite();
     Type(Form->Txt_First_Sprite, "5");
     Type(Form->Txt_Last_Sprite, "1");
@@ -186,7 +186,7 @@ TEST_F(Range_Test, NumbersOfSeveralDigitsCanBeTyped) {
 // changes nothing and shows no box (before: Backspace on "5" raised the
 // conversion box, and the next keys went into it). When editing finishes the
 // box comes once, and the field shows the value in force again.
-TEST_F(Range_Test, TextThatIsNoNumberYetWaitsForTheEndOfEditing) {
+TEST_F(Range_Test, Text_That_Is_No_Number_Yet_Waits_For_The_End_Of_Editing) {
     Mark_Every_Sprite();
     Type(Form->Txt_First_Sprite, "5");
     QTest::keyClick(Form->Txt_First_Sprite, Qt::Key_Return);
@@ -228,7 +228,7 @@ TEST_F(Range_Test, TextThatIsNoNumberYetWaitsForTheEndOfEditing) {
 // takes 50..255 (its maximum first), and a cell painted next lands in sprite
 // 255 as the label says. Before, "Propriété scrollbar hors limites" was shown,
 // the scroll bar kept 1..10 and the stroke went into sprite 255 under "10".
-TEST_F(Range_Test, FirstAboveTheAppliedLastAlwaysApplies) {
+TEST_F(Range_Test, First_Above_The_Applied_Last_Always_Applies) {
     Mark_Every_Sprite();
     Type(Form->Txt_Last_Sprite, "10");
     Type(Form->Txt_First_Sprite, "50");
@@ -247,7 +247,7 @@ TEST_F(Range_Test, FirstAboveTheAppliedLastAlwaysApplies) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Range_Test, MovingTheScrollBarShowsTheChosenSprite) {
+TEST_F(Range_Test, Moving_The_Scroll_Bar_Shows_The_Chosen_Sprite) {
     Mark_Every_Sprite();
     State->Sprites_Saved = false;
     struct Step {
@@ -279,9 +279,9 @@ struct TClear_All_Case {
     bool Clears;
 };
 const TClear_All_Case Clear_All_Cases[] = {
-    {"SavedClearsWithoutAsking", false, 0, true},
-    {"UnsavedAndYesClears", true, IDYES, true},
-    {"UnsavedAndNoKeepsEverything", true, IDNO, false},
+    {"Saved_Clears_Without_Asking", false, 0, true},
+    {"Unsaved_And_Yes_Clears", true, IDYES, true},
+    {"Unsaved_And_No_Keeps_Everything", true, IDNO, false},
 };
 }  // namespace
 
@@ -289,7 +289,7 @@ class Clear_All_Test : public Range_Test, public testing::WithParamInterface<TCl
 
 // Clear All after the range 5..40, a painted sprite 40, the speed at 100 and
 // a playing animation.
-TEST_P(Clear_All_Test, ResetsEverythingButTheSpeedAndThePlaying) {
+TEST_P(Clear_All_Test, Resets_Everything_But_The_Speed_And_The_Playing) {
     const TClear_All_Case& C = GetParam();
     Type(Form->Txt_Last_Sprite, "40");
     Type(Form->Txt_First_Sprite, "5");

@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(Sheet_Test, IsADockPanelBesideTheClientAreaShowingTheRange) {
+TEST_F(Sheet_Test, Is_A_Dock_Panel_Beside_The_Client_Area_Showing_The_Range) {
     ASSERT_NE(Form->Dock_Sheet, nullptr);
     EXPECT_EQ(Form->Dock_Sheet->windowTitle(), "Sprites");
     EXPECT_TRUE(Form->Dock_Sheet->isVisible());
@@ -99,7 +99,7 @@ TEST_F(Sheet_Test, IsADockPanelBesideTheClientAreaShowingTheRange) {
     EXPECT_TRUE(Sheet_Shows(1));
 }
 
-TEST_F(Sheet_Test, ThumbnailsShowTheStoreWithEmptySpritesDimmed) {
+TEST_F(Sheet_Test, Thumbnails_Show_The_Store_With_Empty_Sprites_Dimmed) {
     Set_Cell(2, 0, 0, clRed);
     Set_Cell(3, 15, 15, clWhite);
     Set_Cell(3, 7, 4, clBlue);
@@ -109,7 +109,7 @@ TEST_F(Sheet_Test, ThumbnailsShowTheStoreWithEmptySpritesDimmed) {
     EXPECT_TRUE(Sheet_Shows(1));
 }
 
-TEST_F(Sheet_Test, SizeBelowSixteenShowsTheSquareOnly) {
+TEST_F(Sheet_Test, Size_Below_Sixteen_Shows_The_Square_Only) {
     Set_Cell(4, 2, 2, clLime);
     Set_Cell(4, 12, 12, clRed);  // outside the square of 8: black, but the sprite is not empty
     Set_Cell(5, 12, 12, clRed);
@@ -119,7 +119,7 @@ TEST_F(Sheet_Test, SizeBelowSixteenShowsTheSquareOnly) {
     EXPECT_TRUE(Sheet_Shows(1));
 }
 
-TEST_F(Sheet_Test, ClickSelectsTheSpriteAsTheScrollBarDoes) {
+TEST_F(Sheet_Test, Click_Selects_The_Sprite_As_The_Scroll_Bar_Does) {
     Set_Cell(7, 1, 1, clRed);
     Form->Redraw_Sheet();
     Click_Thumb(7);
@@ -134,7 +134,7 @@ TEST_F(Sheet_Test, ClickSelectsTheSpriteAsTheScrollBarDoes) {
     EXPECT_EQ(State->Actual_Sprite, 7);
 }
 
-TEST_F(Sheet_Test, DragOntoAnEmptySpriteCopiesWithoutAQuestion) {
+TEST_F(Sheet_Test, Drag_Onto_An_Empty_Sprite_Copies_Without_A_Question) {
     Set_Cell(2, 4, 5, clRed);
     Set_Cell(2, 15, 15, clBlue);
     Form->Redraw_Sheet();
@@ -150,7 +150,7 @@ TEST_F(Sheet_Test, DragOntoAnEmptySpriteCopiesWithoutAQuestion) {
     EXPECT_TRUE(Views_Show({{4, 5, Red}, {15, 15, qRgb(0, 0, 255)}}));
 }
 
-TEST_F(Sheet_Test, DragOntoASpriteWithCellsAsksFirst) {
+TEST_F(Sheet_Test, Drag_Onto_A_Sprite_With_Cells_Asks_First) {
     Set_Cell(2, 4, 5, clRed);
     Set_Cell(3, 0, 0, clWhite);
     Form->Redraw_Sheet();
@@ -173,7 +173,7 @@ TEST_F(Sheet_Test, DragOntoASpriteWithCellsAsksFirst) {
     EXPECT_TRUE(Sheet_Shows(3));
 }
 
-TEST_F(Sheet_Test, ShortMovesAndDropsOffTheSheetCopyNothing) {
+TEST_F(Sheet_Test, Short_Moves_And_Drops_Off_The_Sheet_Copy_Nothing) {
     Set_Cell(2, 4, 5, clRed);
     Form->Redraw_Sheet();
     // A press and release on one thumbnail with a small move between is a click.
@@ -193,7 +193,7 @@ TEST_F(Sheet_Test, ShortMovesAndDropsOffTheSheetCopyNothing) {
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
-TEST_F(Sheet_Test, FollowsStrokesWithTheThumbnailOfThePaintedSprite) {
+TEST_F(Sheet_Test, Follows_Strokes_With_The_Thumbnail_Of_The_Painted_Sprite) {
     Paint_Red(3, 2);
     EXPECT_TRUE(Sheet_Shows(1));  // no longer dimmed
     Press(Qt::LeftButton, 5, 5);
@@ -211,7 +211,7 @@ TEST_F(Sheet_Test, FollowsStrokesWithTheThumbnailOfThePaintedSprite) {
     EXPECT_TRUE(Sheet_Shows(1));
 }
 
-TEST_F(Sheet_Test, FollowsCommandsCopiesAndClearAll) {
+TEST_F(Sheet_Test, Follows_Commands_Copies_And_Clear_All) {
     Paint_Red(0, 0);
     Click(Form->Butt_MoveRight);
     EXPECT_TRUE(Sheet_Shows(1));
@@ -224,7 +224,7 @@ TEST_F(Sheet_Test, FollowsCommandsCopiesAndClearAll) {
     EXPECT_TRUE(Sheet_Shows(1));
 }
 
-TEST_F(Sheet_Test, FollowsRangeChangesAndLoads) {
+TEST_F(Sheet_Test, Follows_Range_Changes_And_Loads) {
     Set_Cell(12, 5, 5, clRed);
     Set_Cell(40, 5, 5, clBlue);
     Paste(Form->Txt_First_Sprite, "10");
@@ -251,7 +251,7 @@ TEST_F(Sheet_Test, FollowsRangeChangesAndLoads) {
     EXPECT_TRUE(Sheet_Shows(1));
 }
 
-TEST_F(Sheet_Test, MarksTheFrameOnShowWhileTheAnimationPlays) {
+TEST_F(Sheet_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {
     for (int N = 1; N <= 4; ++N) Set_Cell(N, N, 0, clRed);
     Form->Redraw_Sheet();
     Click_Thumb(3);
@@ -281,7 +281,7 @@ TEST_F(Sheet_Test, MarksTheFrameOnShowWhileTheAnimationPlays) {
     EXPECT_TRUE(Sheet_Shows(3));
 }
 
-TEST_F(Sheet_Test, HiddenPanelCatchesUpWhenShownAgain) {
+TEST_F(Sheet_Test, Hidden_Panel_Catches_Up_When_Shown_Again) {
     Form->Dock_Sheet->hide();
     Paint_Red(2, 2);
     Set_Cell(5, 0, 0, clBlue);
@@ -292,7 +292,7 @@ TEST_F(Sheet_Test, HiddenPanelCatchesUpWhenShownAgain) {
     EXPECT_TRUE(Sheet_Shows(12));
 }
 
-TEST_F(Sheet_Test, ContextMenuCopiesPastesAndClears) {
+TEST_F(Sheet_Test, Context_Menu_Copies_Pastes_And_Clears) {
     Set_Cell(4, 1, 2, clRed);
     Set_Cell(6, 9, 9, clBlue);
     Form->Redraw_Sheet();
@@ -309,7 +309,7 @@ TEST_F(Sheet_Test, ContextMenuCopiesPastesAndClears) {
     EXPECT_TRUE(Sheet_Shows(4));
 }
 
-TEST_F(Sheet_Test, ContextMenuOffersCopyPasteAndClear) {
+TEST_F(Sheet_Test, Context_Menu_Offers_Copy_Paste_And_Clear) {
     Set_Cell(4, 1, 2, clRed);
     Form->Redraw_Sheet();
     QStringList Entries;
@@ -328,7 +328,7 @@ TEST_F(Sheet_Test, ContextMenuOffersCopyPasteAndClear) {
     EXPECT_EQ(Cell(4, 1, 2), clBackground);
 }
 
-TEST_F(Sheet_Test, FollowsUndoAndRedo) {
+TEST_F(Sheet_Test, Follows_Undo_And_Redo) {
     Set_Cell(2, 4, 5, clRed);
     Form->Redraw_Sheet();
     Drag_Thumb(2, 9);
@@ -357,7 +357,7 @@ TEST_F(Sheet_Test, FollowsUndoAndRedo) {
     EXPECT_TRUE(Sheet_Shows(State->Actual_Sprite));
 }
 
-TEST_F(Sheet_Test, PlaceAndVisibilityAreKeptInTheSettings) {
+TEST_F(Sheet_Test, Place_And_Visibility_Are_Kept_In_The_Settings) {
     Form->addDockWidget(Qt::LeftDockWidgetArea, Form->Dock_Sheet);
     Form->Act_Show_Sheet->trigger();
     EXPECT_FALSE(Form->Dock_Sheet->isVisible());
@@ -374,7 +374,7 @@ TEST_F(Sheet_Test, PlaceAndVisibilityAreKeptInTheSettings) {
     EXPECT_TRUE(Sheet_Shows(1));
 }
 
-TEST_F(Sheet_Test, ViewMenuHoldsThePanelTheToolBarAndOnionSkin) {
+TEST_F(Sheet_Test, View_Menu_Holds_The_Panel_The_Tool_Bar_And_Onion_Skin) {
     QStringList Entries;
     for (const QAction* Action : Form->Menu_View->actions())
         if (!Action->isSeparator()) Entries << Action->text().remove('&');
@@ -383,7 +383,7 @@ TEST_F(Sheet_Test, ViewMenuHoldsThePanelTheToolBarAndOnionSkin) {
     EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
 }
 
-TEST_F(Sheet_Test, ScrollsToTheSpriteChosenWithTheScrollBar) {
+TEST_F(Sheet_Test, Scrolls_To_The_Sprite_Chosen_With_The_Scroll_Bar) {
     Paste(Form->Txt_Last_Sprite, "255");
     Form->Scroll_Actual_Sprite->Set_Position(1);
     QApplication::processEvents();

@@ -15,7 +15,7 @@
 #include "Window_Fixture.h"
 #include "support/Same_State.h"
 
-TEST_F(Window_Test, StartsWithTheResetValuesShown) {
+TEST_F(Window_Test, Starts_With_The_Reset_Values_Shown) {
     EXPECT_EQ(Form->windowTitle(), "Cellwright for Colour Maximite");
     EXPECT_EQ(Form->Txt_First_Sprite->Text(), "1");
     EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "30");
@@ -98,14 +98,14 @@ TEST_F(Window_Test, Form1_Names_The_Window_Until_It_Is_Destroyed) {
     EXPECT_EQ(Form1, Form.get());
 }
 
-TEST_F(Window_Test, RoundsTowardZeroAfterCreation) {
+TEST_F(Window_Test, Rounds_Toward_Zero_After_Creation) {
     volatile double Positive = 1.95, Negative = -0.5, Half = 2.5;
     EXPECT_EQ(std::nearbyint(Positive), 1.0);
     EXPECT_EQ(std::nearbyint(Negative), 0.0);
     EXPECT_EQ(std::nearbyint(Half), 2.0);
 }
 
-TEST_F(Window_Test, IsAFixedWindowWithACloseBoxOnly) {
+TEST_F(Window_Test, Is_A_Fixed_Window_With_A_Close_Box_Only) {
     // The client area of 608 x 464 lies below the menu bar, which adds its
     // height to the window's; with the sprite panel and the tool bar hidden
     // nothing else is added.
@@ -135,7 +135,7 @@ QString Text_Of(const QWidget* Widget) {
 }
 }  // namespace
 
-TEST_F(Window_Test, PlacesEveryControlAsTheLayoutTableSays) {
+TEST_F(Window_Test, Places_Every_Control_As_The_Layout_Table_Says) {
     struct Row {
         const char* Name;
         QWidget* Control;
@@ -207,7 +207,7 @@ TEST_F(Window_Test, PlacesEveryControlAsTheLayoutTableSays) {
     }
 }
 
-TEST_F(Window_Test, PalettePanelsShowTheMaximiteColours) {
+TEST_F(Window_Test, Palette_Panels_Show_The_Maximite_Colours) {
     const std::pair<TPanel*, QRgb> Panels[] = {
         {Form->Pan_col0, qRgb(0, 0, 0)},     {Form->Pan_col1, qRgb(0, 0, 255)},
         {Form->Pan_col2, qRgb(0, 255, 0)},   {Form->Pan_col3, qRgb(0, 255, 255)},
@@ -223,7 +223,7 @@ TEST_F(Window_Test, PalettePanelsShowTheMaximiteColours) {
     EXPECT_EQ(Frame.pixel(2, 20) & 0xFFFFFF, 0u);
 }
 
-TEST_F(Window_Test, FollowsTheTabOrderOfTheLayout) {
+TEST_F(Window_Test, Follows_The_Tab_Order_Of_The_Layout) {
     QWidget* const Expected[] = {
         Form->Btn_Clear_This_Sprite, Form->Btn_Clear_All, Form->Btn_Save, Form->Btn_Load,
         Form->Scroll_Actual_Sprite, Form->Txt_First_Sprite, Form->Txt_Last_Sprite,
@@ -242,7 +242,7 @@ TEST_F(Window_Test, FollowsTheTabOrderOfTheLayout) {
         EXPECT_EQ(Next_Tab_Stop(Expected[I - 1]), Expected[I]) << I;
 }
 
-TEST_F(Window_Test, DrawsTheEmptyGridAfterStartUp) {
+TEST_F(Window_Test, Draws_The_Empty_Grid_After_Start_Up) {
     EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, [](int X, int Y) { return Transparent_Block_Pixel(X % 20, Y % 20); }));
     // No gray line along the right and bottom edges: they are the seams of the last cells.
     EXPECT_EQ(Pixel(Form->Img_Sprite, 319, 105), Black);
@@ -250,7 +250,7 @@ TEST_F(Window_Test, DrawsTheEmptyGridAfterStartUp) {
     EXPECT_EQ(Pixel(Form->Img_Sprite, 15 * 20 + 19, 15 * 20 + 1), White);
 }
 
-TEST_F(Window_Test, DrawsThePreviewAndThePaletteMarksAfterStartUp) {
+TEST_F(Window_Test, Draws_The_Preview_And_The_Palette_Marks_After_Start_Up) {
     EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int, int) { return Teal; }));
     EXPECT_TRUE(Pixels_Match(Form->Img_Transparent, [](int X, int Y) {
         const bool First_Stroke = X == Y && X >= 1 && X <= 23;

@@ -51,7 +51,7 @@ protected:
     QRgb Box_Centre(int X, int Y) const { return Pixel(Form->Img_Sprite, X * 20 + 10, Y * 20 + 5); }
 };
 
-TEST_F(Tools_Test, KeysAndTheToolBarChooseTheTool) {
+TEST_F(Tools_Test, Keys_And_The_Tool_Bar_Choose_The_Tool) {
     EXPECT_EQ(Form->Tool(), TForm1::TTool::Pencil);
     EXPECT_TRUE(Form->Act_Pencil->isChecked());
     struct Case {
@@ -75,7 +75,7 @@ TEST_F(Tools_Test, KeysAndTheToolBarChooseTheTool) {
     EXPECT_EQ(Form->Tool_Bar->actions().size(), 6);
 }
 
-TEST_F(Tools_Test, KeysTypedIntoAFieldGoToTheField) {
+TEST_F(Tools_Test, Keys_Typed_Into_A_Field_Go_To_The_Field) {
     Form->Txt_Anim_From->setFocus();
     QTest::keyClick(Form->Txt_Anim_From, Qt::Key_End);
     QTest::keyClick(Form->Txt_Anim_From, Qt::Key_L);
@@ -83,7 +83,7 @@ TEST_F(Tools_Test, KeysTypedIntoAFieldGoToTheField) {
     EXPECT_EQ(Form->Tool(), TForm1::TTool::Pencil);
 }
 
-TEST_F(Tools_Test, EachToolChangesTheCellsOfItsDrag) {
+TEST_F(Tools_Test, Each_Tool_Changes_The_Cells_Of_Its_Drag) {
     using T = TForm1::TTool;
     struct Case {
         const char* Name;
@@ -135,7 +135,7 @@ TEST_F(Tools_Test, EachToolChangesTheCellsOfItsDrag) {
     }
 }
 
-TEST_F(Tools_Test, ShapeShowsOnTheGridWhileDraggingAndReachesTheStoreOnRelease) {
+TEST_F(Tools_Test, Shape_Shows_On_The_Grid_While_Dragging_And_Reaches_The_Store_On_Release) {
     Click(Form->Pan_col4);
     Form->Set_Tool(TForm1::TTool::Rectangle);
     Press(Qt::LeftButton, 25, 25);
@@ -155,7 +155,7 @@ TEST_F(Tools_Test, ShapeShowsOnTheGridWhileDraggingAndReachesTheStoreOnRelease) 
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
-TEST_F(Tools_Test, FillReplacesTheRegionWithinTheSquare) {
+TEST_F(Tools_Test, Fill_Replaces_The_Region_Within_The_Square) {
     // A blue wall down column 3 of sprite 1; size 16, then 8.
     for (int Y = 0; Y < 16; ++Y) Set_Cell(1, 3, Y, clBlue);
     Form->Redraw_Act_Sprite();
@@ -192,7 +192,7 @@ TEST_F(Tools_Test, FillReplacesTheRegionWithinTheSquare) {
     EXPECT_TRUE(Cells_Holding(1, clWhite).empty());
 }
 
-TEST_F(Tools_Test, PickerAndAltTakeTheCellsColour) {
+TEST_F(Tools_Test, Picker_And_Alt_Take_The_Cells_Colour) {
     Set_Cell(1, 2, 3, clLime);
     Form->Redraw_Act_Sprite();
     Form->Set_Tool(TForm1::TTool::Picker);
@@ -245,7 +245,7 @@ protected:
     }
 };
 
-TEST_F(Onion_Test, ShowsThePreviousSpriteFaintlyInTransparentCells) {
+TEST_F(Onion_Test, Shows_The_Previous_Sprite_Faintly_In_Transparent_Cells) {
     EXPECT_TRUE(Views_Show({{3, 3, Blue}}));
     Form->Act_Onion_Skin->trigger();
     EXPECT_TRUE(Form->Onion_Skin());
@@ -268,7 +268,7 @@ TEST_F(Onion_Test, ShowsThePreviousSpriteFaintlyInTransparentCells) {
     EXPECT_TRUE(Views_Show({{3, 3, Blue}}));
 }
 
-TEST_F(Onion_Test, IsNotShownWhileTheAnimationPlays) {
+TEST_F(Onion_Test, Is_Not_Shown_While_The_Animation_Plays) {
     Form->Set_Onion_Skin(true);
     Paste(Form->Txt_Anim_From, "2");
     Paste(Form->Txt_Anim_To, "2");
@@ -279,7 +279,7 @@ TEST_F(Onion_Test, IsNotShownWhileTheAnimationPlays) {
     EXPECT_TRUE(Grid_With_Onion());
 }
 
-TEST_F(Onion_Test, FirstSpriteUsesSpriteZeroOfTheStore) {
+TEST_F(Onion_Test, First_Sprite_Uses_Sprite_Zero_Of_The_Store) {
     Set_Cell(0, 2, 2, clRed);
     Set_Cell(0, 3, 3, clWhite);
     Set_Cell(1, 3, 3, clBlue);
@@ -291,7 +291,7 @@ TEST_F(Onion_Test, FirstSpriteUsesSpriteZeroOfTheStore) {
     EXPECT_TRUE(Grid_With_Onion());
 }
 
-TEST_F(Tools_Test, EachShapeAndFillIsOneUndoStep) {
+TEST_F(Tools_Test, Each_Shape_And_Fill_Is_One_Undo_Step) {
     Click(Form->Pan_col4);
     Form->Set_Tool(TForm1::TTool::Line);
     Drag(Qt::LeftButton, {5, 5}, {305, 5});
@@ -328,7 +328,7 @@ TEST_F(Tools_Test, EachShapeAndFillIsOneUndoStep) {
     EXPECT_EQ(Form->History().index(), 1);
 }
 
-TEST_F(Tools_Test, AToolChosenDuringADragTakesTheNextShape) {
+TEST_F(Tools_Test, A_Tool_Chosen_During_A_Drag_Takes_The_Next_Shape) {
     Click(Form->Pan_col4);
     Form->Set_Tool(TForm1::TTool::Line);
     Press(Qt::LeftButton, 5, 5);
