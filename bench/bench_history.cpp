@@ -206,12 +206,17 @@ int main(int argc, char** argv) {
 
     // Memory is measured once: a repetition would reuse what the former one freed.
     benchmark::RegisterBenchmark("Memory/strokes", Strokes)
-        ->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Memory/loads", Loads)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Undo/undo_stroke", Undo_Stroke<true>)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Undo/redo_stroke", Undo_Stroke<false>)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Undo/redo_stroke", Undo_Stroke<false>)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Undo/baseline_redraw_act_sprite", Redraw_Act_Sprite)
-        ->UseManualTime()->Unit(benchmark::kMicrosecond);
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 
     TSummary_Reporter Reporter(Summarise);
     benchmark::RunSpecifiedBenchmarks(&Reporter);

@@ -185,8 +185,7 @@ public:
         auto& Out = GetOutputStream();
         char Line[200];
         Out << "\nReader against the line-counting baseline (same bytes, same run)\n";
-        std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", "reader MB/s", "baseline MB/s",
-                      "ratio");
+        std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", "reader MB/s", "baseline MB/s", "ratio");
         Out << Line;
         for (const auto& Case : Cases) {
             const auto& R = Rates[Case];

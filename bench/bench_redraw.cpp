@@ -162,8 +162,7 @@ void Raw_Fill(benchmark::State& Bench) {
         for (std::size_t X = 0; X < 16; ++X)
             for (std::size_t Y = 0; Y < 16; ++Y) {
                 const std::size_t L = X * 20 + 1, T = Y * 20 + 1;
-                for (std::size_t Row = T; Row < T + 18; ++Row)
-                    std::fill_n(Grid_Bits + Row * Grid_Stride + L, 18, Teal);
+                for (std::size_t Row = T; Row < T + 18; ++Row) std::fill_n(Grid_Bits + Row * Grid_Stride + L, 18, Teal);
                 for (std::size_t Row = Y * 2; Row < Y * 2 + 2; ++Row)
                     std::fill_n(Mini_Bits + Row * Mini_Stride + X * 2, 2, Teal);
                 for (std::size_t I = 0; I < 18; ++I) {
@@ -276,10 +275,11 @@ void Sheet_Raw_Fill(benchmark::State& Bench) {
         for (std::size_t X = 0; X < 16; ++X)
             for (std::size_t Y = 0; Y < 16; ++Y) {
                 const TColor Cell = Window->State.Sprites[static_cast<std::size_t>(N + 1)][X][Y];
-                Colours[static_cast<std::size_t>(N)][Y][X] =
-                    Cell == clBackground ? qRgb(0, 128, 128)
-                                         : qRgb(static_cast<int>(Cell & 0xFF), static_cast<int>(Cell >> 8 & 0xFF),
-                                                static_cast<int>(Cell >> 16 & 0xFF));
+                Colours[static_cast<std::size_t>(N)][Y][X] = Cell == clBackground
+                                                                 ? qRgb(0, 128, 128)
+                                                                 : qRgb(static_cast<int>(Cell & 0xFF),
+                                                                        static_cast<int>(Cell >> 8 & 0xFF),
+                                                                        static_cast<int>(Cell >> 16 & 0xFF));
             }
     auto* const Bits = reinterpret_cast<QRgb*>(Sheet.bits());
     const auto Stride = static_cast<std::size_t>(Sheet.bytesPerLine() / 4);
@@ -326,13 +326,15 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
            "paints nothing (same run); paint events and repainted pixels per move\n";
     Out << Format("%-36s %9s %8s %7s %8s %8s %8s %8s\n", "case", "time us", "x idle", "paints", "grid px", "mini px",
                   "sheet px", "other px");
-    for (const std::string Name : {"Pointer/move_paints_cell", "Pointer/move_paints_next_cell",
-                                   "Pointer/baseline_move_paints_nothing"})
+    for (const std::string Name :
+         {"Pointer/move_paints_cell", "Pointer/move_paints_next_cell", "Pointer/baseline_move_paints_nothing"})
         Out << Format("%-36s %9.2f %8.2f %7.2f %8.0f %8.0f %8.0f %8.0f\n", Name.c_str(), Time(Name) * 1e6,
                       Ratio(Time(Name), Idle), Counter(Name, "paints"), Counter(Name, "grid_px"),
                       Counter(Name, "mini_px"), Counter(Name, "sheet_px"), Counter(Name, "other_px"));
-    Out << Format("(a painted cell changes %d pixels of the grid, %d of the preview and %d of its thumbnail,\n"
-                  " whose whole is %d)\n", 18 * 18, 2 * 2, 2 * 2, 32 * 32);
+    Out << Format(
+        "(a painted cell changes %d pixels of the grid, %d of the preview and %d of its thumbnail,\n"
+        " whose whole is %d)\n",
+        18 * 18, 2 * 2, 2 * 2, 32 * 32);
     const double Redraw_Paints = Counter("Redraw/redraw_and_repaint", "grid_px");
     Out << Format("Redraw_Act_Sprite repaints %.0f pixels of the grid per call\n", Redraw_Paints);
 
@@ -361,21 +363,32 @@ int main(int argc, char** argv) {
     QTest::mouseMove(Bench_Window.Form.get(), QPoint(Bench_Window.Form->width() - 2, Bench_Window.Form->height() - 2));
     Settle();
 
-    benchmark::RegisterBenchmark("Redraw/redraw_act_sprite", Redraw_Only)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw/redraw_act_sprite", Redraw_Only)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Redraw/redraw_act_sprite_panel_hidden", Redraw_Panel_Hidden)
-        ->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Redraw/redraw_and_repaint", Redraw_And_Repaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw/redraw_and_repaint", Redraw_And_Repaint)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Redraw/baseline_raw_fill", Raw_Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Pointer/move_paints_cell", Move_Paints_Cell)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Pointer/move_paints_cell", Move_Paints_Cell)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pointer/move_paints_next_cell", Move_Paints_Next_Cell)
-        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pointer/baseline_move_paints_nothing", Move_Paints_Nothing)
-        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
 
     benchmark::RegisterBenchmark("Sheet/redraw_sheet", Redraw_Sheet_Full)
-        ->UseManualTime()->Unit(benchmark::kMicrosecond);
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Sheet_Raw_Fill)
-        ->UseManualTime()->Unit(benchmark::kMicrosecond);
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 
     TSummary_Reporter Reporter(Summarise);
     benchmark::RunSpecifiedBenchmarks(&Reporter);

@@ -97,7 +97,8 @@ int Run_Probe(int argc, char** argv, const std::string& Kind) {
         Window->setFont(Window_Font());
         Window->setWindowTitle(QStringLiteral("Cellwright for Colour Maximite"));
         if (Kind == "text") {
-            auto* Label = new QLabel(QStringLiteral("Cellwright for Colour Maximite"), Window.get());  // owned by Window
+            auto* Label = new QLabel(QStringLiteral("Cellwright for Colour Maximite"),
+                                     Window.get());  // owned by Window
             Label->setGeometry(8, 8, 300, 17);
         }
     }

@@ -300,7 +300,10 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(Is_Quick() ? 3 : 401)
         ->Unit(Unit);
-    benchmark::RegisterBenchmark("Check/rules", Check_Rules)->UseManualTime()->Iterations(Is_Quick() ? 3 : 15)->Unit(Unit);
+    benchmark::RegisterBenchmark("Check/rules", Check_Rules)
+        ->UseManualTime()
+        ->Iterations(Is_Quick() ? 3 : 15)
+        ->Unit(Unit);
     benchmark::RegisterBenchmark("Check/process", Check_Process)
         ->UseManualTime()
         ->Iterations(Is_Quick() ? 3 : 15)

@@ -164,8 +164,7 @@ void Summarise(std::ostream& Out, const TBench_Results& Results, const std::stri
         const auto Found = Results.find(Name);
         return Found == Results.end() ? 0.0 : Found->second.Seconds;
     };
-    Out << "Save_File against the same bytes written without formatting (files in " << Where
-        << ", same run)\n";
+    Out << "Save_File against the same bytes written without formatting (files in " << Where << ", same run)\n";
     Out << Format("%-12s %10s %14s %14s %14s %12s\n", "case", "save us", "x fsync+rename", "x same steps",
                   "x text layer", "x plain");
     for (const std::string Case : {"Sprites_50", "Sprites_255"}) {
@@ -188,9 +187,8 @@ int main(int argc, char** argv) {
     for (const int Count : {50, 255}) Register_Case(Folder, Count);
 
     const std::string Where = Folder.Where();
-    TSummary_Reporter Reporter([&](std::ostream& Out, const TBench_Results& Results) {
-        Summarise(Out, Results, Where);
-    });
+    TSummary_Reporter Reporter(
+        [&](std::ostream& Out, const TBench_Results& Results) { Summarise(Out, Results, Where); });
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
     return Reporter.Failed() ? 1 : 0;

@@ -74,14 +74,13 @@ void Write_Input(const std::string& Path, const std::uint8_t* Data, std::size_t 
 }
 
 bool Same_Settings(const TEditor_State& A, const TEditor_State& B) {
-    return A.Sprite_Width == B.Sprite_Width && A.Sprite_Height == B.Sprite_Height &&
-           A.First_Sprite == B.First_Sprite && A.Last_Sprite == B.Last_Sprite &&
-           A.Actual_Sprite == B.Actual_Sprite && A.Case_Size == B.Case_Size &&
+    return A.Sprite_Width == B.Sprite_Width && A.Sprite_Height == B.Sprite_Height && A.First_Sprite == B.First_Sprite &&
+           A.Last_Sprite == B.Last_Sprite && A.Actual_Sprite == B.Actual_Sprite && A.Case_Size == B.Case_Size &&
            A.Mini_Case_Size == B.Mini_Case_Size && A.Case_X == B.Case_X && A.Case_Y == B.Case_Y &&
-           A.Mouse_State == B.Mouse_State && A.Act_Color == B.Act_Color &&
-           A.Sprites_Saved == B.Sprites_Saved && A.Range_Question_Answered == B.Range_Question_Answered &&
-           A.Anim_From == B.Anim_From && A.Anim_To == B.Anim_To && A.Anim_Frame == B.Anim_Frame &&
-           A.Anim_Interval == B.Anim_Interval && A.File_Name == B.File_Name && A.App_Path == B.App_Path;
+           A.Mouse_State == B.Mouse_State && A.Act_Color == B.Act_Color && A.Sprites_Saved == B.Sprites_Saved &&
+           A.Range_Question_Answered == B.Range_Question_Answered && A.Anim_From == B.Anim_From &&
+           A.Anim_To == B.Anim_To && A.Anim_Frame == B.Anim_Frame && A.Anim_Interval == B.Anim_Interval &&
+           A.File_Name == B.File_Name && A.App_Path == B.App_Path;
 }
 
 // The cells are compared as bytes: the harness then spends its time in the
@@ -133,8 +132,7 @@ const TEditor_State& Patterned_State() {
 // The size and range of a read that succeeded fit the store.
 void Check_Read_Invariants(const TEditor_State& State) {
     Check(State.Sprite_Width == State.Sprite_Height, "width " + std::to_string(State.Sprite_Width) +
-                                                         " differs from height " +
-                                                         std::to_string(State.Sprite_Height));
+                                                         " differs from height " + std::to_string(State.Sprite_Height));
     Check(State.Sprite_Height <= Sprite_Cells, "size " + std::to_string(State.Sprite_Height) + " above 16");
     Check(State.First_Sprite == 1, "first sprite " + std::to_string(State.First_Sprite));
     Check(State.Last_Sprite <= Max_Sprite_Number, "last sprite " + std::to_string(State.Last_Sprite));
@@ -148,15 +146,16 @@ void Check_Result(const TRead_Result& Result, const TEditor_State& State) {
     std::int64_t Previous = Result.Header_Line;
     for (const TRow_Place& Place : Result.Rows) {
         Check(Place.Line > Previous, "rows listed out of file order at line " + std::to_string(Place.Line));
-        Check(Place.Sprite >= 1 && Place.Sprite <= Max_Sprite_Number && Place.Row >= 0 &&
-                  Place.Row < State.Sprite_Height,
-              "row listed outside the store at line " + std::to_string(Place.Line));
+        Check(
+            Place.Sprite >= 1 && Place.Sprite <= Max_Sprite_Number && Place.Row >= 0 && Place.Row < State.Sprite_Height,
+            "row listed outside the store at line " + std::to_string(Place.Line));
         Previous = Place.Line;
     }
     Check((Result.Non_Colour_Cells == 0) == (Result.First_Non_Colour_Line == 0),
           "count and first place of the characters that are no colour disagree");
     if (Result.Non_Colour_Cells > 0) {
-        Check(!Color_Of_File_Char(Result.First_Non_Colour_Char).has_value(), "the first character reported is a colour");
+        Check(!Color_Of_File_Char(Result.First_Non_Colour_Char).has_value(),
+              "the first character reported is a colour");
         Check(Result.First_Non_Colour_Column >= 1 && Result.First_Non_Colour_Column <= Sprite_Cells,
               "first character that is no colour at column " + std::to_string(Result.First_Non_Colour_Column));
     }

@@ -44,8 +44,8 @@ void Write_Svg(const TSprite& Cells, int Size, const std::filesystem::path& Path
     std::filesystem::create_directories(Path.parent_path());
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Size << "\" height=\"" << Size
-        << "\" viewBox=\"0 0 " << Size << ' ' << Size << "\" shape-rendering=\"crispEdges\">\n";
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Size << "\" height=\"" << Size << "\" viewBox=\"0 0 "
+        << Size << ' ' << Size << "\" shape-rendering=\"crispEdges\">\n";
     for (int Y = 0; Y < Size; ++Y) {
         int X = 0;
         while (X < Size) {

@@ -2,10 +2,7 @@
 
 namespace {
 
-bool Is_Cell(std::int32_t X, std::int32_t Y)
-{
-    return X >= 0 && X < Sprite_Cells && Y >= 0 && Y < Sprite_Cells;
-}
+bool Is_Cell(std::int32_t X, std::int32_t Y) { return X >= 0 && X < Sprite_Cells && Y >= 0 && Y < Sprite_Cells; }
 
 // The square in use, bounded to the store: W columns, H rows, each 0..16.
 struct TSquare {
@@ -35,8 +32,7 @@ using TRule = TSource (*)(TSquare S, int X, int Y);
 // that copy by Rule. An old cell outside the square (only a rotation with W and
 // H apart could name one) leaves the cell as it is, so nothing is read that the
 // copy did not fill.
-void Transform(TEditor_State& State, std::int32_t N, TRule Rule)
-{
+void Transform(TEditor_State& State, std::int32_t N, TRule Rule) {
     if (!Is_Store_Sprite(N)) {
         return;
     }
@@ -58,22 +54,19 @@ void Transform(TEditor_State& State, std::int32_t N, TRule Rule)
 
 }  // namespace
 
-void Paint_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y)
-{
+void Paint_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y) {
     if (Is_Store_Sprite(N) && Is_Cell(X, Y)) {
         State.Sprites[static_cast<std::size_t>(N)][X][Y] = State.Act_Color;
     }
 }
 
-void Erase_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y)
-{
+void Erase_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y) {
     if (Is_Store_Sprite(N) && Is_Cell(X, Y)) {
         State.Sprites[static_cast<std::size_t>(N)][X][Y] = clBackground;
     }
 }
 
-void Clear_Sprite(TEditor_State& State, std::int32_t N)
-{
+void Clear_Sprite(TEditor_State& State, std::int32_t N) {
     if (!Is_Store_Sprite(N)) {
         return;
     }
@@ -82,8 +75,7 @@ void Clear_Sprite(TEditor_State& State, std::int32_t N)
     }
 }
 
-bool Check_Sprite_Pixels(const TEditor_State& State, std::int32_t SpriteNum)
-{
+bool Check_Sprite_Pixels(const TEditor_State& State, std::int32_t SpriteNum) {
     if (!Is_Store_Sprite(SpriteNum)) {
         return false;
     }
@@ -97,8 +89,7 @@ bool Check_Sprite_Pixels(const TEditor_State& State, std::int32_t SpriteNum)
     return false;
 }
 
-void Copy_Sprite(TEditor_State& State, std::int32_t Source, std::int32_t Target)
-{
+void Copy_Sprite(TEditor_State& State, std::int32_t Source, std::int32_t Target) {
     if (!Is_Store_Sprite(Source) || !Is_Store_Sprite(Target)) {
         return;
     }
@@ -112,8 +103,7 @@ void Copy_Sprite(TEditor_State& State, std::int32_t Source, std::int32_t Target)
     }
 }
 
-void Sprite_To_Temp(TEditor_State& State, std::int32_t NumSprite)
-{
+void Sprite_To_Temp(TEditor_State& State, std::int32_t NumSprite) {
     if (!Is_Store_Sprite(NumSprite)) {
         return;
     }
@@ -130,63 +120,51 @@ void Sprite_To_Temp(TEditor_State& State, std::int32_t NumSprite)
 // The mirrors' halves S.W / 2 and S.H / 2 round toward zero, so the middle
 // column or row of an odd size is neither written nor copied.
 
-void Move_Up(TEditor_State& State, std::int32_t N)
-{
+void Move_Up(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Y < S.H - 1 ? Old(X, Y + 1) : Blank; });
 }
 
-void Move_Down(TEditor_State& State, std::int32_t N)
-{
+void Move_Down(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare, int X, int Y) { return Y >= 1 ? Old(X, Y - 1) : Blank; });
 }
 
-void Move_Left(TEditor_State& State, std::int32_t N)
-{
+void Move_Left(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return X < S.W - 1 ? Old(X + 1, Y) : Blank; });
 }
 
-void Move_Right(TEditor_State& State, std::int32_t N)
-{
+void Move_Right(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare, int X, int Y) { return X >= 1 ? Old(X - 1, Y) : Blank; });
 }
 
-void Flip_Horizontal(TEditor_State& State, std::int32_t N)
-{
+void Flip_Horizontal(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Old(X, S.H - 1 - Y); });
 }
 
-void Flip_Vertical(TEditor_State& State, std::int32_t N)
-{
+void Flip_Vertical(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Old(S.W - 1 - X, Y); });
 }
 
-void Mirror_Up_Down(TEditor_State& State, std::int32_t N)
-{
+void Mirror_Up_Down(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Y >= S.H - S.H / 2 ? Old(X, S.H - 1 - Y) : Keep; });
 }
 
-void Mirror_Down_Up(TEditor_State& State, std::int32_t N)
-{
+void Mirror_Down_Up(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Y < S.H / 2 ? Old(X, S.H - 1 - Y) : Keep; });
 }
 
-void Mirror_Left_Right(TEditor_State& State, std::int32_t N)
-{
+void Mirror_Left_Right(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return X >= S.W - S.W / 2 ? Old(S.W - 1 - X, Y) : Keep; });
 }
 
-void Mirror_Right_Left(TEditor_State& State, std::int32_t N)
-{
+void Mirror_Right_Left(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return X < S.W / 2 ? Old(S.W - 1 - X, Y) : Keep; });
 }
 
 // The rotations turn the W x W square, so both directions use W.
-void Rotate_Left(TEditor_State& State, std::int32_t N)
-{
+void Rotate_Left(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Old(S.W - 1 - Y, X); });
 }
 
-void Rotate_Right(TEditor_State& State, std::int32_t N)
-{
+void Rotate_Right(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Old(Y, S.W - 1 - X); });
 }

@@ -4,8 +4,7 @@
 
 namespace {
 
-void Fill_Sprite(TSprite& Sprite, TColor Color)
-{
+void Fill_Sprite(TSprite& Sprite, TColor Color) {
     for (auto& Column : Sprite) {
         Column.fill(Color);
     }
@@ -15,22 +14,19 @@ int Bounded_Size(std::int32_t Size) { return std::clamp<std::int32_t>(Size, 0, S
 
 }  // namespace
 
-TEditor_State::TEditor_State()
-{
+TEditor_State::TEditor_State() {
     for (TSprite& Sprite : Sprites) {
         Fill_Sprite(Sprite, clBackground);
     }
     Fill_Sprite(Temp_Sprite, clBackground);
 }
 
-TEditor_State& Process_State()
-{
+TEditor_State& Process_State() {
     static TEditor_State State;
     return State;
 }
 
-std::optional<char> File_Char_Of(TColor Color)
-{
+std::optional<char> File_Char_Of(TColor Color) {
     for (const TPalette_Entry& Entry : Palette) {
         if (Entry.Color == Color) {
             return Entry.File_Char;
@@ -39,8 +35,7 @@ std::optional<char> File_Char_Of(TColor Color)
     return std::nullopt;
 }
 
-std::optional<TColor> Color_Of_File_Char(char Char)
-{
+std::optional<TColor> Color_Of_File_Char(char Char) {
     for (const TPalette_Entry& Entry : Palette) {
         if (Entry.File_Char == Char) {
             return Entry.Color;
@@ -53,14 +48,12 @@ int Square_Width(const TEditor_State& State) { return Bounded_Size(State.Sprite_
 
 int Square_Height(const TEditor_State& State) { return Bounded_Size(State.Sprite_Height); }
 
-void Mark_Unsaved(TEditor_State& State)
-{
+void Mark_Unsaved(TEditor_State& State) {
     State.Sprites_Saved = false;
     State.Range_Question_Answered = false;
 }
 
-void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position)
-{
+void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position) {
     State.Mouse_State = Mouse_Idle;
     State.App_Path = App_Path;
     State.Sprite_Width = 16;

@@ -43,8 +43,8 @@ std::optional<char> File_Char_Of(TColor Color);
 // character that leaves the cell unchanged.
 std::optional<TColor> Color_Of_File_Char(char Char);
 
-constexpr int Sprite_Count = 256;   // sprites 0..255
-constexpr int Sprite_Cells = 16;    // 16 x 16 cells per sprite
+constexpr int Sprite_Count = 256;  // sprites 0..255
+constexpr int Sprite_Cells = 16;   // 16 x 16 cells per sprite
 constexpr int Max_Sprite_Number = Sprite_Count - 1;
 
 // One sprite, indexed [column x][row y]; a column's cells are adjacent.
@@ -57,7 +57,7 @@ constexpr std::uint8_t Mouse_Idle = 2;
 
 struct TEditor_State {
     std::array<TSprite, Sprite_Count> Sprites{};  // [sprite][x][y]
-    TSprite Temp_Sprite{};                       // scratch copy for the transformations
+    TSprite Temp_Sprite{};                        // scratch copy for the transformations
 
     std::int32_t Sprite_Width = 16;
     std::int32_t Sprite_Height = 16;

@@ -121,8 +121,7 @@ void TCanvas::Line(int X0, int Y0, int X1, int Y1, TColor Color) {
         const QPoint Start = Pixel_At(First);
         const QPoint End = Pixel_At(Past - 1);
         const std::ptrdiff_t Stride = Rows.Stride();
-        const std::ptrdiff_t Step =
-            X_Major ? Major_Step + Minor_Step * Stride : Major_Step * Stride + Minor_Step;
+        const std::ptrdiff_t Step = X_Major ? Major_Step + Minor_Step * Stride : Major_Step * Stride + Minor_Step;
         QRgb* const Base = Rows[Start.y()] + Start.x();
         for (std::int64_t K = 0; K < Past - First; ++K) Base[K * Step] = Value;
         Changed(QRect(QPoint(std::min(Start.x(), End.x()), std::min(Start.y(), End.y())),

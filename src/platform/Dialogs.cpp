@@ -53,8 +53,7 @@ void Show_Error_Box(const QString& Message) {
         Listener(Text);
         return;
     }
-    QMessageBox Box(QMessageBox::Critical, Application_Title(), Text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox Box(QMessageBox::Critical, Application_Title(), Text, QMessageBox::Ok, QApplication::activeWindow());
     Box.setTextFormat(Qt::PlainText);
     Box.exec();
 }

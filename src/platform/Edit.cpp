@@ -27,7 +27,6 @@ void TEdit::Set_Text(const QString& Text) {
     if (Handler) Handler();
 }
 
-
 // Qt's editingFinished is left aside: it also fires when the window merely
 // loses activation, and not at all when the text is unchanged since the last
 // time, so the field reports the two events itself.

@@ -51,8 +51,7 @@ bool TScrollBar::event(QEvent* Event) {
                 return true;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QScrollBar::event(Event);

@@ -109,8 +109,8 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
 
 void TSheet_View::Draw_Cell(int Slot, int X, int Y, TColor Color) {
     if (!Is_Slot(Slot) || X < 0 || Y < 0 || X >= 16 || Y >= 16) return;
-    const QPoint Origin =
-        Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left + X * Thumb_Cell_Size, Thumb_Top + Y * Thumb_Cell_Size);
+    const QPoint Origin = Slot_Rect(Slot).topLeft() +
+                          QPoint(Thumb_Left + X * Thumb_Cell_Size, Thumb_Top + Y * Thumb_Cell_Size);
     Fill(QRect(Origin, QSize(Thumb_Cell_Size, Thumb_Cell_Size)), To_Rgb(Color));
 }
 

@@ -2,8 +2,7 @@
 
 #include "sysutils/SysUtils.h"
 
-TTimer::TTimer(QObject* Parent, int Interval, bool Enabled)
-    : QObject(Parent), Enabled_(Enabled), Interval_(Interval) {
+TTimer::TTimer(QObject* Parent, int Interval, bool Enabled) : QObject(Parent), Enabled_(Enabled), Interval_(Interval) {
     Timer_.setTimerType(Qt::PreciseTimer);
     connect(&Timer_, &QTimer::timeout, this, [this] {
         const TNotify_Handler Handler = OnTimer;

@@ -89,8 +89,8 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     const int Rows = Sprites_Along(Sheet.height(), Size, Options.Grid);
     if (Rows < 0) throw EInOutError(Side_Misfit("height", Sheet.height(), Options));
 
-    const QImage Pixels =
-        Sheet.format() == QImage::Format_ARGB32 ? Sheet : Sheet.convertToFormat(QImage::Format_ARGB32);
+    const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
+                                                                  : Sheet.convertToFormat(QImage::Format_ARGB32);
     if (Pixels.isNull()) throw EInOutError("no memory to convert the sheet");
     auto Cut = std::make_unique<TEditor_State>(Into);
     for (TSprite& Sprite : Cut->Sprites)

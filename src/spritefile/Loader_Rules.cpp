@@ -58,14 +58,10 @@ constexpr std::array<std::uint64_t, 256> Char_Lanes = [] {
 
 TChar_Use& Use_Of(TSprite_Lines& Lines, int Kind) {
     switch (Kind) {
-        case Kind_No_Colour:
-            return Lines.No_Colour;
-        case Kind_Black:
-            return Lines.Black;
-        case Kind_Hex_Digit:
-            return Lines.Hex_Digit;
-        default:
-            return Lines.Hex_Letter;
+    case Kind_No_Colour: return Lines.No_Colour;
+    case Kind_Black: return Lines.Black;
+    case Kind_Hex_Digit: return Lines.Hex_Digit;
+    default: return Lines.Hex_Letter;
     }
 }
 
@@ -216,14 +212,10 @@ void Mmb4l_Findings(const TSprite_Lines& Lines, TFindings& Out) {
 
 std::string Loader_Name(TLoader Loader) {
     switch (Loader) {
-        case TLoader::Cmm1:
-            return "cmm1";
-        case TLoader::Cmm2:
-            return "cmm2";
-        case TLoader::Picomite:
-            return "picomite";
-        case TLoader::Mmb4l:
-            return "mmb4l";
+    case TLoader::Cmm1: return "cmm1";
+    case TLoader::Cmm2: return "cmm2";
+    case TLoader::Picomite: return "picomite";
+    case TLoader::Mmb4l: return "mmb4l";
     }
     return "";
 }
@@ -324,18 +316,10 @@ std::vector<TFinding> Loader_Findings(const TSprite_Lines& Lines, TLoader Loader
     TFindings Out(Loader_Name(Loader));
     if (Lines.Header_Line == 0 && Loader != TLoader::Mmb4l) return Out.Take();
     switch (Loader) {
-        case TLoader::Cmm1:
-            Cmm1_Findings(Lines, Out);
-            break;
-        case TLoader::Cmm2:
-            Cmm2_Findings(Lines, Out);
-            break;
-        case TLoader::Picomite:
-            Picomite_Findings(Lines, Out);
-            break;
-        case TLoader::Mmb4l:
-            Mmb4l_Findings(Lines, Out);
-            break;
+    case TLoader::Cmm1: Cmm1_Findings(Lines, Out); break;
+    case TLoader::Cmm2: Cmm2_Findings(Lines, Out); break;
+    case TLoader::Picomite: Picomite_Findings(Lines, Out); break;
+    case TLoader::Mmb4l: Mmb4l_Findings(Lines, Out); break;
     }
     return Out.Take();
 }

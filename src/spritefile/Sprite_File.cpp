@@ -58,8 +58,9 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
     const std::string_view Rest = Line.substr(Comma + 1);
     const std::size_t Height_Comma = Rest.find(',');
     const std::int32_t Last = Header_Number(Without_Blanks(Rest.substr(0, Height_Comma)));
-    const std::int32_t Height =
-        Height_Comma == std::string_view::npos ? Size : Header_Number(Without_Blanks(Rest.substr(Height_Comma + 1)));
+    const std::int32_t Height = Height_Comma == std::string_view::npos
+                                    ? Size
+                                    : Header_Number(Without_Blanks(Rest.substr(Height_Comma + 1)));
     if (Height != Size || Size > Sprite_Cells)
         throw EInOutError("\"" + State.File_Name + "\" holds sprites of " + IntToStr(Size) + " \u00D7 " +
                           IntToStr(Height) + " cells; this editor edits square sprites of up to " +
@@ -207,8 +208,8 @@ void Save_File(const TEditor_State& State) {
     // A path may hold any byte but "/" and NUL; a line break in it would end
     // the comment and leave the rest of the path to be read as a header.
     std::string Path_Line = "'" + State.File_Name;
-    std::replace_if(Path_Line.begin(), Path_Line.end(), [](char C) { return C == '\n' || C == '\r' || C == 26; },
-                    '?');
+    std::replace_if(
+        Path_Line.begin(), Path_Line.end(), [](char C) { return C == '\n' || C == '\r' || C == 26; }, '?');
     Writer.Write_Line(Path_Line);
     Writer.Write_Line(IntToStr(State.Sprite_Height) + "," + IntToStr(Count));
 
@@ -216,8 +217,9 @@ void Save_File(const TEditor_State& State) {
     const int Height = Square_Height(State);
     // All rows are formatted into one block and written in one piece.
     std::string Rows;
-    if (Count > 0) Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
-                                (static_cast<std::size_t>(Width) + 2));
+    if (Count > 0)
+        Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
+                     (static_cast<std::size_t>(Width) + 2));
     Format_Rows(State, First, Last, Width, Height, Rows);
     Writer.Write_Bytes(Rows);
     Writer.Commit();

@@ -6,8 +6,7 @@
 
 namespace {
 
-std::optional<std::uint32_t> Digit_Value(char Char, std::uint32_t Base)
-{
+std::optional<std::uint32_t> Digit_Value(char Char, std::uint32_t Base) {
     std::uint32_t Value = 0;
     if (Char >= '0' && Char <= '9') {
         Value = static_cast<std::uint32_t>(Char - '0');
@@ -24,8 +23,7 @@ std::optional<std::uint32_t> Digit_Value(char Char, std::uint32_t Base)
 // Reads Text as a whole: leading spaces, an optional sign, a decimal or a
 // prefixed hexadecimal number, nothing after it. The value is built unsigned,
 // so neither a long number nor INT32_MIN overflows.
-std::optional<std::int32_t> Parse_Integer(std::string_view Text)
-{
+std::optional<std::int32_t> Parse_Integer(std::string_view Text) {
     std::size_t Pos = 0;
     while (Pos < Text.size() && Text[Pos] == ' ') {
         ++Pos;
@@ -79,8 +77,7 @@ std::optional<std::int32_t> Parse_Integer(std::string_view Text)
 
 }  // namespace
 
-std::int32_t StrToInt(const std::string& Text)
-{
+std::int32_t StrToInt(const std::string& Text) {
     std::optional<std::int32_t> Value = Parse_Integer(Text);
     if (!Value) {
         throw EConvertError(Invalid_Integer_Message(Text));
@@ -88,19 +85,14 @@ std::int32_t StrToInt(const std::string& Text)
     return *Value;
 }
 
-std::optional<std::int32_t> TryStrToInt(const std::string& Text)
-{
-    return Parse_Integer(Text);
-}
+std::optional<std::int32_t> TryStrToInt(const std::string& Text) { return Parse_Integer(Text); }
 
-std::string IntToStr(std::int32_t Value)
-{
+std::string IntToStr(std::int32_t Value) {
     char Buffer[16];
     std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
     return std::string(Buffer, Result.ptr);
 }
 
-std::string Invalid_Integer_Message(const std::string& Text)
-{
+std::string Invalid_Integer_Message(const std::string& Text) {
     return "''" + Text + "'' n'est pas une valeur entière valide";
 }

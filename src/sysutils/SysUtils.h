@@ -21,13 +21,21 @@ private:
 };
 
 // A text that is not an integer.
-class EConvertError : public Exception { using Exception::Exception; };
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
 // An operation refused by a control (a scroll-bar range below its minimum).
-class EInvalidOperation : public Exception { using Exception::Exception; };
+class EInvalidOperation : public Exception {
+    using Exception::Exception;
+};
 // A file could not be opened, read, written or replaced, or its content is refused.
-class EInOutError : public Exception { using Exception::Exception; };
+class EInOutError : public Exception {
+    using Exception::Exception;
+};
 // The system has no timer left.
-class EOutOfResources : public Exception { using Exception::Exception; };
+class EOutOfResources : public Exception {
+    using Exception::Exception;
+};
 
 // Converts Text to a signed 32-bit integer. Accepted: any number of leading
 // spaces, an optional "+" or "-", then decimal digits, or one to eight

@@ -47,7 +47,8 @@ int Run_From_Png(const QStringList& Arguments) {
         Failed_File = Output;
         State->File_Name = QFileInfo(Output).absoluteFilePath().toStdString();
         Save_File(*State);
-        QString Report = QString("%1: %2 sprites of %3 x %3 cells written").arg(Output).arg(Result.Sprite_Count).arg(*Size);
+        QString Report =
+            QString("%1: %2 sprites of %3 x %3 cells written").arg(Output).arg(Result.Sprite_Count).arg(*Size);
         if (Options.Nearest) Report += QString(", %1 pixels taken to their nearest colour").arg(Result.Nearest_Pixels);
         std::fputs((Report + '\n').toUtf8().constData(), stdout);
     } catch (const Exception& Error) {

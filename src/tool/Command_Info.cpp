@@ -31,9 +31,8 @@ QString Describe(const TEditor_State& State) {
     for (std::int32_t N = 1; N <= Last; ++N)
         for (int X = 0; X < Size; ++X)
             for (int Y = 0; Y < Size; ++Y) {
-                const TColor Color =
-                    State
-                        .Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+                const TColor Color = State.Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)]
+                                                  [static_cast<std::size_t>(Y)];
                 for (std::size_t Entry = 0; Entry < Palette.size(); ++Entry)
                     if (Palette[Entry].Color == Color) ++Cells[Entry];
             }
@@ -46,8 +45,8 @@ QString Describe(const TEditor_State& State) {
     QString Text;
     Text += QString("  size:     %1 x %1\n").arg(State.Sprite_Width);
     Text += Last >= 1 ? QString("  sprites:  %1 (1-%1)\n").arg(Last) : QString("  sprites:  0\n");
-    Text +=
-        "  content:  " + Number_Ranges(1, Last, [&](std::int32_t N) { return Check_Sprite_Pixels(State, N); }) + "\n";
+    Text += "  content:  " + Number_Ranges(1, Last, [&](std::int32_t N) { return Check_Sprite_Pixels(State, N); }) +
+            "\n";
     Text += "  colours:  " + (Colors.isEmpty() ? QString("none") : Colors.join(", ")) + "\n";
     return Text;
 }

@@ -370,8 +370,8 @@ public:
     // Records that sprite N already changed from Before to the cells the store
     // holds now, as one step named Text; Shown_Before and Shown_After are the
     // sprites shown after undo and after redo.
-    void Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text,
-                              std::int32_t Shown_Before, std::int32_t Shown_After);
+    void Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text, std::int32_t Shown_Before,
+                              std::int32_t Shown_After);
     // Sprite N takes the cells After as one step named Text: the store, the
     // views and the saved flag follow. The whole of an edit that computes the
     // new cells first (a paste, a shape, a fill).

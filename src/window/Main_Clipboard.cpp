@@ -78,8 +78,9 @@ TSprite Cells_From_Image(const QImage& Source, int Width, int Height, int& Off_P
     for (int Y = 0; Y < std::min(Height, Image.height()); ++Y)
         for (int X = 0; X < std::min(Width, Image.width()); ++X) {
             const QRgb Pixel = Image.pixel(X, Y);
-            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
-                qAlpha(Pixel) < 128 ? clBackground : Nearest_Color(Pixel, Off_Palette);
+            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = qAlpha(Pixel) < 128
+                                                                                  ? clBackground
+                                                                                  : Nearest_Color(Pixel, Off_Palette);
         }
     return Cells;
 }
@@ -105,8 +106,8 @@ void Apply_Rows(TSprite& Cells, const QStringList& Lines, int Width, int Height)
     for (int Y = 0; Y < std::min<int>(Height, Lines.size()); ++Y) {
         const QString& Line = Lines[Y];
         for (int X = 0; X < std::min<int>(Width, Line.size()); ++X)
-            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
-                *Color_Of_File_Char(static_cast<char>(Line[X].unicode()));
+            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = *Color_Of_File_Char(
+                static_cast<char>(Line[X].unicode()));
     }
 }
 
@@ -147,16 +148,17 @@ void TForm1::Paste_Sprite_Click() {
         }
     }
     if (!Usable) {
-        Show_Information_Box(this, Paste_Caption,
-                      QStringLiteral("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
+        Show_Information_Box(
+            this, Paste_Caption,
+            QStringLiteral("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
         return;
     }
 
     Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption);
     if (Off_Palette > 0)
-        Show_Information_Box(this, Paste_Caption,
-                      Off_Palette == 1
-                          ? QStringLiteral("1 pixel had a colour outside the palette and took the nearest colour.")
-                          : QStringLiteral("%1 pixels had colours outside the palette and took the nearest colour.")
-                                .arg(Off_Palette));
+        Show_Information_Box(
+            this, Paste_Caption,
+            Off_Palette == 1 ? QStringLiteral("1 pixel had a colour outside the palette and took the nearest colour.")
+                             : QStringLiteral("%1 pixels had colours outside the palette and took the nearest colour.")
+                                   .arg(Off_Palette));
 }

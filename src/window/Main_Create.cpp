@@ -19,16 +19,14 @@ namespace {
 // resource is built with the window.
 QIcon Program_Icon() {
     QIcon Icon;
-    QDirIterator Files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    QDirIterator Files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (Files.hasNext()) Icon.addFile(Files.next());
     return Icon;
 }
 
 }  // namespace
 
-TForm1::TForm1(TEditor_State& State)
-    : TForm(608, 464, QStringLiteral("Cellwright for Colour Maximite")), State(State) {
+TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwright for Colour Maximite")), State(State) {
     Form1 = this;
     setWindowIcon(Program_Icon());
     Create_Controls();
@@ -59,8 +57,7 @@ void TForm1::Create_Controls() {
     Img_ActColor = new TImage(Panel2, {334, 296, 32, 32});
     Panel1 = new TPanel(Panel2, {334, 8, 32, 225});
     Img_Transparent = new TImage(Panel1, {3, 0, 25, 25});
-    TPanel** Colour_Panels[] = {&Pan_col0, &Pan_col1, &Pan_col2, &Pan_col3,
-                                &Pan_col4, &Pan_col5, &Pan_col6, &Pan_col7};
+    TPanel** Colour_Panels[] = {&Pan_col0, &Pan_col1, &Pan_col2, &Pan_col3, &Pan_col4, &Pan_col5, &Pan_col6, &Pan_col7};
     for (int Number = 0; Number < 8; ++Number)
         *Colour_Panels[Number] = new TPanel(Panel1, {3, 25 + 25 * Number, 25, 25}, Palette_Color(Number), true);
     Panel4 = new TPanel(Panel2, {143, 334, 41, 41}, clBlack, true);
@@ -152,11 +149,11 @@ void TForm1::Connect_Handlers() {
 // where the panel stands. Panels themselves take no focus.
 void TForm1::Set_Tab_Order() {
     QWidget* const Order[] = {
-        Btn_Clear_This_Sprite, Btn_Clear_All, Btn_Save, Btn_Load,
-        Scroll_Actual_Sprite, Txt_First_Sprite, Txt_Last_Sprite,
-        Butt_CopyPrev, Butt_CopyNext, Butt_MoveUP, Butt_MoveLeft, Butt_MoveRight, Butt_MoveDown,
-        Butt_FlipH, Butt_FlipV, Butt_Mirror_UD, Butt_MirrorLR, Butt_MirrorRL, Butt_MirrorDU,
-        Butt_RotateL, Butt_RotateR, Txt_Anim_From, Txt_Anim_To, Butt_Play, Butt_Stop,
+        Btn_Clear_This_Sprite, Btn_Clear_All,   Btn_Save,      Btn_Load,      Scroll_Actual_Sprite,
+        Txt_First_Sprite,      Txt_Last_Sprite, Butt_CopyPrev, Butt_CopyNext, Butt_MoveUP,
+        Butt_MoveLeft,         Butt_MoveRight,  Butt_MoveDown, Butt_FlipH,    Butt_FlipV,
+        Butt_Mirror_UD,        Butt_MirrorLR,   Butt_MirrorRL, Butt_MirrorDU, Butt_RotateL,
+        Butt_RotateR,          Txt_Anim_From,   Txt_Anim_To,   Butt_Play,     Butt_Stop,
         Scroll_Anim_Speed};
     for (std::size_t I = 1; I < std::size(Order); ++I) setTabOrder(Order[I - 1], Order[I]);
 }

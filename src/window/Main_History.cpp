@@ -22,8 +22,8 @@ void TForm1::History_Changed() {
     Update_Title();
 }
 
-void TForm1::Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text,
-                                  std::int32_t Shown_Before, std::int32_t Shown_After) {
+void TForm1::Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text, std::int32_t Shown_Before,
+                                  std::int32_t Shown_After) {
     End_Stroke();
     auto Step = std::make_unique<TCells_Step>(*this, Text, Shown_Before, Shown_After);
     Step->Add_Sprite(N, Before);
@@ -84,8 +84,8 @@ void TForm1::Show_Changed_Sprite(std::int32_t N) {
 }
 
 TForm1::TWindow_Settings TForm1::Window_Settings() const {
-    return {State.Sprite_Width, State.Sprite_Height, State.First_Sprite, State.Last_Sprite,
-            State.Actual_Sprite, State.Act_Color,    Current_File_};
+    return {State.Sprite_Width,  State.Sprite_Height, State.First_Sprite, State.Last_Sprite,
+            State.Actual_Sprite, State.Act_Color,     Current_File_};
 }
 
 void TForm1::Apply_Window_Settings(const TWindow_Settings& Settings) {

@@ -63,8 +63,8 @@ void TForm1::Create_Menus() {
     Act_Paste_Sprite = Add_Action(Menu_Edit, QStringLiteral("&Paste Sprite"), [this] { Paste_Sprite_Click(); });
     Act_Paste_Sprite->setShortcuts(Standard_Keys(QKeySequence::Paste, QKeySequence(Qt::CTRL | Qt::Key_V)));
     Menu_Edit->addSeparator();
-    Act_Clear_This_Sprite =
-        Add_Action(Menu_Edit, Btn_Clear_This_Sprite->text(), [this] { Btn_Clear_This_SpriteClick(); });
+    Act_Clear_This_Sprite = Add_Action(Menu_Edit, Btn_Clear_This_Sprite->text(),
+                                       [this] { Btn_Clear_This_SpriteClick(); });
     Act_Clear_This_Sprite->setShortcut(QKeySequence(Qt::Key_Delete));
     Act_Clear_All = Add_Action(Menu_Edit, Btn_Clear_All->text(), [this] { Btn_Clear_AllClick(); });
 
@@ -72,15 +72,22 @@ void TForm1::Create_Menus() {
     // under their captions.
     Menu_Sprite = menuBar()->addMenu(QStringLiteral("&Sprite"));
     const std::pair<TButton*, void (TForm1::*)()> Commands[] = {
-        {Butt_MoveUP, &TForm1::Butt_MoveUPClick},       {Butt_MoveLeft, &TForm1::Butt_MoveLeftClick},
-        {Butt_MoveRight, &TForm1::Butt_MoveRightClick}, {Butt_MoveDown, &TForm1::Butt_MoveDownClick},
+        {Butt_MoveUP, &TForm1::Butt_MoveUPClick},
+        {Butt_MoveLeft, &TForm1::Butt_MoveLeftClick},
+        {Butt_MoveRight, &TForm1::Butt_MoveRightClick},
+        {Butt_MoveDown, &TForm1::Butt_MoveDownClick},
         {nullptr, nullptr},
-        {Butt_FlipH, &TForm1::Butt_FlipHClick},         {Butt_FlipV, &TForm1::Butt_FlipVClick},
-        {Butt_Mirror_UD, &TForm1::Butt_Mirror_UDClick}, {Butt_MirrorLR, &TForm1::Butt_MirrorLRClick},
-        {Butt_MirrorRL, &TForm1::Butt_MirrorRLClick},   {Butt_MirrorDU, &TForm1::Butt_MirrorDUClick},
-        {Butt_RotateL, &TForm1::Butt_RotateLClick},     {Butt_RotateR, &TForm1::Butt_RotateRClick},
+        {Butt_FlipH, &TForm1::Butt_FlipHClick},
+        {Butt_FlipV, &TForm1::Butt_FlipVClick},
+        {Butt_Mirror_UD, &TForm1::Butt_Mirror_UDClick},
+        {Butt_MirrorLR, &TForm1::Butt_MirrorLRClick},
+        {Butt_MirrorRL, &TForm1::Butt_MirrorRLClick},
+        {Butt_MirrorDU, &TForm1::Butt_MirrorDUClick},
+        {Butt_RotateL, &TForm1::Butt_RotateLClick},
+        {Butt_RotateR, &TForm1::Butt_RotateRClick},
         {nullptr, nullptr},
-        {Butt_CopyPrev, &TForm1::Butt_CopyPrevClick},   {Butt_CopyNext, &TForm1::Butt_CopyNextClick},
+        {Butt_CopyPrev, &TForm1::Butt_CopyPrevClick},
+        {Butt_CopyNext, &TForm1::Butt_CopyNextClick},
     };
     for (const auto& [Button, Handler] : Commands) {
         if (Button == nullptr) {
@@ -90,8 +97,8 @@ void TForm1::Create_Menus() {
         Add_Action(Menu_Sprite, Button->text(), [this, Handler = Handler] { (this->*Handler)(); });
     }
     Menu_Sprite->addSeparator();
-    Act_Previous_Sprite =
-        Add_Action(Menu_Sprite, QStringLiteral("P&revious Sprite"), [this] { Previous_Sprite_Click(); });
+    Act_Previous_Sprite = Add_Action(Menu_Sprite, QStringLiteral("P&revious Sprite"),
+                                     [this] { Previous_Sprite_Click(); });
     Act_Previous_Sprite->setShortcut(QKeySequence(Qt::Key_PageUp));
     Act_Next_Sprite = Add_Action(Menu_Sprite, QStringLiteral("&Next Sprite"), [this] { Next_Sprite_Click(); });
     Act_Next_Sprite->setShortcut(QKeySequence(Qt::Key_PageDown));
@@ -108,9 +115,9 @@ void TForm1::Create_Menus() {
     });
     Act_About = Add_Action(Menu_Help, QStringLiteral("&About Cellwright"), [this] {
         Show_Information_Box(this, QStringLiteral("About Cellwright"),
-                      QStringLiteral("Cellwright %1\nA sprite editor for the Colour Maximite.\n\n"
-                                     "Released under the MIT licence.")
-                          .arg(QStringLiteral(CELLWRIGHT_VERSION)));
+                             QStringLiteral("Cellwright %1\nA sprite editor for the Colour Maximite.\n\n"
+                                            "Released under the MIT licence.")
+                                 .arg(QStringLiteral(CELLWRIGHT_VERSION)));
     });
 }
 
@@ -122,8 +129,9 @@ QString TForm1::Shortcuts_Text() const {
             QStringList Keys;
             for (const QKeySequence& Key : Action->shortcuts()) Keys << Key.toString(QKeySequence::NativeText);
             // The undo actions carry the name of the step in their text.
-            QString Name = Action == Act_Undo ? QStringLiteral("Undo") : Action == Act_Redo ? QStringLiteral("Redo")
-                                                                                            : Action->text();
+            QString Name = Action == Act_Undo   ? QStringLiteral("Undo")
+                           : Action == Act_Redo ? QStringLiteral("Redo")
+                                                : Action->text();
             Name.remove(u'&');
             Text += Name + QStringLiteral(": ") + Keys.join(QStringLiteral(", ")) + u'\n';
         }

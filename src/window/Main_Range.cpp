@@ -57,7 +57,8 @@ void TForm1::New_Settings() {
 
     if (!State.Sprites_Saved && !State.Range_Question_Answered) {
         if (MessageBox(this,
-                       QStringLiteral("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
+                       QStringLiteral(
+                           "The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
                        Warning_Caption) != IDYES)
             return;
         State.Range_Question_Answered = true;

@@ -49,8 +49,8 @@ void TForm1::Create_Tools() {
     Act_Pencil = Add_Tool(QStringLiteral("Pencil"), QKeySequence(Qt::Key_B), TTool::Pencil);
     Act_Line = Add_Tool(QStringLiteral("Line"), QKeySequence(Qt::Key_L), TTool::Line);
     Act_Rectangle = Add_Tool(QStringLiteral("Rectangle"), QKeySequence(Qt::Key_U), TTool::Rectangle);
-    Act_Filled_Rectangle =
-        Add_Tool(QStringLiteral("Filled Rectangle"), QKeySequence(Qt::SHIFT | Qt::Key_U), TTool::Filled_Rectangle);
+    Act_Filled_Rectangle = Add_Tool(QStringLiteral("Filled Rectangle"), QKeySequence(Qt::SHIFT | Qt::Key_U),
+                                    TTool::Filled_Rectangle);
     Act_Fill = Add_Tool(QStringLiteral("Fill"), QKeySequence(Qt::Key_G), TTool::Fill);
     Act_Picker = Add_Tool(QStringLiteral("Colour Picker"), QKeySequence(Qt::Key_I), TTool::Picker);
     Act_Pencil->setChecked(true);

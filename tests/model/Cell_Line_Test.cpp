@@ -18,8 +18,7 @@ std::string Text(const TCells& Cells) {
     return Result;
 }
 
-TEST(Cell_Line, Steps_One_Cell_Along_The_Longer_Axis_Both_Ends_Included)
-{
+TEST(Cell_Line, Steps_One_Cell_Along_The_Longer_Axis_Both_Ends_Included) {
     struct TCase {
         const char* Name;
         int X0, Y0, X1, Y1;
@@ -41,8 +40,7 @@ TEST(Cell_Line, Steps_One_Cell_Along_The_Longer_Axis_Both_Ends_Included)
         EXPECT_EQ(Text(Cells_On_Line(Case.X0, Case.Y0, Case.X1, Case.Y1, 16, 16)), Text(Case.Cells)) << Case.Name;
 }
 
-TEST(Cell_Line, Gives_Only_The_Cells_Inside_The_Area)
-{
+TEST(Cell_Line, Gives_Only_The_Cells_Inside_The_Area) {
     // From (13, 0) out to (17, 0), and back in from (17, 5) to (15, 5).
     EXPECT_EQ(Text(Cells_On_Line(13, 0, 17, 0, 16, 16)), Text({{13, 0}, {14, 0}, {15, 0}}));
     EXPECT_EQ(Text(Cells_On_Line(17, 5, 15, 5, 16, 16)), Text({{15, 5}}));
@@ -54,15 +52,27 @@ TEST(Cell_Line, Gives_Only_The_Cells_Inside_The_Area)
     EXPECT_EQ(Text(Cells_On_Line(5, 7, 9, 7, 8, 8)), Text({{5, 7}, {6, 7}, {7, 7}}));
 }
 
-TEST(Cell_Line, Ends_Anywhere_In_The_Int_Range_Take_No_Longer_Than_The_Area)
-{
+TEST(Cell_Line, Ends_Anywhere_In_The_Int_Range_Take_No_Longer_Than_The_Area) {
     const auto Start = std::chrono::steady_clock::now();
     const TCells Across = Cells_On_Line(INT_MIN, 3, INT_MAX, 3, 16, 16);
     ASSERT_EQ(Across.size(), 16u);
     for (int X = 0; X < 16; ++X) EXPECT_EQ(Across[static_cast<std::size_t>(X)], (TCell{X, 3}));
-    EXPECT_EQ(Text(Cells_On_Line(INT_MAX, INT_MAX, 0, 0, 16, 16)),
-              Text({{15, 15}, {14, 14}, {13, 13}, {12, 12}, {11, 11}, {10, 10}, {9, 9}, {8, 8},
-                    {7, 7}, {6, 6}, {5, 5}, {4, 4}, {3, 3}, {2, 2}, {1, 1}, {0, 0}}));
+    EXPECT_EQ(Text(Cells_On_Line(INT_MAX, INT_MAX, 0, 0, 16, 16)), Text({{15, 15},
+                                                                         {14, 14},
+                                                                         {13, 13},
+                                                                         {12, 12},
+                                                                         {11, 11},
+                                                                         {10, 10},
+                                                                         {9, 9},
+                                                                         {8, 8},
+                                                                         {7, 7},
+                                                                         {6, 6},
+                                                                         {5, 5},
+                                                                         {4, 4},
+                                                                         {3, 3},
+                                                                         {2, 2},
+                                                                         {1, 1},
+                                                                         {0, 0}}));
     EXPECT_TRUE(Cells_On_Line(INT_MIN, INT_MIN, INT_MAX, INT_MIN, 16, 16).empty());
     EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(1));
 }

@@ -26,8 +26,7 @@ constexpr std::int32_t Int32_Max = std::numeric_limits<std::int32_t>::max();
 // and from clBackground, so a misplaced or lost cell shows.
 TColor Pattern(int N, int X, int Y) { return 0x01000000u | TColor(N) << 8 | TColor(X) << 4 | TColor(Y); }
 
-TSprite Pattern_Sprite(int N)
-{
+TSprite Pattern_Sprite(int N) {
     TSprite Sprite{};
     for (int X = 0; X < 16; ++X) {
         for (int Y = 0; Y < 16; ++Y) {
@@ -37,8 +36,7 @@ TSprite Pattern_Sprite(int N)
     return Sprite;
 }
 
-TSprite Blank_Sprite()
-{
+TSprite Blank_Sprite() {
     TSprite Sprite{};
     for (auto& Column : Sprite) {
         Column.fill(clBackground);
@@ -47,8 +45,7 @@ TSprite Blank_Sprite()
 }
 
 // Equal sprites, or the differing cells (at most eight of them) with both values.
-testing::AssertionResult Same_Cells(const TSprite& Actual, const TSprite& Expected)
-{
+testing::AssertionResult Same_Cells(const TSprite& Actual, const TSprite& Expected) {
     std::ostringstream Out;
     int Differences = 0;
     for (int X = 0; X < 16; ++X) {
@@ -86,33 +83,56 @@ bool None_Blanked(int, int, int) { return false; }
 
 const TReference References[] = {
     {"Move_Up", Move_Up, [](int S, int, int Y) { return Y == S - 1; },
-     [](int, int X, int Y) { return Y >= 1 ? std::optional<TCell>({X, Y - 1}) : std::nullopt; }},
+     [](int, int X, int Y) {
+         return Y >= 1 ? std::optional<TCell>({X, Y - 1}) : std::nullopt;
+     }},
     {"Move_Down", Move_Down, [](int, int, int Y) { return Y == 0; },
-     [](int S, int X, int Y) { return Y <= S - 2 ? std::optional<TCell>({X, Y + 1}) : std::nullopt; }},
+     [](int S, int X, int Y) {
+         return Y <= S - 2 ? std::optional<TCell>({X, Y + 1}) : std::nullopt;
+     }},
     {"Move_Left", Move_Left, [](int S, int X, int) { return X == S - 1; },
-     [](int, int X, int Y) { return X >= 1 ? std::optional<TCell>({X - 1, Y}) : std::nullopt; }},
+     [](int, int X, int Y) {
+         return X >= 1 ? std::optional<TCell>({X - 1, Y}) : std::nullopt;
+     }},
     {"Move_Right", Move_Right, [](int, int X, int) { return X == 0; },
-     [](int S, int X, int Y) { return X <= S - 2 ? std::optional<TCell>({X + 1, Y}) : std::nullopt; }},
+     [](int S, int X, int Y) {
+         return X <= S - 2 ? std::optional<TCell>({X + 1, Y}) : std::nullopt;
+     }},
     {"Flip_Horizontal", Flip_Horizontal, None_Blanked,
-     [](int S, int X, int Y) { return std::optional<TCell>({X, S - 1 - Y}); }},
+     [](int S, int X, int Y) {
+         return std::optional<TCell>({X, S - 1 - Y});
+     }},
     {"Flip_Vertical", Flip_Vertical, None_Blanked,
-     [](int S, int X, int Y) { return std::optional<TCell>({S - 1 - X, Y}); }},
+     [](int S, int X, int Y) {
+         return std::optional<TCell>({S - 1 - X, Y});
+     }},
     {"Mirror_Up_Down", Mirror_Up_Down, None_Blanked,
-     [](int S, int X, int Y) { return Y < S / 2 ? std::optional<TCell>({X, S - 1 - Y}) : std::nullopt; }},
+     [](int S, int X, int Y) {
+         return Y < S / 2 ? std::optional<TCell>({X, S - 1 - Y}) : std::nullopt;
+     }},
     {"Mirror_Down_Up", Mirror_Down_Up, None_Blanked,
-     [](int S, int X, int Y) { return Y >= S - S / 2 ? std::optional<TCell>({X, S - 1 - Y}) : std::nullopt; }},
+     [](int S, int X, int Y) {
+         return Y >= S - S / 2 ? std::optional<TCell>({X, S - 1 - Y}) : std::nullopt;
+     }},
     {"Mirror_Left_Right", Mirror_Left_Right, None_Blanked,
-     [](int S, int X, int Y) { return X < S / 2 ? std::optional<TCell>({S - 1 - X, Y}) : std::nullopt; }},
+     [](int S, int X, int Y) {
+         return X < S / 2 ? std::optional<TCell>({S - 1 - X, Y}) : std::nullopt;
+     }},
     {"Mirror_Right_Left", Mirror_Right_Left, None_Blanked,
-     [](int S, int X, int Y) { return X >= S - S / 2 ? std::optional<TCell>({S - 1 - X, Y}) : std::nullopt; }},
+     [](int S, int X, int Y) {
+         return X >= S - S / 2 ? std::optional<TCell>({S - 1 - X, Y}) : std::nullopt;
+     }},
     {"Rotate_Left", Rotate_Left, None_Blanked,
-     [](int S, int X, int Y) { return std::optional<TCell>({Y, S - 1 - X}); }},
+     [](int S, int X, int Y) {
+         return std::optional<TCell>({Y, S - 1 - X});
+     }},
     {"Rotate_Right", Rotate_Right, None_Blanked,
-     [](int S, int X, int Y) { return std::optional<TCell>({S - 1 - Y, X}); }},
+     [](int S, int X, int Y) {
+         return std::optional<TCell>({S - 1 - Y, X});
+     }},
 };
 
-TSprite Reference_Result(const TReference& Reference, const TSprite& Old, int S)
-{
+TSprite Reference_Result(const TReference& Reference, const TSprite& Old, int S) {
     TSprite New = Old;
     for (int X = 0; X < S; ++X) {
         for (int Y = 0; Y < S; ++Y) {
@@ -141,16 +161,14 @@ protected:
     static constexpr int N = 5;
     static constexpr int Temp_Mark = 300;  // pattern number of Temp_Sprite
 
-    void SetUp() override
-    {
+    void SetUp() override {
         for (int Sprite : {N - 1, N, N + 1}) {
             State->Sprites[Sprite] = Pattern_Sprite(Sprite);
         }
         State->Temp_Sprite = Pattern_Sprite(Temp_Mark);
     }
 
-    void Set_Size(int Size)
-    {
+    void Set_Size(int Size) {
         State->Sprite_Width = Size;
         State->Sprite_Height = Size;
     }
@@ -158,8 +176,7 @@ protected:
     TSprite& Sprite(int Number = N) { return State->Sprites[Number]; }
 };
 
-TEST_F(Sprite_Operations, Each_Transformation_Matches_The_Reference_At_Every_Size)
-{
+TEST_F(Sprite_Operations, Each_Transformation_Matches_The_Reference_At_Every_Size) {
     for (int Size : Sizes) {
         for (const TReference& Reference : References) {
             SCOPED_TRACE(std::string(Reference.Name) + " at size " + std::to_string(Size));
@@ -184,8 +201,7 @@ TEST_F(Sprite_Operations, Each_Transformation_Matches_The_Reference_At_Every_Siz
     }
 }
 
-TEST_F(Sprite_Operations, Top_Right_Cell_Under_Rotations_And_Flips)
-{
+TEST_F(Sprite_Operations, Top_Right_Cell_Under_Rotations_And_Flips) {
     const struct {
         int Size;
         TOperation Operation;
@@ -193,14 +209,22 @@ TEST_F(Sprite_Operations, Top_Right_Cell_Under_Rotations_And_Flips)
         int X;
         int Y;
     } Cases[] = {
-        {16, Rotate_Left, "Rotate_Left", 0, 0},    {16, Rotate_Right, "Rotate_Right", 15, 15},
-        {16, Flip_Horizontal, "Flip_Horizontal", 15, 15}, {16, Flip_Vertical, "Flip_Vertical", 0, 0},
-        {15, Rotate_Left, "Rotate_Left", 0, 0},    {15, Rotate_Right, "Rotate_Right", 14, 14},
-        {15, Flip_Horizontal, "Flip_Horizontal", 14, 14}, {15, Flip_Vertical, "Flip_Vertical", 0, 0},
-        {8, Rotate_Left, "Rotate_Left", 0, 0},     {8, Rotate_Right, "Rotate_Right", 7, 7},
-        {8, Flip_Horizontal, "Flip_Horizontal", 7, 7},    {8, Flip_Vertical, "Flip_Vertical", 0, 0},
-        {1, Rotate_Left, "Rotate_Left", 0, 0},     {1, Rotate_Right, "Rotate_Right", 0, 0},
-        {1, Flip_Horizontal, "Flip_Horizontal", 0, 0},    {1, Flip_Vertical, "Flip_Vertical", 0, 0},
+        {16, Rotate_Left, "Rotate_Left", 0, 0},
+        {16, Rotate_Right, "Rotate_Right", 15, 15},
+        {16, Flip_Horizontal, "Flip_Horizontal", 15, 15},
+        {16, Flip_Vertical, "Flip_Vertical", 0, 0},
+        {15, Rotate_Left, "Rotate_Left", 0, 0},
+        {15, Rotate_Right, "Rotate_Right", 14, 14},
+        {15, Flip_Horizontal, "Flip_Horizontal", 14, 14},
+        {15, Flip_Vertical, "Flip_Vertical", 0, 0},
+        {8, Rotate_Left, "Rotate_Left", 0, 0},
+        {8, Rotate_Right, "Rotate_Right", 7, 7},
+        {8, Flip_Horizontal, "Flip_Horizontal", 7, 7},
+        {8, Flip_Vertical, "Flip_Vertical", 0, 0},
+        {1, Rotate_Left, "Rotate_Left", 0, 0},
+        {1, Rotate_Right, "Rotate_Right", 0, 0},
+        {1, Flip_Horizontal, "Flip_Horizontal", 0, 0},
+        {1, Flip_Vertical, "Flip_Vertical", 0, 0},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(std::string(Case.Name) + " at size " + std::to_string(Case.Size));
@@ -216,8 +240,7 @@ TEST_F(Sprite_Operations, Top_Right_Cell_Under_Rotations_And_Flips)
     }
 }
 
-TEST_F(Sprite_Operations, Rotations_And_Flips_Undo_Themselves_And_Mirrors_Are_Idempotent)
-{
+TEST_F(Sprite_Operations, Rotations_And_Flips_Undo_Themselves_And_Mirrors_Are_Idempotent) {
     const std::pair<const char*, std::vector<TOperation>> Identities[] = {
         {"left then right", {Rotate_Left, Rotate_Right}},
         {"right then left", {Rotate_Right, Rotate_Left}},
@@ -247,8 +270,7 @@ TEST_F(Sprite_Operations, Rotations_And_Flips_Undo_Themselves_And_Mirrors_Are_Id
     }
 }
 
-TEST_F(Sprite_Operations, Move_Up_Then_Down_Loses_The_Top_Row)
-{
+TEST_F(Sprite_Operations, Move_Up_Then_Down_Loses_The_Top_Row) {
     for (int Size : {16, 8}) {
         SCOPED_TRACE("size " + std::to_string(Size));
         Set_Size(Size);
@@ -264,8 +286,7 @@ TEST_F(Sprite_Operations, Move_Up_Then_Down_Loses_The_Top_Row)
     }
 }
 
-TEST_F(Sprite_Operations, Sixteen_Move_Up_Empty_The_Square)
-{
+TEST_F(Sprite_Operations, Sixteen_Move_Up_Empty_The_Square) {
     for (int Size : {16, 8}) {
         SCOPED_TRACE("size " + std::to_string(Size));
         Set_Size(Size);
@@ -284,8 +305,7 @@ TEST_F(Sprite_Operations, Sixteen_Move_Up_Empty_The_Square)
     }
 }
 
-TEST_F(Sprite_Operations, Size_15_Mirror_Left_Right_Writes_Columns_8_To_14_From_6_To_0)
-{
+TEST_F(Sprite_Operations, Size_15_Mirror_Left_Right_Writes_Columns_8_To_14_From_6_To_0) {
     Set_Size(15);
     Mirror_Left_Right(*State, N);
     for (int X = 0; X < 16; ++X) {
@@ -300,11 +320,10 @@ TEST_F(Sprite_Operations, Size_15_Mirror_Left_Right_Writes_Columns_8_To_14_From_
     EXPECT_EQ(Sprite()[7][3], Pattern(N, 7, 3));
 }
 
-TEST_F(Sprite_Operations, Nothing_Outside_A_Smaller_Square_Is_Written)
-{
-    const TOperation Operations[] = {Move_Up, Move_Down, Move_Left, Move_Right, Flip_Horizontal,
-                                     Flip_Vertical, Mirror_Up_Down, Mirror_Down_Up, Mirror_Left_Right,
-                                     Mirror_Right_Left, Rotate_Left, Rotate_Right};
+TEST_F(Sprite_Operations, Nothing_Outside_A_Smaller_Square_Is_Written) {
+    const TOperation Operations[] = {Move_Up,           Move_Down,         Move_Left,      Move_Right,
+                                     Flip_Horizontal,   Flip_Vertical,     Mirror_Up_Down, Mirror_Down_Up,
+                                     Mirror_Left_Right, Mirror_Right_Left, Rotate_Left,    Rotate_Right};
     for (int Size : {15, 8}) {
         SetUp();
         Set_Size(Size);
@@ -315,7 +334,8 @@ TEST_F(Sprite_Operations, Nothing_Outside_A_Smaller_Square_Is_Written)
         for (int X = 0; X < 16; ++X) {
             for (int Y = 0; Y < 16; ++Y) {
                 if (X >= Size || Y >= Size) {
-                    EXPECT_EQ(Sprite()[X][Y], Pattern(N, X, Y)) << "size " << Size << " cell (" << X << ", " << Y << ")";
+                    EXPECT_EQ(Sprite()[X][Y], Pattern(N, X, Y))
+                        << "size " << Size << " cell (" << X << ", " << Y << ")";
                     EXPECT_EQ(State->Temp_Sprite[X][Y], Pattern(Temp_Mark, X, Y));
                 }
             }
@@ -323,8 +343,7 @@ TEST_F(Sprite_Operations, Nothing_Outside_A_Smaller_Square_Is_Written)
     }
 }
 
-TEST_F(Sprite_Operations, Size_1_Moves_Empty_The_Cell_And_The_Rest_Keep_It)
-{
+TEST_F(Sprite_Operations, Size_1_Moves_Empty_The_Cell_And_The_Rest_Keep_It) {
     Set_Size(1);
     for (const TReference& Reference : References) {
         SCOPED_TRACE(Reference.Name);
@@ -335,8 +354,7 @@ TEST_F(Sprite_Operations, Size_1_Moves_Empty_The_Cell_And_The_Rest_Keep_It)
     }
 }
 
-TEST_F(Sprite_Operations, Paint_And_Erase_Set_One_Cell_By_Column_And_Row)
-{
+TEST_F(Sprite_Operations, Paint_And_Erase_Set_One_Cell_By_Column_And_Row) {
     State->Act_Color = clAqua;
     Paint_Cell(*State, N, 3, 9);
     TSprite Expected = Pattern_Sprite(N);
@@ -348,8 +366,7 @@ TEST_F(Sprite_Operations, Paint_And_Erase_Set_One_Cell_By_Column_And_Row)
     EXPECT_TRUE(Same_Cells(Sprite(), Expected));
 }
 
-TEST_F(Sprite_Operations, Check_Sprite_Pixels_Follows_Painting_And_Erasing)
-{
+TEST_F(Sprite_Operations, Check_Sprite_Pixels_Follows_Painting_And_Erasing) {
     Sprite() = Blank_Sprite();
     EXPECT_FALSE(Check_Sprite_Pixels(*State, N));
 
@@ -366,8 +383,7 @@ TEST_F(Sprite_Operations, Check_Sprite_Pixels_Follows_Painting_And_Erasing)
     }
 }
 
-TEST_F(Sprite_Operations, Clear_And_Check_Cover_All_Cells_Whatever_The_Size)
-{
+TEST_F(Sprite_Operations, Clear_And_Check_Cover_All_Cells_Whatever_The_Size) {
     Set_Size(8);
     Sprite() = Blank_Sprite();
     Sprite()[12][12] = clBlack;
@@ -380,8 +396,7 @@ TEST_F(Sprite_Operations, Clear_And_Check_Cover_All_Cells_Whatever_The_Size)
     EXPECT_TRUE(Same_Cells(Sprite(N + 1), Pattern_Sprite(N + 1)));
 }
 
-TEST_F(Sprite_Operations, Copy_Sprite_Copies_The_Square_Only)
-{
+TEST_F(Sprite_Operations, Copy_Sprite_Copies_The_Square_Only) {
     Set_Size(8);
     Copy_Sprite(*State, N - 1, N);
 
@@ -399,8 +414,7 @@ TEST_F(Sprite_Operations, Copy_Sprite_Copies_The_Square_Only)
     EXPECT_TRUE(Same_Cells(Sprite(), Expected));
 }
 
-TEST_F(Sprite_Operations, An_Empty_Square_Changes_No_Cell)
-{
+TEST_F(Sprite_Operations, An_Empty_Square_Changes_No_Cell) {
     for (int Size : {0, -1, -16, Int32_Min}) {
         SCOPED_TRACE("size " + std::to_string(Size));
         Set_Size(Size);
@@ -418,8 +432,7 @@ TEST_F(Sprite_Operations, An_Empty_Square_Changes_No_Cell)
     EXPECT_TRUE(Same_Cells(Sprite(), Blank_Sprite()));
 }
 
-TEST_F(Sprite_Operations, A_Size_Above_16_Works_On_The_Whole_Sprite_Only)
-{
+TEST_F(Sprite_Operations, A_Size_Above_16_Works_On_The_Whole_Sprite_Only) {
     for (int Size : {17, 1000, Int32_Max}) {
         for (const TReference& Reference : References) {
             SCOPED_TRACE(std::string(Reference.Name) + " at size " + std::to_string(Size));
@@ -433,8 +446,7 @@ TEST_F(Sprite_Operations, A_Size_Above_16_Works_On_The_Whole_Sprite_Only)
     }
 }
 
-TEST_F(Sprite_Operations, Rotations_With_Width_And_Height_Apart_Stay_In_The_Store)
-{
+TEST_F(Sprite_Operations, Rotations_With_Width_And_Height_Apart_Stay_In_The_Store) {
     for (std::pair<int, int> Size : {std::pair{16, 3}, std::pair{3, 16}, std::pair{40, 2}}) {
         SetUp();
         State->Sprite_Width = Size.first;
@@ -452,8 +464,7 @@ TEST_F(Sprite_Operations, Rotations_With_Width_And_Height_Apart_Stay_In_The_Stor
     }
 }
 
-TEST_F(Sprite_Operations, Sprite_Numbers_Outside_The_Store_Do_Nothing)
-{
+TEST_F(Sprite_Operations, Sprite_Numbers_Outside_The_Store_Do_Nothing) {
     State->Sprites[0] = Pattern_Sprite(0);
     State->Sprites[255] = Pattern_Sprite(255);
     State->Act_Color = clWhite;
@@ -476,8 +487,7 @@ TEST_F(Sprite_Operations, Sprite_Numbers_Outside_The_Store_Do_Nothing)
     EXPECT_TRUE(Same_Cells(State->Temp_Sprite, Before->Temp_Sprite));
 }
 
-TEST_F(Sprite_Operations, Cells_Outside_The_Sprite_Are_Not_Painted_Or_Erased)
-{
+TEST_F(Sprite_Operations, Cells_Outside_The_Sprite_Are_Not_Painted_Or_Erased) {
     State->Act_Color = clWhite;
     const auto Before = std::make_unique<TEditor_State>(*State);
     const std::pair<std::int32_t, std::int32_t> Bad_Cells[] = {

@@ -12,8 +12,7 @@
 
 namespace {
 
-std::string Text(const TCell_List& Cells)
-{
+std::string Text(const TCell_List& Cells) {
     std::string Out;
     for (const TCell& C : Cells) {
         Out += "(" + std::to_string(C.X) + "," + std::to_string(C.Y) + ")";
@@ -21,15 +20,13 @@ std::string Text(const TCell_List& Cells)
     return Out;
 }
 
-TCell_List Sorted(TCell_List Cells)
-{
+TCell_List Sorted(TCell_List Cells) {
     std::sort(Cells.begin(), Cells.end(), [](TCell A, TCell B) { return A.X != B.X ? A.X < B.X : A.Y < B.Y; });
     return Cells;
 }
 
 // The cells of the square with L <= x <= R and T <= y <= B, outline only unless Filled.
-TCell_List Box(int L, int T, int R, int B, bool Filled)
-{
+TCell_List Box(int L, int T, int R, int B, bool Filled) {
     TCell_List Cells;
     for (int X = L; X <= R; ++X) {
         for (int Y = T; Y <= B; ++Y) {
@@ -44,15 +41,13 @@ TCell_List Box(int L, int T, int R, int B, bool Filled)
 class Shapes_Test : public testing::Test {
 protected:
     std::unique_ptr<TEditor_State> State = std::make_unique<TEditor_State>();
-    void Size(int N)
-    {
+    void Size(int N) {
         State->Sprite_Width = N;
         State->Sprite_Height = N;
     }
 };
 
-TEST_F(Shapes_Test, LineCellsIncludeBothEndsAndStepByWholeCells)
-{
+TEST_F(Shapes_Test, LineCellsIncludeBothEndsAndStepByWholeCells) {
     struct Case {
         int Size, X0, Y0, X1, Y1;
         TCell_List Expected;
@@ -80,13 +75,12 @@ TEST_F(Shapes_Test, LineCellsIncludeBothEndsAndStepByWholeCells)
     for (const Case& C : Cases) {
         Size(C.Size);
         const TCell_List Got = Line_Cells(*State, C.X0, C.Y0, C.X1, C.Y1);
-        EXPECT_EQ(Text(Got), Text(C.Expected)) << "size " << C.Size << " from (" << C.X0 << "," << C.Y0 << ") to ("
-                                               << C.X1 << "," << C.Y1 << ")";
+        EXPECT_EQ(Text(Got), Text(C.Expected))
+            << "size " << C.Size << " from (" << C.X0 << "," << C.Y0 << ") to (" << C.X1 << "," << C.Y1 << ")";
     }
 }
 
-TEST_F(Shapes_Test, LineThroughFarEndsStaysBoundedAndOnTheSquare)
-{
+TEST_F(Shapes_Test, LineThroughFarEndsStaysBoundedAndOnTheSquare) {
     const TCell_List Cells = Line_Cells(*State, 2, 2, 2000000000, 2);
     EXPECT_EQ(Text(Cells), Text(Box(2, 2, 15, 2, true)));
     for (const TCell& C : Line_Cells(*State, -2000000000, -7, 2000000000, 9)) {
@@ -94,8 +88,7 @@ TEST_F(Shapes_Test, LineThroughFarEndsStaysBoundedAndOnTheSquare)
     }
 }
 
-TEST_F(Shapes_Test, RectangleCellsOutlineAndFilledInAnyCornerOrder)
-{
+TEST_F(Shapes_Test, RectangleCellsOutlineAndFilledInAnyCornerOrder) {
     struct Case {
         int Size, X0, Y0, X1, Y1;
         bool Filled;
@@ -124,8 +117,7 @@ TEST_F(Shapes_Test, RectangleCellsOutlineAndFilledInAnyCornerOrder)
     }
 }
 
-TEST_F(Shapes_Test, FillTakesTheFourConnectedRegionWithinTheSquare)
-{
+TEST_F(Shapes_Test, FillTakesTheFourConnectedRegionWithinTheSquare) {
     // A red wall in column 5 from row 0 to row 11, with arms at (4, 10) and
     // (6, 10). With the size 12 it reaches the square's bottom edge and closes
     // off the left part; with 16 the region goes round its foot, through rows
@@ -161,8 +153,7 @@ TEST_F(Shapes_Test, FillTakesTheFourConnectedRegionWithinTheSquare)
               }())));
 }
 
-TEST_F(Shapes_Test, FillRegionsTouchingTheSquaresEdgeStopAtIt)
-{
+TEST_F(Shapes_Test, FillRegionsTouchingTheSquaresEdgeStopAtIt) {
     struct Case {
         int Size, X, Y;
         std::size_t Count;
@@ -186,8 +177,7 @@ TEST_F(Shapes_Test, FillRegionsTouchingTheSquaresEdgeStopAtIt)
     EXPECT_TRUE(Fill_Cells(*State, -1, 0, 0).empty());
 }
 
-TEST_F(Shapes_Test, PaintCellsWritesOnlyListedCellsOfTheSquare)
-{
+TEST_F(Shapes_Test, PaintCellsWritesOnlyListedCellsOfTheSquare) {
     Size(8);
     State->Sprites[3][10][10] = clBlue;
     const TEditor_State Before = *State;

@@ -12,8 +12,7 @@
 namespace {
 
 // Counts the cells of all 256 sprites that are not transparent.
-int Coloured_Cells(const TEditor_State& State)
-{
+int Coloured_Cells(const TEditor_State& State) {
     int Count = 0;
     for (const TSprite& Sprite : State.Sprites) {
         for (const auto& Column : Sprite) {
@@ -25,8 +24,7 @@ int Coloured_Cells(const TEditor_State& State)
     return Count;
 }
 
-void Expect_Default_Settings(const TEditor_State& State)
-{
+void Expect_Default_Settings(const TEditor_State& State) {
     EXPECT_EQ(State.Sprite_Width, 16);
     EXPECT_EQ(State.Sprite_Height, 16);
     EXPECT_EQ(State.First_Sprite, 1);
@@ -39,8 +37,7 @@ void Expect_Default_Settings(const TEditor_State& State)
     EXPECT_TRUE(State.Sprites_Saved);
 }
 
-TEST(Editor_State, A_Fresh_State_Holds_The_Defaults_And_Only_Transparent_Cells)
-{
+TEST(Editor_State, A_Fresh_State_Holds_The_Defaults_And_Only_Transparent_Cells) {
     auto State = std::make_unique<TEditor_State>();
     Expect_Default_Settings(*State);
     EXPECT_EQ(State->Case_X, 0);
@@ -55,14 +52,12 @@ TEST(Editor_State, A_Fresh_State_Holds_The_Defaults_And_Only_Transparent_Cells)
     }
 }
 
-TEST(Editor_State, Process_State_Is_One_Instance)
-{
+TEST(Editor_State, Process_State_Is_One_Instance) {
     EXPECT_EQ(&Process_State(), &Process_State());
     EXPECT_EQ(Process_State().Sprites[255][15][15], clBackground);
 }
 
-TEST(Editor_State, Mark_Unsaved_Also_Withdraws_The_Answered_Range_Question)
-{
+TEST(Editor_State, Mark_Unsaved_Also_Withdraws_The_Answered_Range_Question) {
     auto State = std::make_unique<TEditor_State>();
     State->Range_Question_Answered = true;
     Mark_Unsaved(*State);
@@ -82,8 +77,7 @@ const TPalette_Case Palette_Cases[] = {
     {0x0000FF, '4'},   {0xFF00FF, '5'}, {0x00FFFF, '6'}, {0xFFFFFF, '7'},
 };
 
-TEST(Palette, File_Characters_Both_Ways)
-{
+TEST(Palette, File_Characters_Both_Ways) {
     ASSERT_EQ(std::size(Palette_Cases), Palette.size());
     for (std::size_t I = 0; I < Palette.size(); ++I) {
         const TPalette_Case& Case = Palette_Cases[I];
@@ -97,8 +91,7 @@ TEST(Palette, File_Characters_Both_Ways)
     EXPECT_EQ(Palette_Color(3), clAqua);
 }
 
-TEST(Palette, Values_And_Characters_Outside_It_Have_No_Counterpart)
-{
+TEST(Palette, Values_And_Characters_Outside_It_Have_No_Counterpart) {
     for (TColor Color : {clGrayText, clBtnFace, clSilver, TColor{0x123456}}) {
         EXPECT_FALSE(File_Char_Of(Color).has_value()) << std::hex << Color;
     }
@@ -107,14 +100,21 @@ TEST(Palette, Values_And_Characters_Outside_It_Have_No_Counterpart)
     }
 }
 
-TEST(Square, Size_Is_Bounded_To_The_Store)
-{
+TEST(Square, Size_Is_Bounded_To_The_Store) {
     const struct {
         std::int32_t Size;
         int Square;
     } Cases[] = {
-        {16, 16}, {15, 15}, {8, 8}, {1, 1}, {0, 0}, {-1, 0}, {17, 16}, {1000, 16},
-        {std::numeric_limits<std::int32_t>::max(), 16}, {std::numeric_limits<std::int32_t>::min(), 0},
+        {16, 16},
+        {15, 15},
+        {8, 8},
+        {1, 1},
+        {0, 0},
+        {-1, 0},
+        {17, 16},
+        {1000, 16},
+        {std::numeric_limits<std::int32_t>::max(), 16},
+        {std::numeric_limits<std::int32_t>::min(), 0},
     };
     auto State = std::make_unique<TEditor_State>();
     for (const auto& Case : Cases) {

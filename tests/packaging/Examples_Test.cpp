@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,8 +83,8 @@ TEST_P(Shipped_File_Test, Loads_As_A_Drawn_Range_Of_16_By_16_Sprites) {
     // Rows past the last block would spill into the following sprites.
     EXPECT_FALSE(Check_Sprite_Pixels(*State, Count + 1)) << "the file holds rows past sprite " << Count;
     for (int Sprite = 2; Sprite <= Count; ++Sprite)
-        EXPECT_NE(State->Sprites[Sprite - 1], State->Sprites[Sprite]) << "sprites " << Sprite - 1 << " and " << Sprite
-                                                                      << " are the same frame";
+        EXPECT_NE(State->Sprites[Sprite - 1], State->Sprites[Sprite])
+            << "sprites " << Sprite - 1 << " and " << Sprite << " are the same frame";
 }
 
 TEST_P(Shipped_File_Test, Is_What_The_Editor_Writes_When_Saving_It) {
@@ -106,6 +105,8 @@ TEST_P(Shipped_File_Test, Is_What_The_Editor_Writes_When_Saving_It) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Shipped_File_Test, testing::ValuesIn(Shipped_Files()),
-                         [](const testing::TestParamInfo<TShipped_File>& Info) { return std::string(Info.param.Name); });
+                         [](const testing::TestParamInfo<TShipped_File>& Info) {
+                             return std::string(Info.param.Name);
+                         });
 
 }  // namespace

@@ -12,11 +12,7 @@ namespace {
 
 TEST(Platform_Application, The_Folder_Of_A_Path_Keeps_Its_Last_Separator) {
     const std::pair<QString, QString> Cases[] = {
-        {"/usr/bin/cellwright", "/usr/bin/"},
-        {"/cellwright", "/"},
-        {"/a/b/", "/a/b/"},
-        {"cellwright", ""},
-        {"", ""},
+        {"/usr/bin/cellwright", "/usr/bin/"}, {"/cellwright", "/"}, {"/a/b/", "/a/b/"}, {"cellwright", ""}, {"", ""},
     };
     for (const auto& [Path, Folder] : Cases) EXPECT_EQ(Extract_File_Path(Path), Folder) << Path.toStdString();
 }

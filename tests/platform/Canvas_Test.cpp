@@ -149,12 +149,18 @@ TEST(Platform_Canvas, Colour_Values_Map_To_Their_RGB) {
         QRgb Rgb;
     };
     const TCase Cases[] = {
-        {clBlack, qRgb(0, 0, 0)},          {clRed, qRgb(255, 0, 0)},
-        {clBlue, qRgb(0, 0, 255)},         {clLime, qRgb(0, 255, 0)},
-        {clAqua, qRgb(0, 255, 255)},       {clYellow, qRgb(255, 255, 0)},
-        {clFuchsia, qRgb(255, 0, 255)},    {clWhite, qRgb(255, 255, 255)},
-        {0x00332211, qRgb(0x11, 0x22, 0x33)}, {clBackground, qRgb(0, 128, 128)},
-        {clGrayText, qRgb(128, 128, 128)}, {clBtnFace, QGuiApplication::palette().color(QPalette::Button).rgb()},
+        {clBlack, qRgb(0, 0, 0)},
+        {clRed, qRgb(255, 0, 0)},
+        {clBlue, qRgb(0, 0, 255)},
+        {clLime, qRgb(0, 255, 0)},
+        {clAqua, qRgb(0, 255, 255)},
+        {clYellow, qRgb(255, 255, 0)},
+        {clFuchsia, qRgb(255, 0, 255)},
+        {clWhite, qRgb(255, 255, 255)},
+        {0x00332211, qRgb(0x11, 0x22, 0x33)},
+        {clBackground, qRgb(0, 128, 128)},
+        {clGrayText, qRgb(128, 128, 128)},
+        {clBtnFace, QGuiApplication::palette().color(QPalette::Button).rgb()},
     };
     for (const TCase& Case : Cases) {
         EXPECT_EQ(To_Rgb(Case.Color), Case.Rgb) << std::hex << Case.Color;

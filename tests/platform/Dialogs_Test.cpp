@@ -27,10 +27,10 @@ TEST(Platform_Error_Box, Appends_A_Full_Stop_When_The_Last_Character_Lies_Above_
     const TCase Cases[] = {
         {"abc", "abc."},
         {"abc.", "abc."},
-        {"x?", "x?."},    // '?' is 0x3F
-        {"x/", "x/."},    // '/' is 0x2F, the first character above '.'
-        {"x-", "x-"},     // '-' is 0x2D
-        {"(a)", "(a)"},   // ')' is 0x29
+        {"x?", "x?."},   // '?' is 0x3F
+        {"x/", "x/."},   // '/' is 0x2F, the first character above '.'
+        {"x-", "x-"},    // '-' is 0x2D
+        {"(a)", "(a)"},  // ')' is 0x29
         {"a ", "a "},
         {"Erreur 103", "Erreur 103."},
         {"''x'' n'est pas une valeur entière valide", "''x'' n'est pas une valeur entière valide."},
@@ -85,7 +85,8 @@ TEST(Platform_Question_Box, The_Real_Box_Asks_Yes_Or_No_Without_Icon_Yes_The_Def
         {"No", [](QMessageBox& Box) { Box.button(QMessageBox::No)->click(); }, IDNO},
         {"Escape", [](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Escape); }, IDNO},
     };
-    const QString Text = QStringLiteral("Are you sure you want to Load <b>new</b> Sprites without save the actual ones?");
+    const QString Text = QStringLiteral(
+        "Are you sure you want to Load <b>new</b> Sprites without save the actual ones?");
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         bool Seen = false;
@@ -224,7 +225,8 @@ TEST(Platform_File_Dialog, The_Real_Save_Dialog_Adds_The_Extension_And_Asks_Befo
         EXPECT_EQ(Canonical_Folder(File_Dialog->directory().path()), Canonical_Folder(Dir.path()));
         EXPECT_EQ(File_Dialog->nameFilters(), Dialog.Filters);
         EXPECT_EQ(File_Dialog->selectedNameFilter(), QStringLiteral("Sprite files (*.spr)"));
-        EXPECT_EQ(File_Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("old.spr"));
+        EXPECT_EQ(File_Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                  QStringLiteral("old.spr"));
         Type_Name_And_Accept(Shown, QStringLiteral("fresh"));
         ++Step;
         return false;

@@ -52,7 +52,9 @@ TEST_F(Platform_Edit, Every_Change_The_User_Makes_Runs_OnChange_Once) {
 
 TEST_F(Platform_Edit, An_Error_In_A_Typed_Change_Goes_To_The_Error_Box_And_Typing_Goes_On) {
     TError_Recorder Errors;
-    Edit->OnChange = [this] { throw EConvertError("''" + Edit->Text().toStdString() + "'' n'est pas une valeur entière valide"); };
+    Edit->OnChange = [this] {
+        throw EConvertError("''" + Edit->Text().toStdString() + "'' n'est pas une valeur entière valide");
+    };
     QTest::keyClicks(Edit, QStringLiteral("ab"));
     EXPECT_EQ(Errors.Texts, (std::vector<std::string>{"''1a'' n'est pas une valeur entière valide.",
                                                       "''1ab'' n'est pas une valeur entière valide."}));

@@ -12,9 +12,7 @@ protected:
         Image->show();
         Image->OnMouseDown = [this](TMouseButton B, int X, int Y) { Log("down", B, X, Y); };
         Image->OnMouseUp = [this](TMouseButton B, int X, int Y) { Log("up", B, X, Y); };
-        Image->OnMouseMove = [this](int X, int Y) {
-            Moves.push_back(std::to_string(X) + " " + std::to_string(Y));
-        };
+        Image->OnMouseMove = [this](int X, int Y) { Moves.push_back(std::to_string(X) + " " + std::to_string(Y)); };
         Image->OnClick = [this] { Events.push_back("click"); };
     }
     void Log(const char* What, TMouseButton Button, int X, int Y) {
@@ -24,7 +22,7 @@ protected:
 
     std::unique_ptr<TForm> Form = Shown_Form(200, 150);
     TImage* Image = new TImage(Form.get(), {20, 30, 100, 80});  // owned by Form
-    TLog Events;  // presses, releases and clicks
+    TLog Events;                                                // presses, releases and clicks
     TLog Moves;
 };
 
@@ -34,8 +32,8 @@ TEST_F(Platform_Image, Reports_Presses_Moves_And_Releases_With_Their_Button_And_
     QTest::mouseRelease(Image, Qt::LeftButton, {}, QPoint(7, 8));
     QTest::mouseClick(Image, Qt::RightButton, {}, QPoint(99, 79));
     QTest::mouseClick(Image, Qt::MiddleButton, {}, QPoint(0, 1));
-    EXPECT_EQ(Events, (TLog{"down 0 5 6", "up 0 7 8", "click", "down 1 99 79", "up 1 99 79", "down 2 0 1",
-                            "up 2 0 1"}));
+    EXPECT_EQ(Events,
+              (TLog{"down 0 5 6", "up 0 7 8", "click", "down 1 99 79", "up 1 99 79", "down 2 0 1", "up 2 0 1"}));
     ASSERT_FALSE(Moves.empty());
     EXPECT_NE(std::find(Moves.begin(), Moves.end(), "7 8"), Moves.end());
 }

@@ -17,8 +17,7 @@ TEST(Platform_Run_Handler, An_Error_From_A_Button_Click_Is_Shown_And_The_Next_Cl
          "Propriété scrollbar hors limites."},
         {"not an integer", [] { throw EConvertError("''x'' n'est pas une valeur entière valide"); },
          "''x'' n'est pas une valeur entière valide."},
-        {"file error ending in a full stop", [] { throw EInOutError("Fichier introuvable."); },
-         "Fichier introuvable."},
+        {"file error ending in a full stop", [] { throw EInOutError("Fichier introuvable."); }, "Fichier introuvable."},
         {"standard error", [] { throw std::runtime_error("disk full"); }, "disk full."},
     };
     auto Form = Shown_Form();

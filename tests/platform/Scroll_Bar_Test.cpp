@@ -45,7 +45,9 @@ TEST_F(Platform_Scroll_Bar, A_Range_With_Max_Below_Min_Or_Below_0_Is_Refused_And
         EXPECT_TRUE(Seen.empty());
         delete &Bar;
     }
-    EXPECT_EQ(Message_Of<EInvalidOperation>([&] { TScrollBar(Form.get(), {0, 0, 100, 17}, 40, 10, 20, 10); }),
+    EXPECT_EQ(Message_Of<EInvalidOperation>([&] {
+                  TScrollBar(Form.get(), {0, 0, 100, 17}, 40, 10, 20, 10);
+              }),
               "Propriété scrollbar hors limites");
 }
 

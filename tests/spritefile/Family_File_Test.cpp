@@ -83,8 +83,8 @@ TEST_P(Family_File, Reads_Cells_Range_And_Report) {
     for (const TExpected_Row& Row : Case.Rows) {
         ASSERT_EQ(Row.Cells.size(), static_cast<std::size_t>(Case.Size)) << "row " << Row.Y;
         for (std::size_t X = 0; X < Row.Cells.size(); ++X)
-            Expected.Sprites[static_cast<std::size_t>(Row.Sprite)][X][static_cast<std::size_t>(Row.Y)] =
-                Color_Of(Row.Cells[X]);
+            Expected.Sprites[static_cast<std::size_t>(Row.Sprite)][X][static_cast<std::size_t>(Row.Y)] = Color_Of(
+                Row.Cells[X]);
     }
     Expect_Same_State(State, Expected);
     EXPECT_EQ(Non_Colour_Message(State.File_Name, Result), Message);

@@ -25,7 +25,7 @@
 inline std::filesystem::path Memory_Backed_Temp_Root() {
     std::error_code Error;
     return std::filesystem::is_directory("/dev/shm", Error) ? std::filesystem::path("/dev/shm")
-                                                             : std::filesystem::temp_directory_path();
+                                                            : std::filesystem::temp_directory_path();
 }
 
 class THostile_Folder : public TTemp_Folder {
@@ -35,10 +35,10 @@ public:
 
 // How a read of the file ends.
 enum class THostile_Outcome {
-    Loaded,         // read; the size and the range fit the store
-    Refused,        // EInOutError: the file is unreadable, holds no header or a size too large
-    Not_A_Number,   // EConvertError: a header number is not an integer
-    Either,         // random content: read or refused, consistent both ways
+    Loaded,        // read; the size and the range fit the store
+    Refused,       // EInOutError: the file is unreadable, holds no header or a size too large
+    Not_A_Number,  // EConvertError: a header number is not an integer
+    Either,        // random content: read or refused, consistent both ways
 };
 
 struct THostile_File {
@@ -57,8 +57,8 @@ inline void PrintTo(const THostile_File& File, std::ostream* Out) { *Out << File
 
 // Writes Head, then Unit Count times, then Tail, in blocks of a few megabytes,
 // so that a file of hundreds of megabytes is made in a fraction of a second.
-inline void Write_Repeated(const std::string& Path, const std::string& Head, const std::string& Unit,
-                           std::size_t Count, const std::string& Tail) {
+inline void Write_Repeated(const std::string& Path, const std::string& Head, const std::string& Unit, std::size_t Count,
+                           const std::string& Tail) {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out << Head;
     const std::size_t Units_Per_Block = std::max<std::size_t>(1, (4u << 20) / std::max<std::size_t>(1, Unit.size()));
@@ -123,7 +123,9 @@ inline std::vector<THostile_File> Hostile_Files() {
         {"Only_Ctrl_Z", Bytes_File("\x1A"), THostile_Outcome::Refused, {}},
         {"Random_Bytes", Bytes_File(Random_Bytes(64 * 1024, 20240611)), THostile_Outcome::Either, {}},
         {"Random_Lines_Of_File_Characters",
-         Bytes_File(Random_Bytes(64 * 1024, 7, "0123456789 ,,,$xX+-'\r\n\n\n\x1A")), THostile_Outcome::Either, {}},
+         Bytes_File(Random_Bytes(64 * 1024, 7, "0123456789 ,,,$xX+-'\r\n\n\n\x1A")),
+         THostile_Outcome::Either,
+         {}},
         {"Size_2147483647", Bytes_File("2147483647,1\r\n" + Row_7), THostile_Outcome::Refused, {}},
         {"Size_Minus_2147483648", Bytes_File("-2147483648,1\r\n" + Row_7), THostile_Outcome::Loaded,
          Expect_Header(INT32_MIN, 1, true)},
@@ -145,7 +147,9 @@ inline std::vector<THostile_File> Hostile_Files() {
              EXPECT_EQ(After.Sprites[0], Before.Sprites[0]);
          }},
         {"One_Line_Of_200_MB",
-         [](const std::string& Path) { Write_Repeated(Path, "16,1\r\n", "3", 200u << 20, "\r\n" + std::string(16, '0')); },
+         [](const std::string& Path) {
+             Write_Repeated(Path, "16,1\r\n", "3", 200u << 20, "\r\n" + std::string(16, '0'));
+         },
          THostile_Outcome::Loaded,
          [](const TEditor_State& After, const TEditor_State&) {
              Expect_Row(After, 1, 0, '3');
@@ -153,9 +157,9 @@ inline std::vector<THostile_File> Hostile_Files() {
          }},
         {"Header_Number_Of_200_MB",
          [](const std::string& Path) { Write_Repeated(Path, "16,", "7", 200u << 20, "\r\n" + std::string(16, '0')); },
-         THostile_Outcome::Not_A_Number, {}},
-        {"Ten_Million_Header_Lines",
-         [](const std::string& Path) { Write_Repeated(Path, "", "1,1\n", 10'000'000, ""); },
+         THostile_Outcome::Not_A_Number,
+         {}},
+        {"Ten_Million_Header_Lines", [](const std::string& Path) { Write_Repeated(Path, "", "1,1\n", 10'000'000, ""); },
          THostile_Outcome::Loaded,
          [](const TEditor_State& After, const TEditor_State& Before) {
              // Each header takes the next line as its row: the second header
@@ -163,8 +167,10 @@ inline std::vector<THostile_File> Hostile_Files() {
              Expect_Header(1, 1, false)(After, Before);
              EXPECT_EQ(Cell_Of(After, 1, 0, 0), Color_Of('1'));
          }},
-        {"A_Folder", [](const std::string& Path) { std::filesystem::create_directory(Path); },
-         THostile_Outcome::Refused, {}},
+        {"A_Folder",
+         [](const std::string& Path) { std::filesystem::create_directory(Path); },
+         THostile_Outcome::Refused,
+         {}},
         {"Removed_Before_The_Read", Bytes_File("16,1\r\n" + Row_7), THostile_Outcome::Refused, {}, true},
     };
 }

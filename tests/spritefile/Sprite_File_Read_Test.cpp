@@ -49,8 +49,8 @@ std::vector<TCell> operator+(std::vector<TCell> A, const std::vector<TCell>& B) 
 struct TRead_Case {
     const char* Name;
     std::string Bytes;
-    int Size;  // Sprite_Width and Sprite_Height after the read
-    int Last;  // Last_Sprite after the read; First_Sprite is then 1
+    int Size;                // Sprite_Width and Sprite_Height after the read
+    int Last;                // Last_Sprite after the read; First_Sprite is then 1
     std::vector<TCell> Set;  // every cell that changes
 };
 
@@ -114,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Row_Cells(1, 0, "07") + Row_Cells(1, 1, "  ") + Row_Cells(2, 0, " 1")},
         TRead_Case{"Row_Blocks_Follow_On", "1,1\n1\n2\n3\n", 1, 1,
                    Row_Cells(1, 0, "1") + Row_Cells(2, 0, "2") + Row_Cells(3, 0, "3")},
-        TRead_Case{"Short_And_Long_Rows", "4,1\n0\n012345\n", 4, 1,
-                   Row_Cells(1, 0, "0   ") + Row_Cells(1, 1, "0123")},
+        TRead_Case{"Short_And_Long_Rows", "4,1\n0\n012345\n", 4, 1, Row_Cells(1, 0, "0   ") + Row_Cells(1, 1, "0123")},
         TRead_Case{"Other_Characters_Are_Transparent", "3,1\n8a-\n0x7\n\t9 \n", 3, 1,
                    Row_Cells(1, 0, "   ") + Row_Cells(1, 1, "0 7") + Row_Cells(1, 2, "   ")},
         TRead_Case{"Comma_Leading_A_Row", "2,1\n07\n,0\n", 2, 1, Row_Cells(1, 0, "07") + Row_Cells(1, 1, " 0")},
@@ -123,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRead_Case{"Header_On_Last_Line", "'c\n5,40", 5, 40, {}},
         TRead_Case{"Header_Then_End_Of_Line_Sets_No_Row", "2,1\n", 2, 1, {}},
         TRead_Case{"Blank_Line_After_Header_Is_A_Transparent_Row", "2,1\n\n", 2, 1, Row_Cells(1, 0, "  ")},
-        TRead_Case{"Ctrl_Z_After_Header_Is_An_Empty_Row", "2,1\n\x1A" "07\n", 2, 1, Row_Cells(1, 1, "07")},
+        TRead_Case{"Ctrl_Z_After_Header_Is_An_Empty_Row",
+                   "2,1\n\x1A"
+                   "07\n",
+                   2, 1, Row_Cells(1, 1, "07")},
         TRead_Case{"Ctrl_Z_Among_Rows_Ends_The_Text", "2,1\n07\n\x1A 1\n", 2, 1, Row_Cells(1, 0, "07")},
         TRead_Case{"Line_Ends_Of_Any_Kind", "2,1\r\n0\r7\r\n1\n\r\n3", 2, 1,
                    Row_Cells(1, 0, "07") + Row_Cells(1, 1, "1 ") + Row_Cells(2, 0, "  ") + Row_Cells(2, 1, "3 ")},
@@ -142,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRead_Case{"Size_15", "15,2\n" + Rows(15, std::string(16, '7')) + "0\n", 15, 2, Square_15()},
         TRead_Case{"Size_16_Full_Rows", "16,1\n" + Rows(1, "0123456701234567"), 16, 1,
                    Row_Cells(1, 0, "0123456701234567")},
-        TRead_Case{"Last_300_Taken_As_255", "1,300\n", 1, 255, {}},
-        TRead_Case{"Last_0_Kept", "1,0\n", 1, 0, {}},
+        TRead_Case{"Last_300_Taken_As_255", "1,300\n", 1, 255, {}}, TRead_Case{"Last_0_Kept", "1,0\n", 1, 0, {}},
         TRead_Case{"Last_Minus_5_Kept", "1,-5\n", 1, -5, {}},
         TRead_Case{"Rows_Past_Sprite_255_Passed_Over", "1,255\n" + Rows(300, "7"), 1, 255, Top_Left_Of_All()}),
     [](const testing::TestParamInfo<TRead_Case>& Info) { return std::string(Info.param.Name); });
@@ -151,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct TRefused_Case {
     const char* Name;
     std::string Bytes;
-    bool Is_Conversion;    // EConvertError, else EInOutError
-    std::string Message;   // "%" stands for the file's path
+    bool Is_Conversion;   // EConvertError, else EInOutError
+    std::string Message;  // "%" stands for the file's path
 };
 
 void PrintTo(const TRefused_Case& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -194,27 +195,26 @@ TEST_P(Sprite_File_Refused, Fails_And_Changes_Nothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Sprite_File_Refused,
-    testing::Values(
-        TRefused_Case{"Empty_File", "", false, No_Header},
-        TRefused_Case{"No_Header", "'comment\n\nhello\n,5\n0123\n", false, No_Header},
-        TRefused_Case{"Blank_Inside_A_Number", "2,3 4\n", true, Invalid_Integer_Message("3 4")},
-        TRefused_Case{"Letters", "a,3\n", true, Invalid_Integer_Message("a")},
-        TRefused_Case{"Empty_Last", "2,\n", true, Invalid_Integer_Message("")},
-        TRefused_Case{"Height_Unequal", "2,3,4\n", false, Not_Square("2", "4")},
-        TRefused_Case{"Height_Not_A_Number", "2,3,x\n", true, Invalid_Integer_Message("x")},
-        TRefused_Case{"Fourth_Number", "2,3,2,1\n", true, Invalid_Integer_Message("2,1")},
-        TRefused_Case{"Empty_Height", "2,3,\n", true, Invalid_Integer_Message("")},
-        TRefused_Case{"Path_Line_Without_Apostrophe", "CellWrt\n/home/a,b/x.spr\n16,1\n", true,
-                      Invalid_Integer_Message("/home/a")},
-        TRefused_Case{"Decimal_Out_Of_Range", "2,2147483648\n", true, Invalid_Integer_Message("2147483648")},
-        TRefused_Case{"Nine_Hex_Digits", "2,$123456789\n", true, Invalid_Integer_Message("$123456789")},
-        TRefused_Case{"Quoted_In_Utf8", "\xE9,3\n", true, Invalid_Integer_Message("\xC3\xA9")},
-        TRefused_Case{"After_Rows_Were_Read", "2,3\n07\n70\nx,1\n", true, Invalid_Integer_Message("x")},
-        TRefused_Case{"Bad_Last_After_Good_Size", "'c\n4,z\n0000\n", true, Invalid_Integer_Message("z")},
-        TRefused_Case{"Size_17", "17,1\n", false, Not_Square("17", "17")},
-        TRefused_Case{"Size_17_In_Hex", "07\n$11,1\n", false, Not_Square("17", "17")},
-        TRefused_Case{"Size_17_After_A_Good_Block", "1,1\n7\n17,1\n", false,
-                      Not_Square("17", "17")}),
+    testing::Values(TRefused_Case{"Empty_File", "", false, No_Header},
+                    TRefused_Case{"No_Header", "'comment\n\nhello\n,5\n0123\n", false, No_Header},
+                    TRefused_Case{"Blank_Inside_A_Number", "2,3 4\n", true, Invalid_Integer_Message("3 4")},
+                    TRefused_Case{"Letters", "a,3\n", true, Invalid_Integer_Message("a")},
+                    TRefused_Case{"Empty_Last", "2,\n", true, Invalid_Integer_Message("")},
+                    TRefused_Case{"Height_Unequal", "2,3,4\n", false, Not_Square("2", "4")},
+                    TRefused_Case{"Height_Not_A_Number", "2,3,x\n", true, Invalid_Integer_Message("x")},
+                    TRefused_Case{"Fourth_Number", "2,3,2,1\n", true, Invalid_Integer_Message("2,1")},
+                    TRefused_Case{"Empty_Height", "2,3,\n", true, Invalid_Integer_Message("")},
+                    TRefused_Case{"Path_Line_Without_Apostrophe", "CellWrt\n/home/a,b/x.spr\n16,1\n", true,
+                                  Invalid_Integer_Message("/home/a")},
+                    TRefused_Case{"Decimal_Out_Of_Range", "2,2147483648\n", true,
+                                  Invalid_Integer_Message("2147483648")},
+                    TRefused_Case{"Nine_Hex_Digits", "2,$123456789\n", true, Invalid_Integer_Message("$123456789")},
+                    TRefused_Case{"Quoted_In_Utf8", "\xE9,3\n", true, Invalid_Integer_Message("\xC3\xA9")},
+                    TRefused_Case{"After_Rows_Were_Read", "2,3\n07\n70\nx,1\n", true, Invalid_Integer_Message("x")},
+                    TRefused_Case{"Bad_Last_After_Good_Size", "'c\n4,z\n0000\n", true, Invalid_Integer_Message("z")},
+                    TRefused_Case{"Size_17", "17,1\n", false, Not_Square("17", "17")},
+                    TRefused_Case{"Size_17_In_Hex", "07\n$11,1\n", false, Not_Square("17", "17")},
+                    TRefused_Case{"Size_17_After_A_Good_Block", "1,1\n7\n17,1\n", false, Not_Square("17", "17")}),
     [](const testing::TestParamInfo<TRefused_Case>& Info) { return std::string(Info.param.Name); });
 
 // A file that cannot be opened or read: EInOutError naming the path, the state

@@ -61,8 +61,8 @@ TEST_F(Sprite_File_Save, Exact_Bytes_Of_Two_Sprites) {
     State.Last_Sprite = 2;
     Set_Row(State, 1, 0, "7      000000000");
     const std::string Bytes = Save("two.spr");
-    EXPECT_EQ(Bytes, "'CellWrt Generated Sprites\r\n'" + State.File_Name + "\r\n16,2\r\n" +
-                                   "7      000000000\r\n" + Blank_Rows(15, 16) + Blank_Rows(16, 16));
+    EXPECT_EQ(Bytes, "'CellWrt Generated Sprites\r\n'" + State.File_Name + "\r\n16,2\r\n" + "7      000000000\r\n" +
+                         Blank_Rows(15, 16) + Blank_Rows(16, 16));
 }
 
 TEST_F(Sprite_File_Save, Defaults_Give_483_Lines) {
@@ -112,9 +112,8 @@ TEST_F(Sprite_File_Save, First_Sprite_Above_1_Gives_The_Count) {
     Set_Row(State, 7, 1, "70");
     Set_Row(State, 8, 0, "11");
     const auto Lines = Crlf_Lines(Save("range.spr"));
-    EXPECT_EQ(Lines,
-              (std::vector<std::string>{"'CellWrt Generated Sprites", "'" + State.File_Name, "2,3", "07", "  ",
-                                        "  ", "  ", "  ", "70"}));
+    EXPECT_EQ(Lines, (std::vector<std::string>{"'CellWrt Generated Sprites", "'" + State.File_Name, "2,3", "07", "  ",
+                                               "  ", "  ", "  ", "70"}));
 }
 
 struct TShort_Case {
@@ -161,10 +160,8 @@ TEST_P(Sprite_File_Save_Shape, Writes_The_Lines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, Sprite_File_Save_Shape,
-    testing::Values(TShort_Case{"Last_Below_First", 16, 5, 4, {"16,0"}},
-                    TShort_Case{"Last_0", 16, 1, 0, {"16,0"}},
-                    TShort_Case{"Size_0", 0, 1, 3, {"0,3"}},
-                    TShort_Case{"Size_Negative", -2, 1, 1, {"-2,1"}},
+    testing::Values(TShort_Case{"Last_Below_First", 16, 5, 4, {"16,0"}}, TShort_Case{"Last_0", 16, 1, 0, {"16,0"}},
+                    TShort_Case{"Size_0", 0, 1, 3, {"0,3"}}, TShort_Case{"Size_Negative", -2, 1, 1, {"-2,1"}},
                     TShort_Case{"Size_1", 1, 254, 255, {"1,2", "3", "3"}},
                     TShort_Case{"Size_3", 3, 1, 1, {"3,1", "333", "333", "333"}},
                     // Settings past the store: only its sprites and cells are written.
@@ -267,9 +264,8 @@ TEST_P(Sprite_File_Round_Trip, Gives_Back_Cells_Size_And_Range) {
         for (int X = 0; X < Size; ++X)
             for (int Y = 0; Y < Size; ++Y)
                 Expected.Sprites[static_cast<std::size_t>(S - First + 1)][static_cast<std::size_t>(X)]
-                                [static_cast<std::size_t>(Y)] =
-                    Written.Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)]
-                                   [static_cast<std::size_t>(Y)];
+                                [static_cast<std::size_t>(Y)] = Written.Sprites[static_cast<std::size_t>(
+                    S)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
     Expect_Same_State(Read, Expected);
 }
 

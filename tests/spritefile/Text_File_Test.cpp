@@ -49,29 +49,40 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, Text_Reader_Split,
-    testing::Values(
-        TSplit_Case{"Empty_File", "", {}},
-        TSplit_Case{"Lf_Only", "ab\ncd\n", {"ab", "cd"}},
-        TSplit_Case{"Cr_Lf", "ab\r\ncd\r\n", {"ab", "cd"}},
-        TSplit_Case{"Mixed_Ends", "a\nb\r\nc", {"a", "b", "c"}},
-        TSplit_Case{"Last_Line_Without_End", "ab\ncd", {"ab", "cd"}},
-        TSplit_Case{"Blank_Lines", "\n\r\n\n", {"", "", ""}},
-        TSplit_Case{"Stray_Cr_Dropped", "a\rb\r\rc\r\nd\re", {"abc", "de"}},
-        TSplit_Case{"Cr_Before_Cr_Lf", "ab\r\r\ncd", {"ab", "cd"}},
-        TSplit_Case{"Cr_At_End_Of_Data", "ab\r", {"ab"}},
-        TSplit_Case{"Lone_Cr", "\r", {""}},
-        TSplit_Case{"Ctrl_Z_At_Line_Start_Ends_Text", "ab\n\x1A" "cd\nef\n", {"ab"}},
-        TSplit_Case{"Ctrl_Z_First_Byte", "\x1A" "ab\n", {}},
-        TSplit_Case{"Ctrl_Z_Inside_Line_Ends_Only_The_Line", "ab\x1A" "cd\nef", {"ab", "cd", "ef"}},
-        TSplit_Case{"Ctrl_Z_After_Cr", "ab\r\x1A" "cd", {"ab", "cd"}},
-        // Tabs, NULs and other control bytes are text; high bytes pass unchanged.
-        TSplit_Case{"Other_Bytes_Kept", "a\tb\0c\x1B\x19\xE9\xFF\n"s, {"a\tb\0c\x1B\x19\xE9\xFF"s}}),
+    testing::Values(TSplit_Case{"Empty_File", "", {}}, TSplit_Case{"Lf_Only", "ab\ncd\n", {"ab", "cd"}},
+                    TSplit_Case{"Cr_Lf", "ab\r\ncd\r\n", {"ab", "cd"}},
+                    TSplit_Case{"Mixed_Ends", "a\nb\r\nc", {"a", "b", "c"}},
+                    TSplit_Case{"Last_Line_Without_End", "ab\ncd", {"ab", "cd"}},
+                    TSplit_Case{"Blank_Lines", "\n\r\n\n", {"", "", ""}},
+                    TSplit_Case{"Stray_Cr_Dropped", "a\rb\r\rc\r\nd\re", {"abc", "de"}},
+                    TSplit_Case{"Cr_Before_Cr_Lf", "ab\r\r\ncd", {"ab", "cd"}},
+                    TSplit_Case{"Cr_At_End_Of_Data", "ab\r", {"ab"}}, TSplit_Case{"Lone_Cr", "\r", {""}},
+                    TSplit_Case{"Ctrl_Z_At_Line_Start_Ends_Text",
+                                "ab\n\x1A"
+                                "cd\nef\n",
+                                {"ab"}},
+                    TSplit_Case{"Ctrl_Z_First_Byte",
+                                "\x1A"
+                                "ab\n",
+                                {}},
+                    TSplit_Case{"Ctrl_Z_Inside_Line_Ends_Only_The_Line",
+                                "ab\x1A"
+                                "cd\nef",
+                                {"ab", "cd", "ef"}},
+                    TSplit_Case{"Ctrl_Z_After_Cr",
+                                "ab\r\x1A"
+                                "cd",
+                                {"ab", "cd"}},
+                    // Tabs, NULs and other control bytes are text; high bytes pass unchanged.
+                    TSplit_Case{"Other_Bytes_Kept", "a\tb\0c\x1B\x19\xE9\xFF\n"s, {"a\tb\0c\x1B\x19\xE9\xFF"s}}),
     [](const testing::TestParamInfo<TSplit_Case>& Info) { return std::string(Info.param.Name); });
 
 TEST(Text_Reader, Read_Without_End_Test_Gives_An_Empty_Line) {
     TTemp_Folder Folder;
     const std::string Path = Folder.Path("text");
-    Write_Bytes(Path, "h\n\x1A" "row\n");
+    Write_Bytes(Path,
+                "h\n\x1A"
+                "row\n");
     TText_Reader Reader(Path);
     EXPECT_EQ(Reader.Read_Line(), "h");
     EXPECT_TRUE(Reader.At_End());
@@ -143,11 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TConvert_Case{"High_Controls", "\xE2\x82\xAC \xC5\xA0 \xE2\x84\xA2 \xC5\xB8",
                                   "\x80 \x8A \x99 \x9F"},
                     TConvert_Case{"Unassigned_Bytes_Round_Trip", "\xC2\x81\xC2\x9D", "\x81\x9D"},
-                    TConvert_Case{"Not_In_The_Code_Page", "\xCE\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80 \xC2\x80",
-                                  "? ? ? ?"},
-                    TConvert_Case{"Invalid_Lead_Bytes", "a\xFF" "b\x80" "c", "a?b?c"},
+                    TConvert_Case{"Not_In_The_Code_Page", "\xCE\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80 \xC2\x80", "? ? ? ?"},
+                    TConvert_Case{"Invalid_Lead_Bytes",
+                                  "a\xFF"
+                                  "b\x80"
+                                  "c",
+                                  "a?b?c"},
                     TConvert_Case{"Truncated_At_End", "a\xE2\x82", "a?"},
-                    TConvert_Case{"Truncated_Before_Ascii", "\xE2\x82" "a\xC3", "?a?"},
+                    TConvert_Case{"Truncated_Before_Ascii",
+                                  "\xE2\x82"
+                                  "a\xC3",
+                                  "?a?"},
                     TConvert_Case{"Overlong_And_Surrogate", "\xC0\xAF\xED\xA0\x80", "?????"},
                     TConvert_Case{"Above_Unicode", "\xF4\x90\x80\x80", "????"}),
     [](const testing::TestParamInfo<TConvert_Case>& Info) { return std::string(Info.param.Name); });
@@ -242,13 +259,12 @@ TEST_P(Text_Writer_Link, Replaces_The_Target_And_Keeps_The_Links) {
     EXPECT_EQ(TTemp_Folder::Entries_Of(Folder.Path("files")), std::vector<std::string>{"set.spr"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, Text_Writer_Link,
-    testing::Values(TLink_Case{"Relative", {"files/set.spr"}, false},
-                    TLink_Case{"Absolute", {"ABSOLUTE"}, false},
-                    TLink_Case{"Chain_Of_Two", {"middle.spr", "files/set.spr"}, false},
-                    TLink_Case{"Dangling_Makes_The_Target", {"files/set.spr"}, true}),
-    [](const testing::TestParamInfo<TLink_Case>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Links, Text_Writer_Link,
+                         testing::Values(TLink_Case{"Relative", {"files/set.spr"}, false},
+                                         TLink_Case{"Absolute", {"ABSOLUTE"}, false},
+                                         TLink_Case{"Chain_Of_Two", {"middle.spr", "files/set.spr"}, false},
+                                         TLink_Case{"Dangling_Makes_The_Target", {"files/set.spr"}, true}),
+                         [](const testing::TestParamInfo<TLink_Case>& Info) { return std::string(Info.param.Name); });
 
 TEST(Text_Writer, A_Loop_Of_Links_Fails_Naming_The_Path) {
     TTemp_Folder Folder;

@@ -43,8 +43,7 @@ const TAccepted Accepted_Texts[] = {
     {"-0", 0},
 };
 
-TEST(Conversion, Accepts_Integer_Texts)
-{
+TEST(Conversion, Accepts_Integer_Texts) {
     for (const TAccepted& Case : Accepted_Texts) {
         SCOPED_TRACE(std::string("text \"") + Case.Text + "\"");
         EXPECT_EQ(StrToInt(Case.Text), Case.Value);
@@ -81,11 +80,11 @@ const char* const Refused_Texts[] = {
     "2147483648",
     "-2147483649",
     "99999999999999999999",
-    "\xC2\xA0" "7",
+    "\xC2\xA0"
+    "7",
 };
 
-TEST(Conversion, Refuses_Other_Texts_Quoting_Them_Whole)
-{
+TEST(Conversion, Refuses_Other_Texts_Quoting_Them_Whole) {
     for (const char* Text : Refused_Texts) {
         SCOPED_TRACE(std::string("text \"") + Text + "\"");
         EXPECT_EQ(TryStrToInt(Text), std::nullopt);
@@ -98,19 +97,14 @@ TEST(Conversion, Refuses_Other_Texts_Quoting_Them_Whole)
     }
 }
 
-TEST(Conversion, Message_Is_The_French_Resource_Text)
-{
+TEST(Conversion, Message_Is_The_French_Resource_Text) {
     EXPECT_EQ(Invalid_Integer_Message(" 7 "), "'' 7 '' n'est pas une valeur enti\xC3\xA8re valide");
     EXPECT_EQ(Invalid_Integer_Message(""), "'''' n'est pas une valeur enti\xC3\xA8re valide");
 }
 
-TEST(Conversion, The_Error_Is_An_Exception)
-{
-    EXPECT_THROW(StrToInt("abc"), Exception);
-}
+TEST(Conversion, The_Error_Is_An_Exception) { EXPECT_THROW(StrToInt("abc"), Exception); }
 
-TEST(Conversion, IntToStr_Writes_Plain_Decimal)
-{
+TEST(Conversion, IntToStr_Writes_Plain_Decimal) {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(16), "16");
     EXPECT_EQ(IntToStr(-3), "-3");
@@ -119,10 +113,9 @@ TEST(Conversion, IntToStr_Writes_Plain_Decimal)
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int32_t>::min()), "-2147483648");
 }
 
-TEST(Conversion, IntToStr_Reads_Back)
-{
-    for (std::int32_t Value : {0, 1, -1, 30, -500, std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max()}) {
+TEST(Conversion, IntToStr_Reads_Back) {
+    for (std::int32_t Value :
+         {0, 1, -1, 30, -500, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
         EXPECT_EQ(StrToInt(IntToStr(Value)), Value);
     }
 }

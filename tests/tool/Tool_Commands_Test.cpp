@@ -183,7 +183,7 @@ TEST(Tool, Check_Reports_The_Characters_The_Reader_Loads_As_Transparent) {
     const TTool_Run Run = Run_Tool({"check", "--target", "cmm2", Q(Path)});
     EXPECT_EQ(Run.Exit, 1);  // cmm2 reads space and 0 to 7 only
     EXPECT_TRUE(Run.Out_Lines().contains(Q(Path) + ":2: warning [editor]: 'x' at column 3 is no colour: the editor "
-                                                    "loads it as transparent (3 in the rows)"))
+                                                   "loads it as transparent (3 in the rows)"))
         << Run.Out.toStdString();
 }
 

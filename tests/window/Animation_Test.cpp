@@ -36,10 +36,8 @@ TEST_F(Animation_Test, Plays_The_Run_One_Frame_Per_Tick) {
         TFrames Shown;
     };
     const Case Cases[] = {
-        {"1", "4", {1, 2, 3, 4, 1, 2}},
-        {"5", "2", {5, 5, 5}},
-        {"9", "9", {9, 9}},
-        {"0", "1", {0, 1, 0}},  // sprite 0 plays like any other
+        {"1", "4", {1, 2, 3, 4, 1, 2}}, {"5", "2", {5, 5, 5}}, {"9", "9", {9, 9}},
+        {"0", "1", {0, 1, 0}},       // sprite 0 plays like any other
         {"40", "41", {40, 41, 40}},  // beyond the working range
     };
     for (const Case& C : Cases) {

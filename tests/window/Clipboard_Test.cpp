@@ -94,15 +94,15 @@ TEST_F(Clipboard_Test, Round_Trips_Through_Image_And_Text) {
 TEST_F(Clipboard_Test, Pasted_Image_Takes_Nearest_Colours_And_Treats_Low_Alpha_As_Transparent) {
     QImage Image(20, 18, QImage::Format_ARGB32);
     Image.fill(qRgba(0, 0, 0, 0));
-    Image.setPixel(0, 0, qRgb(255, 0, 0));          // red, exact
-    Image.setPixel(1, 0, qRgb(250, 10, 10));        // nearest red
-    Image.setPixel(2, 0, qRgba(0, 0, 255, 128));    // opaque enough: blue, exact
-    Image.setPixel(3, 0, qRgba(0, 0, 255, 127));    // transparent
-    Image.setPixel(4, 0, qRgb(100, 100, 100));      // nearest black
-    Image.setPixel(5, 0, qRgb(200, 200, 210));      // nearest white
-    Image.setPixel(6, 0, qRgb(0, 128, 128));        // the transparent cells' teal is no palette colour: cyan
-    Image.setPixel(15, 15, qRgb(255, 255, 0));      // yellow, exact
-    Image.setPixel(16, 0, qRgb(255, 0, 0));         // beyond the square: left out
+    Image.setPixel(0, 0, qRgb(255, 0, 0));        // red, exact
+    Image.setPixel(1, 0, qRgb(250, 10, 10));      // nearest red
+    Image.setPixel(2, 0, qRgba(0, 0, 255, 128));  // opaque enough: blue, exact
+    Image.setPixel(3, 0, qRgba(0, 0, 255, 127));  // transparent
+    Image.setPixel(4, 0, qRgb(100, 100, 100));    // nearest black
+    Image.setPixel(5, 0, qRgb(200, 200, 210));    // nearest white
+    Image.setPixel(6, 0, qRgb(0, 128, 128));      // the transparent cells' teal is no palette colour: cyan
+    Image.setPixel(15, 15, qRgb(255, 255, 0));    // yellow, exact
+    Image.setPixel(16, 0, qRgb(255, 0, 0));       // beyond the square: left out
     Image.setPixel(0, 16, qRgb(255, 0, 0));
     Set_Cell(1, 3, 0, clRed);  // overwritten by a transparent pixel
     Put_Image(Image);
@@ -114,8 +114,13 @@ TEST_F(Clipboard_Test, Pasted_Image_Takes_Nearest_Colours_And_Treats_Low_Alpha_A
     EXPECT_EQ(Cell(1, 15, 15), clYellow);
     ASSERT_EQ(Informations.size(), 1u);
     EXPECT_EQ(Informations[0], "4 pixels had colours outside the palette and took the nearest colour.");
-    EXPECT_TRUE(Views_Show({{0, 0, Red}, {1, 0, Red}, {2, 0, qRgb(0, 0, 255)}, {4, 0, Black}, {5, 0, White},
-                            {6, 0, qRgb(0, 255, 255)}, {15, 15, qRgb(255, 255, 0)}},
+    EXPECT_TRUE(Views_Show({{0, 0, Red},
+                            {1, 0, Red},
+                            {2, 0, qRgb(0, 0, 255)},
+                            {4, 0, Black},
+                            {5, 0, White},
+                            {6, 0, qRgb(0, 255, 255)},
+                            {15, 15, qRgb(255, 255, 0)}},
                            TSeam::Any));
 }
 

@@ -231,11 +231,12 @@ TEST_F(Commands_Test, Transformations_Keep_The_Cells_Outside_A_Smaller_Square) {
 
 namespace {
 // Every one of the fifteen buttons.
-TButton* TForm1::* const All_Buttons[] = {
-    &TForm1::Btn_Clear_This_Sprite, &TForm1::Butt_CopyPrev,  &TForm1::Butt_CopyNext, &TForm1::Butt_MoveUP,
-    &TForm1::Butt_MoveLeft,         &TForm1::Butt_MoveRight, &TForm1::Butt_MoveDown, &TForm1::Butt_FlipH,
-    &TForm1::Butt_FlipV,            &TForm1::Butt_Mirror_UD, &TForm1::Butt_MirrorLR, &TForm1::Butt_MirrorRL,
-    &TForm1::Butt_MirrorDU,         &TForm1::Butt_RotateL,   &TForm1::Butt_RotateR};
+TButton* TForm1::*const All_Buttons[] = {
+    &TForm1::Btn_Clear_This_Sprite, &TForm1::Butt_CopyPrev, &TForm1::Butt_CopyNext,
+    &TForm1::Butt_MoveUP,           &TForm1::Butt_MoveLeft, &TForm1::Butt_MoveRight,
+    &TForm1::Butt_MoveDown,         &TForm1::Butt_FlipH,    &TForm1::Butt_FlipV,
+    &TForm1::Butt_Mirror_UD,        &TForm1::Butt_MirrorLR, &TForm1::Butt_MirrorRL,
+    &TForm1::Butt_MirrorDU,         &TForm1::Butt_RotateL,  &TForm1::Butt_RotateR};
 }  // namespace
 
 TEST_F(Commands_Test, Buttons_On_A_Sprite_Outside_The_Store_Touch_Nothing) {
@@ -266,8 +267,7 @@ TEST_F(Commands_Test, Copies_Never_Reach_Outside_The_Store) {
         {0, -5, 30, -1},    // onto -1
         {256, 1, 300, -1},  // from 256 onto 255
         {-1, -5, 30, +1},   // from -1 onto 0
-        {300, 1, 400, +1},
-        {300, 1, 400, -1},
+        {300, 1, 400, +1}, {300, 1, 400, -1},
     };
     for (int N = 0; N < Sprite_Count; ++N) Give(N, Picture);
     const auto Store = State->Sprites;

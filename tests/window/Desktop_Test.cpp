@@ -9,8 +9,8 @@
 
 namespace {
 // Colours of the Maximite's digits in the icon's sprite file.
-constexpr QRgb Icon_Black = qRgb(0, 0, 0);   // '0'
-constexpr QRgb Icon_Blue = qRgb(0, 0, 255);  // '1'
+constexpr QRgb Icon_Black = qRgb(0, 0, 0);        // '0'
+constexpr QRgb Icon_Blue = qRgb(0, 0, 255);       // '1'
 constexpr QRgb Icon_Magenta = qRgb(255, 0, 255);  // '5'
 }  // namespace
 
@@ -28,8 +28,8 @@ TEST_F(Window_Test, Window_Carries_The_Program_Icon_From_Its_Resource) {
         int X, Y;
         std::optional<QRgb> Rgb;  // none: transparent
     };
-    const Cell Cells[] = {{0, 0, std::nullopt}, {2, 0, Icon_Black}, {13, 0, Icon_Black}, {15, 0, std::nullopt},
-                          {1, 1, Icon_Black},   {2, 1, Icon_Blue},  {10, 2, Icon_Black}, {9, 3, Icon_Black},
+    const Cell Cells[] = {{0, 0, std::nullopt},  {2, 0, Icon_Black},    {13, 0, Icon_Black}, {15, 0, std::nullopt},
+                          {1, 1, Icon_Black},    {2, 1, Icon_Blue},     {10, 2, Icon_Black}, {9, 3, Icon_Black},
                           {10, 3, Icon_Magenta}, {12, 3, Icon_Magenta}, {13, 3, Icon_Black}, {14, 3, Icon_Blue}};
     for (const int Scale : {1, 2}) {
         const QImage Image = Icon.pixmap(QSize(16 * Scale, 16 * Scale)).toImage();

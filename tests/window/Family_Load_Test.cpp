@@ -17,7 +17,9 @@ namespace {
 
 class Family_Load_Test : public Window_Test {
 protected:
-    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(QString::fromStdString(Folder.Root().string())), Name, Bytes); }
+    QString Write(const QString& Name, const QByteArray& Bytes) const {
+        return Write_File(QDir(QString::fromStdString(Folder.Root().string())), Name, Bytes);
+    }
     void Load(const QString& File_Path) {
         Dialog_Answers.push_back(File_Path);
         Click(Form->Btn_Load);

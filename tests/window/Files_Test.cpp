@@ -65,9 +65,10 @@ protected:
 namespace {
 // Size 16, sprites 1 to 3: the first row of sprite 1 is white, six
 // transparent cells and nine black ones; sprite 2 has a red cell at (2, 1).
-const QByteArray Three_Sprites = "'CellWrt Generated Sprites\r\n'somewhere\r\n16,3\r\n"
-                                 "7      000000000\r\n" +
-                                 QByteArray("\r\n").repeated(16) + "  4\r\n";
+const QByteArray Three_Sprites =
+    "'CellWrt Generated Sprites\r\n'somewhere\r\n16,3\r\n"
+    "7      000000000\r\n" +
+    QByteArray("\r\n").repeated(16) + "  4\r\n";
 
 void Expect_Three_Sprites_Read(const TEditor_State& State) {
     const auto& First_Row = State.Sprites[1];
@@ -271,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, Range_Load_Test, testing::ValuesIn(Range_Load_
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(Files_Test, Save_Writes_The_Range_And_Load_Gives_It_Back) {
-    const TColor Colors[] = {clBackground, clBlack, clBlue,    clLime, clAqua,
-                             clRed,        clFuchsia, clYellow, clWhite};
+    const TColor Colors[] = {clBackground, clBlack, clBlue, clLime, clAqua, clRed, clFuchsia, clYellow, clWhite};
     // Sprite 1 holds every cell value along its first row; sprite 30 one blue cell.
     for (int X = 0; X < 9; ++X) Set_Cell(1, X, 0, Colors[X]);
     Set_Cell(30, 15, 15, clBlue);

@@ -76,28 +76,46 @@ protected:
 
 TEST_F(History_Test, Strokes_And_Commands_Undo_And_Redo_To_The_Exact_Cells) {
     Check_Sequence("strokes", [] {},
-                   {{"a paint stroke across a row", [&] { Paint(4, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}); }},
-                    {"a second colour over it", [&] { Paint(1, {{2, 0}, {2, 1}, {2, 2}}); }},
-                    {"an erase stroke", [&] { Stroke(Qt::RightButton, {{3, 0}, {2, 0}}); }},
-                    {"a click on a cell already red", [&] { Paint(4, {{0, 0}}); }}});
+                   {{"a paint stroke across a row",
+                     [&] {
+                         Paint(4, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}});
+                     }},
+                    {"a second colour over it",
+                     [&] {
+                         Paint(1, {{2, 0}, {2, 1}, {2, 2}});
+                     }},
+                    {"an erase stroke",
+                     [&] {
+                         Stroke(Qt::RightButton, {{3, 0}, {2, 0}});
+                     }},
+                    {"a click on a cell already red", [&] {
+                         Paint(4, {{0, 0}});
+                     }}});
 }
 
 TEST_F(History_Test, Every_Command_Button_Is_One_Step) {
     Paint(4, {{0, 0}, {1, 0}, {5, 3}, {15, 15}});
     std::vector<TStep> Steps;
-    for (TButton* Button : {Form->Butt_MoveUP, Form->Butt_MoveLeft, Form->Butt_MoveRight, Form->Butt_MoveDown,
-                            Form->Butt_FlipH, Form->Butt_FlipV, Form->Butt_Mirror_UD, Form->Butt_MirrorLR,
-                            Form->Butt_RotateL, Form->Butt_RotateR, Form->Butt_MirrorRL, Form->Butt_MirrorDU,
-                            Form->Btn_Clear_This_Sprite})
+    for (TButton* Button :
+         {Form->Butt_MoveUP, Form->Butt_MoveLeft, Form->Butt_MoveRight, Form->Butt_MoveDown, Form->Butt_FlipH,
+          Form->Butt_FlipV, Form->Butt_Mirror_UD, Form->Butt_MirrorLR, Form->Butt_RotateL, Form->Butt_RotateR,
+          Form->Butt_MirrorRL, Form->Butt_MirrorDU, Form->Btn_Clear_This_Sprite})
         Steps.push_back({Button->text().toStdString(), [this, Button] { Click(Button); }});
-    Check_Sequence("commands", [] {}, Steps);
+    Check_Sequence(
+        "commands", [] {}, Steps);
     EXPECT_EQ(Form->History().undoText(), "Clear this Sprite");
 }
 
 TEST_F(History_Test, Copies_Give_Back_The_Target_And_The_Move_To_It) {
-    Check_Sequence("copies", [&] { Paint(4, {{0, 0}, {1, 1}}); },
+    Check_Sequence("copies",
+                   [&] {
+                       Paint(4, {{0, 0}, {1, 1}});
+                   },
                    {{"Copy to Next onto an empty sprite", [&] { Click(Form->Butt_CopyNext); }},
-                    {"a stroke on the copy", [&] { Paint(2, {{7, 7}}); }},
+                    {"a stroke on the copy",
+                     [&] {
+                         Paint(2, {{7, 7}});
+                     }},
                     {"Copy to Prev over a full sprite",
                      [&] {
                          Answers.push_back(IDYES);
@@ -114,15 +132,20 @@ TEST_F(History_Test, Clear_All_Gives_Back_Store_Range_And_Fields) {
                        Paste(Form->Txt_First_Sprite, "5");
                        Paste(Form->Txt_Last_Sprite, "40");
                    },
-                   {{"a stroke on sprite 40", [&] { Paint(6, {{4, 4}, {5, 5}}); }},
+                   {{"a stroke on sprite 40",
+                     [&] {
+                         Paint(6, {{4, 4}, {5, 5}});
+                     }},
                     {"Clear All",
                      [&] {
                          Answers.push_back(IDYES);
                          Click(Form->Btn_Clear_All);
                      }},
-                    {"a stroke after Clear All", [&] { Paint(1, {{1, 1}}); }},
-                    {"Clear All again",
+                    {"a stroke after Clear All",
                      [&] {
+                         Paint(1, {{1, 1}});
+                     }},
+                    {"Clear All again", [&] {
                          Answers.push_back(IDYES);
                          Click(Form->Btn_Clear_All);
                      }}});
@@ -131,9 +154,15 @@ TEST_F(History_Test, Clear_All_Gives_Back_Store_Range_And_Fields) {
 TEST_F(History_Test, Loads_Give_Back_Store_Size_Range_And_File) {
     const QString Big = Write_Sprite_File("big.spr", 40);
     const QString Small = Write_Sprite_File("small.spr", 12, 8, clBlue);
-    Check_Sequence("loads", [&] { Paint(4, {{15, 15}}); },
+    Check_Sequence("loads",
+                   [&] {
+                       Paint(4, {{15, 15}});
+                   },
                    {{"a load of sprites 1..40", [&] { Load(Big); }},
-                    {"a stroke on the loaded set", [&] { Paint(7, {{2, 3}}); }},
+                    {"a stroke on the loaded set",
+                     [&] {
+                         Paint(7, {{2, 3}});
+                     }},
                     {"Rotate Right", [&] { Click(Form->Butt_RotateR); }},
                     {"a load of size 8", [&] { Load(Small); }},
                     {"a copy in the small set", [&] { Copy_Next_Over_A_Full_Sprite(); }}});
@@ -286,18 +315,18 @@ TEST_F(History_Test, A_Long_Mixed_Sequence_Undoes_And_Redoes_Exactly) {
     const QString Files[] = {Write_Sprite_File("a.spr", 12), Write_Sprite_File("b.spr", 40, 8, clYellow)};
     std::mt19937 Random(12);
     auto Pick = [&](int Count) { return static_cast<int>(Random() % static_cast<unsigned>(Count)); };
-    TButton* const Commands[] = {Form->Butt_MoveUP,     Form->Butt_MoveLeft,  Form->Butt_MoveRight,
-                                 Form->Butt_MoveDown,   Form->Butt_FlipH,     Form->Butt_FlipV,
-                                 Form->Butt_Mirror_UD,  Form->Butt_MirrorLR,  Form->Butt_MirrorRL,
-                                 Form->Butt_MirrorDU,   Form->Butt_RotateL,   Form->Butt_RotateR,
-                                 Form->Btn_Clear_This_Sprite};
+    TButton* const Commands[] = {
+        Form->Butt_MoveUP,  Form->Butt_MoveLeft,  Form->Butt_MoveRight,       Form->Butt_MoveDown, Form->Butt_FlipH,
+        Form->Butt_FlipV,   Form->Butt_Mirror_UD, Form->Butt_MirrorLR,        Form->Butt_MirrorRL, Form->Butt_MirrorDU,
+        Form->Butt_RotateL, Form->Butt_RotateR,   Form->Btn_Clear_This_Sprite};
     std::vector<TStep> Steps;
     for (int I = 0; I < 120; ++I) {
         const int Kind = Pick(20);
         const int Moves = Pick(3);
         const bool Forward = Pick(2) == 0;
         const int X = Pick(16), Y = Pick(16), Colour = Pick(8), Command = Pick(13), File = Pick(2);
-        Steps.push_back({"step " + std::to_string(I) + " kind " + std::to_string(Kind), [=, this] {
+        Steps.push_back({"step " + std::to_string(I) + " kind " + std::to_string(Kind),
+                         [=, this] {
                              const int N = State->Actual_Sprite;
                              const int Size = State->Sprite_Width;
                              if (Kind < 8) {
@@ -323,7 +352,8 @@ TEST_F(History_Test, A_Long_Mixed_Sequence_Undoes_And_Redoes_Exactly) {
                              for (int M = 0; M < Moves; ++M) Key(Forward ? Qt::Key_PageDown : Qt::Key_PageUp);
                          }});
     }
-    Check_Sequence("mixed", [] {}, Steps);
+    Check_Sequence(
+        "mixed", [] {}, Steps);
 }
 
 // A file handed over by the desktop (the command line, a drop) loads as Load

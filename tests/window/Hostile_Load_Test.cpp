@@ -33,10 +33,10 @@ struct TWindow_Picture {
 class Hostile_Load : public Window_Test, public testing::WithParamInterface<THostile_File> {
 protected:
     TWindow_Picture Picture() const {
-        return {Form->Txt_First_Sprite->Text(), Form->Txt_Last_Sprite->Text(), Form->Lbl_Actual_Sprite->Caption(),
-                Form->Scroll_Actual_Sprite->Min(), Form->Scroll_Actual_Sprite->Max(),
-                Form->Scroll_Actual_Sprite->Position(), Form->Img_Sprite->Canvas().Bitmap(),
-                Form->Img_Mini->Canvas().Bitmap()};
+        return {Form->Txt_First_Sprite->Text(),      Form->Txt_Last_Sprite->Text(),
+                Form->Lbl_Actual_Sprite->Caption(),  Form->Scroll_Actual_Sprite->Min(),
+                Form->Scroll_Actual_Sprite->Max(),   Form->Scroll_Actual_Sprite->Position(),
+                Form->Img_Sprite->Canvas().Bitmap(), Form->Img_Mini->Canvas().Bitmap()};
     }
 
     // The fields, the scroll bar and the label agree with the settings, and the

@@ -24,7 +24,7 @@ struct TSave_Fault {
     const char* Target;  // inside the test's folder
     // Puts the former file or folder in place.
     std::function<void(const std::string& Target)> Prepare;
-    int Error_Number;  // the system error the box names
+    int Error_Number;   // the system error the box names
     rlim_t Size_Limit;  // 0: none
 };
 
@@ -67,21 +67,20 @@ TEST_P(Hostile_Save, Names_The_Problem_And_Keeps_The_Former_File) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, Hostile_Save,
-    testing::Values(
-        TSave_Fault{"File_Size_Limit_Mid_Write", "set.spr",
-                    [](const std::string& Target) { Write_Bytes(Target, Former_Bytes); }, EFBIG, 300},
-        TSave_Fault{"Missing_Folder", "no such folder/set.spr", [](const std::string&) {}, ENOENT, 0},
-        TSave_Fault{"Target_Is_A_Folder", "set.spr",
-                    [](const std::string& Target) {
-                        std::filesystem::create_directory(Target);
-                        Write_Bytes(Target + "/inside", Former_Bytes);
-                    },
-                    EISDIR, 0},
-        TSave_Fault{"Folder_On_The_Path_Is_A_File", "former.spr/new.spr",
-                    [](const std::string& Target) {
-                        Write_Bytes(std::filesystem::path(Target).parent_path().string(), Former_Bytes);
-                    },
-                    ENOTDIR, 0}),
+    testing::Values(TSave_Fault{"File_Size_Limit_Mid_Write", "set.spr",
+                                [](const std::string& Target) { Write_Bytes(Target, Former_Bytes); }, EFBIG, 300},
+                    TSave_Fault{"Missing_Folder", "no such folder/set.spr", [](const std::string&) {}, ENOENT, 0},
+                    TSave_Fault{"Target_Is_A_Folder", "set.spr",
+                                [](const std::string& Target) {
+                                    std::filesystem::create_directory(Target);
+                                    Write_Bytes(Target + "/inside", Former_Bytes);
+                                },
+                                EISDIR, 0},
+                    TSave_Fault{"Folder_On_The_Path_Is_A_File", "former.spr/new.spr",
+                                [](const std::string& Target) {
+                                    Write_Bytes(std::filesystem::path(Target).parent_path().string(), Former_Bytes);
+                                },
+                                ENOTDIR, 0}),
     [](const testing::TestParamInfo<TSave_Fault>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

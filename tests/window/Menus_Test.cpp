@@ -50,14 +50,14 @@ protected:
 };
 
 TEST_F(Menus_Test, Menus_Hold_Their_Entries_In_Order) {
-    EXPECT_EQ(Entries("File"), QStringList({"Load Sprites\u2026", "Save", "Save Sprites As\u2026", "Recent Files", "-",
-                                            "Quit"}));
-    EXPECT_EQ(Entries("Edit"), QStringList({"Undo", "Redo", "-", "Copy Sprite", "Paste Sprite", "-",
-                                            "Clear this Sprite", "Clear All"}));
-    EXPECT_EQ(Entries("Sprite"),
-              QStringList({"Move Up", "Move Left", "Move Right", "Move Down", "-", "Flip Horizontal", "Flip Vertical",
-                           "Mirror Up Down", "Mirror Left Right", "Mirror Right Left", "Mirror Down Up", "Rotate Left",
-                           "Rotate Right", "-", "Copy to Prev", "Copy to Next", "-", "Previous Sprite", "Next Sprite"}));
+    EXPECT_EQ(Entries("File"),
+              QStringList({"Load Sprites\u2026", "Save", "Save Sprites As\u2026", "Recent Files", "-", "Quit"}));
+    EXPECT_EQ(Entries("Edit"),
+              QStringList({"Undo", "Redo", "-", "Copy Sprite", "Paste Sprite", "-", "Clear this Sprite", "Clear All"}));
+    EXPECT_EQ(Entries("Sprite"), QStringList({"Move Up", "Move Left", "Move Right", "Move Down", "-", "Flip Horizontal",
+                                              "Flip Vertical", "Mirror Up Down", "Mirror Left Right",
+                                              "Mirror Right Left", "Mirror Down Up", "Rotate Left", "Rotate Right", "-",
+                                              "Copy to Prev", "Copy to Next", "-", "Previous Sprite", "Next Sprite"}));
     EXPECT_EQ(Entries("Animation"), QStringList({"Play", "Stop"}));
     EXPECT_EQ(Entries("Help"), QStringList({"Keyboard Shortcuts", "About Cellwright"}));
     EXPECT_FALSE(Form->Act_Undo->isEnabled());
@@ -76,7 +76,9 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
         std::function<void()> Check;
     };
     auto Transformation = [&](const char* Text, void (*Operation)(TEditor_State&, std::int32_t)) {
-        return TCommand{"Sprite", Text, {},
+        return TCommand{"Sprite",
+                        Text,
+                        {},
                         [&] {
                             Draw_Pattern();
                             Expected = *State;
@@ -89,14 +91,18 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
                         }};
     };
     const std::vector<TCommand> Commands = {
-        {"File", "Load Sprites\u2026", {QKeySequence("Ctrl+O")},
+        {"File",
+         "Load Sprites\u2026",
+         {QKeySequence("Ctrl+O")},
          [&] { Dialog_Answers.push_back(Write_Sprite_File("forty.spr", 40)); },
          [&] {
              EXPECT_EQ(Dialog_Titles, std::vector<QString>{"Load a Sprite file"});
              EXPECT_EQ(State->Last_Sprite, 40);
              EXPECT_EQ(Form->Current_File(), Path("forty.spr"));
          }},
-        {"File", "Save", {QKeySequence("Ctrl+S")},
+        {"File",
+         "Save",
+         {QKeySequence("Ctrl+S")},
          [&] {
              Load(Write_Sprite_File("kept.spr", 3));
              Paint_Red();
@@ -106,14 +112,18 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
              EXPECT_TRUE(State->Sprites_Saved);
              EXPECT_TRUE(Bytes(Path("kept.spr")).contains("\r\n44              \r\n"));
          }},
-        {"File", "Save Sprites As\u2026", {QKeySequence("Ctrl+Shift+S")},
+        {"File",
+         "Save Sprites As\u2026",
+         {QKeySequence("Ctrl+Shift+S")},
          [&] { Dialog_Answers.push_back(Path("as.spr")); },
          [&] {
              EXPECT_EQ(Dialog_Titles, std::vector<QString>{"Save a Sprite File"});
              EXPECT_TRUE(QFileInfo::exists(Path("as.spr")));
              EXPECT_EQ(Form->Current_File(), Path("as.spr"));
          }},
-        {"File", "Quit", {QKeySequence("Ctrl+Q")},
+        {"File",
+         "Quit",
+         {QKeySequence("Ctrl+Q")},
          [&] {
              Paint_Red();
              Answers.push_back(IDNO);
@@ -123,35 +133,51 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
              EXPECT_EQ(Questions[0], "The actual Sprites are not saved , are you sure you want to quit ?");
              EXPECT_TRUE(Form->isVisible());
          }},
-        {"Edit", "Undo Paint", {QKeySequence("Ctrl+Z")}, [&] { Paint_Red(); },
+        {"Edit",
+         "Undo Paint",
+         {QKeySequence("Ctrl+Z")},
+         [&] { Paint_Red(); },
          [&] {
              EXPECT_EQ(Cell(1, 0, 0), clBackground);
              EXPECT_TRUE(State->Sprites_Saved);
          }},
-        {"Edit", "Redo Paint", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")},
+        {"Edit",
+         "Redo Paint",
+         {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")},
          [&] {
              Paint_Red();
              Undo();
          },
          [&] { EXPECT_EQ(Cell(1, 0, 0), clRed); }},
-        {"Edit", "Copy Sprite", {QKeySequence("Ctrl+C")},
+        {"Edit",
+         "Copy Sprite",
+         {QKeySequence("Ctrl+C")},
          [&] {
              Paint_Red();
              QGuiApplication::clipboard()->clear();
          },
          [&] { EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("4               \r\n")); }},
-        {"Edit", "Paste Sprite", {QKeySequence("Ctrl+V")}, [&] { QGuiApplication::clipboard()->setText("  4\n 44\n"); },
+        {"Edit",
+         "Paste Sprite",
+         {QKeySequence("Ctrl+V")},
+         [&] { QGuiApplication::clipboard()->setText("  4\n 44\n"); },
          [&] {
              EXPECT_EQ(Cell(1, 2, 0), clRed);
              EXPECT_EQ(Cell(1, 1, 1), clRed);
              EXPECT_EQ(Form->History().undoText(), "Paste Sprite");
          }},
-        {"Edit", "Clear this Sprite", {QKeySequence(Qt::Key_Delete)}, [&] { Paint_Red(); },
+        {"Edit",
+         "Clear this Sprite",
+         {QKeySequence(Qt::Key_Delete)},
+         [&] { Paint_Red(); },
          [&] {
              EXPECT_EQ(Cell(1, 0, 0), clBackground);
              EXPECT_EQ(Form->History().undoText(), "Clear this Sprite");
          }},
-        {"Edit", "Clear All", {}, [&] { Paste(Form->Txt_Last_Sprite, "50"); },
+        {"Edit",
+         "Clear All",
+         {},
+         [&] { Paste(Form->Txt_Last_Sprite, "50"); },
          [&] {
              EXPECT_EQ(State->Last_Sprite, 30);
              EXPECT_EQ(Form->History().undoText(), "Clear All");
@@ -168,7 +194,9 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
         Transformation("Mirror Down Up", Mirror_Down_Up),
         Transformation("Rotate Left", Rotate_Left),
         Transformation("Rotate Right", Rotate_Right),
-        {"Sprite", "Copy to Prev", {},
+        {"Sprite",
+         "Copy to Prev",
+         {},
          [&] {
              Form->Scroll_Actual_Sprite->Set_Position(3);
              Set_Cell(3, 4, 4, clRed);
@@ -178,38 +206,55 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
              EXPECT_EQ(State->Actual_Sprite, 2);
              EXPECT_EQ(Form->History().undoText(), "Copy to Prev");
          }},
-        {"Sprite", "Copy to Next", {}, [&] { Set_Cell(1, 4, 4, clRed); },
+        {"Sprite",
+         "Copy to Next",
+         {},
+         [&] { Set_Cell(1, 4, 4, clRed); },
          [&] {
              EXPECT_EQ(Cell(2, 4, 4), clRed);
              EXPECT_EQ(State->Actual_Sprite, 2);
              EXPECT_EQ(Form->History().undoText(), "Copy to Next");
          }},
-        {"Sprite", "Previous Sprite", {QKeySequence(Qt::Key_PageUp)},
+        {"Sprite",
+         "Previous Sprite",
+         {QKeySequence(Qt::Key_PageUp)},
          [&] { Form->Scroll_Actual_Sprite->Set_Position(5); },
          [&] {
              EXPECT_EQ(State->Actual_Sprite, 4);
              EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "4");
              EXPECT_EQ(Form->History().count(), 0);
          }},
-        {"Sprite", "Next Sprite", {QKeySequence(Qt::Key_PageDown)},
+        {"Sprite",
+         "Next Sprite",
+         {QKeySequence(Qt::Key_PageDown)},
          [&] { Form->Scroll_Actual_Sprite->Set_Position(29); },
          [&] {
              EXPECT_EQ(State->Actual_Sprite, 30);
              EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "30");
          }},
         {"Animation", "Play", {QKeySequence(Qt::Key_F5)}, [] {}, [&] { EXPECT_TRUE(Form->Anim_Timer->Enabled()); }},
-        {"Animation", "Stop", {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, [&] { Form->Butt_PlayClick(); },
+        {"Animation",
+         "Stop",
+         {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+         [&] { Form->Butt_PlayClick(); },
          [&] { EXPECT_FALSE(Form->Anim_Timer->Enabled()); }},
-        {"Help", "Keyboard Shortcuts", {}, [] {},
+        {"Help",
+         "Keyboard Shortcuts",
+         {},
+         [] {},
          [&] {
              ASSERT_EQ(Informations.size(), 1u);
-             for (const char* Line : {"Load Sprites\u2026: Ctrl+O", "Save: Ctrl+S", "Save Sprites As\u2026: Ctrl+Shift+S",
-                                      "Quit: Ctrl+Q", "Undo: Ctrl+Z", "Redo: Ctrl+Shift+Z, Ctrl+Y", "Copy Sprite: Ctrl+C",
-                                      "Paste Sprite: Ctrl+V", "Clear this Sprite: Del", "Previous Sprite: PgUp",
-                                      "Next Sprite: PgDown", "Play: F5", "Stop: Shift+F5"})
+             for (const char* Line :
+                  {"Load Sprites\u2026: Ctrl+O", "Save: Ctrl+S", "Save Sprites As\u2026: Ctrl+Shift+S", "Quit: Ctrl+Q",
+                   "Undo: Ctrl+Z", "Redo: Ctrl+Shift+Z, Ctrl+Y", "Copy Sprite: Ctrl+C", "Paste Sprite: Ctrl+V",
+                   "Clear this Sprite: Del", "Previous Sprite: PgUp", "Next Sprite: PgDown", "Play: F5",
+                   "Stop: Shift+F5"})
                  EXPECT_TRUE(QString::fromStdString(Informations[0]).contains(QString::fromUtf8(Line))) << Line;
          }},
-        {"Help", "About Cellwright", {}, [] {},
+        {"Help",
+         "About Cellwright",
+         {},
+         [] {},
          [&] {
              ASSERT_EQ(Informations.size(), 1u);
              const QString Text = QString::fromStdString(Informations[0]);

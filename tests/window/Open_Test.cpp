@@ -18,7 +18,9 @@ namespace {
 
 class Open_Test : public Window_Test {
 protected:
-    QString Write(const QString& Name, const QByteArray& Bytes) const { return Write_File(QDir(QString::fromStdString(Folder.Root().string())), Name, Bytes); }
+    QString Write(const QString& Name, const QByteArray& Bytes) const {
+        return Write_File(QDir(QString::fromStdString(Folder.Root().string())), Name, Bytes);
+    }
 
     static std::unique_ptr<QMimeData> Files(const QList<QUrl>& Urls) {
         auto Data = std::make_unique<QMimeData>();

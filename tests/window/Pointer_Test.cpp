@@ -42,9 +42,8 @@ TEST_F(Pointer_Test, Maps_Positions_To_Cells_By_Truncation) {
     };
     // QTest takes the point (0, 0) for the widget's centre, so the first
     // pixel's row and column are reached as (0, 1) and (1, 0).
-    const Case Cases[] = {{0, 1, "0", "0"},       {1, 0, "0", "0"},     {19, 19, "0", "0"},
-                          {20, 39, "1", "1"},     {319, 319, "15", "15"}, {45, 301, "2", "15"},
-                          {160, 1, "8", "0"}};
+    const Case Cases[] = {{0, 1, "0", "0"},       {1, 0, "0", "0"},     {19, 19, "0", "0"}, {20, 39, "1", "1"},
+                          {319, 319, "15", "15"}, {45, 301, "2", "15"}, {160, 1, "8", "0"}};
     for (const Case& C : Cases) {
         Move(C.X, C.Y);
         EXPECT_EQ(Labels(), Labels_Pair(C.Column, C.Row)) << C.X << "," << C.Y;
@@ -83,13 +82,13 @@ TEST_F(Pointer_Test, Left_Drag_Across_The_Right_And_Bottom_Edges_Paints_Up_To_Th
     Press(Qt::LeftButton, 265, 5);  // cell (13, 0)
     Move(345, 5);                   // beyond the right edge: (14, 0) and (15, 0) as well
     EXPECT_EQ(Labels(), Labels_Pair("0", "0"));
-    Move(345, 105);                 // down beyond the grid: nothing
-    Move(305, 105);                 // back over the grid: (15, 5), without a new press
+    Move(345, 105);  // down beyond the grid: nothing
+    Move(305, 105);  // back over the grid: (15, 5), without a new press
     EXPECT_EQ(Labels(), Labels_Pair("15", "5"));
-    Move(305, 345);                 // out below: (15, 6) to (15, 15)
+    Move(305, 345);  // out below: (15, 6) to (15, 15)
     EXPECT_EQ(Labels(), Labels_Pair("0", "0"));
-    Move(105, 345);                 // along below the grid: nothing
-    Move(105, 305);                 // in again from below: (5, 15)
+    Move(105, 345);  // along below the grid: nothing
+    Move(105, 305);  // in again from below: (5, 15)
     Release(Qt::LeftButton, 105, 305);
     std::vector<std::pair<int, int>> Painted = {{13, 0}, {14, 0}, {15, 0}, {5, 15}};
     for (int Y = 5; Y <= 15; ++Y) Painted.push_back({15, Y});
@@ -100,11 +99,11 @@ TEST_F(Pointer_Test, Left_Drag_Across_The_Right_And_Bottom_Edges_Paints_Up_To_Th
 TEST_F(Pointer_Test, Left_Drag_Beyond_The_Left_And_Top_Edges_Paints_The_First_Column_And_Row) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 45);
-    Move(-5, 65);    // -5 / 20 truncates to column 0
+    Move(-5, 65);  // -5 / 20 truncates to column 0
     EXPECT_EQ(Labels(), Labels_Pair("0", "3"));
-    Move(-45, 85);   // -45 / 20 is -2, clamped to column 0
+    Move(-45, 85);  // -45 / 20 is -2, clamped to column 0
     EXPECT_EQ(Labels(), Labels_Pair("0", "4"));
-    Move(85, -50);   // row clamped to 0: the diagonal from (0, 4) to (4, 0)
+    Move(85, -50);  // row clamped to 0: the diagonal from (0, 4) to (4, 0)
     EXPECT_EQ(Labels(), Labels_Pair("4", "0"));
     Move(-300, -300);  // along row 0 back to (0, 0)
     Release(Qt::LeftButton, -300, -300);
@@ -209,9 +208,8 @@ TEST_F(Pointer_Test, Transparent_Entry_Paints_Cells_With_The_X_Mark) {
 
 TEST_F(Pointer_Test, Palette_Choice_Changes_Neither_Cells_Nor_The_Saved_Flag) {
     const std::pair<TPanel*, TColor> Panels[] = {
-        {Form->Pan_col0, clBlack}, {Form->Pan_col1, clBlue},    {Form->Pan_col2, clLime},
-        {Form->Pan_col3, clAqua},  {Form->Pan_col4, clRed},     {Form->Pan_col5, clFuchsia},
-        {Form->Pan_col6, clYellow}, {Form->Pan_col7, clWhite}};
+        {Form->Pan_col0, clBlack}, {Form->Pan_col1, clBlue},    {Form->Pan_col2, clLime},   {Form->Pan_col3, clAqua},
+        {Form->Pan_col4, clRed},   {Form->Pan_col5, clFuchsia}, {Form->Pan_col6, clYellow}, {Form->Pan_col7, clWhite}};
     for (const auto& [Panel, Color] : Panels) {
         Click(Panel);
         EXPECT_EQ(State->Act_Color, Color);

@@ -21,7 +21,8 @@
 namespace {
 
 unsigned Seed() {
-    if (const char* Text = std::getenv("CELLWRIGHT_RANDOM_SEED"); Text != nullptr) return std::strtoul(Text, nullptr, 10);
+    if (const char* Text = std::getenv("CELLWRIGHT_RANDOM_SEED"); Text != nullptr)
+        return std::strtoul(Text, nullptr, 10);
     return 20261221u;
 }
 
@@ -61,7 +62,8 @@ protected:
         if (Focused != Form->Txt_Last_Sprite && Form->Txt_Last_Sprite->Text() != Decimal(State->Last_Sprite))
             Broken += " Last Sprite shows \"" + Form->Txt_Last_Sprite->Text().toStdString() + "\";";
         for (const std::string& Error : Errors)
-            if (Error.find("n'est pas une valeur enti") == std::string::npos && Error.find("bad_header") == std::string::npos)
+            if (Error.find("n'est pas une valeur enti") == std::string::npos &&
+                Error.find("bad_header") == std::string::npos)
                 Broken += " error \"" + Error + "\";";
         return Broken;
     }
@@ -91,8 +93,8 @@ protected:
     }
 
     std::string Paste_Into_Field() {
-        static const char* const Texts[] = {"1", "5", "10", "30", "40", "50", "255", "300", "0", "-3", "07", "$10",
-                                            "", "-", "x", "1a", "99999999999"};
+        static const char* const Texts[] = {"1",  "5",  "10",  "30", "40", "50", "255", "300",        "0",
+                                            "-3", "07", "$10", "",   "-",  "x",  "1a",  "99999999999"};
         const char* Text = Texts[Pick(static_cast<int>(std::size(Texts)))];
         Paste(Random_Field(), Text);
         return std::string("paste \"") + Text + "\"";
@@ -109,11 +111,11 @@ protected:
     }
 
     std::string Click_Button() {
-        TButton* const Buttons[] = {Form->Butt_CopyPrev,  Form->Butt_CopyNext,  Form->Butt_MoveUP,
-                                    Form->Butt_MoveLeft,  Form->Butt_FlipH,     Form->Butt_RotateR,
-                                    Form->Butt_MirrorLR,  Form->Btn_Clear_This_Sprite, Form->Btn_Clear_All,
-                                    Form->Butt_Play,      Form->Butt_Play,      Form->Butt_Stop,
-                                    Form->Butt_Stop,      Form->Btn_Save};
+        TButton* const Buttons[] = {
+            Form->Butt_CopyPrev, Form->Butt_CopyNext, Form->Butt_MoveUP,   Form->Butt_MoveLeft,
+            Form->Butt_FlipH,    Form->Butt_RotateR,  Form->Butt_MirrorLR, Form->Btn_Clear_This_Sprite,
+            Form->Btn_Clear_All, Form->Butt_Play,     Form->Butt_Play,     Form->Butt_Stop,
+            Form->Butt_Stop,     Form->Btn_Save};
         TButton* Button = Buttons[Pick(static_cast<int>(std::size(Buttons)))];
         if (Button == Form->Btn_Save) Dialog_Answers.push_back(std::nullopt);  // the save dialog is cancelled
         if (Pick(4) == 0) {

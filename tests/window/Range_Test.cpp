@@ -204,8 +204,8 @@ TEST_F(Range_Test, Text_That_Is_No_Number_Yet_Waits_For_The_End_Of_Editing) {
     for (TEdit* Field : {Form->Txt_First_Sprite, Form->Txt_Last_Sprite})
         for (const char* Text : {"", "-", "+", "$", "0x", "1a", "99999999999"})
             for (const TEnding& Ending : Endings) {
-                SCOPED_TRACE(testing::Message() << (Field == Form->Txt_First_Sprite ? "First" : "Last") << " \""
-                                                << Text << "\" " << Ending.Name);
+                SCOPED_TRACE(testing::Message() << (Field == Form->Txt_First_Sprite ? "First" : "Last") << " \"" << Text
+                                                << "\" " << Ending.Name);
                 Errors.clear();
                 Paste(Field, Text);  // in one change: typed key by key, "0x" would apply "0" first
                 EXPECT_EQ(Field->Text(), Text);

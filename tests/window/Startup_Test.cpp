@@ -209,9 +209,8 @@ TEST_F(Window_Test, Places_Every_Control_As_The_Layout_Table_Says) {
 
 TEST_F(Window_Test, Palette_Panels_Show_The_Maximite_Colours) {
     const std::pair<TPanel*, QRgb> Panels[] = {
-        {Form->Pan_col0, qRgb(0, 0, 0)},     {Form->Pan_col1, qRgb(0, 0, 255)},
-        {Form->Pan_col2, qRgb(0, 255, 0)},   {Form->Pan_col3, qRgb(0, 255, 255)},
-        {Form->Pan_col4, qRgb(255, 0, 0)},   {Form->Pan_col5, qRgb(255, 0, 255)},
+        {Form->Pan_col0, qRgb(0, 0, 0)},     {Form->Pan_col1, qRgb(0, 0, 255)},     {Form->Pan_col2, qRgb(0, 255, 0)},
+        {Form->Pan_col3, qRgb(0, 255, 255)}, {Form->Pan_col4, qRgb(255, 0, 0)},     {Form->Pan_col5, qRgb(255, 0, 255)},
         {Form->Pan_col6, qRgb(255, 255, 0)}, {Form->Pan_col7, qRgb(255, 255, 255)},
     };
     for (const auto& [Panel, Rgb] : Panels) {
@@ -224,22 +223,39 @@ TEST_F(Window_Test, Palette_Panels_Show_The_Maximite_Colours) {
 }
 
 TEST_F(Window_Test, Follows_The_Tab_Order_Of_The_Layout) {
-    QWidget* const Expected[] = {
-        Form->Btn_Clear_This_Sprite, Form->Btn_Clear_All, Form->Btn_Save, Form->Btn_Load,
-        Form->Scroll_Actual_Sprite, Form->Txt_First_Sprite, Form->Txt_Last_Sprite,
-        Form->Butt_CopyPrev, Form->Butt_CopyNext, Form->Butt_MoveUP, Form->Butt_MoveLeft,
-        Form->Butt_MoveRight, Form->Butt_MoveDown, Form->Butt_FlipH, Form->Butt_FlipV,
-        Form->Butt_Mirror_UD, Form->Butt_MirrorLR, Form->Butt_MirrorRL, Form->Butt_MirrorDU,
-        Form->Butt_RotateL, Form->Butt_RotateR, Form->Txt_Anim_From, Form->Txt_Anim_To,
-        Form->Butt_Play, Form->Butt_Stop, Form->Scroll_Anim_Speed};
+    QWidget* const Expected[] = {Form->Btn_Clear_This_Sprite,
+                                 Form->Btn_Clear_All,
+                                 Form->Btn_Save,
+                                 Form->Btn_Load,
+                                 Form->Scroll_Actual_Sprite,
+                                 Form->Txt_First_Sprite,
+                                 Form->Txt_Last_Sprite,
+                                 Form->Butt_CopyPrev,
+                                 Form->Butt_CopyNext,
+                                 Form->Butt_MoveUP,
+                                 Form->Butt_MoveLeft,
+                                 Form->Butt_MoveRight,
+                                 Form->Butt_MoveDown,
+                                 Form->Butt_FlipH,
+                                 Form->Butt_FlipV,
+                                 Form->Butt_Mirror_UD,
+                                 Form->Butt_MirrorLR,
+                                 Form->Butt_MirrorRL,
+                                 Form->Butt_MirrorDU,
+                                 Form->Butt_RotateL,
+                                 Form->Butt_RotateR,
+                                 Form->Txt_Anim_From,
+                                 Form->Txt_Anim_To,
+                                 Form->Butt_Play,
+                                 Form->Butt_Stop,
+                                 Form->Scroll_Anim_Speed};
     // The widget the Tab key reaches next: the next one in the chain that takes focus by Tab.
     auto Next_Tab_Stop = [](QWidget* W) {
         do W = W->nextInFocusChain();
         while (!(W->focusPolicy() & Qt::TabFocus));
         return W;
     };
-    for (std::size_t I = 1; I < std::size(Expected); ++I)
-        EXPECT_EQ(Next_Tab_Stop(Expected[I - 1]), Expected[I]) << I;
+    for (std::size_t I = 1; I < std::size(Expected); ++I) EXPECT_EQ(Next_Tab_Stop(Expected[I - 1]), Expected[I]) << I;
 }
 
 TEST_F(Window_Test, Draws_The_Empty_Grid_After_Start_Up) {

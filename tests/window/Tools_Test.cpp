@@ -103,13 +103,21 @@ TEST_F(Tools_Test, Each_Tool_Changes_The_Cells_Of_Its_Drag) {
         {"line size 8 beyond", T::Line, 8, {105, 25}, {305, 25}, Box(5, 1, 7, 1, true)},
         {"rectangle", T::Rectangle, 16, {45, 65}, {105, 145}, Box(2, 3, 5, 7, false)},
         {"rectangle reversed", T::Rectangle, 16, {105, 145}, {45, 65}, Box(2, 3, 5, 7, false)},
-        {"rectangle off the bottom right", T::Rectangle, 16, {245, 245}, {500, 500}, TCell_Set{
-            {12, 12}, {12, 13}, {12, 14}, {12, 15}, {13, 12}, {14, 12}, {15, 12}}},
+        {"rectangle off the bottom right",
+         T::Rectangle,
+         16,
+         {245, 245},
+         {500, 500},
+         TCell_Set{{12, 12}, {12, 13}, {12, 14}, {12, 15}, {13, 12}, {14, 12}, {15, 12}}},
         {"filled rectangle", T::Filled_Rectangle, 16, {45, 65}, {105, 145}, Box(2, 3, 5, 7, true)},
         {"filled rectangle off the grid", T::Filled_Rectangle, 16, {285, 5}, {700, -300}, Box(14, 0, 15, 0, true)},
         {"filled rectangle size 8", T::Filled_Rectangle, 8, {85, 85}, {400, 400}, Box(4, 4, 7, 7, true)},
-        {"rectangle size 8", T::Rectangle, 8, {85, 85}, {400, 400}, TCell_Set{
-            {4, 4}, {5, 4}, {6, 4}, {7, 4}, {4, 5}, {4, 6}, {4, 7}}},
+        {"rectangle size 8",
+         T::Rectangle,
+         8,
+         {85, 85},
+         {400, 400},
+         TCell_Set{{4, 4}, {5, 4}, {6, 4}, {7, 4}, {4, 5}, {4, 6}, {4, 7}}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);

@@ -86,9 +86,13 @@ protected:
 
     // Pointer on the editing grid, positions relative to Img_Sprite.
     void Press(Qt::MouseButton Button, int X, int Y) { QTest::mousePress(Form->Img_Sprite, Button, {}, QPoint(X, Y)); }
-    void Release(Qt::MouseButton Button, int X, int Y) { QTest::mouseRelease(Form->Img_Sprite, Button, {}, QPoint(X, Y)); }
+    void Release(Qt::MouseButton Button, int X, int Y) {
+        QTest::mouseRelease(Form->Img_Sprite, Button, {}, QPoint(X, Y));
+    }
     void Move(int X, int Y) { QTest::mouseMove(Form->Img_Sprite, QPoint(X, Y)); }
-    void Click(QWidget* Widget) { QTest::mouseClick(Widget, Qt::LeftButton, {}, QPoint(Widget->width() / 2, Widget->height() / 2)); }
+    void Click(QWidget* Widget) {
+        QTest::mouseClick(Widget, Qt::LeftButton, {}, QPoint(Widget->width() / 2, Widget->height() / 2));
+    }
 
     // Replaces the text of an edit field as a user would: select all, then type.
     void Type(TEdit* Field, const QString& Text) {
@@ -103,7 +107,8 @@ protected:
     QRgb Pixel(const TImage* Image, int X, int Y) const { return Image->Canvas().Pixel(X, Y) | 0xFF000000; }
 
     TColor Cell(int Sprite, int X, int Y) const {
-        return State->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+        return State
+            ->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
     }
 
     // Replaces the whole text of an edit field in one change, as a paste does:
@@ -115,7 +120,8 @@ protected:
     }
 
     void Set_Cell(int Sprite, int X, int Y, TColor Color) {
-        State->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
+        State->Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
+            Color;
     }
 
     // How the seam pixel (19, 1) of a coloured cell block looks: white when the
@@ -194,7 +200,8 @@ testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected)
             const QRgb Want = Expected(X, Y) & 0xFFFFFF;
             if (Got != Want && ++Differences <= 5)
                 Report += "\n  (" + std::to_string(X) + ", " + std::to_string(Y) + ") holds " +
-                          QString::number(Got, 16).toStdString() + ", expected " + QString::number(Want, 16).toStdString();
+                          QString::number(Got, 16).toStdString() + ", expected " +
+                          QString::number(Want, 16).toStdString();
         }
     if (Differences == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure() << Differences << " pixels differ:" << Report;
