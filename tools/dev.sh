@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 libxkbcommon-dev fonts-wine)
-test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                xvfb xauth desktop-file-utils appstream dpkg-dev file x11-utils
                libglib2.0-bin shared-mime-info imagemagick)
 
@@ -38,6 +38,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
+    # The code keeps the style of .clang-format; a file that strays fails the run.
+    clang-format --dry-run --Werror $(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
+                                      'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'packaging/*.cpp')
     build build -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=ON
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
