@@ -63,7 +63,7 @@ TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Ot
     EXPECT_EQ(Informations.size(), 1u);
 }
 
-// Issue 10's case: a PNG, an empty file and a text without a header line are
+// A PNG, an empty file and a text without a header line are
 // no sprite files. Each load ends in the file error; the cells, the range, the
 // views and the unsaved flag stay as they were, so closing still asks.
 TEST_F(Family_Load_Test, File_Without_A_Header_Is_Refused_And_The_Set_Stays_Unsaved) {
