@@ -228,27 +228,12 @@ void Check_Process(benchmark::State& Bench) {
 
 // Each iteration starts the bare program and the tool, in turns of order.
 void Info_Process(benchmark::State& Bench) {
-    const std::vector<std::vector<std::string>> Programs = {{CELLWRIGHT_BARE_GUI},
-                                                            {CELLWRIGHT_TOOL, "info", CELLWRIGHT_EXAMPLE}};
-    std::vector<double> Times[2];
-    std::size_t Turn = 0;
-    for (auto _ : Bench) {
-        double Total = 0;
-        for (std::size_t K = 0; K < 2; ++K) {
-            const std::size_t Which = (K + Turn) % 2;
-            const double Seconds = Run_Seconds(Programs[Which]);
-            if (Seconds < 0) {
-                Bench.SkipWithError("a program did not run");
-                return;
-            }
-            Times[Which].push_back(Seconds);
-            Total += Seconds;
-        }
-        ++Turn;
-        Bench.SetIterationTime(Total);
-    }
-    Bench.counters["bare_ms"] = Median(Times[0]) * 1e3;
-    Bench.counters["tool_ms"] = Median(Times[1]) * 1e3;
+    const std::vector<std::string> Bare = {CELLWRIGHT_BARE_GUI};
+    const std::vector<std::string> Info = {CELLWRIGHT_TOOL, "info", CELLWRIGHT_EXAMPLE};
+    bool Failed = false;
+    Paired(
+        Bench, [&] { Failed = Failed || Run_Seconds(Bare) < 0; }, [&] { Failed = Failed || Run_Seconds(Info) < 0; });
+    if (Failed) Bench.SkipWithError("a program did not run");
 }
 
 void Summarise(std::ostream& Out, const TBench_Results& Results) {
@@ -276,7 +261,7 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     const auto Info = Results.find("Info/process");
     if (Info != Results.end()) {
         const double Tool = Info->second.Counter("tool_ms");
-        const double Bare = Info->second.Counter("bare_ms");
+        const double Bare = Info->second.Counter("base_ms");
         Out << Format("\n%-44s %10.3f %10.3f %8.3f %8s\n", "cellwright-tool info / bare Qt GUI program (ms)", Tool,
                       Bare, Ratio(Tool, Bare), "<= 1.5");
     }

@@ -29,7 +29,7 @@ protected:
         const int Rows = (Count + 3) / 4;
         if (View->Bitmap().size() != QSize(160, Rows * 54))
             return testing::AssertionFailure() << "size " << View->Bitmap().width() << "x" << View->Bitmap().height();
-        return Pixels_Of(View->Bitmap(), [&](int X, int Y) -> QRgb {
+        return Pixels_Match(View->Bitmap(), [&](int X, int Y) -> QRgb {
             const int Slot = Y / 54 * 4 + X / 40;
             const int N = State->First_Sprite + Slot;
             const int Lx = X % 40, Ly = Y % 54;
@@ -53,23 +53,6 @@ protected:
         if (Color == clBackground) return Teal;
         return qRgb(static_cast<int>(Color & 0xFF), static_cast<int>(Color >> 8 & 0xFF),
                     static_cast<int>(Color >> 16 & 0xFF));
-    }
-
-    template <typename Expectation>
-    static testing::AssertionResult Pixels_Of(const QImage& Bitmap, Expectation Expected) {
-        int Differences = 0;
-        std::string Report;
-        for (int Y = 0; Y < Bitmap.height(); ++Y)
-            for (int X = 0; X < Bitmap.width(); ++X) {
-                const QRgb Got = Bitmap.pixel(X, Y) & 0xFFFFFF;
-                const QRgb Want = Expected(X, Y) & 0xFFFFFF;
-                if (Got != Want && ++Differences <= 5)
-                    Report += "\n  (" + std::to_string(X) + ", " + std::to_string(Y) + ") holds " +
-                              QString::number(Got, 16).toStdString() + ", expected " +
-                              QString::number(Want, 16).toStdString();
-            }
-        if (Differences == 0) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << Differences << " pixels differ:" << Report;
     }
 
     // A point inside the thumbnail of sprite N.

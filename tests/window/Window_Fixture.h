@@ -190,10 +190,9 @@ inline QString Write_File(const QDir& Folder, const QString& Name, const QByteAr
 // Compares every pixel of Image with Expected(x, y) and reports the first
 // pixels that differ with what they held.
 template <typename Expectation>
-testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected) {
+testing::AssertionResult Pixels_Match(const QImage& Bitmap, Expectation Expected) {
     int Differences = 0;
     std::string Report;
-    const QImage& Bitmap = Image->Canvas().Bitmap();
     for (int Y = 0; Y < Bitmap.height(); ++Y)
         for (int X = 0; X < Bitmap.width(); ++X) {
             const QRgb Got = Bitmap.pixel(X, Y) & 0xFFFFFF;
@@ -205,6 +204,10 @@ testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected)
         }
     if (Differences == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure() << Differences << " pixels differ:" << Report;
+}
+template <typename Expectation>
+testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected) {
+    return Pixels_Match(Image->Canvas().Bitmap(), Expected);
 }
 
 // The picture of one cell block of the grid with every cell transparent: gray
