@@ -7,39 +7,24 @@
 #include <QImage>
 #include <QMimeData>
 
-#include <limits>
 #include <memory>
 #include <optional>
 
 #include "model/Sprite_Operations.h"
 #include "platform/Information_Box.h"
+#include "sheet/Sheet_Palette.h"
 #include "window/Main.h"
 
 namespace {
 
 const QString Paste_Caption = QStringLiteral("Paste Sprite");
 
-QRgb Rgb_Of(TColor Color) { return qRgb(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
-
-// The eight colours of the palette, without the transparent entry.
-constexpr int Color_Count = 8;
-
-// The cell value for an opaque pixel: the palette colour it equals, else the
-// nearest one by distance in RGB, with Off_Palette counting such pixels.
-TColor Nearest_Color(QRgb Pixel, int& Off_Palette) {
-    TColor Best = Palette_Color(0);
-    int Best_Distance = std::numeric_limits<int>::max();
-    for (int Number = 0; Number < Color_Count; ++Number) {
-        const QRgb Entry = Rgb_Of(Palette_Color(Number));
-        const int Dr = qRed(Pixel) - qRed(Entry), Dg = qGreen(Pixel) - qGreen(Entry), Db = qBlue(Pixel) - qBlue(Entry);
-        const int Distance = Dr * Dr + Dg * Dg + Db * Db;
-        if (Distance < Best_Distance) {
-            Best_Distance = Distance;
-            Best = Palette_Color(Number);
-        }
-    }
-    if (Best_Distance != 0) ++Off_Palette;
-    return Best;
+// The cell value for a pixel of a pasted image, exact or nearest, as a sheet
+// is read; Off_Palette counts the opaque pixels that took the nearest colour.
+TColor Pasted_Color(QRgb Pixel, int& Off_Palette) {
+    if (const std::optional<TColor> Exact = Exact_Cell_Color(Pixel)) return *Exact;
+    ++Off_Palette;
+    return Nearest_Cell_Color(Pixel);
 }
 
 // The square of Cells as an image: the editor's colours, transparent cells
@@ -47,10 +32,8 @@ TColor Nearest_Color(QRgb Pixel, int& Off_Palette) {
 QImage Sprite_Image(const TSprite& Cells, int Width, int Height) {
     QImage Image(Width, Height, QImage::Format_ARGB32);
     for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X) {
-            const TColor Color = Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-            Image.setPixel(X, Y, Color == clBackground ? qRgba(0, 0, 0, 0) : Rgb_Of(Color));
-        }
+        for (int X = 0; X < Width; ++X)
+            Image.setPixel(X, Y, Sheet_Pixel(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
     return Image;
 }
 
@@ -77,10 +60,8 @@ TSprite Cells_From_Image(const QImage& Source, int Width, int Height, int& Off_P
     for (auto& Column : Cells) Column.fill(clBackground);
     for (int Y = 0; Y < std::min(Height, Image.height()); ++Y)
         for (int X = 0; X < std::min(Width, Image.width()); ++X) {
-            const QRgb Pixel = Image.pixel(X, Y);
-            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = qAlpha(Pixel) < 128
-                                                                                  ? clBackground
-                                                                                  : Nearest_Color(Pixel, Off_Palette);
+            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Pasted_Color(Image.pixel(X, Y),
+                                                                                           Off_Palette);
         }
     return Cells;
 }
