@@ -1,4 +1,4 @@
-#include "tool/Tool.h"
+#include "cli/Tool.h"
 
 #include <QFile>
 #include <QFileInfo>

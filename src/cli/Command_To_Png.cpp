@@ -6,7 +6,7 @@
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
-#include "tool/Tool.h"
+#include "cli/Tool.h"
 
 namespace {
 

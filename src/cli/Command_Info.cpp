@@ -5,7 +5,7 @@
 
 #include "model/Sprite_Operations.h"
 #include "sysutils/SysUtils.h"
-#include "tool/Tool.h"
+#include "cli/Tool.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 #include "sysutils/SysUtils.h"
-#include "tool/Tool.h"
+#include "cli/Tool.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ struct TTool_Run {
 inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {}) {
     // QProcess wants an application object; the tests need no more of one.
     static int Argc = 1;
-    static char Name[] = "cellwright_tool_tests";
+    static char Name[] = "cellwright_cli_tests";
     static char* Argv[] = {Name, nullptr};
     static const std::unique_ptr<QCoreApplication> Application(
         QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(Argc, Argv));

@@ -10,7 +10,7 @@
 #include "sheet/Sprite_Sheet.h"
 #include "spritefile/Sprite_File.h"
 #include "sysutils/SysUtils.h"
-#include "tool/Tool.h"
+#include "cli/Tool.h"
 
 int Run_From_Png(const QStringList& Arguments) {
     QCommandLineParser Parser;

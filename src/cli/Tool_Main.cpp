@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "sheet/Sheet_Image.h"
-#include "tool/Tool.h"
+#include "cli/Tool.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "spritefile/Loader_Rules.h"
 #include "spritefile/Sprite_File.h"
 #include "sysutils/SysUtils.h"
-#include "tool/Tool.h"
+#include "cli/Tool.h"
 
 namespace {
 
