@@ -41,6 +41,8 @@ case "${1:-}" in
     # The code keeps the style of .clang-format; a file that strays fails the run.
     clang-format --dry-run --Werror $(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
                                       'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'packaging/*.cpp')
+    # Every #include keeps to the layer table of docs/architecture.md.
+    bash tools/check_includes.sh
     build build -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=ON
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 

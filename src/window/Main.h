@@ -13,7 +13,7 @@
 //   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
 //   Main_History.cpp    undo and redo: the undo stack and the saved state
 //   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
-//   Main_Sheet.cpp      the sprite sheet panel "Sprites"
+//   Main_Sprites_Panel.cpp  the Sprites panel "Sprites"
 //   Main_Tools.cpp      the drawing tools and their tool bar, onion skin
 //
 // Every handler reads and changes the editor state it was given (the
@@ -34,7 +34,7 @@
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Sheet_View.h"
+#include "window/panels/Sprites_Panel_View.h"
 #include "sysutils/SysUtils.h"
 
 class QAction;
@@ -422,49 +422,49 @@ public:
     // nearest colour, with a box saying how many; nothing usable gives a box.
     void Paste_Sprite_Click();
 
-    // --- Sprite sheet panel (Main_Sheet.cpp) ---
+    // --- Sprites panel (Main_Sprites_Panel.cpp) ---
     // A dock panel with a thumbnail of each sprite of the working range. It
     // follows every change: the drawing operations and the handlers tell it
     // what changed, and while it is hidden it only notes that it is behind.
-    QDockWidget* Dock_Sheet = nullptr;
-    QScrollArea* Sheet_Scroll = nullptr;
-    TSheet_View* Sheet_View = nullptr;
+    QDockWidget* Dock_Sprites = nullptr;
+    QScrollArea* Sprites_Scroll = nullptr;
+    TSprites_Panel_View* Sprites_View = nullptr;
     // The sprite number of a slot and the slot of a sprite (-1 outside the range).
-    std::int32_t Sheet_Sprite(int Slot) const { return Sheet_First_ + Slot; }
-    int Sheet_Slot(std::int32_t N) const;
-    void Sheet_SlotClick(int Slot);
+    std::int32_t Panel_Sprite(int Slot) const { return Panel_First_ + Slot; }
+    int Panel_Slot(std::int32_t N) const;
+    void Panel_SlotClick(int Slot);
     // Copies the sprite of slot From onto that of slot To: the question when
     // the target is not empty, then one undo step; the target becomes actual.
-    void Sheet_SlotDrop(int From, int To);
-    void Sheet_SlotMenu(int Slot, QPoint Global);
+    void Panel_SlotDrop(int From, int To);
+    void Panel_SlotMenu(int Slot, QPoint Global);
     // The context menu's entries for the sprite of Slot: it becomes the actual
     // sprite, then Copy Sprite, Paste Sprite or Clear this Sprite runs.
-    void Sheet_Copy(int Slot);
-    void Sheet_Paste(int Slot);
-    void Sheet_Clear(int Slot);
+    void Panel_Copy(int Slot);
+    void Panel_Paste(int Slot);
+    void Panel_Clear(int Slot);
     // Every thumbnail anew: after a load, Clear All, a range change, an undo
     // of many sprites, or when the panel is shown after being behind.
-    void Redraw_Sheet();
+    void Redraw_Sprites_Panel();
     // Sprite N's thumbnail anew, and the frame and mark where they now belong.
-    void Redraw_Sheet_Sprite(std::int32_t N);
+    void Redraw_Panel_Sprite(std::int32_t N);
     // Cell (X, Y) of sprite N was painted: only its pixels are drawn, unless the
     // sprite became empty or stopped being so.
-    void Sheet_Cell_Painted(std::int32_t N, int X, int Y);
+    void Panel_Cell_Painted(std::int32_t N, int X, int Y);
     // The place and visibility of the panel and the tool bar, kept in the
     // user's settings when the window closes and given back when it opens.
     void Save_Window_Layout();
     void Restore_Window_Layout();
 
 private:
-    void Create_Sheet();
-    bool Sheet_Live() const;
-    void Draw_Sheet_Thumbnail(int Slot);
-    void Show_Sheet_Marks();
-    std::int32_t Sheet_First_ = 0;
-    int Sheet_Framed_ = -1;
-    int Sheet_Marked_ = -1;
-    bool Sheet_Behind_ = true;
-    std::vector<bool> Sheet_Dimmed_;
+    void Create_Sprites_Panel();
+    bool Panel_Live() const;
+    void Draw_Panel_Thumbnail(int Slot);
+    void Show_Panel_Marks();
+    std::int32_t Panel_First_ = 0;
+    int Panel_Framed_ = -1;
+    int Panel_Marked_ = -1;
+    bool Panel_Behind_ = true;
+    std::vector<bool> Panel_Dimmed_;
 
 public:
     // --- Drawing tools and onion skin (Main_Tools.cpp) ---
@@ -479,7 +479,7 @@ public:
     QAction* Act_Fill;
     QAction* Act_Picker;
     QAction* Act_Onion_Skin;
-    QAction* Act_Show_Sheet;
+    QAction* Act_Show_Sprites_Panel;
     QMenu* Menu_Tools;
     QMenu* Menu_View;
     bool Onion_Skin() const { return Onion_Skin_; }

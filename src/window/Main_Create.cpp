@@ -30,7 +30,7 @@ TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwrigh
     Form1 = this;
     setWindowIcon(Program_Icon());
     Create_Controls();
-    Create_Sheet();
+    Create_Sprites_Panel();
     Connect_Handlers();
     Set_Tab_Order();
     Accept_File_Drops();
@@ -182,7 +182,7 @@ void TForm1::Initialize_All() {
     Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
     Show_Actual_Sprite_Number();
 
-    Redraw_Sheet();
+    Redraw_Sprites_Panel();
 
     Fill_Img_ActColor();
     Clear_Screen();

@@ -62,7 +62,7 @@ void TForm1::Open_File() {
     }
     State.Actual_Sprite = 1;
     Scroll_Actual_Sprite->Set_Position(1);
-    Redraw_Sheet();
+    Redraw_Sprites_Panel();
     Redraw_Act_Sprite();
     if (const std::string Report = Non_Colour_Message(State.File_Name, Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));

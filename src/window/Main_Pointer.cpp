@@ -98,7 +98,7 @@ void TForm1::Set_Sprite_Pixel() {
         else
             Erase_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
         Draw_Cell(State.Case_X, State.Case_Y);
-        Sheet_Cell_Painted(State.Actual_Sprite, State.Case_X, State.Case_Y);
+        Panel_Cell_Painted(State.Actual_Sprite, State.Case_X, State.Case_Y);
     }
     Mark_Unsaved(State);
 }

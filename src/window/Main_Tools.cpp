@@ -62,11 +62,11 @@ void TForm1::Create_Tools() {
     Act_Onion_Skin->setCheckable(true);
     QObject::connect(Act_Onion_Skin, &QAction::toggled, this,
                      [this](bool On) { Run_Handler([&] { Set_Onion_Skin(On); }); });
-    Act_Show_Sheet = Dock_Sheet->toggleViewAction();
-    Act_Show_Sheet->setText(QStringLiteral("&Sprites Panel"));
+    Act_Show_Sprites_Panel = Dock_Sprites->toggleViewAction();
+    Act_Show_Sprites_Panel->setText(QStringLiteral("&Sprites Panel"));
     Tool_Bar->toggleViewAction()->setText(QStringLiteral("&Tool Bar"));
     Menu_View = new QMenu(QStringLiteral("&View"), this);  // owned by the window
-    Menu_View->addAction(Act_Show_Sheet);
+    Menu_View->addAction(Act_Show_Sprites_Panel);
     Menu_View->addAction(Tool_Bar->toggleViewAction());
     Menu_View->addSeparator();
     Menu_View->addAction(Act_Onion_Skin);
@@ -157,7 +157,7 @@ void TForm1::Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, 
     if (!Paint_Cells(State, After, Cells, Color)) return;
     Apply_Sprite_Cells(N, After, Text);
     // The animation may have moved on from the sprite the shape was started on.
-    if (N != State.Actual_Sprite) Redraw_Sheet_Sprite(N);
+    if (N != State.Actual_Sprite) Redraw_Panel_Sprite(N);
 }
 
 // The cell's value becomes the active colour, as a click on its palette entry

@@ -33,7 +33,7 @@ void TCells_Step::Note_Sprite(std::int32_t N) {
 void TCells_Step::Swap_With_Store() {
     Form_.End_Stroke();
     Swap_Cells(Form_.State, Other_);
-    for (const TSprite_Cells& Sprite : Other_) Form_.Redraw_Sheet_Sprite(Sprite.Number);
+    for (const TSprite_Cells& Sprite : Other_) Form_.Redraw_Panel_Sprite(Sprite.Number);
 }
 
 void TCells_Step::undo() {
@@ -60,7 +60,7 @@ void TState_Step::Swap_Cells_And_Apply(const TForm1::TWindow_Settings& Settings)
     Form_.End_Stroke();
     Swap_Cells(Form_.State, Other_);
     Form_.Apply_Window_Settings(Settings);
-    Form_.Redraw_Sheet();
+    Form_.Redraw_Sprites_Panel();
 }
 
 void TState_Step::undo() { Swap_Cells_And_Apply(Before_); }

@@ -238,7 +238,7 @@ protected:
         Set_Cell(1, 2, 2, clRed);
         Set_Cell(1, 3, 3, clWhite);
         Set_Cell(2, 3, 3, clBlue);
-        Form->Sheet_SlotClick(1);
+        Form->Panel_SlotClick(1);
         ASSERT_EQ(State->Actual_Sprite, 2);
     }
     testing::AssertionResult Grid_With_Onion() const {
@@ -294,7 +294,7 @@ TEST_F(Onion_Test, First_Sprite_Uses_Sprite_Zero_Of_The_Store) {
     Set_Cell(1, 2, 2, clBackground);
     Set_Cell(2, 3, 3, clBackground);
     Form->Set_Onion_Skin(true);
-    Form->Sheet_SlotClick(0);
+    Form->Panel_SlotClick(0);
     ASSERT_EQ(State->Actual_Sprite, 1);
     EXPECT_TRUE(Grid_With_Onion());
 }
