@@ -11,7 +11,7 @@
 //   Main_Open.cpp       files handed over by the desktop: the command line, drops
 //   Main_Animation.cpp  the animation preview
 //   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
-//   Main_History.cpp    undo and redo: the undo stack and the saved state
+//   Main_History.cpp    following the document: its signals, undo and redo
 //   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
 //   Main_Sprites_Panel.cpp  the Sprites panel "Sprites"
 //   Main_Tools.cpp      the drawing tools and their tool bar, onion skin
@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/Sprite_Document.h"
 #include "model/Cell_Line.h"
 #include "model/Sprite_Shapes.h"
 #include "model/Variables.h"
@@ -46,8 +47,6 @@ class QMenu;
 class QScrollArea;
 class QSettings;
 class QToolBar;
-class QUndoStack;
-class TCells_Step;
 
 class TForm1 : public TForm {
 public:
@@ -114,6 +113,9 @@ public:
     TTimer* Anim_Timer;
 
     TEditor_State& State;
+    // The set, its settings and its history; the views follow its signals.
+    TSprite_Document& Document() { return *Document_; }
+    const TSprite_Document& Document() const { return *Document_; }
 
     // --- Start-up and layout (Main_Create.cpp) ---
     void FormCreate();
@@ -204,9 +206,9 @@ private:
     // Gives the sprite scroll bar the range First..Last and then Position,
     // the bounds in an order it always accepts.
     void Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position);
-    // Makes N the actual sprite and shows it; the scroll bar and its label
-    // follow when N lies in the working range.
-    void Show_Sprite(std::int32_t N);
+    // The range First..Last into the set, the fields, the scroll bar (showing
+    // Last) and the views; no question.
+    void Apply_Range(std::int32_t First, std::int32_t Last);
     // True when Control holds the window's keyboard focus, also while a box
     // of the program is open over the window.
     bool Has_Keyboard_Focus(const QWidget* Control) const;
@@ -334,13 +336,11 @@ public:
     // The last files loaded or saved, newest first (at most Max_Recent_Files).
     QStringList Recent_Files() const;
     static constexpr int Max_Recent_Files = 8;
-    // The file the window works on: the last one loaded or saved; empty before.
-    QString Current_File() const { return Current_File_; }
     // The text of the Keyboard Shortcuts box.
     QString Shortcuts_Text() const;
 
-    // A load or a save of Path has completed: Path becomes the current file,
-    // heads the recent files, and the set counts as saved.
+    // A load or a save of Path has completed: Path becomes the document's
+    // file, heads the recent files, and the set counts as saved.
     void File_Completed(const QString& Path);
     // Loads File_Name as one undo step, then File_Completed.
     void Load_File_Name();
@@ -352,65 +352,25 @@ private:
     void Remember_Recent_File(const QString& Path);
     void Forget_Recent_File(const QString& Path);
     void Fill_Recent_Menu();
-    QString Current_File_;
 
 public:
-    // --- Undo and redo (Main_History.cpp) ---
-    // The undo stack. One step each: a stroke, a command button, a copy,
-    // Clear this Sprite, Clear All, a load, a paste. The set counts as saved
-    // exactly when the stack stands at its clean point, which a save or a load
-    // sets (Clear All too: an empty set is saved as it was).
-    QUndoStack& History() const { return *History_; }
-    static constexpr int Undo_Limit = 1000;
-
-    // Runs Edit, which changes the cells of sprite N only, and records the
-    // change as one step named Text: undo gives back N's cells before and shows
-    // N. For every tool that changes one sprite (commands, paste, shapes, fills).
-    void Record_Sprite_Edit(std::int32_t N, const QString& Text, const std::function<void()>& Edit);
-    // Records that sprite N already changed from Before to the cells the store
-    // holds now, as one step named Text; Shown_Before and Shown_After are the
-    // sprites shown after undo and after redo.
-    void Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text, std::int32_t Shown_Before,
-                              std::int32_t Shown_After);
-    // Sprite N takes the cells After as one step named Text: the store, the
-    // views and the saved flag follow. The whole of an edit that computes the
-    // new cells first (a paste, a shape, a fill).
-    void Apply_Sprite_Cells(std::int32_t N, const TSprite& After, const QString& Text);
-    // Runs Change, which may change any cells, the size, the range and the
-    // current file (Clear All, a load), and records it as one step named Text;
-    // undo gives back the cells, the size, the range, the fields and the
-    // current file. An error escaping Change records nothing and travels on to
-    // the caller (a failed load changes nothing).
-    void Record_State_Change(const QString& Text, const std::function<void()>& Change);
-
-    // Strokes: a button down on a cell opens the stroke's step, each cell it
-    // paints first notes its sprite's cells before, the button up closes it.
-    // Undo or redo during a stroke ends it.
-    void Begin_Stroke();
-    void Note_Stroke_Sprite(std::int32_t N);
-    void End_Stroke();
-
-    // What undo and redo use to bring the window up to date: N becomes the
-    // actual sprite (scroll bar and label following) when it lies in the
-    // range, and the views are redrawn.
-    void Show_Changed_Sprite(std::int32_t N);
-    // The settings a whole-state step gives back, and writing them into the
-    // window: fields, scroll bar, label, views, title.
-    struct TWindow_Settings {
-        std::int32_t Sprite_Width, Sprite_Height, First_Sprite, Last_Sprite, Actual_Sprite;
-        TColor Act_Color;
-        QString Current_File;
-    };
-    TWindow_Settings Window_Settings() const;
-    void Apply_Window_Settings(const TWindow_Settings& Settings);
+    // --- The document's signals, undo and redo (Main_History.cpp) ---
+    // Makes N the actual sprite, the one way every part of the window does:
+    // the scroll bar and its label follow when N lies in the working range, and
+    // the grid, the preview and the panel's frame show it.
+    void Make_Current(std::int32_t N);
 
 private:
-    void Create_History();
-    // The saved flag, the range question and the modified mark follow the stack.
+    // The window follows the document: each signal to the views it changes.
+    void Connect_Document();
+    void Document_Sprite_Changed(std::int32_t N);
+    void Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y);
+    // After a load, Clear All or their undo: the fields, the scroll bar, the
+    // label, the views and the title from the document; Shown becomes actual.
+    void Document_Set_Changed(std::int32_t Shown);
+    // The range question and the modified mark follow the stack.
     void History_Changed();
-    TCells_Step* Open_Stroke_ = nullptr;
-    std::unique_ptr<QUndoStack> History_;
-    friend class TCells_Step;
+    std::unique_ptr<TSprite_Document> Document_;
 
 public:
     // --- The system clipboard (Main_Clipboard.cpp) ---
@@ -497,8 +457,7 @@ private:
     TCell_List Shape_Cells(int X, int Y) const;
     // The shape shown on the grid over the sprite, in place of the last one.
     void Show_Shape(const TCell_List& Cells);
-    // Writes Color into Cells of sprite N as one undo step named Text, and
-    // shows the change.
+    // Writes Color into Cells of sprite N as one undo step named Text.
     void Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, const QString& Text);
     void Pick_Color();
     TTool Tool_ = TTool::Pencil;

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QIcon>
-#include <QUndoStack>
 
 #include <cfenv>
 
@@ -26,7 +25,10 @@ QIcon Program_Icon() {
 
 }  // namespace
 
-TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwright for Colour Maximite")), State(State) {
+TForm1::TForm1(TEditor_State& State)
+    : TForm(608, 464, QStringLiteral("Cellwright for Colour Maximite")),
+      State(State),
+      Document_(std::make_unique<TSprite_Document>(State)) {
     Form1 = this;
     setWindowIcon(Program_Icon());
     Create_Controls();
@@ -34,7 +36,7 @@ TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwrigh
     Connect_Handlers();
     Set_Tab_Order();
     Accept_File_Drops();
-    Create_History();
+    Connect_Document();
     FormCreate();
     Create_Menus();
     Create_Tools();
@@ -42,9 +44,9 @@ TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwrigh
 }
 
 TForm1::~TForm1() {
-    // The stack's last signals, sent while it deletes its steps, find no window.
-    QObject::disconnect(History_.get(), nullptr, this, nullptr);
-    History_.reset();
+    // The document's last signals, sent while its stack deletes its steps, find no window.
+    QObject::disconnect(Document_.get(), nullptr, this, nullptr);
+    Document_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
 

@@ -45,15 +45,13 @@ void TForm1::Open_File() {
     const std::int32_t Former_Size = State.Sprite_Height;
     const TRead_Result Result = Read_Sprite_File(State);
 
-    State.Sprites_Saved = true;
-    State.Range_Question_Answered = false;
     // The range applies whenever the window's differs from the file's, also
     // when the fields already showed the file's numbers (typed, then refused).
     const bool Texts_Changed = Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
     if (Texts_Changed || Scroll_Actual_Sprite->Min() != State.First_Sprite ||
         Scroll_Actual_Sprite->Max() != State.Last_Sprite) {
-        New_Settings();
-        // The field being typed in keeps its text through New_Settings; a
+        Apply_Range(State.First_Sprite, State.Last_Sprite);
+        // The field being typed in keeps its text through Apply_Range; a
         // load shows the file's numbers in both.
         Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
     } else if (State.Sprite_Height != Former_Size) {
@@ -91,7 +89,5 @@ void TForm1::Btn_SaveClick() {
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
     Save_File();
-    State.Sprites_Saved = true;
-    State.Range_Question_Answered = false;
     File_Completed(F_Save.FileName);
 }

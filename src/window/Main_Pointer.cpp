@@ -6,6 +6,15 @@
 #include "model/Sprite_Operations.h"
 #include "window/Main.h"
 
+namespace {
+
+// The name of a stroke's undo step.
+QString Stroke_Text(std::uint8_t Mouse_State) {
+    return Mouse_State == Mouse_Erase ? QStringLiteral("Erase") : QStringLiteral("Paint");
+}
+
+}  // namespace
+
 // The cell under the pointer, clamped into the sprite's size. The inside test
 // uses the unclamped quotients and has no lower bound: positions left of or
 // above the grid count as inside and use column or row 0.
@@ -40,7 +49,7 @@ void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
     Stroke_Cell_ = Stroke_Cell(X, Y);
-    Begin_Stroke();
+    Document_->Begin_Stroke(Stroke_Text(State.Mouse_State), State.Actual_Sprite);
     Set_Sprite_Pixel();
     Stroke_Painted_In_ = State.Actual_Sprite;
 }
@@ -79,28 +88,20 @@ void TForm1::Img_SpriteMouseMove(int X, int Y) {
 void TForm1::Img_SpriteMouseUp(TMouseButton Button, int X, int Y) {
     Tool_MouseUp(Button, X, Y);
     State.Mouse_State = Mouse_Idle;
-    End_Stroke();
+    Document_->End_Stroke();
     Stroke_Cell_.reset();
     Stroke_Painted_In_.reset();
 }
 
 // Paints (Mouse_State 0) or erases (1) the cell (Case_X, Case_Y) of the actual
-// sprite in the store, then draws it on both views from there; 2 draws
-// nothing. Every call counts as an edit. A cell outside the store is neither
-// drawn nor written.
+// sprite through the document, whose signal draws it on the views; 2 changes
+// nothing. Every call lies within a stroke, which counts as an edit. A cell
+// outside the store is neither drawn nor written.
 void TForm1::Set_Sprite_Pixel() {
-    const bool In_Store = Is_Store_Sprite(State.Actual_Sprite) && State.Case_X >= 0 && State.Case_Y >= 0 &&
-                          State.Case_X < Sprite_Cells && State.Case_Y < Sprite_Cells;
-    if (In_Store && (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase)) {
-        Note_Stroke_Sprite(State.Actual_Sprite);
-        if (State.Mouse_State == Mouse_Paint)
-            Paint_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
-        else
-            Erase_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
-        Draw_Cell(State.Case_X, State.Case_Y);
-        Panel_Cell_Painted(State.Actual_Sprite, State.Case_X, State.Case_Y);
-    }
-    Mark_Unsaved(State);
+    if (State.Mouse_State != Mouse_Paint && State.Mouse_State != Mouse_Erase) return;
+    const TColor Color = State.Mouse_State == Mouse_Paint ? State.Act_Color : clBackground;
+    if (!Document_->Stroke_Open()) Document_->Begin_Stroke(Stroke_Text(State.Mouse_State), State.Actual_Sprite);
+    Document_->Paint_Stroke_Cell(State.Actual_Sprite, State.Case_X, State.Case_Y, Color);
 }
 
 void TForm1::Choose_Palette_Color(int Number) {

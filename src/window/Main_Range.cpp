@@ -2,7 +2,6 @@
 // picks the actual sprite, and Clear All.
 
 #include <QScopedValueRollback>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
@@ -63,14 +62,17 @@ void TForm1::New_Settings() {
             return;
         State.Range_Question_Answered = true;
     }
+    Apply_Range(*Typed_First, *Typed_Last);
+}
 
+void TForm1::Apply_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
     // The store ends at sprite 255, so a first sprite above it is taken as
     // 255, as the last one is; the scroll bar then always has a range.
-    State.First_Sprite = std::clamp(*Typed_First, 1, Max_Sprite_Number);
+    const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
+    std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
+    if (Last < First) Last = Max_Sprite_Number;
+    Document_->Set_Range(First, Last);
     if (!Has_Keyboard_Focus(Txt_First_Sprite)) Write_First_Field(State.First_Sprite);
-
-    State.Last_Sprite = std::min(*Typed_Last, Max_Sprite_Number);
-    if (State.Last_Sprite < State.First_Sprite) State.Last_Sprite = Max_Sprite_Number;
     if (!Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Last_Field(State.Last_Sprite);
 
     State.Actual_Sprite = State.Last_Sprite;
@@ -110,21 +112,14 @@ void TForm1::Scroll_Actual_SpriteChange() {
     Redraw_Act_Sprite();
 }
 
-void TForm1::Show_Sprite(std::int32_t N) {
-    State.Actual_Sprite = N;
-    if (N >= State.First_Sprite && N <= State.Last_Sprite && Scroll_Actual_Sprite->Position() != N) {
-        Scroll_Actual_Sprite->Set_Position(N);  // its change handler shows the sprite and its number
-        return;
-    }
-    Redraw_Act_Sprite();
-}
-
 void TForm1::Btn_Clear_AllClick() {
     if (!State.Sprites_Saved &&
         MessageBox(this, QStringLiteral("Are you sure you want to clear all the Sprites without save ?"),
                    Warning_Caption) != IDYES)
         return;
     // One undo step; the cleared set counts as saved, as after start-up.
-    Record_State_Change(Btn_Clear_All->text(), [this] { Initialize_All(); });
-    History().setClean();
+    Document_->Change_Set(
+        Btn_Clear_All->text(), [this] { Initialize_All(); }, State.Actual_Sprite,
+        [this] { return State.Actual_Sprite; });
+    Document_->Mark_Saved();
 }

@@ -156,11 +156,7 @@ void TForm1::Show_Panel_Marks() {
 void TForm1::Panel_SlotClick(int Slot) {
     const std::int32_t N = Panel_Sprite(Slot);
     if (Panel_Slot(N) < 0) return;
-    if (Scroll_Actual_Sprite->Position() != N) {
-        Scroll_Actual_Sprite->Set_Position(N);
-    } else {
-        Scroll_Actual_SpriteChange();
-    }
+    Make_Current(N);
 }
 
 void TForm1::Panel_SlotDrop(int From, int To) {
@@ -172,16 +168,9 @@ void TForm1::Panel_SlotDrop(int From, int To) {
         MessageBox(this, QStringLiteral("The target Sprite is not empty , do you want to rewrite"), Warning_Caption) !=
             IDYES)
         return;
-    const TSprite Before = State.Sprites[static_cast<std::size_t>(Target)];
-    const std::int32_t Shown_Before = State.Actual_Sprite;
-    Copy_Sprite(State, Source, Target);
-    State.Actual_Sprite = Target;
-    Scroll_Actual_Sprite->Set_Position(Target);
-    Show_Actual_Sprite_Number();
-    Redraw_Act_Sprite();
-    Mark_Unsaved(State);
-    Record_Sprite_Change(Target, Before, QStringLiteral("Copy Sprite %1 to %2").arg(Source).arg(Target), Shown_Before,
-                         Target);
+    Document_->Copy_Sprite(Source, Target, QStringLiteral("Copy Sprite %1 to %2").arg(Source).arg(Target),
+                           State.Actual_Sprite);
+    Make_Current(Target);
 }
 
 void TForm1::Panel_SlotMenu(int Slot, QPoint Global) {

@@ -155,9 +155,7 @@ void TForm1::Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, 
     TSprite After = State.Sprites[static_cast<std::size_t>(N)];
     // A shape or fill that changes no cell is no edit and no step.
     if (!Paint_Cells(State, After, Cells, Color)) return;
-    Apply_Sprite_Cells(N, After, Text);
-    // The animation may have moved on from the sprite the shape was started on.
-    if (N != State.Actual_Sprite) Redraw_Panel_Sprite(N);
+    Document_->Set_Sprite(N, After, Text);
 }
 
 // The cell's value becomes the active colour, as a click on its palette entry

@@ -46,7 +46,7 @@ TEST_F(Clipboard_Test, Copy_Puts_The_Sprite_As_Image_And_As_Row_Lines) {
     for (int Y = 1; Y < 15; ++Y) Rows += QStringLiteral("                \r\n");
     Rows += QStringLiteral("               4\r\n");
     EXPECT_EQ(Data->text(), Rows);
-    EXPECT_EQ(Form->History().count(), 0);  // a copy changes nothing
+    EXPECT_EQ(Form->Document().History().count(), 0);  // a copy changes nothing
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
@@ -77,11 +77,11 @@ TEST_F(Clipboard_Test, Round_Trips_Through_Image_And_Text) {
         }
         Form->Scroll_Actual_Sprite->Set_Position(2);
         Set_Cell(2, 9, 9, clYellow);  // replaced by the paste
-        const int Steps = Form->History().index();
+        const int Steps = Form->Document().History().index();
         Form->Act_Paste_Sprite->trigger();
         EXPECT_TRUE(State->Sprites[2] == Source);
-        EXPECT_EQ(Form->History().index(), Steps + 1);
-        EXPECT_EQ(Form->History().undoText(), "Paste Sprite");
+        EXPECT_EQ(Form->Document().History().index(), Steps + 1);
+        EXPECT_EQ(Form->Document().History().undoText(), "Paste Sprite");
         EXPECT_FALSE(State->Sprites_Saved);
         EXPECT_TRUE(Informations.empty());
         Undo();
@@ -165,7 +165,7 @@ TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
         ASSERT_EQ(Informations.size(), 1u);
         EXPECT_EQ(Informations[0], "The clipboard holds no image and no sprite rows to paste; nothing was changed.");
         EXPECT_TRUE(State->Sprites == Before.Sprites);
-        EXPECT_EQ(Form->History().count(), 0);
+        EXPECT_EQ(Form->Document().History().count(), 0);
         EXPECT_TRUE(State->Sprites_Saved);
     }
 }

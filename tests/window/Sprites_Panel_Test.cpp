@@ -316,11 +316,11 @@ TEST_F(Sprites_Panel_Test, Follows_Undo_And_Redo) {
     Form->Redraw_Sprites_Panel();
     Drag_Thumb(2, 9);
     Paint_Red(0, 0);
-    EXPECT_EQ(Form->History().undoText(), "Paint");
+    EXPECT_EQ(Form->Document().History().undoText(), "Paint");
     Form->Act_Undo->trigger();
     EXPECT_EQ(Cell(9, 0, 0), clBackground);
     EXPECT_TRUE(Panel_Shows(9));
-    EXPECT_EQ(Form->History().undoText(), "Copy Sprite 2 to 9");
+    EXPECT_EQ(Form->Document().History().undoText(), "Copy Sprite 2 to 9");
     Form->Act_Undo->trigger();
     EXPECT_EQ(Cell(9, 4, 5), clBackground);
     // Undone, the move to the target is undone too.
