@@ -37,6 +37,7 @@
 #include "platform/Dialogs.h"
 #include "window/panels/Sprites_Panel_View.h"
 #include "sysutils/SysUtils.h"
+#include "window/tools/Drawing_Tool.h"
 
 class QAction;
 class QActionGroup;
@@ -162,7 +163,6 @@ public:
     void Img_SpriteMouseDown(TMouseButton Button, int X, int Y);
     void Img_SpriteMouseMove(int X, int Y);
     void Img_SpriteMouseUp(TMouseButton Button, int X, int Y);
-    void Set_Sprite_Pixel();
     void Pan_col0Click();
     void Pan_col1Click();
     void Pan_col2Click();
@@ -177,17 +177,11 @@ private:
     // Step 1 of the pointer handlers: the cell under (X, Y) into Case_X and
     // Case_Y, the labels, and whether the position counts as inside the grid.
     bool Pointer_To_Cell(int X, int Y);
-    // The cell of the stroke at (X, Y): left of or above the grid it is column
-    // or row 0, as for painting; right of or below it lies beyond the grid.
-    TCell Stroke_Cell(int X, int Y) const;
+    // What a tool sees of a pointer event at (X, Y), after Pointer_To_Cell.
+    TTool_Event Tool_Event(TMouseButton Button, int X, int Y, bool Inside) const;
     void Choose_Palette_Color(int Number);
     // True while a paint or erase stroke is in progress (a button held on the grid).
     bool Stroke_Held() const;
-    // The cell the stroke reached last; none outside a stroke.
-    std::optional<TCell> Stroke_Cell_;
-    // The sprite in which the last pointer event painted Stroke_Cell_, none
-    // when that event lay beyond the grid.
-    std::optional<std::int32_t> Stroke_Painted_In_;
 
 public:
     // --- Sprite range and navigation (Main_Range.cpp) ---
@@ -453,23 +447,18 @@ private:
     bool Tool_MouseDown(TMouseButton Button, int X, int Y);
     bool Tool_MouseMove(int X, int Y);
     void Tool_MouseUp(TMouseButton Button, int X, int Y);
-    // The cells the dragged shape covers from its start to the cell under (X, Y).
-    TCell_List Shape_Cells(int X, int Y) const;
-    // The shape shown on the grid over the sprite, in place of the last one.
-    void Show_Shape(const TCell_List& Cells);
-    // Writes Color into Cells of sprite N as one undo step named Text.
-    void Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, const QString& Text);
-    void Pick_Color();
+    // The tools' overlay: Cells in Color on the grid only, over the sprite, in
+    // place of the cells shown before, which get back the sprite's picture.
+    void Show_Overlay(const TCell_List& Cells, TColor Color);
+    TDrawing_Tool& Tool_Object(TTool Tool) const { return *Tools_[static_cast<std::size_t>(Tool)]; }
     TTool Tool_ = TTool::Pencil;
     bool Onion_Skin_ = false;
-    // The shape being dragged: its tool (a key pressed meanwhile changes the
-    // next shape, not this one), button, sprite, first cell and the cells shown.
-    bool Shape_Active_ = false;
-    TTool Shape_Tool_ = TTool::Line;
-    TMouseButton Shape_Button_ = mbLeft;
-    std::int32_t Shape_Sprite_ = 0;
-    TCell Shape_Start_{0, 0};
-    TCell_List Shape_Shown_;
+    std::unique_ptr<TTool_Context> Tool_Context_;
+    std::vector<std::unique_ptr<TDrawing_Tool>> Tools_;  // in the order of TTool
+    // The tool whose shape is being dragged: a key pressed meanwhile changes
+    // the next shape, not this one.
+    TDrawing_Tool* Dragging_Tool_ = nullptr;
+    TCell_List Overlay_Shown_;
 };
 
 // The one window of the program; set when it is created, null again once it is
