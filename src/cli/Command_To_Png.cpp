@@ -29,7 +29,8 @@ int Run_To_Png(const QStringList& Arguments) {
     const QCommandLineOption Columns_Option(
         {"c", "columns"}, "Sprites per row of the sheet (16 by default, or as many as are drawn when fewer).", "C",
         "16");
-    const QCommandLineOption Sprites_Option("sprites", "The sprites to draw (all the file holds by default).", "A-B");
+    const QCommandLineOption Sprites_Option(
+        "sprites", "The sprites to draw, among those the file holds (all of them by default).", "A-B");
     const QCommandLineOption Grid_Option(
         "grid", "A transparent gap between sprites, as wide as one cell: one pixel at scale 1, N pixels at --scale N.");
     Parser.addOptions({Scale_Option, Columns_Option, Sprites_Option, Grid_Option});
