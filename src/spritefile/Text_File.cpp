@@ -319,9 +319,8 @@ std::string_view TText_Reader::Read_Line() {
 
 TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
     if (Path.empty()) Fail(ENOENT);
-    // A device, a FIFO or a socket cannot be replaced by a file: the first two
-    // are written as they stand, as cp writes them, and the others refused.
-    // The system follows the links of Path itself here, /dev/stdout's too.
+    // A node that is no file is not replaced by one. The system follows the
+    // links of Path here, also those of /dev/stdout, which name no file.
     if (struct stat Node; stat(Path.c_str(), &Node) == 0 && !S_ISREG(Node.st_mode) && !S_ISDIR(Node.st_mode)) {
         Open_Node(Node.st_mode);
         return;
@@ -363,6 +362,8 @@ TText_Writer::~TText_Writer() {
     if (!Committed && !Temp_Path.empty()) unlink(Temp_Path.c_str());
 }
 
+// Opens a character device or a FIFO where it is, as cp writes one; a block
+// device or a socket is refused.
 void TText_Writer::Open_Node(unsigned Kind) {
     if (S_ISBLK(Kind))
         throw EInOutError("Cannot save " + Quoted(Path) +
