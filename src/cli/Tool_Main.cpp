@@ -38,7 +38,7 @@ void Print_Help() {
 }
 
 // The command's exit code, made a failure when standard output lost a part of
-// what the command printed (a full disk, a closed pipe).
+// what the command printed (a full disk, /dev/full).
 int Exit_With_Output(int Exit_Code) {
     const auto Failure = Standard_Output_Failure();
     if (!Failure) return Exit_Code;
@@ -49,11 +49,11 @@ int Exit_With_Output(int Exit_Code) {
 }  // namespace
 
 int main(int Argc, char** Argv) {
+    Install_Message_Handler();
     QCoreApplication Application(Argc, Argv);
     QCoreApplication::setApplicationName("cellwright-tool");
     QCoreApplication::setApplicationVersion(CELLWRIGHT_VERSION);
     Limit_Image_Allocation();
-    Install_Message_Handler();
 
     const QStringList Arguments = QCoreApplication::arguments().mid(1);
     const QString First = Arguments.value(0);
