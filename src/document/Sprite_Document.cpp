@@ -5,7 +5,7 @@
 #include "document/Sprite_Steps.h"
 #include "model/Sprite_Operations.h"
 
-TSprite_Document::TSprite_Document(TEditor_State& State, QObject* Parent) : QObject(Parent), State_(State) {
+TSprite_Document::TSprite_Document(TSprite_Set& Set, QObject* Parent) : QObject(Parent), State_(Set) {
     History_.setUndoLimit(Undo_Limit);
     QObject::connect(&History_, &QUndoStack::indexChanged, this, [this] {
         History_Moved();
@@ -29,8 +29,7 @@ TDocument_Settings TSprite_Document::Settings() const {
     return {State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_};
 }
 
-void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text,
-                                   const std::function<void(TEditor_State&)>& Edit) {
+void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TSprite_Set&)>& Edit) {
     if (!Is_Store_Sprite(N)) return;
     End_Stroke();
     auto Step = std::make_unique<TCells_Step>(*this, Text, N, N);
@@ -41,7 +40,7 @@ void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text,
 }
 
 void TSprite_Document::Set_Sprite(std::int32_t N, const TSprite& After, const QString& Text) {
-    Edit_Sprite(N, Text, [&](TEditor_State& State) { State.Sprites[static_cast<std::size_t>(N)] = After; });
+    Edit_Sprite(N, Text, [&](TSprite_Set& Set) { Set.Sprites[static_cast<std::size_t>(N)] = After; });
 }
 
 void TSprite_Document::Copy_Sprite(std::int32_t Source, std::int32_t Target, const QString& Text,

@@ -1,15 +1,15 @@
 #pragma once
 // The sprite document: the one owner of the set. It holds the sprite store,
-// the sprite size, the working range and the file the set came from (in the
-// editor state it is given) and the undo stack. Every change of cells goes
+// the sprite size and the working range (the set it is given), the file the
+// set came from and the undo stack. Every change of cells goes
 // through it as one step on the stack; a load and Clear All are steps too, a
 // range change alone is not. It signals what changed, and the views follow
 // those signals; the set counts as saved exactly when the stack stands at its
 // clean point.
 //
-// The editor state also holds what the window shows (the actual sprite, the
-// pointer cell, the cell sizes, the active colour): the document reads and
-// writes none of that.
+// What the window shows (the actual sprite, the pointer cell, the cell sizes,
+// the active colour) is the window's view state, which the document never
+// sees.
 
 #include <QObject>
 #include <QString>
@@ -40,11 +40,11 @@ class TSprite_Document : public QObject {
 public:
     static constexpr int Undo_Limit = 1000;
 
-    explicit TSprite_Document(TEditor_State& State, QObject* Parent = nullptr);
+    explicit TSprite_Document(TSprite_Set& Set, QObject* Parent = nullptr);
     ~TSprite_Document() override;
 
     // The set, for reading; the store's sprites and the settings.
-    const TEditor_State& State() const { return State_; }
+    const TSprite_Set& State() const { return State_; }
     const TSprite& Sprite(std::int32_t N) const { return State_.Sprites[static_cast<std::size_t>(N)]; }
     TDocument_Settings Settings() const;
     // The file the set was last loaded from or saved to; empty before.
@@ -56,7 +56,7 @@ public:
 
     // Runs Edit, which changes the cells of sprite N only, as one step named
     // Text; its undo and redo show N. Nothing for N outside the store.
-    void Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TEditor_State&)>& Edit);
+    void Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TSprite_Set&)>& Edit);
     // Sprite N takes the cells After, as one step named Text.
     void Set_Sprite(std::int32_t N, const TSprite& After, const QString& Text);
     // Sprite Target takes the square of Source, as one step named Text; undo
@@ -121,7 +121,7 @@ private:
     // The saved flag of the editor state follows the stack.
     void History_Moved();
 
-    TEditor_State& State_;
+    TSprite_Set& State_;
     QUndoStack History_;
     QString File_;
     TCells_Step* Open_Stroke_ = nullptr;

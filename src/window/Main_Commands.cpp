@@ -8,7 +8,7 @@ bool TForm1::Check_Sprite_Pixels(std::int32_t SpriteNum) const { return ::Check_
 
 void TForm1::Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t), const TButton* Button) {
     Document_->Edit_Sprite(State.Actual_Sprite, Button->text(),
-                           [&](TEditor_State& Set) { Operation(Set, State.Actual_Sprite); });
+                           [&](TSprite_Set&) { Operation(State, State.Actual_Sprite); });
 }
 
 void TForm1::Btn_Clear_This_SpriteClick() { Run_Sprite_Command(Clear_Sprite, Btn_Clear_This_Sprite); }

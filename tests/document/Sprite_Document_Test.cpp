@@ -83,9 +83,9 @@ TEST_F(Sprite_Document_Test, Every_Kind_Of_Step_Undoes_And_Redoes_To_The_Recorde
     const std::vector<std::pair<std::string, std::function<void()>>> Steps = {
         {"a command",
          [&] {
-             Document.Edit_Sprite(1, QStringLiteral("Move Up"), [](TEditor_State& S) {
-                 S.Sprites[1][3][4] = clRed;
-                 Move_Up(S, 1);
+             Document.Edit_Sprite(1, QStringLiteral("Move Up"), [&](TSprite_Set&) {
+                 State.Sprites[1][3][4] = clRed;
+                 Move_Up(State, 1);
              });
          }},
         {"cells set whole",
@@ -107,7 +107,7 @@ TEST_F(Sprite_Document_Test, Every_Kind_Of_Step_Undoes_And_Redoes_To_The_Recorde
         {"a load", [&] { Load_Like(8, 40, clAqua, QStringLiteral("/sets/a.spr")); }},
         {"a command in the loaded set",
          [&] {
-             Document.Edit_Sprite(9, QStringLiteral("Rotate Right"), [](TEditor_State& S) { Rotate_Right(S, 9); });
+             Document.Edit_Sprite(9, QStringLiteral("Rotate Right"), [&](TSprite_Set&) { Rotate_Right(State, 9); });
          }},
         {"Clear All", [&] {
              Document.Change_Set(
@@ -151,10 +151,10 @@ TEST_F(Sprite_Document_Test, Each_Change_Sends_Each_Of_Its_Signals_Once) {
     };
     const TCase Cases[] = {
         {"a command",
-         [&] { Document.Edit_Sprite(5, QStringLiteral("Flip"), [](TEditor_State& S) { S.Sprites[5][0][0] = clRed; }); },
+         [&] { Document.Edit_Sprite(5, QStringLiteral("Flip"), [](TSprite_Set& S) { S.Sprites[5][0][0] = clRed; }); },
          {{"Sprite_Changed", 1}, {"Clean_Changed", 1}}},
         {"a second command (the set is unsaved already)",
-         [&] { Document.Edit_Sprite(5, QStringLiteral("Flip"), [](TEditor_State& S) { Flip_Horizontal(S, 5); }); },
+         [&] { Document.Edit_Sprite(5, QStringLiteral("Flip"), [&](TSprite_Set&) { Flip_Horizontal(State, 5); }); },
          {{"Sprite_Changed", 1}}},
         {"its undo", [&] { Document.History().undo(); }, {{"Sprite_Changed", 1}, {"Step_Shows", 1}}},
         {"a stroke of three cells",

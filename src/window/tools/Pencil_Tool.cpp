@@ -22,7 +22,7 @@ void TPencil_Tool::Press(const TTool_Event& Event) {
 void TPencil_Tool::Move(const TTool_Event& Event) {
     if (!Last_) return;
     const TCell To = Stroke_Cell(Event.Reach);
-    const TEditor_State& Set = Context_.Document.State();
+    const TSprite_Set& Set = Context_.Document.State();
     for (const TCell Crossed : Cells_On_Line(Last_->X, Last_->Y, To.X, To.Y, Set.Sprite_Width, Set.Sprite_Height)) {
         if (Event.Inside && Crossed == Event.Under) continue;
         if (Crossed == *Last_ && Painted_In_ == Context_.Sprite()) continue;
