@@ -79,8 +79,13 @@ case "${1:-}" in
     [ "$failed" -eq 0 ] || exit 1
 
     # The whole suite again under AddressSanitizer and UBSan (the package
-    # checks once are enough): any report ends its test with a failure.
-    build build-asan -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF
+    # checks once are enough): any report ends its test with a failure. Only
+    # the test executables and the tool they run are built, at -O1 with line
+    # tables only, the sanitizers' usual level: every check stays, the build
+    # takes half the time.
+    cmake -S . -B build-asan -G Ninja -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF \
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
+    cmake --build build-asan --parallel --target cellwright_test_suite
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 900 --label-exclude packaging
     ;;
   *)
