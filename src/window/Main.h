@@ -13,11 +13,16 @@
 //   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
 //   Main_History.cpp    following the document: its signals, undo and redo
 //   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
-//   Main_Sprites_Panel.cpp  the Sprites panel "Sprites"
-//   Main_Tools.cpp      the drawing tools and their tool bar, onion skin
+//   Main_Sprites_Panel.cpp  the Sprites panel "Sprites" (its view in panels/)
+//   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
+//                       onion skin
 //
-// Every handler reads and changes the editor state it was given (the
-// process-wide instance in the program, a fresh one in tests).
+// The window holds the layout, the controls, the menus and the wiring. The
+// set and its history are the document's (Document()): a handler hands it
+// every change, and the views follow its signals. The view state (the actual
+// sprite, the pointer cell, the cell sizes, the active colour) is the
+// window's, in the editor state it was given (the process-wide instance in
+// the program, a fresh one in tests).
 
 #include <QPoint>
 #include <QString>
