@@ -7,6 +7,10 @@ constexpr bool Every_Cell_Value_Finds_Its_Index() {
         if (Cell_Index(Cell_Values[I].Color) != static_cast<int>(I)) return false;
         if (File_Char_Of_Index(static_cast<int>(I)) != Cell_Values[I].File_Char) return false;
     }
+    for (std::size_t K = 0; K < Cell_Values_Detail::Slots.size(); ++K) {
+        const Cell_Values_Detail::TSlot& Entry = Cell_Values_Detail::Slots[K];
+        if (Entry.Index < 0 && Cell_Values_Detail::Key(Entry.Value) == K) return false;
+    }
     for (std::size_t I = 0; I < 9; ++I)
         if (Cell_Values[I].Color != Palette[I].Color || Cell_Values[I].File_Char != Palette[I].File_Char) return false;
     return true;
