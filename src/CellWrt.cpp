@@ -94,8 +94,10 @@ int main(int Argc, char** Argv) {
     TForm1 Form(Process_State());
     Form.show();
     // The file named loads once the window shows, as Load Sprites loads the
-    // file its dialog gives; a failed read shows the error box over it.
+    // file its dialog gives; a failed read shows the error box over it. A
+    // file that does not exist yet names the new set.
     if (!Command.File.isEmpty())
-        QTimer::singleShot(0, &Form, [&Form, File = Command.File] { Run_Handler([&] { Form.Open_Path(File); }); });
+        QTimer::singleShot(0, &Form,
+                           [&Form, File = Command.File] { Run_Handler([&] { Form.Open_Command_Line_File(File); }); });
     return Application.Run();
 }

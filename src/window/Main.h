@@ -264,6 +264,11 @@ public:
     // --- Files handed over by the desktop (Main_Open.cpp) ---
     // Loads Path as Load Sprites does once its dialog has given a path.
     void Open_Path(const QString& Path);
+    // The file named on the command line: loaded as Open_Path loads it, or,
+    // when no such file exists yet in a folder that does, the name of the new
+    // set, which Save then writes without a dialog. A file that can't be read
+    // and a folder that doesn't exist end in the error box.
+    void Open_Command_Line_File(const QString& Path);
 
 protected:
     // One local file dropped from a file manager loads, after the load

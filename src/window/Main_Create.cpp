@@ -39,6 +39,7 @@ TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwrigh
     Create_Menus();
     Create_Tools();
     Restore_Window_Layout();
+    Update_Title();
 }
 
 TForm1::~TForm1() {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTextDocument>
 #include <QUndoStack>
 
 #include "platform/Information_Box.h"
@@ -45,6 +46,7 @@ void TForm1::Create_Menus() {
     Act_Save_As = Add_Action(Menu_File, QStringLiteral("Save Sprites &As\u2026"), [this] { Btn_SaveClick(); });
     Act_Save_As->setShortcuts(Standard_Keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     Menu_Recent = Menu_File->addMenu(QStringLiteral("&Recent Files"));
+    Menu_Recent->setToolTipsVisible(true);
     Fill_Recent_Menu();
     Menu_File->addSeparator();
     Act_Quit = Add_Action(Menu_File, QStringLiteral("&Quit"), [this] { close(); });
@@ -139,13 +141,10 @@ QString TForm1::Shortcuts_Text() const {
 }
 
 void TForm1::Update_Title() {
-    // The modified mark shows only with a file name, in the place of "[*]".
-    if (Current_File_.isEmpty()) {
-        setWindowModified(false);
-        setWindowTitle(Program_Caption);
-        return;
-    }
-    setWindowTitle(QFileInfo(Current_File_).fileName() + QStringLiteral("[*] \u2014 ") + Program_Caption);
+    // The modified mark shows in the place of "[*]"; a set without a file
+    // is named "Untitled".
+    const QString Name = Current_File_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(Current_File_).fileName();
+    setWindowTitle(Name + QStringLiteral("[*] \u2014 ") + Program_Caption);
     setWindowModified(!State.Sprites_Saved);
 }
 
@@ -217,10 +216,18 @@ void TForm1::Fill_Recent_Menu() {
         Entry->deleteLater();
     }
     const QStringList Files = Recent_Files();
+    QStringList Names;
+    for (const QString& Path : Files) Names << QFileInfo(Path).fileName();
     for (int I = 0; I < Files.size(); ++I) {
         const QString Path = Files[I];
-        QAction* Entry = Menu_Recent->addAction(QStringLiteral("&%1 %2").arg(I + 1).arg(QFileInfo(Path).fileName()));
-        Entry->setToolTip(Path);
+        // The name as it is, with "&" doubled so that it marks no shortcut;
+        // where two entries share a name, the folder tells them apart.
+        QString Name = Names[I];
+        if (Names.count(Name) > 1) Name += QStringLiteral(" (%1)").arg(QFileInfo(Path).absolutePath());
+        Name.replace(u'&', QStringLiteral("&&"));
+        QAction* Entry = Menu_Recent->addAction(QStringLiteral("&%1 ").arg(I + 1) + Name);
+        // The full path as plain text, also where it holds "<" or "&".
+        Entry->setToolTip(Qt::convertFromPlainText(Path, Qt::WhiteSpaceNoWrap));
         Entry->setStatusTip(Path);
         Entry->setData(Path);
         QObject::connect(Entry, &QAction::triggered, this,
