@@ -423,8 +423,11 @@ public:
     // transparent cells with alpha 0) and as its row lines.
     void Copy_Sprite_Click();
     // Paste Sprite: the actual sprite's square from the clipboard's image or,
-    // failing that, its text; one undo step. Colours off the palette take the
-    // nearest colour, with a box saying how many; nothing usable gives a box.
+    // failing that, from its text read as a load reads a sprite's rows (past a
+    // short line and below the last one transparent); one undo step. Colours
+    // off the palette take the nearest colour and characters that are no
+    // colour load transparent, each with a box saying how many; nothing
+    // usable gives a box.
     void Paste_Sprite_Click();
 
     // --- Sprite sheet panel (Main_Sheet.cpp) ---
