@@ -15,7 +15,10 @@
 
 namespace {
 
-constexpr QRgb Sheet_Black = qRgb(0, 0, 0);
+// A neutral grey that no cell shows, so that black cells stand out from the
+// space between the pictures.
+constexpr QRgb Sheet_Background = qRgb(64, 64, 64);
+constexpr QRgb Number_Ink = qRgb(230, 230, 230);
 constexpr QRgb Frame_White = qRgb(255, 255, 255);
 constexpr QRgb Mark_Yellow = qRgb(255, 255, 0);
 
@@ -47,7 +50,8 @@ void TSheet_View::Set_Slots(int Count, int First_Number) {
     const int Rows = (Count_ + Sheet_Columns - 1) / Sheet_Columns;
     const QSize Size(Sheet_Columns * Sheet_Slot_Width, Rows * Sheet_Slot_Height);
     if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
-    Bitmap_.fill(Sheet_Black);
+    Bitmap_.fill(Sheet_Background);
+    Draw_Numbers();
     Pressed_Slot_ = -1;
     Dragging_ = false;
     setFixedSize(Bitmap_.size());
@@ -95,7 +99,7 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
     for (int X = 0; X < 16; ++X) {
         const auto& Column = Cells[static_cast<std::size_t>(X)];
         for (int Y = 0; Y < 16; ++Y) {
-            QRgb Value = Sheet_Black;
+            QRgb Value = Sheet_Background;
             if (X < Width && Y < Height) {
                 Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
                 if (Dimmed) Value = Halved(Value);
@@ -123,12 +127,28 @@ void TSheet_View::Ring(int Slot, QRgb Value) {
 }
 
 void TSheet_View::Set_Frame(int Slot, bool On) {
-    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Sheet_Black);
+    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Sheet_Background);
 }
 
 void TSheet_View::Set_Mark(int Slot, bool On) {
     if (!Is_Slot(Slot)) return;
-    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Black);
+    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Background);
+}
+
+// The numbers are part of the picture, each in the row below its own
+// thumbnail, so that every repaint, scrolled or not, shows them where they
+// belong.
+void TSheet_View::Draw_Numbers() {
+    QPainter Painter(&Bitmap_);
+    Painter.setFont(font());
+    Painter.setPen(QColor(Number_Ink));
+    for (int Slot = 0; Slot < Count_; ++Slot) {
+        const QRect Slot_Area = Slot_Rect(Slot);
+        const QRect Number_Row(Slot_Area.left(), Slot_Area.top() + Number_Top, Sheet_Slot_Width,
+                               Sheet_Slot_Height - Number_Top);
+        Painter.setClipRect(Number_Row);
+        Painter.drawText(Number_Row, Qt::AlignHCenter | Qt::AlignTop, QString::number(First_Number_ + Slot));
+    }
 }
 
 void TSheet_View::paintEvent(QPaintEvent* Event) {
@@ -136,14 +156,6 @@ void TSheet_View::paintEvent(QPaintEvent* Event) {
     const QRect Area = Event->rect();
     Painter.drawImage(Area, Bitmap_, Area);
     Pending_ = QRect();
-    // The numbers are text over the black row below each thumbnail.
-    Painter.setPen(QColor(220, 220, 220));
-    for (int Slot = 0; Slot < Count_; ++Slot) {
-        const QRect Slot_Area = Slot_Rect(Slot);
-        const QRect Number_Row(Slot_Area.left(), Slot_Area.top() + 42, Sheet_Slot_Width, Sheet_Slot_Height - 42);
-        if (Number_Row.intersects(Area))
-            Painter.drawText(Number_Row, Qt::AlignHCenter | Qt::AlignTop, QString::number(First_Number_ + Slot));
-    }
 }
 
 void TSheet_View::mousePressEvent(QMouseEvent* Event) {
