@@ -17,6 +17,7 @@
 #include "model/Variables.h"
 #include "platform/Application.h"
 #include "platform/Run_Handler.h"
+#include "translation/Translation.h"
 #include "window/Main.h"
 
 namespace {
@@ -91,6 +92,7 @@ int main(int Argc, char** Argv) {
     if (Command.Exit_Status) return *Command.Exit_Status;
 
     TApplication Application(Argc, Argv);
+    Install_Translation();
     TForm1 Form(Process_State());
     Form.show();
     // The file named loads once the window shows, as Load Sprites loads the

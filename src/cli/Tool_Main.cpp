@@ -7,6 +7,7 @@
 
 #include "sheet/Sheet_Image.h"
 #include "cli/Tool.h"
+#include "translation/Translation.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void Print_Help() {
 
 int main(int Argc, char** Argv) {
     QCoreApplication Application(Argc, Argv);
+    Install_Translation();
     QCoreApplication::setApplicationName("cellwright-tool");
     QCoreApplication::setApplicationVersion(CELLWRIGHT_VERSION);
     Limit_Image_Allocation();

@@ -19,6 +19,7 @@
 // Every handler reads and changes the editor state it was given (the
 // process-wide instance in the program, a fresh one in tests).
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,9 @@ class QUndoStack;
 class TCells_Step;
 
 class TForm1 : public TForm {
+    // The window's texts are translated in the context "TForm1".
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(TEditor_State& State);
     // Form1 no longer names a window once it is destroyed.

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString Paste_Caption = QStringLiteral("Paste Sprite");
+QString Paste_Caption() { return TForm1::tr("Paste Sprite"); }
 
 // The cell value for a pixel of a pasted image, exact or nearest, as a sheet
 // is read; Off_Palette counts the opaque pixels that took the nearest colour.
@@ -119,19 +119,18 @@ void TForm1::Paste_Sprite_Click() {
         }
     }
     if (!Usable) {
-        Show_Information_Box(
-            this, Paste_Caption,
-            QStringLiteral("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
+        Show_Information_Box(this, Paste_Caption(),
+                             tr("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
         return;
     }
 
-    Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption);
+    Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption());
     if (Off_Palette > 0)
         Show_Information_Box(
-            this, Paste_Caption,
-            Off_Palette == 1 ? QStringLiteral("1 pixel had a colour outside the palette and took the nearest colour.")
-                             : QStringLiteral("%1 pixels had colours outside the palette and took the nearest colour.")
-                                   .arg(Off_Palette));
+            this, Paste_Caption(),
+            Off_Palette == 1
+                ? tr("1 pixel had a colour outside the palette and took the nearest colour.")
+                : tr("%1 pixels had colours outside the palette and took the nearest colour.").arg(Off_Palette));
     if (const std::string Report = Pasted_Non_Colour_Message(Rows_Read); !Report.empty())
-        Show_Information_Box(this, Paste_Caption, QString::fromStdString(Report));
+        Show_Information_Box(this, Paste_Caption(), QString::fromStdString(Report));
 }

@@ -33,7 +33,7 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
     const QString Last_Path = !Current_File_.isEmpty() ? Current_File_ : QString::fromStdString(State.File_Name);
     Dialog.Set_InitialDir(Last_Path.isEmpty() ? Start_Folder(QString::fromStdString(State.App_Path))
                                               : QFileInfo(Last_Path).absolutePath());
-    Dialog.Filters = QStringList{QStringLiteral("Sprite files (*.spr)"), QStringLiteral("All files (*)")};
+    Dialog.Filters = QStringList{tr("Sprite files (*.spr)"), tr("All files (*)")};
     Dialog.DefaultExt = QStringLiteral("spr");
     Dialog.FileName = Dialog.Kind == TDialog_Kind::Save && !Current_File_.isEmpty()
                           ? QFileInfo(Current_File_).fileName()
@@ -75,14 +75,14 @@ void TForm1::Save_File() { ::Save_File(State); }
 
 bool TForm1::Load_May_Go_On() {
     return State.Sprites_Saved ||
-           MessageBox(this, QStringLiteral("Are you sure you want to Load new Sprites without save the actual ones?"),
+           MessageBox(this, tr("Are you sure you want to Load new Sprites without save the actual ones?"),
                       Warning_Caption) == IDYES;
 }
 
 void TForm1::Btn_LoadClick() {
     if (!Load_May_Go_On()) return;
     Prepare_File_Dialog(F_Open);
-    F_Open.Title = QStringLiteral("Load a Sprite file");
+    F_Open.Title = tr("Load a Sprite file");
     if (!F_Open.Execute(this)) return;
     State.File_Name = F_Open.FileName.toStdString();
     Load_File_Name();
@@ -90,7 +90,7 @@ void TForm1::Btn_LoadClick() {
 
 void TForm1::Btn_SaveClick() {
     Prepare_File_Dialog(F_Save);
-    F_Save.Title = QStringLiteral("Save a Sprite File");
+    F_Save.Title = tr("Save a Sprite File");
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
     Save_File();

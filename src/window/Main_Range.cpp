@@ -68,8 +68,7 @@ void TForm1::New_Settings() {
 
     if (!State.Sprites_Saved && !State.Range_Question_Answered) {
         if (MessageBox(this,
-                       QStringLiteral(
-                           "The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
+                       tr("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
                        Warning_Caption) != IDYES)
             return;
         State.Range_Question_Answered = true;
@@ -129,8 +128,7 @@ void TForm1::Show_Sprite(std::int32_t N) {
 
 void TForm1::Btn_Clear_AllClick() {
     if (!State.Sprites_Saved &&
-        MessageBox(this, QStringLiteral("Are you sure you want to clear all the Sprites without save ?"),
-                   Warning_Caption) != IDYES)
+        MessageBox(this, tr("Are you sure you want to clear all the Sprites without save ?"), Warning_Caption) != IDYES)
         return;
     // One undo step that starts a new, unnamed set: the next Save asks for a
     // name. The cleared set counts as saved, as after start-up; undo gives

@@ -34,7 +34,7 @@ TSheet_Range Sheet_Range_Of(const TEditor_State& State) {
 }  // namespace
 
 void TForm1::Create_Sheet() {
-    Dock_Sheet = new QDockWidget(QStringLiteral("Sprites"), this);  // owned by the window
+    Dock_Sheet = new QDockWidget(tr("Sprites"), this);  // owned by the window
     Dock_Sheet->setObjectName(QStringLiteral("Dock_Sheet"));
     Dock_Sheet->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     Sheet_Scroll = new QScrollArea(Dock_Sheet);
@@ -169,8 +169,7 @@ void TForm1::Sheet_SlotDrop(int From, int To) {
     if (Sheet_Slot(Source) < 0 || Sheet_Slot(Target) < 0 || Source == Target) return;
     if (!Is_Store_Sprite(Source) || !Is_Store_Sprite(Target)) return;
     if (::Check_Sprite_Pixels(State, Target) &&
-        MessageBox(this, QStringLiteral("The target Sprite is not empty , do you want to rewrite"), Warning_Caption) !=
-            IDYES)
+        MessageBox(this, tr("The target Sprite is not empty , do you want to rewrite"), Warning_Caption) != IDYES)
         return;
     const TSprite Before = State.Sprites[static_cast<std::size_t>(Target)];
     const std::int32_t Shown_Before = State.Actual_Sprite;
@@ -180,15 +179,14 @@ void TForm1::Sheet_SlotDrop(int From, int To) {
     Show_Actual_Sprite_Number();
     Redraw_Act_Sprite();
     Mark_Unsaved(State);
-    Record_Sprite_Change(Target, Before, QStringLiteral("Copy Sprite %1 to %2").arg(Source).arg(Target), Shown_Before,
-                         Target);
+    Record_Sprite_Change(Target, Before, tr("Copy Sprite %1 to %2").arg(Source).arg(Target), Shown_Before, Target);
 }
 
 void TForm1::Sheet_SlotMenu(int Slot, QPoint Global) {
     QMenu Menu(this);
-    const QAction* Copy = Menu.addAction(QStringLiteral("Copy"));
-    const QAction* Paste = Menu.addAction(QStringLiteral("Paste"));
-    const QAction* Clear = Menu.addAction(QStringLiteral("Clear"));
+    const QAction* Copy = Menu.addAction(tr("Copy"));
+    const QAction* Paste = Menu.addAction(tr("Paste"));
+    const QAction* Clear = Menu.addAction(tr("Clear"));
     const QAction* Chosen = Menu.exec(Global);
     if (Chosen == Copy) Sheet_Copy(Slot);
     if (Chosen == Paste) Sheet_Paste(Slot);

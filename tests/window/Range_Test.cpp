@@ -215,8 +215,8 @@ TEST_F(Range_Test, Text_That_Is_No_Number_Yet_Waits_For_The_End_Of_Editing) {
                 // Leaving the field shows the box once the event that moved
                 // the focus is through.
                 QCoreApplication::processEvents();
-                EXPECT_EQ(Errors, std::vector<std::string>{"''" + std::string(Text) +
-                                                           "'' n'est pas une valeur entière valide."});
+                EXPECT_EQ(Errors,
+                          std::vector<std::string>{"\"" + std::string(Text) + "\" is not a valid integer value."});
                 Expect_Applied_Range(5, 30);
             }
     // Nothing was redrawn since the range 5..30 was applied.
