@@ -137,17 +137,31 @@ void TSheet_View::Set_Mark(int Slot, bool On) {
 
 // The numbers are part of the picture, each in the row below its own
 // thumbnail, so that every repaint, scrolled or not, shows them where they
-// belong.
+// belong. Each number's row is drawn as text once and then copied, so that a
+// full redraw costs no text layout.
+const QImage& TSheet_View::Number_Image(int Number) {
+    QImage& Image = Number_Images_[Number];
+    if (Image.isNull()) {
+        Image = QImage(Sheet_Slot_Width, Sheet_Slot_Height - Number_Top, QImage::Format_RGB32);
+        Image.fill(Sheet_Background);
+        QPainter Painter(&Image);
+        Painter.setFont(font());
+        Painter.setPen(QColor(Number_Ink));
+        Painter.drawText(Image.rect(), Qt::AlignHCenter | Qt::AlignTop, QString::number(Number));
+    }
+    return Image;
+}
+
 void TSheet_View::Draw_Numbers() {
-    QPainter Painter(&Bitmap_);
-    Painter.setFont(font());
-    Painter.setPen(QColor(Number_Ink));
+    auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
+    const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     for (int Slot = 0; Slot < Count_; ++Slot) {
-        const QRect Slot_Area = Slot_Rect(Slot);
-        const QRect Number_Row(Slot_Area.left(), Slot_Area.top() + Number_Top, Sheet_Slot_Width,
-                               Sheet_Slot_Height - Number_Top);
-        Painter.setClipRect(Number_Row);
-        Painter.drawText(Number_Row, Qt::AlignHCenter | Qt::AlignTop, QString::number(First_Number_ + Slot));
+        const QImage& Number = Number_Image(First_Number_ + Slot);
+        const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(0, Number_Top);
+        for (int Y = 0; Y < Number.height(); ++Y) {
+            const auto* Line = reinterpret_cast<const QRgb*>(Number.constScanLine(Y));
+            std::copy_n(Line, Number.width(), Bits + static_cast<std::size_t>(Origin.y() + Y) * Stride + Origin.x());
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 // press on one slot dragged beyond the drag distance and released on another
 // is a drop; the context menu key or right button asks for a slot's menu.
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -89,9 +90,11 @@ private:
     void Changed(const QRect& Area);
     void Ring(int Slot, QRgb Value);
     void Draw_Numbers();
+    const QImage& Number_Image(int Number);
     bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
 
     QImage Bitmap_;
+    QHash<int, QImage> Number_Images_;
     QRect Pending_;
     int Count_ = 0;
     int First_Number_ = 0;
