@@ -30,7 +30,7 @@ TEST(Tool_Language, A_Bad_Header_Number_Is_Reported_In_The_Users_Language) {
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Lang);
-        const TTool_Run Run = Run_Tool({"info", Path}, {}, Language_Environment(Case.Lang));
+        const TTool_Run Run = Run_Tool({"info", Path}, {}, {}, Language_Environment(Case.Lang));
         EXPECT_EQ(Run.Exit, 1);
         ASSERT_EQ(Run.Err_Lines().size(), 1) << Run.Errors();
         EXPECT_TRUE(Run.Err_Lines().front().contains(QString::fromUtf8(Case.Message))) << Run.Errors();

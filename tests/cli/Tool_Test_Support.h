@@ -32,7 +32,9 @@ inline QProcessEnvironment Language_Environment(const QString& Lang = QStringLit
     return Environment;
 }
 
-inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {},
+// With Output_File, standard output goes to that file (such as /dev/full) and
+// Out stays empty. Environment is the tool's, English by default.
+inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {}, const QString& Output_File = {},
                           const QProcessEnvironment& Environment = Language_Environment()) {
     // QProcess wants an application object; the tests need no more of one.
     static int Argc = 1;
@@ -44,6 +46,7 @@ inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input 
     Process.setProgram(CELLWRIGHT_TOOL);
     Process.setArguments(Arguments);
     Process.setProcessEnvironment(Environment);
+    if (!Output_File.isEmpty()) Process.setStandardOutputFile(Output_File);
     Process.start();
     TTool_Run Run;
     if (!Process.waitForStarted(30000)) return Run;
