@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Load Sprites</source>
-        <translation>Charger des sprites</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sprite Number</source>
