@@ -15,9 +15,6 @@
 
 namespace {
 
-// A neutral grey that no cell shows, so that black cells stand out from the
-// space between the pictures.
-constexpr QRgb Sheet_Background = qRgb(64, 64, 64);
 constexpr QRgb Number_Ink = qRgb(230, 230, 230);
 constexpr QRgb Frame_White = qRgb(255, 255, 255);
 constexpr QRgb Mark_Yellow = qRgb(255, 255, 0);

@@ -39,6 +39,9 @@ constexpr int Thumb_Top = 4;
 constexpr int Thumb_Size = 32;
 constexpr int Thumb_Cell_Size = 2;
 constexpr int Number_Top = 42;
+// A neutral grey that no cell shows, so that black cells stand out from the
+// space between the pictures.
+constexpr QRgb Sheet_Background = qRgb(64, 64, 64);
 
 // A thumbnail's cells, [column][row], as a sprite holds them.
 using TThumb_Cells = std::array<std::array<TColor, 16>, 16>;

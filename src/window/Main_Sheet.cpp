@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -42,6 +43,12 @@ void TForm1::Create_Sheet() {
     Sheet_Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sheet_View = new TSheet_View(Sheet_Scroll);
     Sheet_Scroll->setWidget(Sheet_View);
+    // The space below the last row of pictures shows the sheet's background.
+    QPalette Background = Sheet_Scroll->viewport()->palette();
+    Background.setColor(QPalette::Window, QColor(Sheet_Background));
+    Sheet_Scroll->viewport()->setPalette(Background);
+    Sheet_Scroll->viewport()->setBackgroundRole(QPalette::Window);
+    Sheet_Scroll->viewport()->setAutoFillBackground(true);
     const int Bar_Width = Sheet_Scroll->verticalScrollBar()->sizeHint().width();
     Sheet_Scroll->setFixedWidth(Sheet_Columns * Sheet_Slot_Width + Bar_Width + 2 * Sheet_Scroll->frameWidth());
     Dock_Sheet->setWidget(Sheet_Scroll);

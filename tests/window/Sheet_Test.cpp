@@ -404,6 +404,12 @@ TEST_F(Sheet_Test, An_All_Black_Sprite_Stands_Out_From_The_Background) {
     EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 4, Slot.top() + 4) & 0xFFFFFF, 0u);
     EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 3, Slot.top() + 4) & 0xFFFFFF, Grey & 0xFFFFFF);
     EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 4, Slot.top() + 36) & 0xFFFFFF, Grey & 0xFFFFFF);
+    // Below the last row of pictures the panel is grey too.
+    Type(Form->Txt_Last_Sprite, "4");
+    QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
+    const QImage Shown = Form->Sheet_Scroll->viewport()->grab().toImage();
+    ASSERT_GT(Shown.height(), Form->Sheet_View->height() + 10);
+    EXPECT_EQ(Shown.pixel(80, Form->Sheet_View->height() + 5) & 0xFFFFFF, Grey & 0xFFFFFF);
 }
 
 // Each number stands in the row below its own picture, within its slot, and
