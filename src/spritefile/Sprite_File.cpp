@@ -99,9 +99,11 @@ const TRow_Table& Row_Table() {
 // each of the first Width characters gives its cell, a character that is no
 // colour as transparent, counted in Result; the cells past a short line's end
 // become transparent. Width is the square in use (Square_Width), taken once
-// per header; Row lies within the square.
-void Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number, std::int32_t Row, int Width,
-               TRead_Result& Result) {
+// per header; Row lies within the square. Kept inline in the file's read
+// loop, which it is the inner part of: called from there and from the paste's
+// rows, the compiler would otherwise call it once per row, a third slower.
+[[gnu::always_inline]] inline void Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
+                                             std::int32_t Row, int Width, TRead_Result& Result) {
     const TRow_Table& Table = Row_Table();
     const auto Y = static_cast<std::size_t>(Row);
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
