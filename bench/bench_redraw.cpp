@@ -339,7 +339,7 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Out << Format("Redraw_Act_Sprite repaints %.0f pixels of the grid per call\n", Redraw_Paints);
 
     const double Sheet_Raw = Time("Sheet/baseline_raw_fill");
-    Out << "\nRedraw_Sheet (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
+    Out << "\nRedraw_Sprites_Panel (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
     for (const std::string Name : {"Sheet/redraw_sheet", "Sheet/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw));

@@ -1,5 +1,7 @@
 #include "document/Sprite_Document.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "document/Sprite_Steps.h"
@@ -66,7 +68,7 @@ void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::in
     if (!Is_Store_Sprite(N) || X < 0 || Y < 0 || X >= Sprite_Cells || Y >= Sprite_Cells) return;
     // A cell painted with no stroke open (a button whose release was never
     // reported) still becomes a step of its own.
-    if (Open_Stroke_ == nullptr) Begin_Stroke(QStringLiteral("Paint"), N);
+    if (Open_Stroke_ == nullptr) Begin_Stroke(QCoreApplication::translate("TForm1", "Paint"), N);
     Open_Stroke_->Note_Sprite(N);
     Store_Sprite(N)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
     emit Cell_Changed(N, X, Y);

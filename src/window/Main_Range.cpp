@@ -8,6 +8,20 @@
 
 #include "window/Main.h"
 
+namespace {
+
+// The range in force for a typed one. The store ends at sprite 255, so a
+// first sprite above it is taken as 255, as the last one is; the scroll bar
+// then always has a range.
+std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
+    const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
+    std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
+    if (Last < First) Last = Max_Sprite_Number;
+    return {First, Last};
+}
+
+}  // namespace
+
 void TForm1::Write_First_Field(std::int32_t First) {
     QScopedValueRollback Hold(Writing_Range_Fields_, true);
     Txt_First_Sprite->Set_Text(Decimal(First));
@@ -54,23 +68,25 @@ void TForm1::New_Settings() {
     const std::optional<std::int32_t> Typed_Last = TryStrToInt(Txt_Last_Sprite->Text().toStdString());
     if (!Typed_First || !Typed_Last) return;
 
+    const auto [First, Last] = Bounded_Range(*Typed_First, *Typed_Last);
+    // A keystroke that leaves the range in force as it is (a number retyped)
+    // runs nothing: no question, no redraw, no move.
+    if (First == State.First_Sprite && Last == State.Last_Sprite && Scroll_Actual_Sprite->Min() == First &&
+        Scroll_Actual_Sprite->Max() == Last)
+        return;
+
     if (!State.Sprites_Saved && !State.Range_Question_Answered) {
         if (MessageBox(this,
-                       QStringLiteral(
-                           "The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
+                       tr("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
                        Warning_Caption) != IDYES)
             return;
         State.Range_Question_Answered = true;
     }
-    Apply_Range(*Typed_First, *Typed_Last);
+    Apply_Range(First, Last);
 }
 
 void TForm1::Apply_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
-    // The store ends at sprite 255, so a first sprite above it is taken as
-    // 255, as the last one is; the scroll bar then always has a range.
-    const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
-    std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
-    if (Last < First) Last = Max_Sprite_Number;
+    const auto [First, Last] = Bounded_Range(Typed_First, Typed_Last);
     Document_->Set_Range(First, Last);
     if (!Has_Keyboard_Focus(Txt_First_Sprite)) Write_First_Field(State.First_Sprite);
     if (!Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Last_Field(State.Last_Sprite);
@@ -114,12 +130,17 @@ void TForm1::Scroll_Actual_SpriteChange() {
 
 void TForm1::Btn_Clear_AllClick() {
     if (!State.Sprites_Saved &&
-        MessageBox(this, QStringLiteral("Are you sure you want to clear all the Sprites without save ?"),
-                   Warning_Caption) != IDYES)
+        MessageBox(this, tr("Are you sure you want to clear all the Sprites without save ?"), Warning_Caption) != IDYES)
         return;
-    // One undo step; the cleared set counts as saved, as after start-up.
+    // One undo step that starts a new, unnamed set: the next Save asks for a
+    // name. The cleared set counts as saved, as after start-up; undo gives
+    // back the former cells with the former file's name.
     Document_->Change_Set(
-        Btn_Clear_All->text(), [this] { Initialize_All(); }, State.Actual_Sprite,
-        [this] { return State.Actual_Sprite; });
+        Btn_Clear_All->text(),
+        [this] {
+            Initialize_All();
+            Document_->Set_File(QString());
+        },
+        State.Actual_Sprite, [this] { return State.Actual_Sprite; });
     Document_->Mark_Saved();
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -34,7 +35,7 @@ TPanel_Range Panel_Range_Of(const TEditor_State& State) {
 }  // namespace
 
 void TForm1::Create_Sprites_Panel() {
-    Dock_Sprites = new QDockWidget(QStringLiteral("Sprites"), this);  // owned by the window
+    Dock_Sprites = new QDockWidget(tr("Sprites"), this);  // owned by the window
     Dock_Sprites->setObjectName(QStringLiteral("Dock_Sprites"));
     Dock_Sprites->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     Sprites_Scroll = new QScrollArea(Dock_Sprites);
@@ -42,6 +43,12 @@ void TForm1::Create_Sprites_Panel() {
     Sprites_Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sprites_View = new TSprites_Panel_View(Sprites_Scroll);
     Sprites_Scroll->setWidget(Sprites_View);
+    // The space below the last row of pictures shows the panel's background.
+    QPalette Background = Sprites_Scroll->viewport()->palette();
+    Background.setColor(QPalette::Window, QColor(Panel_Background));
+    Sprites_Scroll->viewport()->setPalette(Background);
+    Sprites_Scroll->viewport()->setBackgroundRole(QPalette::Window);
+    Sprites_Scroll->viewport()->setAutoFillBackground(true);
     const int Bar_Width = Sprites_Scroll->verticalScrollBar()->sizeHint().width();
     Sprites_Scroll->setFixedWidth(Panel_Columns * Panel_Slot_Width + Bar_Width + 2 * Sprites_Scroll->frameWidth());
     Dock_Sprites->setWidget(Sprites_Scroll);
@@ -165,19 +172,17 @@ void TForm1::Panel_SlotDrop(int From, int To) {
     if (Panel_Slot(Source) < 0 || Panel_Slot(Target) < 0 || Source == Target) return;
     if (!Is_Store_Sprite(Source) || !Is_Store_Sprite(Target)) return;
     if (::Check_Sprite_Pixels(State, Target) &&
-        MessageBox(this, QStringLiteral("The target Sprite is not empty , do you want to rewrite"), Warning_Caption) !=
-            IDYES)
+        MessageBox(this, tr("The target Sprite is not empty , do you want to rewrite"), Warning_Caption) != IDYES)
         return;
-    Document_->Copy_Sprite(Source, Target, QStringLiteral("Copy Sprite %1 to %2").arg(Source).arg(Target),
-                           State.Actual_Sprite);
+    Document_->Copy_Sprite(Source, Target, tr("Copy Sprite %1 to %2").arg(Source).arg(Target), State.Actual_Sprite);
     Make_Current(Target);
 }
 
 void TForm1::Panel_SlotMenu(int Slot, QPoint Global) {
     QMenu Menu(this);
-    const QAction* Copy = Menu.addAction(QStringLiteral("Copy"));
-    const QAction* Paste = Menu.addAction(QStringLiteral("Paste"));
-    const QAction* Clear = Menu.addAction(QStringLiteral("Clear"));
+    const QAction* Copy = Menu.addAction(tr("Copy"));
+    const QAction* Paste = Menu.addAction(tr("Paste"));
+    const QAction* Clear = Menu.addAction(tr("Clear"));
     const QAction* Chosen = Menu.exec(Global);
     if (Chosen == Copy) Panel_Copy(Slot);
     if (Chosen == Paste) Panel_Paste(Slot);

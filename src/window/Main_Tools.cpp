@@ -61,7 +61,7 @@ void TForm1::Create_Tools() {
     Tools_.push_back(std::make_unique<TFill_Tool>(Context));
     Tools_.push_back(std::make_unique<TPicker_Tool>(Context));
 
-    Tool_Bar = new QToolBar(QStringLiteral("Tool Bar"), this);  // owned by the window
+    Tool_Bar = new QToolBar(tr("Tool Bar"), this);  // owned by the window
     Tool_Bar->setObjectName(QStringLiteral("Tool_Bar"));
     Tool_Bar->setMovable(false);
     auto* const Group = new QActionGroup(Tool_Bar);  // owned by the tool bar
@@ -74,26 +74,26 @@ void TForm1::Create_Tools() {
         QObject::connect(Action, &QAction::triggered, this, [this, Tool] { Run_Handler([&] { Set_Tool(Tool); }); });
         return Action;
     };
-    Act_Pencil = Add_Tool(QStringLiteral("Pencil"), QKeySequence(Qt::Key_B), TTool::Pencil);
-    Act_Line = Add_Tool(QStringLiteral("Line"), QKeySequence(Qt::Key_L), TTool::Line);
-    Act_Rectangle = Add_Tool(QStringLiteral("Rectangle"), QKeySequence(Qt::Key_U), TTool::Rectangle);
-    Act_Filled_Rectangle = Add_Tool(QStringLiteral("Filled Rectangle"), QKeySequence(Qt::SHIFT | Qt::Key_U),
+    Act_Pencil = Add_Tool(tr("Pencil"), QKeySequence(Qt::Key_B), TTool::Pencil);
+    Act_Line = Add_Tool(tr("Line"), QKeySequence(Qt::Key_L), TTool::Line);
+    Act_Rectangle = Add_Tool(tr("Rectangle"), QKeySequence(Qt::Key_U), TTool::Rectangle);
+    Act_Filled_Rectangle = Add_Tool(tr("Filled Rectangle"), QKeySequence(Qt::SHIFT | Qt::Key_U),
                                     TTool::Filled_Rectangle);
-    Act_Fill = Add_Tool(QStringLiteral("Fill"), QKeySequence(Qt::Key_G), TTool::Fill);
-    Act_Picker = Add_Tool(QStringLiteral("Colour Picker"), QKeySequence(Qt::Key_I), TTool::Picker);
+    Act_Fill = Add_Tool(tr("Fill"), QKeySequence(Qt::Key_G), TTool::Fill);
+    Act_Picker = Add_Tool(tr("Colour Picker"), QKeySequence(Qt::Key_I), TTool::Picker);
     Act_Pencil->setChecked(true);
     addToolBar(Qt::TopToolBarArea, Tool_Bar);
-    Menu_Tools = new QMenu(QStringLiteral("&Tools"), this);  // owned by the window
+    Menu_Tools = new QMenu(tr("&Tools"), this);  // owned by the window
     Menu_Tools->addActions(Group->actions());
 
-    Act_Onion_Skin = new QAction(QStringLiteral("&Onion Skin"), this);  // owned by the window
+    Act_Onion_Skin = new QAction(tr("&Onion Skin"), this);  // owned by the window
     Act_Onion_Skin->setCheckable(true);
     QObject::connect(Act_Onion_Skin, &QAction::toggled, this,
                      [this](bool On) { Run_Handler([&] { Set_Onion_Skin(On); }); });
     Act_Show_Sprites_Panel = Dock_Sprites->toggleViewAction();
-    Act_Show_Sprites_Panel->setText(QStringLiteral("&Sprites Panel"));
-    Tool_Bar->toggleViewAction()->setText(QStringLiteral("&Tool Bar"));
-    Menu_View = new QMenu(QStringLiteral("&View"), this);  // owned by the window
+    Act_Show_Sprites_Panel->setText(tr("&Sprites Panel"));
+    Tool_Bar->toggleViewAction()->setText(tr("&Tool Bar"));
+    Menu_View = new QMenu(tr("&View"), this);  // owned by the window
     Menu_View->addAction(Act_Show_Sprites_Panel);
     Menu_View->addAction(Tool_Bar->toggleViewAction());
     Menu_View->addSeparator();

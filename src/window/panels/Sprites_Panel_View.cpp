@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr QRgb Panel_Black = qRgb(0, 0, 0);
+constexpr QRgb Number_Ink = qRgb(230, 230, 230);
 constexpr QRgb Frame_White = qRgb(255, 255, 255);
 constexpr QRgb Mark_Yellow = qRgb(255, 255, 0);
 
@@ -47,7 +47,8 @@ void TSprites_Panel_View::Set_Slots(int Count, int First_Number) {
     const int Rows = (Count_ + Panel_Columns - 1) / Panel_Columns;
     const QSize Size(Panel_Columns * Panel_Slot_Width, Rows * Panel_Slot_Height);
     if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
-    Bitmap_.fill(Panel_Black);
+    Bitmap_.fill(Panel_Background);
+    Draw_Numbers();
     Pressed_Slot_ = -1;
     Dragging_ = false;
     setFixedSize(Bitmap_.size());
@@ -95,7 +96,7 @@ void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TSprite& Cells, int Wid
     for (int X = 0; X < 16; ++X) {
         const auto& Column = Cells[static_cast<std::size_t>(X)];
         for (int Y = 0; Y < 16; ++Y) {
-            QRgb Value = Panel_Black;
+            QRgb Value = Panel_Background;
             if (X < Width && Y < Height) {
                 Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
                 if (Dimmed) Value = Halved(Value);
@@ -123,12 +124,42 @@ void TSprites_Panel_View::Ring(int Slot, QRgb Value) {
 }
 
 void TSprites_Panel_View::Set_Frame(int Slot, bool On) {
-    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Panel_Black);
+    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Panel_Background);
 }
 
 void TSprites_Panel_View::Set_Mark(int Slot, bool On) {
     if (!Is_Slot(Slot)) return;
-    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Panel_Black);
+    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Panel_Background);
+}
+
+// The numbers are part of the picture, each in the row below its own
+// thumbnail, so that every repaint, scrolled or not, shows them where they
+// belong. Each number's row is drawn as text once and then copied, so that a
+// full redraw costs no text layout.
+const QImage& TSprites_Panel_View::Number_Image(int Number) {
+    QImage& Image = Number_Images_[Number];
+    if (Image.isNull()) {
+        Image = QImage(Panel_Slot_Width, Panel_Slot_Height - Number_Top, QImage::Format_RGB32);
+        Image.fill(Panel_Background);
+        QPainter Painter(&Image);
+        Painter.setFont(font());
+        Painter.setPen(QColor(Number_Ink));
+        Painter.drawText(Image.rect(), Qt::AlignHCenter | Qt::AlignTop, QString::number(Number));
+    }
+    return Image;
+}
+
+void TSprites_Panel_View::Draw_Numbers() {
+    auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
+    const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
+    for (int Slot = 0; Slot < Count_; ++Slot) {
+        const QImage& Number = Number_Image(First_Number_ + Slot);
+        const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(0, Number_Top);
+        for (int Y = 0; Y < Number.height(); ++Y) {
+            const auto* Line = reinterpret_cast<const QRgb*>(Number.constScanLine(Y));
+            std::copy_n(Line, Number.width(), Bits + static_cast<std::size_t>(Origin.y() + Y) * Stride + Origin.x());
+        }
+    }
 }
 
 void TSprites_Panel_View::paintEvent(QPaintEvent* Event) {
@@ -136,14 +167,6 @@ void TSprites_Panel_View::paintEvent(QPaintEvent* Event) {
     const QRect Area = Event->rect();
     Painter.drawImage(Area, Bitmap_, Area);
     Pending_ = QRect();
-    // The numbers are text over the black row below each thumbnail.
-    Painter.setPen(QColor(220, 220, 220));
-    for (int Slot = 0; Slot < Count_; ++Slot) {
-        const QRect Slot_Area = Slot_Rect(Slot);
-        const QRect Number_Row(Slot_Area.left(), Slot_Area.top() + 42, Panel_Slot_Width, Panel_Slot_Height - 42);
-        if (Number_Row.intersects(Area))
-            Painter.drawText(Number_Row, Qt::AlignHCenter | Qt::AlignTop, QString::number(First_Number_ + Slot));
-    }
 }
 
 void TSprites_Panel_View::mousePressEvent(QMouseEvent* Event) {

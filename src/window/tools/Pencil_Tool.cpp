@@ -1,5 +1,7 @@
 #include "window/tools/Pencil_Tool.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -13,7 +15,8 @@ TCell Stroke_Cell(TCell Reach) { return {std::max(Reach.X, 0), std::max(Reach.Y,
 void TPencil_Tool::Press(const TTool_Event& Event) {
     Button_ = Event.Button;
     Last_ = Stroke_Cell(Event.Reach);
-    Context_.Document.Begin_Stroke(Button_ == TTool_Button::Right ? QStringLiteral("Erase") : QStringLiteral("Paint"),
+    Context_.Document.Begin_Stroke(Button_ == TTool_Button::Right ? QCoreApplication::translate("TForm1", "Erase")
+                                                                  : QCoreApplication::translate("TForm1", "Paint"),
                                    Context_.Sprite());
     Paint(Event.Under);
     Painted_In_ = Context_.Sprite();

@@ -4,6 +4,7 @@
 // active colour (left button) or transparent (right button). A shape that
 // changes no cell is no step. The kinds of shape differ only in their cells.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "window/tools/Drawing_Tool.h"
@@ -31,7 +32,8 @@ private:
 
 class TLine_Tool : public TShape_Tool {
 public:
-    explicit TLine_Tool(const TTool_Context& Context) : TShape_Tool(Context, QStringLiteral("Line")) {}
+    explicit TLine_Tool(const TTool_Context& Context)
+        : TShape_Tool(Context, QCoreApplication::translate("TForm1", "Line")) {}
 
 protected:
     TCell_List Cells(TCell Start, TCell End) const override;
@@ -39,7 +41,8 @@ protected:
 
 class TRectangle_Tool : public TShape_Tool {
 public:
-    explicit TRectangle_Tool(const TTool_Context& Context) : TShape_Tool(Context, QStringLiteral("Rectangle")) {}
+    explicit TRectangle_Tool(const TTool_Context& Context)
+        : TShape_Tool(Context, QCoreApplication::translate("TForm1", "Rectangle")) {}
 
 protected:
     TCell_List Cells(TCell Start, TCell End) const override;
@@ -48,7 +51,7 @@ protected:
 class TFilled_Rectangle_Tool : public TShape_Tool {
 public:
     explicit TFilled_Rectangle_Tool(const TTool_Context& Context)
-        : TShape_Tool(Context, QStringLiteral("Filled Rectangle")) {}
+        : TShape_Tool(Context, QCoreApplication::translate("TForm1", "Filled Rectangle")) {}
 
 protected:
     TCell_List Cells(TCell Start, TCell End) const override;
