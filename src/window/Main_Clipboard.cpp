@@ -12,12 +12,25 @@
 
 #include "model/Sprite_Operations.h"
 #include "platform/Information_Box.h"
+#include "sheet/Sheet_Image.h"
 #include "sheet/Sheet_Palette.h"
+#include "sysutils/SysUtils.h"
 #include "window/Main.h"
 
 namespace {
 
 const QString Paste_Caption = QStringLiteral("Paste Sprite");
+const QString Png_Type = QStringLiteral("image/png");
+
+// The clipboard's image, or a null image when it holds none. PNG bytes, as
+// other programs offer them, go through the sheet's decoder, which reads only
+// the chunks that make the pixels; an image this program put there is taken as
+// it is. Raises what the decoder raises.
+QImage Clipboard_Image(const QMimeData& Data) {
+    if (Data.hasFormat(Png_Type)) return Decode_Png_Sheet(Data.data(Png_Type));
+    if (Data.hasImage()) return qvariant_cast<QImage>(Data.imageData());
+    return {};
+}
 
 // The cell value for a pixel of a pasted image, exact or nearest, as a sheet
 // is read; Off_Palette counts the opaque pixels that took the nearest colour.
@@ -111,16 +124,24 @@ void TForm1::Paste_Sprite_Click() {
     TSprite Cells = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     int Off_Palette = 0;
     bool Usable = false;
-    if (Data != nullptr && Data->hasImage()) {
-        const QImage Image = qvariant_cast<QImage>(Data->imageData());
-        if (!Image.isNull()) {
-            const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
-            for (int X = 0; X < Width; ++X)
-                for (int Y = 0; Y < Height; ++Y)
-                    Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
-                        From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-            Usable = true;
+    QImage Image;
+    if (Data != nullptr) {
+        try {
+            Image = Clipboard_Image(*Data);
+        } catch (const EInOutError& Error) {
+            Show_Information_Box(
+                this, Paste_Caption,
+                "The clipboard's image " + QString::fromStdString(Error.Message()) + "; nothing was changed.");
+            return;
         }
+    }
+    if (!Image.isNull()) {
+        const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
+        for (int X = 0; X < Width; ++X)
+            for (int Y = 0; Y < Height; ++Y)
+                Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
+                    From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+        Usable = true;
     }
     if (!Usable && Data != nullptr && Data->hasText()) {
         if (const std::optional<QStringList> Lines = Row_Lines(Data->text())) {
