@@ -41,7 +41,9 @@ struct TResource_Use {
 
 // Runs Program with Arguments, standard input from Input_Path and standard
 // output thrown away, for at most Most_Seconds; a child still running then is
-// killed.
+// killed. The system's peak of the child also covers the copy of this process
+// that the fork makes before the exec, so the figure is an upper bound; this
+// process holds little more than the program it runs.
 inline TResource_Use Run_Measured(const std::string& Program, const std::vector<std::string>& Arguments,
                                   const std::string& Input_Path, double Most_Seconds = 20) {
     // Everything the child needs is made before the fork.
