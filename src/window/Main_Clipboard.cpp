@@ -25,8 +25,10 @@ const QString Png_Type = QStringLiteral("image/png");
 // The clipboard's image, or a null image when it holds none. PNG bytes, as
 // other programs offer them, go through the sheet's decoder, which reads only
 // the chunks that make the pixels; an image this program put there is taken as
-// it is. Raises what the decoder raises.
+// it is, and one in another format is decoded by Qt within the sheet's
+// allocation limit. Raises what the decoder raises.
 QImage Clipboard_Image(const QMimeData& Data) {
+    Limit_Image_Allocation();
     if (Data.hasFormat(Png_Type)) return Decode_Png_Sheet(Data.data(Png_Type));
     if (Data.hasImage()) return qvariant_cast<QImage>(Data.imageData());
     return {};
