@@ -63,11 +63,11 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
 
     Start "$Temp_Dir/first row.spr" || exit 1
     import -window "$Window" "$Temp_Dir/window.png"
-    Stop
     # The grid begins at (24, 72) of the client area, which lies below the
-    # menu bar and the tool bar (the window's height less the client area's
-    # 464), 20 pixels to a cell; a point of each cell box off its white X mark.
+    # menu bar and the tool bar (the height of the window less the 464 of the
+    # client area), 20 pixels to a cell; a point of each cell box off its white X mark.
     Bar=$(( $(xwininfo -id "$Window" | awk "/Height:/ { print \$2 }") - 464 ))
+    Stop
     Expected=("srgb(0,0,0)" "srgb(0,0,255)" "srgb(0,255,0)" "srgb(0,255,255)" "srgb(255,0,0)"
               "srgb(255,0,255)" "srgb(255,255,0)" "srgb(255,255,255)" "srgb(0,128,128)")
     for X in 0 1 2 3 4 5 6 7 8; do
@@ -91,8 +91,12 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
     Stop
     [ -n "$Boxes" ] || { echo "no error box for a file in a missing folder" >&2; exit 1; }
     echo "a file in a missing folder: the window and an error box"
-' || Status=$?
+' | tee "$Temp_Dir/display.log" || Status=$?
 if [ "$Status" -ne 0 ]; then
     cat "$Temp_Dir/program.log" >&2 2>/dev/null || true
     Fail "cellwright FILE did not show the file (status $Status)"
 fi
+# A quote slipped into the script above would end it early and quietly: its
+# last check must have run.
+grep -q '^a file in a missing folder' "$Temp_Dir/display.log" || Fail "the checks on the display did not all run"
+
