@@ -71,7 +71,7 @@ case "${1:-}" in
     }
     fuzz reader 8192 & reader=$!
     fuzz conversion 64 & conversion=$!
-    fuzz from_png 16384 & from_png=$!
+    fuzz from_png 65536 & from_png=$!  # room for text chunks that inflate to megabytes
     failed=0
     wait "$reader" || failed=1
     wait "$conversion" || failed=1

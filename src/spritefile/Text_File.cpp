@@ -143,6 +143,11 @@ std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
     throw EInOutError(std::string(Action) + " " + Quoted(Path) + ": " + std::strerror(Error_Number) + ".");
 }
 
+[[noreturn]] void Raise_Too_Large(const std::string& Path) {
+    throw EInOutError("Cannot read " + Quoted(Path) + ": it holds more than " +
+                      std::to_string(Largest_Text_File_Bytes >> 20) + " MB, far more than a sprite file holds.");
+}
+
 // The file a save replaces: Path itself, or, where Path is a symbolic link,
 // the file at the end of its chain of links, so that the links stay and their
 // target takes the new content. A relative link counts from its own folder.
@@ -223,6 +228,12 @@ TText_Reader::TText_Reader(const std::string& Path_) : Path(Path_) {
         close(Handle);
         Raise("Cannot open", Path, Error_Number);
     }
+    // A regular file tells its size at once, a sparse one included; a device
+    // or a pipe is refused once it has given more than the limit.
+    if (S_ISREG(Info.st_mode) && static_cast<std::uint64_t>(Info.st_size) > Largest_Text_File_Bytes) {
+        close(Handle);
+        Raise_Too_Large(Path);
+    }
     Capacity = 2 * Chunk;
     Buffer.reset(static_cast<char*>(std::malloc(Capacity)));
     if (!Buffer) {
@@ -244,8 +255,10 @@ bool TText_Reader::Fill() {
     }
     if (Capacity - Filled < Chunk) {
         // A line longer than the buffer: double it, so that a line of any length
-        // costs time in proportion to its length.
-        const std::size_t New_Capacity = std::max(2 * Capacity, Filled + Chunk);
+        // costs time in proportion to its length, up to room for the most bytes
+        // ever read.
+        const std::size_t New_Capacity = std::min(std::max(2 * Capacity, Filled + Chunk),
+                                                  Largest_Text_File_Bytes + 1 + Chunk);
         char* const Grown = static_cast<char*>(std::realloc(Buffer.get(), New_Capacity));
         if (Grown == nullptr) Raise("Cannot read", Path, ENOMEM);
         (void)Buffer.release();
@@ -253,9 +266,14 @@ bool TText_Reader::Fill() {
         Capacity = New_Capacity;
     }
     for (;;) {
-        const ssize_t Count = read(Handle, Buffer.get() + Filled, Capacity - Filled);
+        // One byte past the limit is asked for, so that a file of exactly the
+        // limit reads and a longer one is told at once.
+        const std::size_t Wanted = std::min(Capacity - Filled, Largest_Text_File_Bytes + 1 - Total);
+        const ssize_t Count = read(Handle, Buffer.get() + Filled, Wanted);
         if (Count > 0) {
             Filled += static_cast<std::size_t>(Count);
+            Total += static_cast<std::size_t>(Count);
+            if (Total > Largest_Text_File_Bytes) Raise_Too_Large(Path);
             return true;
         }
         if (Count == 0) {
