@@ -131,9 +131,11 @@ const TEditor_State& Patterned_State() {
 
 // The size and range of a read that succeeded fit the store.
 void Check_Read_Invariants(const TEditor_State& State) {
-    Check(State.Sprite_Width == State.Sprite_Height, "width " + std::to_string(State.Sprite_Width) +
-                                                         " differs from height " + std::to_string(State.Sprite_Height));
-    Check(State.Sprite_Height <= Sprite_Cells, "size " + std::to_string(State.Sprite_Height) + " above 16");
+    Check(State.Sprite_Width == State.Sprite_Height || (State.Sprite_Width >= 1 && State.Sprite_Height >= 1),
+          "width " + std::to_string(State.Sprite_Width) + " apart from height " + std::to_string(State.Sprite_Height) +
+              " below 1");
+    Check(State.Sprite_Width <= Sprite_Cells && State.Sprite_Height <= Sprite_Cells,
+          "size " + std::to_string(State.Sprite_Width) + " x " + std::to_string(State.Sprite_Height) + " above 64");
     Check(State.First_Sprite == 1, "first sprite " + std::to_string(State.First_Sprite));
     Check(State.Last_Sprite <= Max_Sprite_Number, "last sprite " + std::to_string(State.Last_Sprite));
 }

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <QSignalBlocker>
+
 #include <memory>
+#include <vector>
 
 #include "document/Sprite_Steps.h"
 #include "model/Sprite_Operations.h"
@@ -39,6 +42,7 @@ void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text, const st
     Edit(State_);
     History_.push(Step.release());  // the stack owns its steps
     emit Sprite_Changed(N);
+    Bound_History();
 }
 
 void TSprite_Document::Set_Sprite(std::int32_t N, const TSprite& After, const QString& Text) {
@@ -54,6 +58,7 @@ void TSprite_Document::Copy_Sprite(std::int32_t Source, std::int32_t Target, con
     ::Copy_Sprite(State_, Source, Target);
     History_.push(Step.release());
     emit Sprite_Changed(Target);
+    Bound_History();
 }
 
 void TSprite_Document::Begin_Stroke(const QString& Text, std::int32_t Shown) {
@@ -65,7 +70,7 @@ void TSprite_Document::Begin_Stroke(const QString& Text, std::int32_t Shown) {
 }
 
 void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::int32_t Y, TColor Color) {
-    if (!Is_Store_Sprite(N) || X < 0 || Y < 0 || X >= Sprite_Cells || Y >= Sprite_Cells) return;
+    if (!Is_Store_Sprite(N) || X < 0 || Y < 0 || X >= Square_Width(State_) || Y >= Square_Height(State_)) return;
     // A cell painted with no stroke open (a button whose release was never
     // reported) still becomes a step of its own.
     if (Open_Stroke_ == nullptr) Begin_Stroke(QCoreApplication::translate("TForm1", "Paint"), N);
@@ -76,18 +81,67 @@ void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::in
 
 void TSprite_Document::End_Stroke() {
     if (Open_Stroke_ == nullptr) return;
+    Close_Stroke();
+    Bound_History();
+}
+
+void TSprite_Document::Close_Stroke() {
+    if (Open_Stroke_ == nullptr) return;
     Open_Stroke_ = nullptr;
     emit Stroke_Ended();
+}
+
+std::size_t TSprite_Document::History_Bytes() const {
+    std::size_t Bytes = 0;
+    for (int I = 0; I < History_.count(); ++I)
+        if (const auto* Step = dynamic_cast<const TDocument_Step*>(History_.command(I))) Bytes += Step->Bytes();
+    return Bytes;
+}
+
+void TSprite_Document::Bound_History() {
+    // A drop happens with no stroke open and no step undone (a push has just
+    // discarded them), so every step is done and none is held by the document.
+    if (Open_Stroke_ != nullptr || History_.index() != History_.count()) return;
+    std::vector<std::size_t> Bytes;
+    std::size_t Total = 0;
+    for (int I = 0; I < History_.count(); ++I) {
+        const auto* Step = dynamic_cast<const TDocument_Step*>(History_.command(I));
+        if (Step == nullptr) return;
+        Bytes.push_back(Step->Bytes());
+        Total += Bytes.back();
+    }
+    if (Total <= History_Byte_Limit) return;
+    int Dropped = 0;
+    while (Dropped < History_.count() - 1 && Total > History_Byte_Limit)
+        Total -= Bytes[static_cast<std::size_t>(Dropped++)];
+    // QUndoStack drops steps only by its count, so the kept steps move into new
+    // ones on a cleared stack. The stack's signals stay quiet meanwhile: what it
+    // can undo and redo, its texts and whether it is clean are as they were.
+    const int Clean = History_.cleanIndex();
+    std::vector<std::unique_ptr<TDocument_Step>> Kept;
+    for (int I = Dropped; I < History_.count(); ++I)
+        Kept.push_back(static_cast<TDocument_Step*>(const_cast<QUndoCommand*>(History_.command(I)))->Moved_Out());
+    {
+        const QSignalBlocker Quiet(History_);
+        History_.clear();
+        if (Clean < Dropped) History_.resetClean();
+        for (std::size_t I = 0; I < Kept.size(); ++I) {
+            History_.push(Kept[I].release());
+            if (Clean == Dropped + static_cast<int>(I) + 1) History_.setClean();
+        }
+    }
+    emit History_.indexChanged(History_.index());
 }
 
 void TSprite_Document::Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                                   const std::function<std::int32_t()>& Shown_After) {
     End_Stroke();
-    const auto Before_Sprites = std::make_unique<std::array<TSprite, Sprite_Count>>(State_.Sprites);
+    const auto Before_Sprites = std::make_unique<TSprite_Store>(State_.Sprites);
     const TDocument_Settings Before = Settings();
     Change();
     const std::int32_t Shown = Shown_After();
     History_.push(std::make_unique<TSet_Step>(*this, Text, *Before_Sprites, Before, Shown_Before, Shown).release());
+    Bound_History();
     // The file, when Change gave one, has been told by Set_File already.
     const TDocument_Settings After = Settings();
     if (Before.Sprite_Width != After.Sprite_Width || Before.Sprite_Height != After.Sprite_Height)

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -38,7 +39,11 @@ class TSprite_Document : public QObject {
     Q_OBJECT
 
 public:
+    // The history keeps at most 1,000 steps and at most 256 MB of them: past
+    // either bound the oldest steps are dropped (one load of a set of 64 x 64
+    // sprites keeps up to 4 MB).
     static constexpr int Undo_Limit = 1000;
+    static constexpr std::size_t History_Byte_Limit = std::size_t{256} << 20;
 
     explicit TSprite_Document(TSprite_Set& Set, QObject* Parent = nullptr);
     ~TSprite_Document() override;
@@ -68,10 +73,12 @@ public:
     // step even when it changes no cell. Undo or redo during a stroke ends it.
     void Begin_Stroke(const QString& Text, std::int32_t Shown);
     // Cell (X, Y) of sprite N takes Color within the open stroke (one is
-    // opened when none is). A cell outside the store is left alone.
+    // opened when none is). A cell outside those in use is left alone.
     void Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::int32_t Y, TColor Color);
     void End_Stroke();
     bool Stroke_Open() const { return Open_Stroke_ != nullptr; }
+    // The bytes the steps of the history hold.
+    std::size_t History_Bytes() const;
 
     // Runs Change, which may change any cells and settings of the set (Clear
     // All, a load), as one step named Text: undo gives back the cells and the
@@ -120,6 +127,12 @@ private:
     void Apply_Settings(const TDocument_Settings& Settings);
     // The saved flag of the editor state follows the stack.
     void History_Moved();
+    // Ends an open stroke without bounding the history (from within a step).
+    void Close_Stroke();
+    // Drops the oldest steps while the history holds more than
+    // History_Byte_Limit bytes, keeping the newest step, the clean point and
+    // every step after it. Only right after a step is pushed or a stroke ends.
+    void Bound_History();
 
     TSprite_Set& State_;
     QUndoStack History_;

@@ -5,7 +5,7 @@
 
 TCells_Step::TCells_Step(TSprite_Document& Document, const QString& Text, std::int32_t Shown_Before,
                          std::int32_t Shown_After)
-    : QUndoCommand(Text), Document_(Document), Shown_Before_(Shown_Before), Shown_After_(Shown_After) {}
+    : TDocument_Step(Text), Document_(Document), Shown_Before_(Shown_Before), Shown_After_(Shown_After) {}
 
 TCells_Step::~TCells_Step() {
     if (Document_.Open_Stroke_ == this) Document_.Open_Stroke_ = nullptr;
@@ -22,7 +22,7 @@ void TCells_Step::Note_Sprite(std::int32_t N) {
 }
 
 void TCells_Step::Swap_With_Store(std::int32_t Shown) {
-    Document_.End_Stroke();
+    Document_.Close_Stroke();
     for (TSprite_Cells& Sprite : Other_) std::swap(Sprite.Cells, Document_.Store_Sprite(Sprite.Number));
     for (const TSprite_Cells& Sprite : Other_) emit Document_.Sprite_Changed(Sprite.Number);
     emit Document_.Step_Shows(Shown);
@@ -35,10 +35,18 @@ void TCells_Step::redo() {
     Swap_With_Store(Shown_After_);
 }
 
-TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text,
-                     const std::array<TSprite, Sprite_Count>& Before_Sprites, const TDocument_Settings& Before,
-                     std::int32_t Shown_Before, std::int32_t Shown_After)
-    : QUndoCommand(Text),
+std::size_t TCells_Step::Bytes() const { return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells); }
+
+std::unique_ptr<TDocument_Step> TCells_Step::Moved_Out() {
+    auto Step = std::make_unique<TCells_Step>(Document_, text(), Shown_Before_, Shown_After_);
+    Step->Other_ = std::move(Other_);
+    Other_.clear();
+    return Step;
+}
+
+TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TSprite_Store& Before_Sprites,
+                     const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After)
+    : TDocument_Step(Text),
       Document_(Document),
       Before_(Before),
       After_(Document.Settings()),
@@ -51,7 +59,7 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text,
 }
 
 void TSet_Step::Swap_And_Apply(const TDocument_Settings& Settings, std::int32_t Shown) {
-    Document_.End_Stroke();
+    Document_.Close_Stroke();
     for (TSprite_Cells& Sprite : Other_) std::swap(Sprite.Cells, Document_.Store_Sprite(Sprite.Number));
     Document_.Apply_Settings(Settings);
     emit Document_.Set_Changed(Shown);
@@ -62,4 +70,22 @@ void TSet_Step::undo() { Swap_And_Apply(Before_, Shown_Before_); }
 void TSet_Step::redo() {
     if (!std::exchange(Pushed_, true)) return;
     Swap_And_Apply(After_, Shown_After_);
+}
+
+TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TDocument_Settings& Before,
+                     const TDocument_Settings& After, std::int32_t Shown_Before, std::int32_t Shown_After)
+    : TDocument_Step(Text),
+      Document_(Document),
+      Before_(Before),
+      After_(After),
+      Shown_Before_(Shown_Before),
+      Shown_After_(Shown_After) {}
+
+std::size_t TSet_Step::Bytes() const { return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells); }
+
+std::unique_ptr<TDocument_Step> TSet_Step::Moved_Out() {
+    auto Step = std::make_unique<TSet_Step>(Document_, text(), Before_, After_, Shown_Before_, Shown_After_);
+    Step->Other_ = std::move(Other_);
+    Other_.clear();
+    return Step;
 }

@@ -7,12 +7,16 @@
 // the store's, so a step holds one copy of what it changed (a stroke on one
 // sprite about 1 KB, a load at most one copy of the store) and never repeats
 // the operation that made the change. Steps change the document and tell its
-// signals; they draw nothing.
+// signals; they draw nothing. Each says how many bytes it holds, and can hand
+// what it holds to a new step of its kind, so that the document can keep its
+// history within a number of bytes by dropping the oldest steps.
 
 #include <QString>
 #include <QUndoCommand>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "document/Sprite_Document.h"
@@ -24,10 +28,21 @@ struct TSprite_Cells {
     TSprite Cells;
 };
 
+// What every step of the document can do besides undo and redo.
+class TDocument_Step : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+    // The bytes the step holds: itself and the cells it keeps.
+    virtual std::size_t Bytes() const = 0;
+    // A new step that holds what this one held (this one is left empty), as
+    // just pushed: its first redo finds the change made already.
+    virtual std::unique_ptr<TDocument_Step> Moved_Out() = 0;
+};
+
 // The cells of some sprites changed: a stroke, a command button, a copy, a
 // paste, a shape. Undo shows Shown_Before, redo Shown_After (the source and
 // the target of a copy; the same sprite otherwise).
-class TCells_Step : public QUndoCommand {
+class TCells_Step : public TDocument_Step {
 public:
     TCells_Step(TSprite_Document& Document, const QString& Text, std::int32_t Shown_Before, std::int32_t Shown_After);
     ~TCells_Step() override;
@@ -39,6 +54,8 @@ public:
     void Note_Sprite(std::int32_t N);
     void undo() override;
     void redo() override;
+    std::size_t Bytes() const override;
+    std::unique_ptr<TDocument_Step> Moved_Out() override;
 
 private:
     void Swap_With_Store(std::int32_t Shown);
@@ -52,14 +69,19 @@ private:
 // Cells and settings changed together: Clear All, a load. The cells are
 // swapped as above; the few settings are kept from both sides, so that undo
 // gives back those from before the step and redo those from right after it.
-class TSet_Step : public QUndoCommand {
+class TSet_Step : public TDocument_Step {
 public:
     // Before_Sprites and Before are the store and the settings before the
     // change; the document holds those after it.
-    TSet_Step(TSprite_Document& Document, const QString& Text, const std::array<TSprite, Sprite_Count>& Before_Sprites,
+    TSet_Step(TSprite_Document& Document, const QString& Text, const TSprite_Store& Before_Sprites,
               const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After);
     void undo() override;
     void redo() override;
+    std::size_t Bytes() const override;
+    std::unique_ptr<TDocument_Step> Moved_Out() override;
+    // A step that holds no cells yet, with the settings of both sides.
+    TSet_Step(TSprite_Document& Document, const QString& Text, const TDocument_Settings& Before,
+              const TDocument_Settings& After, std::int32_t Shown_Before, std::int32_t Shown_After);
 
 private:
     void Swap_And_Apply(const TDocument_Settings& Settings, std::int32_t Shown);

@@ -2,9 +2,13 @@
 
 namespace {
 
-bool Is_Cell(std::int32_t X, std::int32_t Y) { return X >= 0 && X < Sprite_Cells && Y >= 0 && Y < Sprite_Cells; }
+// True when (X, Y) lies in the cells in use, the set's width and height
+// bounded to the store.
+bool Is_Cell(const TSprite_Set& State, std::int32_t X, std::int32_t Y) {
+    return X >= 0 && X < Square_Width(State) && Y >= 0 && Y < Square_Height(State);
+}
 
-// The square in use, bounded to the store: W columns, H rows, each 0..16.
+// The cells in use, bounded to the store: W columns, H rows, each 0..64.
 struct TSquare {
     int W;
     int H;
@@ -55,13 +59,13 @@ void Transform(TEditor_State& State, std::int32_t N, TRule Rule) {
 }  // namespace
 
 void Paint_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y) {
-    if (Is_Store_Sprite(N) && Is_Cell(X, Y)) {
+    if (Is_Store_Sprite(N) && Is_Cell(State, X, Y)) {
         State.Sprites[static_cast<std::size_t>(N)][X][Y] = State.Act_Color;
     }
 }
 
 void Erase_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y) {
-    if (Is_Store_Sprite(N) && Is_Cell(X, Y)) {
+    if (Is_Store_Sprite(N) && Is_Cell(State, X, Y)) {
         State.Sprites[static_cast<std::size_t>(N)][X][Y] = clBackground;
     }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sysutils/Colors.h"
 
@@ -44,11 +45,16 @@ std::optional<char> File_Char_Of(TColor Color);
 std::optional<TColor> Color_Of_File_Char(char Char);
 
 constexpr int Sprite_Count = 256;  // sprites 0..255
-constexpr int Sprite_Cells = 16;   // 16 x 16 cells per sprite
+constexpr int Sprite_Cells = 64;   // a sprite holds up to 64 x 64 cells
 constexpr int Max_Sprite_Number = Sprite_Count - 1;
 
-// One sprite, indexed [column x][row y]; a column's cells are adjacent.
+// One sprite, indexed [column x][row y]; a column's cells are adjacent. A set
+// of a smaller size uses its top-left Sprite_Width x Sprite_Height cells.
 using TSprite = std::array<std::array<TColor, Sprite_Cells>, Sprite_Cells>;
+
+// The store's 256 sprites (4 MB at 64 x 64 cells), kept on the heap so that a
+// state stays cheap to hold on a stack; copies copy every cell.
+using TSprite_Store = std::vector<TSprite>;
 
 // Mouse_State values: what a pointer move over the grid does.
 constexpr std::uint8_t Mouse_Paint = 0;
@@ -56,10 +62,10 @@ constexpr std::uint8_t Mouse_Erase = 1;
 constexpr std::uint8_t Mouse_Idle = 2;
 
 // The set: the sprite store and the settings a sprite file gives it, and
-// whether it is saved. The sprite document owns it; a target machine and a
-// width apart from the height belong here.
+// whether it is saved. The sprite document owns it. One width and one height,
+// each 1 to 64, hold for every sprite of the set.
 struct TSprite_Set {
-    std::array<TSprite, Sprite_Count> Sprites{};  // [sprite][x][y]
+    TSprite_Store Sprites = TSprite_Store(Sprite_Count);  // [sprite][x][y]
     std::int32_t Sprite_Width = 16;
     std::int32_t Sprite_Height = 16;
     std::int32_t First_Sprite = 1;
@@ -113,8 +119,8 @@ TEditor_State& Process_State();
 // True when N names a sprite of the store (0..255).
 constexpr bool Is_Store_Sprite(std::int32_t N) { return N >= 0 && N <= Max_Sprite_Number; }
 
-// Columns and rows of the square in use that lie in the store: the size kept
-// in the settings, bounded to 0..16.
+// Columns and rows of the cells in use that lie in the store: the size kept
+// in the settings, bounded to 0..64.
 int Square_Width(const TSprite_Set& State);
 int Square_Height(const TSprite_Set& State);
 
@@ -128,8 +134,8 @@ constexpr std::int32_t Anim_Interval_For(int Anim_Speed_Position) { return 500 -
 
 // The reset, the one place that knows the start values: Mouse_State idle,
 // App_Path, the sizes, the range, the actual sprite, the cell sizes and the
-// active colour to their defaults; every cell of all 256 sprites, whatever the
-// size, transparent (Temp_Sprite is not touched); Sprites_Saved true with no
+// active colour to their defaults; every cell of all 256 sprites, all 64 x 64
+// of each whatever the size, transparent (Temp_Sprite is not touched); Sprites_Saved true with no
 // range question answered; Anim_Interval from the speed scroll bar's position.
 // Case_X, Case_Y, Anim_From, Anim_To, Anim_Frame and File_Name keep their values.
 void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position);

@@ -49,10 +49,10 @@ std::string_view Without_Blanks(std::string_view Text) {
     return Text;
 }
 
-// Sets the size and the range from a header line, "size,last" or
-// "size,last,height", and returns the last sprite number as written. A height
-// other than the size, and a size the store has no room for, are refused; a
-// last sprite number past the store is taken as 255.
+// Sets the size and the range from a header line, "width,last" or
+// "width,last,height", and returns the last sprite number as written. A width
+// or height the store has no room for is refused, and so is a width apart from
+// the height below 1; a last sprite number past the store is taken as 255.
 std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size_t Comma) {
     const std::int32_t Size = Header_Number(Without_Blanks(Line.substr(0, Comma)));
     const std::string_view Rest = Line.substr(Comma + 1);
@@ -61,11 +61,11 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
     const std::int32_t Height = Height_Comma == std::string_view::npos
                                     ? Size
                                     : Header_Number(Without_Blanks(Rest.substr(Height_Comma + 1)));
-    if (Height != Size || Size > Sprite_Cells)
+    if (Size > Sprite_Cells || Height > Sprite_Cells || (Height != Size && (Size < 1 || Height < 1)))
         throw EInOutError("\"" + State.File_Name + "\" holds sprites of " + IntToStr(Size) + " \u00D7 " +
-                          IntToStr(Height) + " cells; this editor edits square sprites of up to " +
-                          IntToStr(Sprite_Cells) + " \u00D7 " + IntToStr(Sprite_Cells) + ".");
-    State.Sprite_Height = Size;
+                          IntToStr(Height) + " cells; this editor edits sprites of up to " + IntToStr(Sprite_Cells) +
+                          " \u00D7 " + IntToStr(Sprite_Cells) + ".");
+    State.Sprite_Height = Height;
     State.Sprite_Width = Size;
     State.Last_Sprite = std::min(Last, Max_Sprite_Number);
     State.First_Sprite = 1;
@@ -209,7 +209,11 @@ void Save_File(const TEditor_State& State) {
     std::replace_if(
         Path_Line.begin(), Path_Line.end(), [](char C) { return C == '\n' || C == '\r' || C == 26; }, '?');
     Writer.Write_Line(Path_Line);
-    Writer.Write_Line(IntToStr(State.Sprite_Height) + "," + IntToStr(Count));
+    // Square sprites keep the two-number header; others name their height.
+    if (State.Sprite_Width == State.Sprite_Height)
+        Writer.Write_Line(IntToStr(State.Sprite_Height) + "," + IntToStr(Count));
+    else
+        Writer.Write_Line(IntToStr(State.Sprite_Width) + "," + IntToStr(Count) + "," + IntToStr(State.Sprite_Height));
 
     const int Width = Square_Width(State);
     const int Height = Square_Height(State);

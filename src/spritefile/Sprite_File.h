@@ -14,7 +14,8 @@
 // Writes sprites First_Sprite..Last_Sprite of State to State.File_Name:
 //   'CellWrt Generated Sprites
 //   '<File_Name>
-//   <Sprite_Height>,<number of sprites written>
+//   <Sprite_Height>,<number of sprites written> for square sprites, else
+//   <Sprite_Width>,<number of sprites written>,<Sprite_Height>
 //   one line per row, row 0 first, one character per cell.
 // The file is written beside the target under a temporary name, flushed to disk
 // and then renamed over the target, so a failure leaves the former file whole.
@@ -25,7 +26,7 @@ void Save_File(const TEditor_State& State);
 // report after a load and for checks of a file. Line numbers count every line
 // of the file from 1, comments and the header included; only the rows of the
 // last header are listed, so the list never holds more than the store's
-// 255 x 16 rows.
+// 255 x 64 rows.
 struct TRow_Place {
     std::int64_t Line = 0;    // line of the file
     std::int32_t Sprite = 0;  // sprite whose row it set, 1..255
@@ -56,9 +57,10 @@ struct TRead_Result {
 // The file's rules:
 //  - Lines whose first character is an apostrophe are comments wherever they
 //    stand. The header is the first other line whose first comma is not its
-//    first character: "size,last" or "size,last,height", blanks (spaces, tabs)
+//    first character: "width,last" or "width,last,height", blanks (spaces, tabs)
 //    around each number passed over, each number an integer as StrToInt reads
-//    it. A height must equal the size.
+//    it. Width and height are each at most 64; a width apart from the height
+//    needs both of at least 1.
 //  - Each line after a header is the next row, row 0 of sprite 1 first,
 //    Sprite_Height rows to a sprite; rows beyond the header's count go on into
 //    the following sprites, and those past sprite 255 are passed over. A later
@@ -66,7 +68,7 @@ struct TRead_Result {
 //  - In a row, the first Sprite_Width characters give the cells: a space is
 //    transparent, 0 to 7 a colour, any other character transparent as well
 //    (counted in the result); cells past a short or blank row's end are
-//    transparent. Cells outside the square of the size are left as they were,
+//    transparent. Cells outside the width and height are left as they were,
 //    and so are the sprites the file's rows do not reach.
 //  - When the text ends right after a header, or a Ctrl-Z follows it, the
 //    line read there is an empty row that sets no cell.
@@ -74,8 +76,8 @@ struct TRead_Result {
 // The read works on a copy that replaces State only when the whole file has
 // been read, so any failure leaves State exactly as it was. Raises EConvertError
 // for a header number that is not an integer; EInOutError for a file error, a
-// file without a header line, and a size above 16 or a height that differs from
-// the size.
+// file without a header line, and a width or height above 64 (or a width
+// apart from the height below 1).
 TRead_Result Read_Sprite_File(TEditor_State& State);
 
 // The information box's text after a load whose file held characters that are

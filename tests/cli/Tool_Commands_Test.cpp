@@ -60,7 +60,7 @@ TEST(Tool, Bad_Usage_Exits_With_2_And_One_Line_On_Standard_Error) {
         {"to-png", Coin},
         {"to-png", Coin, "out.png", "--scale", "0"},
         {"to-png", Coin, "out.png", "--sprites", "3-2"},
-        {"from-png", "a.png", "b.spr", "--size", "17"},
+        {"from-png", "a.png", "b.spr", "--size", "65"},
         {"from-png", "a.png", "-"},
         {"to-basic", Coin, "--name", "a\"b.spr"},
     };
@@ -188,7 +188,7 @@ TEST(Tool, Check_Reports_The_Characters_The_Reader_Loads_As_Transparent) {
 }
 
 TEST(Tool, Check_Reports_A_File_The_Editor_Refuses_As_An_Error) {
-    const TTool_Run Run = Run_Tool({"check", Source_Path("fuzz/corpus/reader/size_17.spr")});
+    const TTool_Run Run = Run_Tool({"check", Source_Path("fuzz/corpus/reader/size_65.spr")});
     EXPECT_EQ(Run.Exit, 1);
     EXPECT_TRUE(Run.Out.contains(":1: error [editor]: the editor refuses the file")) << Run.Out.toStdString();
 }

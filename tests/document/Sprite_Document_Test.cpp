@@ -248,4 +248,54 @@ TEST_F(Sprite_Document_Test, Undo_During_A_Stroke_Ends_It_And_A_Failed_Change_Is
     EXPECT_TRUE(State == Before);
 }
 
+// Loads of 64 x 64 sets keep about 4 MB each: the history drops its oldest
+// steps to stay within its bytes, and what it keeps still undoes to the
+// states recorded after each load, the clean point with them.
+TEST_F(Sprite_Document_Test, History_Is_Bounded_By_Bytes_And_Keeps_Its_Newest_Steps) {
+    constexpr int Loads = 70;
+    constexpr int Clean_At = 66;  // the clean point after this many loads
+    const auto Marker = [](int Load) { return static_cast<TColor>(0x01000000 + Load); };
+    for (int Load = 1; Load <= Loads; ++Load) {
+        Document.Change_Set(
+            QStringLiteral("Load Sprites"),
+            [&] {
+                State.Sprite_Width = State.Sprite_Height = 64;
+                for (int N = 1; N < Sprite_Count; ++N)
+                    for (auto& Column : State.Sprites[static_cast<std::size_t>(N)])
+                        Column.fill(Palette_Color(Load % 8));
+                State.Sprites[1][0][0] = Marker(Load);
+            },
+            1, [] { return 1; });
+        if (Load == Clean_At) Document.Mark_Saved();
+        EXPECT_LE(Document.History_Bytes(), TSprite_Document::History_Byte_Limit);
+    }
+    const int Kept = Document.History().count();
+    EXPECT_LT(Kept, Loads);
+    EXPECT_GT(Kept, 50);
+    EXPECT_FALSE(Document.Is_Saved());
+    EXPECT_EQ(Document.History().undoText(), QStringLiteral("Load Sprites"));
+    for (int Step = 1; Step <= Kept; ++Step) {
+        Document.History().undo();
+        const int Load = Loads - Step;
+        ASSERT_EQ(State.Sprites[1][0][0], Marker(Load)) << "after undo " << Step;
+        EXPECT_EQ(State.Sprites[200][63][63], Palette_Color(Load % 8));
+        EXPECT_EQ(Document.Is_Saved(), Load == Clean_At);
+    }
+    EXPECT_FALSE(Document.History().canUndo());
+    Document.History().setIndex(Kept);
+    EXPECT_EQ(State.Sprites[1][0][0], Marker(Loads));
+}
+
+// Strokes are small: the count bounds them, 1,000 steps at any size.
+TEST_F(Sprite_Document_Test, Strokes_Are_Bounded_By_The_Count) {
+    State.Sprite_Width = State.Sprite_Height = 64;
+    for (int Stroke = 0; Stroke < 1200; ++Stroke) {
+        Document.Begin_Stroke(QStringLiteral("Paint"), 1);
+        Document.Paint_Stroke_Cell(1 + Stroke % 3, Stroke % 64, 63, Palette_Color(Stroke % 8));
+        Document.End_Stroke();
+    }
+    EXPECT_EQ(Document.History().count(), TSprite_Document::Undo_Limit);
+    EXPECT_LE(Document.History_Bytes(), TSprite_Document::History_Byte_Limit);
+}
+
 }  // namespace

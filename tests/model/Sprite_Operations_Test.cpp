@@ -301,7 +301,7 @@ TEST_F(Sprite_Operations, Sixteen_Move_Up_Empty_The_Square) {
             }
         }
         EXPECT_TRUE(Same_Cells(Sprite(), Expected));
-        EXPECT_EQ(Check_Sprite_Pixels(*State, N), Size < 16);
+        EXPECT_EQ(Check_Sprite_Pixels(*State, N), Size < Sprite_Cells);
     }
 }
 
@@ -432,14 +432,14 @@ TEST_F(Sprite_Operations, An_Empty_Square_Changes_No_Cell) {
     EXPECT_TRUE(Same_Cells(Sprite(), Blank_Sprite()));
 }
 
-TEST_F(Sprite_Operations, A_Size_Above_16_Works_On_The_Whole_Sprite_Only) {
-    for (int Size : {17, 1000, Int32_Max}) {
+TEST_F(Sprite_Operations, A_Size_Above_64_Works_On_The_Whole_Sprite_Only) {
+    for (int Size : {65, 1000, Int32_Max}) {
         for (const TReference& Reference : References) {
             SCOPED_TRACE(std::string(Reference.Name) + " at size " + std::to_string(Size));
             SetUp();
             Set_Size(Size);
             Reference.Operation(*State, N);
-            EXPECT_TRUE(Same_Cells(Sprite(), Reference_Result(Reference, Pattern_Sprite(N), 16)));
+            EXPECT_TRUE(Same_Cells(Sprite(), Reference_Result(Reference, Pattern_Sprite(N), Sprite_Cells)));
             EXPECT_TRUE(Same_Cells(Sprite(N - 1), Pattern_Sprite(N - 1)));
             EXPECT_TRUE(Same_Cells(Sprite(N + 1), Pattern_Sprite(N + 1)));
         }

@@ -111,9 +111,11 @@ TEST(Square, Size_Is_Bounded_To_The_Store) {
         {1, 1},
         {0, 0},
         {-1, 0},
-        {17, 16},
-        {1000, 16},
-        {std::numeric_limits<std::int32_t>::max(), 16},
+        {17, 17},
+        {64, 64},
+        {65, 64},
+        {1000, 64},
+        {std::numeric_limits<std::int32_t>::max(), 64},
         {std::numeric_limits<std::int32_t>::min(), 0},
     };
     auto State = std::make_unique<TEditor_State>();
@@ -124,9 +126,9 @@ TEST(Square, Size_Is_Bounded_To_The_Store) {
         EXPECT_EQ(Square_Height(*State), Case.Square) << Case.Size;
     }
     State->Sprite_Width = 3;
-    State->Sprite_Height = 40;
+    State->Sprite_Height = 70;
     EXPECT_EQ(Square_Width(*State), 3);
-    EXPECT_EQ(Square_Height(*State), 16);
+    EXPECT_EQ(Square_Height(*State), 64);
 }
 
 }  // namespace

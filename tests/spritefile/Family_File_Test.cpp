@@ -29,6 +29,7 @@ struct TExpected_Row {
 struct TFamily_Case {
     const char* File;  // under tests/fixtures/spritefile/family
     int Size = 0;
+    int Height = 0;  // 0: the same as Size
     int Last = 0;
     // Every row the read sets; every other cell keeps its colour.
     std::vector<TExpected_Row> Rows = {};
@@ -43,6 +44,14 @@ struct TFamily_Case {
     // Lines of the rows the result lists, when the case checks them.
     std::vector<std::int64_t> Row_Lines = {};
 };
+
+// Rows 0..Height-1 of sprites 1..Sprites, each holding Cells.
+std::vector<TExpected_Row> Rows_Of(int Sprites, int Height, const std::string& Cells) {
+    std::vector<TExpected_Row> Rows;
+    for (int Sprite = 1; Sprite <= Sprites; ++Sprite)
+        for (int Y = 0; Y < Height; ++Y) Rows.push_back({Sprite, Y, Cells});
+    return Rows;
+}
 
 void PrintTo(const TFamily_Case& Case, std::ostream* Out) { *Out << Case.File; }
 
@@ -77,7 +86,8 @@ TEST_P(Family_File, Reads_Cells_Range_And_Report) {
 
     const TRead_Result Result = Read_Sprite_File(State);
     TEditor_State Expected = Former;
-    Expected.Sprite_Width = Expected.Sprite_Height = Case.Size;
+    Expected.Sprite_Width = Case.Size;
+    Expected.Sprite_Height = Case.Height == 0 ? Case.Size : Case.Height;
     Expected.First_Sprite = 1;
     Expected.Last_Sprite = Case.Last;
     for (const TExpected_Row& Row : Case.Rows) {
@@ -116,10 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .Size = 4,
                      .Last = 1,
                      .Rows = {{1, 0, "7  7"}, {1, 1, " 77 "}, {1, 2, " 77 "}, {1, 3, "7  7"}}},
-        TFamily_Case{.File = "height_unequal.spr",
-                     .Message = "\"%\" holds sprites of 13 \u00D7 19 cells; this editor edits square sprites of up "
-                                "to 16 \u00D7 16.",
-                     .Refused = true},
+        TFamily_Case{
+            .File = "height_unequal.spr", .Size = 13, .Height = 19, .Last = 2, .Rows = Rows_Of(2, 19, "7777777777777")},
         // Loaded over a store full of colour: past a short row's end and over a
         // blank row the cells are transparent; outside the square they keep
         // their colour, and so do the rows of sprite 2 the file does not reach.

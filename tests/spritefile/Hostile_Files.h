@@ -111,9 +111,10 @@ inline std::function<void(const TEditor_State&, const TEditor_State&)> Expect_He
 }
 
 // Row Y of Sprite holds the colour of Digit in all of its 16 cells.
+// The 16 cells of row Y of a 16 x 16 sprite hold Digit.
 inline void Expect_Row(const TEditor_State& State, int Sprite, int Y, char Digit) {
     const TColor Color = Color_Of(Digit);
-    for (int X = 0; X < Sprite_Cells; ++X)
+    for (int X = 0; X < 16; ++X)
         ASSERT_EQ(Cell_Of(State, Sprite, X, Y), Color) << "sprite " << Sprite << " cell (" << X << ", " << Y << ")";
 }
 
@@ -133,7 +134,10 @@ inline std::vector<THostile_File> Hostile_Files() {
          Expect_Header(INT32_MIN, 1, true)},
         {"Size_Hex_FFFFFFFF", Bytes_File("$FFFFFFFF,1\r\n" + Row_7), THostile_Outcome::Loaded,
          Expect_Header(-1, 1, true)},
-        {"Size_17", Bytes_File("17,1\r\n" + std::string(17, '7') + "\r\n"), THostile_Outcome::Refused, {}},
+        {"Size_65", Bytes_File("65,1\r\n" + std::string(65, '7') + "\r\n"), THostile_Outcome::Refused, {}},
+        {"Height_65", Bytes_File("16,1,65\r\n" + Row_7), THostile_Outcome::Refused, {}},
+        {"Height_2147483647", Bytes_File("16,1,2147483647\r\n" + Row_7), THostile_Outcome::Refused, {}},
+        {"Width_0_Height_16", Bytes_File("0,1,16\r\n" + Row_7), THostile_Outcome::Refused, {}},
         {"Size_0", Bytes_File("0,1\r\n" + Row_7 + Row_7), THostile_Outcome::Loaded, Expect_Header(0, 1, true)},
         {"Last_Sprite_100000", Bytes_File("16,100000\r\n" + Row_7), THostile_Outcome::Loaded,
          [](const TEditor_State& After, const TEditor_State&) {

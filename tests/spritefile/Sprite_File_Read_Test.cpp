@@ -160,9 +160,9 @@ void PrintTo(const TRefused_Case& Case, std::ostream* Out) { *Out << Case.Name; 
 
 const std::string No_Header = "\"%\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.";
 
-std::string Not_Square(const std::string& Width, const std::string& Height) {
+std::string Too_Large(const std::string& Width, const std::string& Height) {
     return "\"%\" holds sprites of " + Width + " \u00D7 " + Height +
-           " cells; this editor edits square sprites of up to 16 \u00D7 16.";
+           " cells; this editor edits sprites of up to 64 \u00D7 64.";
 }
 
 class Sprite_File_Refused : public testing::TestWithParam<TRefused_Case> {};
@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefused_Case{"Blank_Inside_A_Number", "2,3 4\n", true, Invalid_Integer_Message("3 4")},
                     TRefused_Case{"Letters", "a,3\n", true, Invalid_Integer_Message("a")},
                     TRefused_Case{"Empty_Last", "2,\n", true, Invalid_Integer_Message("")},
-                    TRefused_Case{"Height_Unequal", "2,3,4\n", false, Not_Square("2", "4")},
+                    TRefused_Case{"Height_65", "2,3,65\n", false, Too_Large("2", "65")},
+                    TRefused_Case{"Width_0_Apart_From_Height", "0,3,4\n", false, Too_Large("0", "4")},
                     TRefused_Case{"Height_Not_A_Number", "2,3,x\n", true, Invalid_Integer_Message("x")},
                     TRefused_Case{"Fourth_Number", "2,3,2,1\n", true, Invalid_Integer_Message("2,1")},
                     TRefused_Case{"Empty_Height", "2,3,\n", true, Invalid_Integer_Message("")},
@@ -212,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefused_Case{"Quoted_In_Utf8", "\xE9,3\n", true, Invalid_Integer_Message("\xC3\xA9")},
                     TRefused_Case{"After_Rows_Were_Read", "2,3\n07\n70\nx,1\n", true, Invalid_Integer_Message("x")},
                     TRefused_Case{"Bad_Last_After_Good_Size", "'c\n4,z\n0000\n", true, Invalid_Integer_Message("z")},
-                    TRefused_Case{"Size_17", "17,1\n", false, Not_Square("17", "17")},
-                    TRefused_Case{"Size_17_In_Hex", "07\n$11,1\n", false, Not_Square("17", "17")},
-                    TRefused_Case{"Size_17_After_A_Good_Block", "1,1\n7\n17,1\n", false, Not_Square("17", "17")}),
+                    TRefused_Case{"Size_65", "65,1\n", false, Too_Large("65", "65")},
+                    TRefused_Case{"Size_65_In_Hex", "07\n$41,1\n", false, Too_Large("65", "65")},
+                    TRefused_Case{"Size_65_After_A_Good_Block", "1,1\n7\n65,1\n", false, Too_Large("65", "65")}),
     [](const testing::TestParamInfo<TRefused_Case>& Info) { return std::string(Info.param.Name); });
 
 // A file that cannot be opened or read: EInOutError naming the path, the state

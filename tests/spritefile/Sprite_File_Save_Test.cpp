@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Settings past the store: only its sprites and cells are written.
                     TShort_Case{"Range_Past_255", 1, 254, 300, {"1,2", "3", "3"}},
                     TShort_Case{"Range_Below_0", 1, -3, 1, {"1,2", "3", "3"}},
-                    TShort_Case{"Size_Past_16", 17, 1, 1, Header_And_Rows("17,1", 16, std::string(16, '3'))}),
+                    TShort_Case{"Size_Past_64", 65, 1, 1, Header_And_Rows("65,1", 64, std::string(64, '3'))}),
     [](const testing::TestParamInfo<TShort_Case>& Info) { return std::string(Info.param.Name); });
 
 // The path in the second line is a comment whatever it holds.

@@ -220,6 +220,6 @@ TEST_F(Clipboard_Test, A_Damaged_Png_Shows_Why_And_Changes_Nothing) {
         ASSERT_EQ(Informations.size(), 1u);
         EXPECT_EQ(Informations[0], Case.Message);
         EXPECT_TRUE(State->Sprites == Before.Sprites);
-        EXPECT_EQ(Form->History().count(), 0);
+        EXPECT_EQ(Form->Document().History().count(), 0);
     }
 }

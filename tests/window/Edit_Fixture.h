@@ -96,7 +96,7 @@ protected:
     // What the user can see of the editor and what a save would write. The
     // active colour is left out: choosing it is no step.
     struct TRecord {
-        std::array<TSprite, Sprite_Count> Sprites;
+        TSprite_Store Sprites;
         std::int32_t Width, Height, First, Last, Actual;
         bool Saved;
         QString First_Field, Last_Field, Label, Title;

@@ -6,6 +6,8 @@ void TPicker_Tool::Press(const TTool_Event& Event) {
 
 void TPicker_Tool::Pick(TCell Cell) {
     const std::int32_t N = Context_.Sprite();
-    if (!Is_Store_Sprite(N) || Cell.X < 0 || Cell.Y < 0 || Cell.X >= Sprite_Cells || Cell.Y >= Sprite_Cells) return;
+    const TSprite_Set& Set = Context_.Document.State();
+    if (!Is_Store_Sprite(N) || Cell.X < 0 || Cell.Y < 0 || Cell.X >= Square_Width(Set) || Cell.Y >= Square_Height(Set))
+        return;
     Context_.Pick(Context_.Document.Sprite(N)[static_cast<std::size_t>(Cell.X)][static_cast<std::size_t>(Cell.Y)]);
 }
