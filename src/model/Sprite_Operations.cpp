@@ -1,5 +1,7 @@
 #include "model/Sprite_Operations.h"
 
+#include <algorithm>
+
 namespace {
 
 // True when (X, Y) lies in the cells in use, the set's width and height
@@ -83,9 +85,14 @@ bool Check_Sprite_Pixels(const TSprite_Set& State, std::int32_t SpriteNum) {
     if (!Is_Store_Sprite(SpriteNum)) {
         return false;
     }
-    for (const auto& Column : State.Sprites[static_cast<std::size_t>(SpriteNum)]) {
-        for (TColor Cell : Column) {
-            if (Cell != clBackground) {
+    // The cells in use, and never fewer than the top-left 16 x 16 that every
+    // set of up to 16 x 16 has always been looked at by.
+    const int W = std::max(Square_Width(State), 16);
+    const int H = std::max(Square_Height(State), 16);
+    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(SpriteNum)];
+    for (int X = 0; X < W; ++X) {
+        for (int Y = 0; Y < H; ++Y) {
+            if (Sprite[X][Y] != clBackground) {
                 return true;
             }
         }

@@ -4,11 +4,11 @@
 // flips, mirrors and rotations of the command buttons.
 //
 // They work on the cells in use (the first Sprite_Width columns and
-// Sprite_Height rows), except Clear_Sprite and Check_Sprite_Pixels, which cover
-// all 64 x 64 cells of the store. They draw nothing and change neither Actual_Sprite nor
-// Sprites_Saved. A sprite number outside 0..255 makes an operation do nothing
-// (Check_Sprite_Pixels then gives false), and no operation reads or writes a
-// cell outside Sprites and Temp_Sprite, whatever the settings hold.
+// Sprite_Height rows), except Clear_Sprite, which covers all 64 x 64 cells of
+// the store, and Check_Sprite_Pixels, which covers at least the top-left 16 x 16. They draw nothing and change neither
+// Actual_Sprite nor Sprites_Saved. A sprite number outside 0..255 makes an operation do nothing (Check_Sprite_Pixels
+// then gives false), and no operation reads or writes a cell outside Sprites and Temp_Sprite, whatever the settings
+// hold.
 
 #include "model/Variables.h"
 
@@ -18,7 +18,8 @@ void Paint_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32
 void Erase_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y);
 // All 64 x 64 cells of sprite N := clBackground.
 void Clear_Sprite(TEditor_State& State, std::int32_t N);
-// True when one of the 64 x 64 cells of sprite SpriteNum is not transparent.
+// True when a cell of sprite SpriteNum is not transparent, among the cells in
+// use and the top-left 16 x 16.
 bool Check_Sprite_Pixels(const TSprite_Set& State, std::int32_t SpriteNum);
 // The square of Source copied onto Target; Target's other cells stay.
 void Copy_Sprite(TSprite_Set& State, std::int32_t Source, std::int32_t Target);

@@ -48,6 +48,18 @@ int Square_Width(const TSprite_Set& State) { return Bounded_Size(State.Sprite_Wi
 
 int Square_Height(const TSprite_Set& State) { return Bounded_Size(State.Sprite_Height); }
 
+int Grid_Case_Size(const TSprite_Set& State) {
+    const int Cells = std::max(Square_Width(State), Square_Height(State));
+    if (Cells <= 16) return Grid_Pixels / 16;
+    if (Cells <= 32) return Grid_Pixels / 32;
+    if (Cells <= 53) return Grid_Pixels / 53;
+    return Grid_Pixels / 64;
+}
+
+int Mini_Case_Size_For(const TSprite_Set& State) {
+    return std::max(Square_Width(State), Square_Height(State)) <= 16 ? 2 : 1;
+}
+
 void Mark_Unsaved(TEditor_State& State) {
     State.Sprites_Saved = false;
     State.Range_Question_Answered = false;

@@ -124,6 +124,15 @@ constexpr bool Is_Store_Sprite(std::int32_t N) { return N >= 0 && N <= Max_Sprit
 int Square_Width(const TSprite_Set& State);
 int Square_Height(const TSprite_Set& State);
 
+// The grid is a square of Grid_Pixels; a cell takes Grid_Pixels divided by the
+// largest side of its step, rounded down: 20 pixels up to 16 cells, 10 up to
+// 32, 6 up to 53, 5 up to 64 (max(w, h) picks the step).
+constexpr int Grid_Pixels = 320;
+int Grid_Case_Size(const TSprite_Set& State);
+// The mini preview's pixels a cell: 2 up to 16 cells, 1 above, so that it
+// shows the whole sprite in at most 64 x 64 pixels.
+int Mini_Case_Size_For(const TSprite_Set& State);
+
 // Records an edit of the cells on the user's behalf: the set is no longer saved,
 // and the next range change asks again.
 void Mark_Unsaved(TEditor_State& State);

@@ -3,7 +3,7 @@
 // one section per concern, each with its handlers and their private helpers;
 // the sections follow the Main_*.cpp files:
 //   Main_Create.cpp     controls and layout, FormCreate, Initialize_All, closing
-//   Main_Draw.cpp       Clear_Screen, Redraw_Grid, Redraw_Act_Sprite, Fill_Img_ActColor
+//   Main_Draw.cpp       Fit_Views_To_Size, Clear_Screen, Redraw_Grid, Redraw_Act_Sprite, Fill_Img_ActColor
 //   Main_Pointer.cpp    painting with the pointer and the palette
 //   Main_Range.cpp      New_Settings, the range fields, the sprite scroll bar, Clear All
 //   Main_Commands.cpp   the fifteen sprite command buttons
@@ -83,7 +83,7 @@ public:
     TPanel* Pan_col6;
     TPanel* Pan_col7;
     TPanel* Panel4;
-    TImage* Img_Mini;
+    TImage* Img_Mini;  // the preview on show: Img_Mini_Small_ or, past 32 cells, Img_Mini_Large_
     TButton* Btn_Clear_This_Sprite;
     TButton* Btn_Clear_All;
     TButton* Btn_Save;
@@ -143,11 +143,17 @@ private:
 public:
     // --- Drawing (Main_Draw.cpp) ---
     void Clear_Screen();
+    // The cell sizes of the grid and the preview for the set's size, and the
+    // preview on show with the space it takes.
+    void Fit_Views_To_Size();
     void Redraw_Grid();
     void Redraw_Act_Sprite();
     void Fill_Img_ActColor();
 
 private:
+    static constexpr int Mini_Large_Pixels = 64;
+    TImage* Img_Mini_Small_ = nullptr;
+    TImage* Img_Mini_Large_ = nullptr;
     // Cell (X, Y) of the actual sprite as the store holds it, drawn on the grid
     // and in the preview: its colour, and the X mark when it is transparent.
     // Onion, when given, is the sprite whose cell shows faintly on the grid in

@@ -64,7 +64,10 @@ void TForm1::Create_Controls() {
     for (int Number = 0; Number < 8; ++Number)
         *Colour_Panels[Number] = new TPanel(Panel1, {3, 25 + 25 * Number, 25, 25}, Palette_Color(Number), true);
     Panel4 = new TPanel(Panel2, {143, 334, 41, 41}, clBlack, true);
-    Img_Mini = new TImage(Panel4, {4, 4, 32, 32});
+    Img_Mini_Small_ = new TImage(Panel4, {4, 4, 32, 32});
+    Img_Mini_Large_ = new TImage(Panel4, {4, 4, Mini_Large_Pixels, Mini_Large_Pixels});
+    Img_Mini_Large_->hide();
+    Img_Mini = Img_Mini_Small_;
     Btn_Clear_This_Sprite = new TButton(Panel2, {208, 338, 129, 25}, tr("Clear this Sprite"));
     Btn_Clear_All = new TButton(Panel5, {254, 10, 113, 24}, tr("Clear All"));
     Btn_Save = new TButton(Panel5, {135, 9, 113, 25}, tr("Save Sprites"));

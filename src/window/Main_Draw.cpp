@@ -2,6 +2,8 @@
 // active-colour box and the transparent palette entry. Drawing reads the editor
 // state and writes only pixels.
 
+#include <algorithm>
+
 #include "window/Main.h"
 
 namespace {
@@ -60,15 +62,34 @@ void TForm1::Draw_Cell(int X, int Y, const TSprite* Onion) {
     Fill_Mini_Box(X, Y, Value);
 }
 
+void TForm1::Fit_Views_To_Size() {
+    State.Case_Size = Grid_Case_Size(State);
+    State.Mini_Case_Size = Mini_Case_Size_For(State);
+    const int Mini_Pixels = std::max(Square_Width(State), Square_Height(State)) * State.Mini_Case_Size;
+    const bool Large = Mini_Pixels > 32;
+    if (Large == (Img_Mini == Img_Mini_Large_)) return;
+    // The larger preview grows its box to the left and the window downwards,
+    // into space no other control holds.
+    const int Extra = Large ? Mini_Large_Pixels - 32 : 0;
+    Img_Mini_Small_->setVisible(!Large);
+    Img_Mini_Large_->setVisible(Large);
+    Img_Mini = Large ? Img_Mini_Large_ : Img_Mini_Small_;
+    Fix_Bounds(Panel4, {143 - Extra, 334, 41 + Extra, 41 + Extra});
+    Fix_Bounds(Panel2, {8, 56, 369, 385 + Extra});
+    Fix_Bounds(Panel5, {8, 8, 593, 449 + Extra});
+    Client()->setFixedSize(608, 464 + Extra);
+}
+
 void TForm1::Clear_Screen() {
-    Img_Sprite->Canvas().Fill(0, 0, 320, 320, clBlack);
-    Img_Mini->Canvas().Fill(0, 0, 32, 32, clBlack);
+    Img_Sprite->Canvas().Fill(0, 0, Grid_Pixels, Grid_Pixels, clBlack);
+    Img_Mini->Canvas().Fill(0, 0, Img_Mini->width(), Img_Mini->height(), clBlack);
     Img_Transparent->Canvas().Fill(0, 0, 25, 25, clBackground);
     Draw_X_Mark(Img_Transparent->Canvas(), 1, 1, 24, 24);
     Fill_Img_ActColor();
 }
 
 void TForm1::Redraw_Grid() {
+    Fit_Views_To_Size();
     Clear_Screen();
     const int C = State.Case_Size;
     const int Width = Square_Width(State) * C;

@@ -131,7 +131,7 @@ void TForm1::Panel_Cell_Painted(std::int32_t N, int X, int Y) {
     if (Was_Dimmed ? Value != clBackground : Value == clBackground && !::Check_Sprite_Pixels(State, N))
         Draw_Panel_Thumbnail(Slot);
     else if (!Was_Dimmed)
-        Sprites_View->Draw_Cell(Slot, X, Y, Value);
+        Sprites_View->Draw_Cell(Slot, X, Y, Value, Square_Width(State), Square_Height(State));
 }
 
 // The frame goes to the sprite the user works on: the scroll bar's while the

@@ -301,7 +301,7 @@ TEST_F(Sprite_Operations, Sixteen_Move_Up_Empty_The_Square) {
             }
         }
         EXPECT_TRUE(Same_Cells(Sprite(), Expected));
-        EXPECT_EQ(Check_Sprite_Pixels(*State, N), Size < Sprite_Cells);
+        EXPECT_EQ(Check_Sprite_Pixels(*State, N), Size < 16);
     }
 }
 

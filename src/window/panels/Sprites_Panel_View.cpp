@@ -82,37 +82,55 @@ void TSprites_Panel_View::Fill(const QRect& Area, QRgb Value) {
     Changed(On_Image);
 }
 
+TThumb_Scale Thumb_Scale_For(int Width, int Height) {
+    const int Cells = std::max(Width, Height);
+    if (Cells <= 16) return {2, 1};
+    if (Cells <= 32) return {1, 1};
+    return {1, 2};
+}
+
 void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TSprite& Cells, int Width, int Height, bool Dimmed) {
     if (!Is_Slot(Slot)) return;
-    Width = std::clamp(Width, 0, 16);
-    Height = std::clamp(Height, 0, 16);
+    Width = std::clamp(Width, 0, Sprite_Cells);
+    Height = std::clamp(Height, 0, Sprite_Cells);
+    const TThumb_Scale Scale = Thumb_Scale_For(Width, Height);
+    const int Shown = Thumb_Size / Scale.Pixels;  // cells of the picture a side, every Step-th
     const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left, Thumb_Top);
-    // Each cell's colour is converted once and written as its 2 x 2 pixels,
+    // Each cell's colour is converted once and written as its block of pixels,
     // column by column as the sprite holds its cells.
     const QRgb Transparent = To_Rgb(clBackground);
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     QRgb* const Top_Left = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
-    for (int X = 0; X < 16; ++X) {
-        const auto& Column = Cells[static_cast<std::size_t>(X)];
-        for (int Y = 0; Y < 16; ++Y) {
+    const auto P = static_cast<std::size_t>(Scale.Pixels);
+    for (int I = 0; I < Shown; ++I) {
+        const int X = I * Scale.Step;
+        const auto& Column = Cells[static_cast<std::size_t>(std::min(X, Sprite_Cells - 1))];
+        for (int J = 0; J < Shown; ++J) {
+            const int Y = J * Scale.Step;
             QRgb Value = Panel_Background;
             if (X < Width && Y < Height) {
                 Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
                 if (Dimmed) Value = Halved(Value);
             }
-            QRgb* const Pixel = Top_Left + static_cast<std::size_t>(2 * Y) * Stride + 2 * X;
-            Pixel[0] = Pixel[1] = Pixel[Stride] = Pixel[Stride + 1] = Value;
+            QRgb* const Pixel = Top_Left + static_cast<std::size_t>(J) * P * Stride + static_cast<std::size_t>(I) * P;
+            if (P == 2)
+                Pixel[0] = Pixel[1] = Pixel[Stride] = Pixel[Stride + 1] = Value;
+            else
+                Pixel[0] = Value;
         }
     }
     Changed(QRect(Origin, QSize(Thumb_Size, Thumb_Size)));
 }
 
-void TSprites_Panel_View::Draw_Cell(int Slot, int X, int Y, TColor Color) {
-    if (!Is_Slot(Slot) || X < 0 || Y < 0 || X >= 16 || Y >= 16) return;
+void TSprites_Panel_View::Draw_Cell(int Slot, int X, int Y, TColor Color, int Width, int Height) {
+    if (!Is_Slot(Slot) || X < 0 || Y < 0 || X >= Width || Y >= Height || X >= Sprite_Cells || Y >= Sprite_Cells) return;
+    const TThumb_Scale Scale = Thumb_Scale_For(Width, Height);
+    // A cell between the ones the picture shows leaves it as it is.
+    if (X % Scale.Step != 0 || Y % Scale.Step != 0) return;
     const QPoint Origin = Slot_Rect(Slot).topLeft() +
-                          QPoint(Thumb_Left + X * Thumb_Cell_Size, Thumb_Top + Y * Thumb_Cell_Size);
-    Fill(QRect(Origin, QSize(Thumb_Cell_Size, Thumb_Cell_Size)), To_Rgb(Color));
+                          QPoint(Thumb_Left + X / Scale.Step * Scale.Pixels, Thumb_Top + Y / Scale.Step * Scale.Pixels);
+    Fill(QRect(Origin, QSize(Scale.Pixels, Scale.Pixels)), To_Rgb(Color));
 }
 
 void TSprites_Panel_View::Ring(int Slot, QRgb Value) {

@@ -43,6 +43,16 @@ constexpr int Number_Top = 42;
 // space between the pictures.
 constexpr QRgb Panel_Background = qRgb(64, 64, 64);
 
+// How a thumbnail shows a set of Width x Height cells, one scale for every
+// sprite: Pixels a side for every Step-th cell of each row and column. Up to
+// 16 cells two pixels a cell, up to 32 one pixel, up to 64 one pixel for each
+// block of 2 x 2 cells, showing its top-left cell.
+struct TThumb_Scale {
+    int Pixels;
+    int Step;
+};
+TThumb_Scale Thumb_Scale_For(int Width, int Height);
+
 class TSprites_Panel_View : public QWidget {
 public:
     explicit TSprites_Panel_View(QWidget* Parent);
@@ -52,11 +62,12 @@ public:
     void Set_Slots(int Count, int First_Number);
     int Slot_Count() const { return Count_; }
 
-    // The thumbnail of Slot: the first Width x Height cells at two pixels
-    // each, the rest of it grey. Dimmed halves every colour.
+    // The thumbnail of Slot: the first Width x Height cells, the whole sprite
+    // at the scale of Thumb_Scale_For, the rest of it grey. Dimmed halves
+    // every colour.
     void Draw_Thumbnail(int Slot, const TSprite& Cells, int Width, int Height, bool Dimmed);
-    // One cell of Slot's thumbnail in Color.
-    void Draw_Cell(int Slot, int X, int Y, TColor Color);
+    // One cell of Slot's thumbnail of a Width x Height set in Color.
+    void Draw_Cell(int Slot, int X, int Y, TColor Color, int Width, int Height);
     // Slot's frame white (On) or grey, and its mark yellow (On) or grey.
     void Set_Frame(int Slot, bool On);
     void Set_Mark(int Slot, bool On);

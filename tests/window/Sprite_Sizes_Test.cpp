@@ -1,0 +1,151 @@
+// Sets of other sizes than 16 x 16 in the window: files in the style of real
+// programs load, the grid draws them at 320 / max(w, h) pixels a cell over the
+// top-left w x h cells (black beyond, past the closing grid lines), the
+// preview shows them whole, and a save gives back the file's rows byte for
+// byte. The expected pixels come from the geometry of the grid and the
+// fixture's own characters, read here without the program's reader.
+
+#include <QFile>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Window_Fixture.h"
+#include "support/Temp_Folder.h"
+
+namespace {
+
+struct TSize_Case {
+    const char* File;  // under tests/fixtures/window/sizes
+    int Width, Height, Count;
+    int Cell_Pixels;  // of the grid
+    int Mini_Pixels;  // of the preview
+};
+
+void PrintTo(const TSize_Case& Case, std::ostream* Out) { *Out << Case.File; }
+
+// The Colour Maximite's colours of the digits, as the grid shows them.
+const std::map<char, QRgb> Digit_Colours = {
+    {'0', qRgb(0, 0, 0)},   {'1', qRgb(0, 0, 255)},   {'2', qRgb(0, 255, 0)},   {'3', qRgb(0, 255, 255)},
+    {'4', qRgb(255, 0, 0)}, {'5', qRgb(255, 0, 255)}, {'6', qRgb(255, 255, 0)}, {'7', qRgb(255, 255, 255)},
+};
+
+// The fixture's lines without their CR LF.
+std::vector<std::string> Lines_Of(const QByteArray& Bytes) {
+    std::vector<std::string> Lines;
+    for (const QByteArray& Line : Bytes.split('\n'))
+        Lines.push_back(Line.endsWith('\r') ? Line.chopped(1).toStdString() : Line.toStdString());
+    if (!Lines.empty() && Lines.back().empty()) Lines.pop_back();
+    return Lines;
+}
+
+// A grid block of a transparent cell at Cell pixels: grey top row and left
+// column, black seams right and below, the X mark's two diagonals (its second
+// line starts on the right seam, one pixel down) and teal inside.
+QRgb Transparent_Pixel(int Lx, int Ly, int Cell) {
+    if (Lx == 0 || Ly == 0) return Gray;
+    if (Lx == Cell - 1 && Ly == 1) return White;
+    if (Lx == Cell - 1 || Ly == Cell - 1) return Black;
+    if (Lx == Ly || Lx + Ly == Cell) return White;
+    return Teal;
+}
+
+class Sprite_Sizes_Test : public Window_Test, public testing::WithParamInterface<TSize_Case> {
+protected:
+    TTemp_Folder Folder;
+};
+
+TEST_P(Sprite_Sizes_Test, Loads_Draws_At_Its_Cell_Size_And_Saves_The_Same_Rows) {
+    const TSize_Case& Case = GetParam();
+    QFile Fixture(QString(CELLWRIGHT_FIXTURES "/window/sizes/") + Case.File);
+    ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = Fixture.readAll();
+    const std::vector<std::string> Lines = Lines_Of(Bytes);
+    ASSERT_EQ(Lines.size(), 3u + static_cast<std::size_t>(Case.Count * Case.Height));
+    const QString Path = Write_File(QDir(QString::fromStdString(Folder.Root().string())), Case.File, Bytes);
+
+    Dialog_Answers.push_back(Path);
+    Click(Form->Btn_Load);
+    ASSERT_TRUE(Errors.empty()) << Errors.front();
+    EXPECT_EQ(State->Sprite_Width, Case.Width);
+    EXPECT_EQ(State->Sprite_Height, Case.Height);
+    EXPECT_EQ(State->Last_Sprite, Case.Count);
+
+    for (int Sprite = 1; Sprite <= Case.Count; ++Sprite) {
+        SCOPED_TRACE("sprite " + std::to_string(Sprite));
+        Form->Scroll_Actual_Sprite->setValue(Sprite);
+        const auto Char_At = [&](int X, int Y) {
+            return Lines[3 + static_cast<std::size_t>((Sprite - 1) * Case.Height + Y)][static_cast<std::size_t>(X)];
+        };
+        const int C = Case.Cell_Pixels;
+        const int Right = Case.Width * C;
+        const int Bottom = Case.Height * C;
+        EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, [&](int X, int Y) -> QRgb {
+            if (X >= Right || Y >= Bottom)
+                return (X == Right && Y < Bottom) || (Y == Bottom && X < Right) ? Gray : Black;
+            const char Char = Char_At(X / C, Y / C);
+            const int Lx = X % C, Ly = Y % C;
+            if (Char == ' ') return Transparent_Pixel(Lx, Ly, C);
+            if (Lx == 0 || Ly == 0) return Gray;
+            // A coloured cell's seam keeps the X mark a transparent cell of the
+            // sprite shown before left there.
+            if (Lx == C - 1 && Ly == 1 && Sprite > 1) return Pixel(Form->Img_Sprite, X, Y);
+            if (Lx == C - 1 || Ly == C - 1) return Black;
+            return Digit_Colours.at(Char);
+        }));
+        const int M = Case.Mini_Pixels;
+        EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [&](int X, int Y) -> QRgb {
+            if (X >= Case.Width * M || Y >= Case.Height * M) return Black;
+            const char Char = Char_At(X / M, Y / M);
+            return Char == ' ' ? Teal : Digit_Colours.at(Char);
+        }));
+    }
+    // The preview lies inside the window and covers no other control.
+    const QRect Mini = Form->Img_Mini->geometry().translated(Form->Panel4->mapTo(Form.get(), QPoint()));
+    EXPECT_EQ(Form->Img_Mini->width(), std::max(32, std::max(Case.Width, Case.Height) * Case.Mini_Pixels));
+    EXPECT_FALSE(Mini.intersects(Form->Btn_Clear_This_Sprite->geometry().translated(
+        Form->Btn_Clear_This_Sprite->parentWidget()->mapTo(Form.get(), QPoint()))));
+    EXPECT_FALSE(Mini.intersects(
+        Form->Img_Sprite->geometry().translated(Form->Img_Sprite->parentWidget()->mapTo(Form.get(), QPoint()))));
+
+    // Saved again, the file holds the writer's two comment lines and then the
+    // fixture's header and rows, byte for byte.
+    const QString Saved = QString::fromStdString(Folder.Path("saved.spr"));
+    Dialog_Answers.push_back(Saved);
+    Click(Form->Btn_Save);
+    QFile Again(Saved);
+    ASSERT_TRUE(Again.open(QIODevice::ReadOnly));
+    const QByteArray Written = Again.readAll();
+    const QByteArray Tail = Bytes.mid(Bytes.indexOf('\n', Bytes.indexOf('\n') + 1) + 1);
+    EXPECT_TRUE(Written.startsWith("'CellWrt Generated Sprites\r\n'" + Saved.toUtf8() + "\r\n"));
+    EXPECT_EQ(Written.mid(Written.indexOf('\n', Written.indexOf('\n') + 1) + 1).toStdString(), Tail.toStdString());
+
+    // The pointer finds the cell under it at the cell size: the last cell's
+    // last pixel paints it, a pixel past it paints nothing.
+    Form->Scroll_Actual_Sprite->setValue(1);
+    Click(Form->Pan_col4);
+    const int C = Case.Cell_Pixels;
+    const int Last_X = Case.Width - 1, Last_Y = Case.Height - 1;
+    const TSprite Before = State->Sprites[1];
+    Press(Qt::LeftButton, Case.Width * C, Last_Y * C + 1);
+    Release(Qt::LeftButton, Case.Width * C, Last_Y * C + 1);
+    EXPECT_TRUE(State->Sprites[1] == Before);
+    Press(Qt::LeftButton, Case.Width * C - 1, Case.Height * C - 1);
+    Release(Qt::LeftButton, Case.Width * C - 1, Case.Height * C - 1);
+    TSprite Expected = Before;
+    Expected[static_cast<std::size_t>(Last_X)][static_cast<std::size_t>(Last_Y)] = clRed;
+    EXPECT_TRUE(State->Sprites[1] == Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Sprite_Sizes_Test,
+    testing::Values(TSize_Case{"ship_16x12.spr", 16, 12, 3, 20, 2}, TSize_Case{"coin_8x8.spr", 8, 8, 2, 20, 2},
+                    TSize_Case{"dot_1x1.spr", 1, 1, 3, 20, 2}, TSize_Case{"walker_24x12.spr", 24, 12, 4, 10, 1},
+                    TSize_Case{"boss_64x64.spr", 64, 64, 2, 5, 1}, TSize_Case{"floor_64x1.spr", 64, 1, 2, 5, 1}),
+    [](const testing::TestParamInfo<TSize_Case>& Info) {
+        std::string Name = Info.param.File;
+        return Name.substr(0, Name.find('.'));
+    });
+
+}  // namespace
