@@ -80,9 +80,9 @@ case "${1:-}" in
 
     # The whole suite again under AddressSanitizer and UBSan (the package
     # checks once are enough): any report ends its test with a failure. Only
-    # the test executables and the tool they run are built, at -O1 with line
-    # tables only, the sanitizers' usual level: every check stays, the build
-    # takes half the time.
+    # the test executables and the tool they run are built, the layers at -O1
+    # (the sanitizers' usual level) and the tests' own code unoptimised, both
+    # with line tables only: every check stays, the build takes half the time.
     cmake -S . -B build-asan -G Ninja -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF \
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
     cmake --build build-asan --parallel --target cellwright_test_suite
