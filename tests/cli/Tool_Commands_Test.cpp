@@ -115,11 +115,18 @@ TEST(Tool, Check_Reports_In_The_Compilers_Form_And_Exits_By_Severity) {
         EXPECT_TRUE(Line.contains(QRegularExpression("^.*small\\.spr:\\d+: (error|warning) \\[[a-z0-9]+\\]: .+$")))
             << Line.toStdString();
 
-    // Only the targets asked for, and the editor's own findings.
+    // Only the targets asked for; editor is the editor's own reading.
     const TTool_Run Cmm2 = Run_Tool({"check", "--target", "cmm2", Q(Small)});
     EXPECT_EQ(Cmm2.Exit, 0) << Cmm2.Out.toStdString();
-    for (const QString& Line : Cmm2.Out_Lines())
-        EXPECT_TRUE(Line.contains("[cmm2]") || Line.contains("[editor]")) << Line.toStdString();
+    for (const QString& Line : Cmm2.Out_Lines()) EXPECT_TRUE(Line.contains("[cmm2]")) << Line.toStdString();
+    const TTool_Run Editor = Run_Tool({"check", "--target", "editor", Q(Small)});
+    EXPECT_EQ(Editor.Exit, 0) << Editor.Out.toStdString();
+    EXPECT_TRUE(Editor.Out_Lines().contains(
+        Q(Small) +
+        ":2: warning [editor]: the header counts 1 sprite of 8 rows, the file holds 2 rows (0 whole sprites)"))
+        << Editor.Out.toStdString();
+    for (const QString& Line : Editor.Out_Lines()) EXPECT_TRUE(Line.contains("[editor]")) << Line.toStdString();
+    EXPECT_EQ(Run_Tool({"check", "--target", ",", Q(Small)}).Exit, 2);
 
     const TTool_Run Missing = Run_Tool({"check", Q(Clean), Q(Folder.Path("none.spr"))});
     EXPECT_EQ(Missing.Exit, 2);
@@ -155,7 +162,7 @@ TEST(Tool, Check_Json_Names_A_File_It_Cannot_Read_And_Reports_A_Missing_Header_O
     const std::string Headerless = Folder.Path("rows.spr");
     Write_Bytes(Headerless, "'rows without a header\r\n7777\r\n");
     const std::string Missing = Folder.Path("none.spr");
-    const TTool_Run Run = Run_Tool({"check", "--format", "json", "--target", "cmm1", Q(Headerless), Q(Missing)});
+    const TTool_Run Run = Run_Tool({"check", "--format", "json", "--target", "editor,cmm1", Q(Headerless), Q(Missing)});
     EXPECT_EQ(Run.Exit, 2);
     EXPECT_EQ(Run.Err_Lines().size(), 1) << Run.Errors();
     const QJsonArray Files = QJsonDocument::fromJson(Run.Out).object()["files"].toArray();
@@ -180,8 +187,8 @@ TEST(Tool, Check_Reports_The_Characters_The_Reader_Loads_As_Transparent) {
     const std::string Path = Folder.Path("letters.spr");
     // Two blocks: the reader counts what is no colour in both.
     Write_Bytes(Path, "4,1\r\n12x4\r\n    \r\n    \r\n    \r\n4,1\r\nyy  \r\n");
-    const TTool_Run Run = Run_Tool({"check", "--target", "cmm2", Q(Path)});
-    EXPECT_EQ(Run.Exit, 1);  // cmm2 reads space and 0 to 7 only
+    const TTool_Run Run = Run_Tool({"check", "--target", "editor,cmm2", Q(Path)});
+    EXPECT_EQ(Run.Exit, 0);  // the Colour Maximite 2 reads an x as transparent too
     EXPECT_TRUE(Run.Out_Lines().contains(Q(Path) + ":2: warning [editor]: 'x' at column 3 is no colour: the editor "
                                                    "loads it as transparent (3 in the rows)"))
         << Run.Out.toStdString();
