@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -43,49 +44,6 @@ const std::array<TLoader_Rules, 3> Rules = {{
     {TLoader::Cmm2, "cmm2", "The Colour Maximite 2", THeader_Form::Scanf, 64, "Maximum of 64 sprites", 255,
      "Line is too long", 4, false, Shows_Table(false, 0), Cmm2_Names},
 }};
-
-// The interpreter's line input over the file's bytes.
-class TLine_Input {
-public:
-    TLine_Input(std::string_view Bytes_, const TLoader_Rules& Rules_) : Bytes(Bytes_), Rules(Rules_) {}
-    bool At_End() const { return Next >= Bytes.size(); }
-    // The line the next read starts on.
-    int Line() const { return Line_Number; }
-    // The next line; false, with the line's number in Too_Long_Line, when it
-    // is longer than the loader's buffer.
-    bool Read(std::string& Text) {
-        Text.clear();
-        Start_Line = Line_Number;
-        while (Next < Bytes.size()) {
-            const auto C = static_cast<unsigned char>(Bytes[Next++]);
-            if (C == 0 || C == '\r') continue;
-            if (C == '\n') {
-                ++Line_Number;
-                break;
-            }
-            if (C == '\t') {
-                do {
-                    Text += ' ';
-                } while (Text.size() % static_cast<std::size_t>(Rules.Tab_Stop) != 0 &&
-                         Text.size() <= static_cast<std::size_t>(Rules.Longest_Line));
-            } else if (C == '\b') {
-                if (!Text.empty()) Text.pop_back();
-                continue;
-            } else {
-                Text += static_cast<char>(C);
-            }
-            if (Text.size() > static_cast<std::size_t>(Rules.Longest_Line)) return false;
-        }
-        return true;
-    }
-    int Start_Line = 1;  // the line of the last read
-
-private:
-    std::string_view Bytes;
-    const TLoader_Rules& Rules;
-    std::size_t Next = 0;
-    int Line_Number = 1;
-};
 
 struct TNumber {
     std::optional<std::int64_t> Value;
@@ -258,27 +216,113 @@ const TLoader_Rules& Rules_Of(TLoader Loader) {
     return Rules[0];
 }
 
+TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Line) {
+    // The bytes the line input drops or acts on.
+    static constexpr std::array<bool, 256> Changed_Byte = [] {
+        std::array<bool, 256> Table{};
+        Table[0] = Table['\b'] = Table['\t'] = Table['\r'] = true;
+        return Table;
+    }();
+    const auto Longest = static_cast<std::size_t>(Longest_Line);
+    All.reserve(Bytes.size() / 16 + 1);
+    std::size_t Next = 0;
+    int Line_Number = 1;
+    while (Next < Bytes.size()) {
+        TLine Line;
+        Line.Line = Line_Number;
+        // Most lines hold none of the bytes the line input changes: they are
+        // taken as they stand.
+        const void* Found = std::memchr(Bytes.data() + Next, '\n', Bytes.size() - Next);
+        const std::size_t End = Found ? static_cast<std::size_t>(static_cast<const char*>(Found) - Bytes.data())
+                                      : Bytes.size();
+        std::size_t Stop = End;
+        if (Stop > Next && Bytes[Stop - 1] == '\r') --Stop;
+        bool Plain = Stop - Next <= Longest;
+        for (std::size_t I = Next; Plain && I < Stop; ++I) Plain = !Changed_Byte[static_cast<unsigned char>(Bytes[I])];
+        if (Plain) {
+            Line.Text = Bytes.substr(Next, Stop - Next);
+            Next = End < Bytes.size() ? End + 1 : End;
+            if (Found) ++Line_Number;
+            Line.Ends_Text = Next >= Bytes.size();
+            All.push_back(Line);
+            continue;
+        }
+        std::string& Text = Owned.emplace_back();
+        while (Next < Bytes.size()) {
+            const auto C = static_cast<unsigned char>(Bytes[Next++]);
+            if (C == 0 || C == '\r') continue;
+            if (C == '\n') {
+                ++Line_Number;
+                break;
+            }
+            if (C == '\t') {
+                do {
+                    Text += ' ';
+                } while (Text.size() % static_cast<std::size_t>(Tab_Stop) != 0 && Text.size() <= Longest);
+            } else if (C == '\b') {
+                if (!Text.empty()) Text.pop_back();
+                continue;
+            } else {
+                Text += static_cast<char>(C);
+            }
+            if (Text.size() > Longest) {
+                // Any loader that reads this line stops there: none reads past it.
+                Line.Too_Long = true;
+                All.push_back(Line);
+                return;
+            }
+        }
+        Line.Text = Text;
+        Line.Ends_Text = Next >= Bytes.size();
+        All.push_back(Line);
+    }
+    End_Line = Line_Number;
+}
+
 TLoad Load_As(const TLoader_Rules& Rules, std::string_view Bytes) {
+    return Load_As(Rules, TLoader_Text(Bytes, Rules.Tab_Stop, Rules.Longest_Line));
+}
+
+TLoad Load_As(const TLoader_Rules& Rules, const TLoader_Text& Text) {
     TLoad Load;
-    TLine_Input Input(Bytes, Rules);
-    std::string Line;
+    const std::vector<TLoader_Text::TLine>& Lines = Text.Lines();
+    std::size_t Next = 0;
+    // The file's end: what the interpreter's end-of-file test says before a read.
+    const auto At_End = [&] { return Next == Lines.size() || (Next > 0 && Lines[Next - 1].Ends_Text); };
+    std::string_view Line;
+    int Start_Line = 1;
+    Load.Roles.reserve(Lines.size());
     const auto Take_Role = [&](TLine_Role Role) {
-        const auto Index = static_cast<std::size_t>(Input.Start_Line - 1);
+        const auto Index = static_cast<std::size_t>(Start_Line - 1);
         if (Load.Roles.size() <= Index) Load.Roles.resize(Index + 1);
         Load.Roles[Index] = Role;
     };
+    // Reads the next line; at the end an empty one, as the line input gives.
+    bool Read_Any = false;
     const auto Read_Line = [&] {
-        if (Input.Read(Line)) return true;
+        if (At_End()) {
+            Line = {};
+            Start_Line = Lines.empty() ? 1 : Text.Last_Line();
+            Read_Any = false;
+            return true;
+        }
+        const TLoader_Text::TLine& Got = Lines[Next++];
+        Start_Line = Got.Line;
+        Read_Any = true;
+        if (!Got.Too_Long) {
+            Line = Got.Text;
+            return true;
+        }
         Load.End = TLoad::Stopped;
         Load.Error = Rules.Long_Line_Error;
-        Load.End_Line = Input.Start_Line;
+        Load.End_Line = Start_Line;
         return false;
     };
     // The header: the first line that does not begin with an apostrophe.
     do {
         if (!Read_Line()) return Load;
     } while (!Line.empty() && Line[0] == '\'');
-    Load.Header_Line = Input.Start_Line;
+    Load.Header_Line = Start_Line;
     Load.Header = Line;
     const THeader_Read Header = Rules.Header == THeader_Form::Blanks_And_Commas ? Split_Header(Line)
                                                                                 : Scanf_Header(Line);
@@ -310,23 +354,30 @@ TLoad Load_As(const TLoader_Rules& Rules, std::string_view Bytes) {
     const auto Width = static_cast<int>(Header.Width);
     const auto Height = static_cast<int>(Header.Height);
     Load.Sprites.resize(static_cast<std::size_t>(Rules.Sprite_Limit) + 1);
-    for (std::int64_t Id = Load.Start; !Input.At_End() && Id <= Load.Start + Header.Count; ++Id) {
+    for (std::int64_t Id = Load.Start; !At_End() && Id <= Load.Start + Header.Count; ++Id) {
         TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(Id)];
         Sprite.Created = true;
         Sprite.Width = Width;
         Sprite.Height = Height;
         Sprite.Cells.resize(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
-        Sprite.First_Line = Input.Line();
+        Sprite.First_Line = Lines[Next].Line;
         for (int Y = 0; Y < Height; ++Y) {
             do {
                 if (!Read_Line()) return Load;
             } while (!Line.empty() && Line[0] == '\'');
-            if (!Input.At_End() || !Line.empty() || Input.Start_Line < Input.Line())
+            if (Read_Any)
                 Take_Role({TLine_Role::Row_Line, static_cast<std::int16_t>(Id), static_cast<std::int16_t>(Y)});
-            for (int X = 0; X < Width; ++X) {
-                const auto Byte = X < static_cast<int>(Line.size()) ? static_cast<unsigned char>(Line[X]) : ' ';
-                Sprite.Cells[static_cast<std::size_t>(Y * Width + X)] = Rules.Shows[Byte];
+            std::int8_t* Row = Sprite.Cells.data() + static_cast<std::size_t>(Y) * static_cast<std::size_t>(Width);
+            const int Given = std::min(Width, static_cast<int>(Line.size()));
+            std::uint8_t Above_7 = 0;
+            for (int X = 0; X < Given; ++X) {
+                const std::int8_t Shown = Rules.Shows[static_cast<unsigned char>(Line[static_cast<std::size_t>(X)])];
+                Row[X] = Shown;
+                Above_7 |= static_cast<std::uint8_t>(Shown >= 8);
             }
+            // Short rows are padded with spaces.
+            std::fill(Row + Given, Row + Width, Rules.Shows[' ']);
+            Sprite.Other_Colours = Sprite.Other_Colours || Above_7 != 0 || Rules.Shows[' '] >= 8;
         }
     }
     return Load;

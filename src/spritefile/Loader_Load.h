@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,7 @@ struct TLoaded_Sprite {
     int Height = 0;
     int First_Line = 0;              // the line its first read began on (a row, or a comment before one)
     std::vector<std::int8_t> Cells;  // row by row, Shows values
+    bool Other_Colours = false;      // a cell shows a colour above 7
 };
 
 struct TLoad {
@@ -77,6 +79,29 @@ struct TLoad {
     std::vector<TLine_Role> Roles;        // what each line (index: line - 1) was
 };
 
+// The lines of a file as the interpreter's line input reads them, for every
+// loader whose tab stop and line length are these.
+class TLoader_Text {
+public:
+    TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Line);
+    struct TLine {
+        std::string_view Text;
+        int Line = 0;            // the line it starts on
+        bool Ends_Text = false;  // no byte is left after it
+        bool Too_Long = false;   // longer than the buffer: the last line
+    };
+    const std::vector<TLine>& Lines() const { return All; }
+    // The line the text ends on (one past the last LF).
+    int Last_Line() const { return End_Line; }
+
+private:
+    std::vector<TLine> All;
+    std::deque<std::string> Owned;  // lines the line input changed
+    int End_Line = 1;
+};
+
 // Loads Bytes as Rules say. Widths and heights above 256 are not followed
 // past the header (End is then Not_Followed).
 TLoad Load_As(const TLoader_Rules& Rules, std::string_view Bytes);
+// The same over lines already split.
+TLoad Load_As(const TLoader_Rules& Rules, const TLoader_Text& Text);

@@ -123,13 +123,42 @@ struct TEditor_Reading {
     std::vector<TLine_Role> Roles;
     // The line whose row each cell of the store holds last, by sprite and row.
     std::vector<std::array<int, Sprite_Cells>> Row_Line;
+    // What each cell of sprites 1..Last shows, in the loaders' terms, row by row.
+    std::vector<std::int8_t> Shows;
+    int Touched = 0;  // the last sprite whose cells the read set
 };
 
 // What an editor cell shows, in the loaders' terms.
-std::int8_t Editor_Shows(TColor Color) {
+// Cells are many and of every colour, where a search through the palette
+// would cost a mispredicted branch on most of them: the top bits of a value's
+// four bytes, gathered into four bits, tell the nine palette values apart, as
+// the writer finds a cell's character.
+constexpr std::size_t Color_Slot(TColor Color) { return ((Color & 0x80808080u) * 0x00204081u) >> 28; }
+
+struct TShows_Slot {
+    TColor Color = 0;
+    std::int8_t Shows = Shows_Transparent;
+};
+
+constexpr std::array<TShows_Slot, 16> Shows_Slots = [] {
+    std::array<TShows_Slot, 16> Table{};
+    for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) Table[Slot].Color = Slot == 0 ? 0x80000000u : 0;
     for (int Number = 0; Number < 8; ++Number)
-        if (Palette_Color(Number) == Color) return static_cast<std::int8_t>(Number);
-    return Shows_Transparent;
+        Table[Color_Slot(Palette_Color(Number))] = {Palette_Color(Number), static_cast<std::int8_t>(Number)};
+    Table[Color_Slot(clBackground)] = {clBackground, Shows_Transparent};
+    return Table;
+}();
+
+constexpr bool Palette_Has_Own_Slots() {
+    for (int Number = 0; Number < 8; ++Number)
+        if (Shows_Slots[Color_Slot(Palette_Color(Number))].Color != Palette_Color(Number)) return false;
+    return Shows_Slots[Color_Slot(clBackground)].Color == clBackground;
+}
+static_assert(Palette_Has_Own_Slots(), "two palette values share a slot");
+
+std::int8_t Editor_Shows(TColor Color) {
+    const TShows_Slot& Slot = Shows_Slots[Color_Slot(Color)];
+    return Slot.Color == Color ? Slot.Shows : Shows_Transparent;
 }
 
 constexpr std::array<const char*, 8> Editor_Names = {"black", "blue",   "green",  "cyan",
@@ -310,7 +339,6 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     // Sprites both have, whose cells differ.
     std::vector<bool> Differs(static_cast<std::size_t>(Limit) + 1);
     bool Any = false, Other_Colours = false;
-    std::int64_t Cells = 0;
     for (int S = 1; S <= std::min(Editor.Last, Limit); ++S) {
         if (!Created(S)) continue;
         const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
@@ -318,14 +346,13 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             Differs[static_cast<std::size_t>(S)] = Any = true;
             continue;
         }
-        for (int Y = 0; Y < Sprite.Height; ++Y)
-            for (int X = 0; X < Sprite.Width; ++X) {
-                const std::int8_t Loaded = Sprite.Cells[static_cast<std::size_t>(Y * Sprite.Width + X)];
-                if (Loaded == Editor_Cell(Editor, S, X, Y)) continue;
-                Differs[static_cast<std::size_t>(S)] = Any = true;
-                Other_Colours = Other_Colours || Loaded >= 8;
-                ++Cells;
-            }
+        if (std::memcmp(Sprite.Cells.data(),
+                        &Editor.Shows[static_cast<std::size_t>((S - 1) * Editor.Size * Editor.Size)],
+                        Sprite.Cells.size()) == 0)
+            continue;
+        Differs[static_cast<std::size_t>(S)] = Any = true;
+        // The editor has no colour above 7: such a cell always differs.
+        Other_Colours = Other_Colours || Sprite.Other_Colours;
     }
     if (!Any) return;
     const auto In_Differing = [&](TLine_Role Role) {
@@ -334,7 +361,6 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     };
     const int Lines = static_cast<int>(std::max(Editor.Roles.size(), Load.Roles.size()));
     const TSeverity Severity = Other_Colours ? TSeverity::Error : TSeverity::Warning;
-    const std::string Count = Cells > 1 ? "; " + Text_Of(Cells) + " cells differ" : "";
     for (int L = 1; L <= Lines; ++L) {
         const TLine_Role Edited = Role_At(Editor.Roles, L);
         const TLine_Role Loaded = Role_At(Load.Roles, L);
@@ -351,7 +377,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
                                           : 0;
             Out.Add(L, Severity,
                     Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Editor, S, X, Y)) + " (row " +
-                        Text_Of(Y + 1) + " of sprite " + Text_Of(S) + Count + ")");
+                        Text_Of(Y + 1) + " of sprite " + Text_Of(S) + ")");
             return;
         }
         if (Edited.Kind != TLine_Role::Header_Line && Loaded.Kind != TLine_Role::Header_Line && !In_Differing(Edited) &&
@@ -378,7 +404,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             What += ", where the editor's header is line " + Text_Of(Editor.Header_Line);
         else
             What += ", which the editor does not read as a row";
-        Out.Add(L, Severity, What + (Cells > 1 ? " (" + Text_Of(Cells) + " cells differ)" : ""));
+        Out.Add(L, Severity, What);
         return;
     }
 }
@@ -386,8 +412,6 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
 TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, TEditor_State& Scratch,
                                std::optional<TRead_Result>& Result) {
     TEditor_Reading Editor;
-    for (TSprite& Sprite : Scratch.Sprites)
-        for (auto& Column : Sprite) Column.fill(clBackground);
     Scratch.File_Name = Path;
     Result = Read_Sprite_Text(Scratch, Bytes, &Editor.Roles);
     Editor.Read = true;
@@ -395,14 +419,31 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
     Editor.Header_Line = static_cast<int>(Result->Header_Line);
     Editor.Size = Scratch.Sprite_Width;
     Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
+    Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);
+    Editor.Shows.resize(static_cast<std::size_t>(std::max(Editor.Last, 0) * Editor.Size * Editor.Size));
+    std::size_t Cell = 0;
+    for (int S = 1; S <= Editor.Last; ++S)
+        for (int Y = 0; Y < Editor.Size; ++Y)
+            for (int X = 0; X < Editor.Size; ++X)
+                Editor.Shows[Cell++] = Editor_Shows(Scratch.Sprites[static_cast<std::size_t>(
+                    S)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
     Editor.Row_Line.assign(Sprite_Count, {});
     for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
         const TLine_Role Role = Editor.Roles[L];
-        if (Role.Kind == TLine_Role::Row_Line && Is_Store_Sprite(Role.Sprite) && Role.Row < Sprite_Cells)
+        if (Role.Kind == TLine_Role::Row_Line && Is_Store_Sprite(Role.Sprite) && Role.Row < Sprite_Cells) {
             Editor.Row_Line[static_cast<std::size_t>(Role.Sprite)][static_cast<std::size_t>(Role.Row)] =
                 static_cast<int>(L) + 1;
+            Editor.Touched = std::max<int>(Editor.Touched, Role.Sprite);
+        }
     }
     return Editor;
+}
+
+// Makes the sprites a read set transparent again, so that the next file's
+// read starts from a store of transparent cells, as a fresh state's.
+void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
+    for (int S = 1; S <= Editor.Touched; ++S)
+        for (auto& Column : Scratch.Sprites[static_cast<std::size_t>(S)]) Column.fill(clBackground);
 }
 
 }  // namespace
@@ -519,17 +560,26 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
             Findings.push_back(
                 {Lines.Header_Line, TSeverity::Error, Editor_Target, "the editor refuses the file: " + Refusal});
     }
+    // The loaders whose line input is alike read the same lines: they are split once.
+    std::optional<TLoader_Text> Text;
+    int Text_Tab_Stop = 0, Text_Longest = 0;
     for (const TLoader Loader : Targets.Loaders) {
         TFindings Out(Loader_Name(Loader));
         if (Loader == TLoader::Cmm1) {
             Cmm1_Findings(Lines, Out);
         } else {
             const TLoader_Rules& Rules = Rules_Of(Loader);
-            Compare_Load(Rules, Load_As(Rules, Bytes), Editor, Bytes, Out);
+            if (!Text || Text_Tab_Stop != Rules.Tab_Stop || Text_Longest != Rules.Longest_Line) {
+                Text.emplace(Bytes, Rules.Tab_Stop, Rules.Longest_Line);
+                Text_Tab_Stop = Rules.Tab_Stop;
+                Text_Longest = Rules.Longest_Line;
+            }
+            Compare_Load(Rules, Load_As(Rules, *Text), Editor, Bytes, Out);
         }
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
     }
+    if (Editor.Read) Clear_Touched(Scratch, Editor);
     std::stable_sort(Findings.begin(), Findings.end(),
                      [](const TFinding& A, const TFinding& B) { return A.Line < B.Line; });
     return Findings;

@@ -88,7 +88,7 @@ struct TCheck_Targets {
 
 // The findings of the file Path, whose bytes are Bytes, in the order of their
 // lines: the editor's own reading (through the reader itself, into Scratch,
-// whose sprites it clears first), and where each loader of Targets reads the
+// whose cells must be transparent, as a fresh state's, and are left so), and where each loader of Targets reads the
 // file differently from the editor, or refuses it.
 std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_view Bytes, const TCheck_Targets& Targets,
                                         TEditor_State& Scratch);

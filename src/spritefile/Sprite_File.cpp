@@ -258,6 +258,7 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
 
 TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, std::vector<TLine_Role>* Roles) {
     TText_Lines Reader(Bytes);
+    if (Roles != nullptr) Roles->reserve(Bytes.size() / 16);
     return Read_Lines(State, Reader, Roles);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "sysutils/SysUtils.h"
@@ -20,13 +21,27 @@ constexpr char Ctrl_Z = 26;
     throw EInOutError(std::string(Action) + " \"" + Path + "\": " + std::strerror(Error_Number) + ".");
 }
 
-// Offset of the first LF, CR or Ctrl-Z in Text from From, or its size.
+// Offset of the first LF, CR or Ctrl-Z in Text from From, or its size. Eight
+// bytes are tested at once for any byte below 27, which all three are and
+// which ordinary text rarely holds; only then are they looked at singly.
 std::size_t Find_Break(std::string_view Text, std::size_t From) {
-    for (std::size_t I = From; I < Text.size(); ++I) {
-        const char C = Text[I];
-        if (C == LF || C == CR || C == Ctrl_Z) return I;
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    std::size_t I = From;
+    for (;;) {
+        while (I + 8 <= Text.size()) {
+            std::uint64_t Word;
+            std::memcpy(&Word, Text.data() + I, 8);
+            if (((Word - Ones * 27) & ~Word & Highs) != 0) break;
+            I += 8;
+        }
+        const std::size_t Stop = std::min(I + 8, Text.size());
+        for (; I < Stop; ++I) {
+            const char C = Text[I];
+            if (C == LF || C == CR || C == Ctrl_Z) return I;
+        }
+        if (I == Text.size()) return I;
     }
-    return Text.size();
 }
 
 }  // namespace
