@@ -280,8 +280,11 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     ASSERT_EQ(Run.Exit, 0) << Run.Errors();
     EXPECT_TRUE(Run.Out.contains("\r\n"));
     const QStringList Lines = QString::fromUtf8(Run.Out).split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_TRUE(Lines.contains("OPEN \"a_long_n.spr\" FOR OUTPUT AS #1")) << Run.Out.toStdString();
-    EXPECT_TRUE(Lines.contains("SPRITE LOAD \"a_long_n.spr\"")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  OPEN \"a_long_n.tmp\" FOR OUTPUT AS #10")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  RENAME \"a_long_n.tmp\" AS \"a_long_n.spr\"")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  SPRITE LOAD \"a_long_n.spr\", 1")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  RESTORE CW_Data_a_long_n")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("CW_Data_a_long_n:")) << Run.Out.toStdString();
     for (const QString& Line : Lines) {
         EXPECT_LT(Line.size(), 255) << Line.toStdString();
         EXPECT_FALSE(Line.contains(QRegularExpression("^\\s*\\d"))) << "a line number: " << Line.toStdString();
@@ -290,7 +293,7 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     // The program reads as many items as it carries, and they make a file
     // that the reader reads into the same cells.
     const QStringList Items = Data_Items(Lines);
-    EXPECT_TRUE(Lines.contains("FOR SPRLINE = 1 TO " + QString::number(Items.size())));
+    EXPECT_TRUE(Lines.contains("  FOR CW_N = 1 TO " + QString::number(Items.size())));
     const std::string Rebuilt = Folder.Path("rebuilt.spr");
     Write_Bytes(Rebuilt, (Items.join("\r\n") + "\r\n").toStdString());
     EXPECT_EQ(First_Store_Difference(*Read_State(Rebuilt), *Read_State(Coin.toStdString())), "");
@@ -299,7 +302,34 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     const std::string Out = Folder.Path("coin.bas");
     const TTool_Run Named = Run_Tool({"to-basic", Coin, "-o", Q(Out), "--name", "COIN.SPR"});
     ASSERT_EQ(Named.Exit, 0) << Named.Errors();
-    EXPECT_TRUE(QByteArray::fromStdString(Read_Bytes(Out)).contains("SPRITE LOAD \"COIN.SPR\"\r\n"));
+    EXPECT_TRUE(QByteArray::fromStdString(Read_Bytes(Out)).contains("SPRITE LOAD \"COIN.SPR\", 1\r\n"));
+}
+
+TEST(Tool, To_Basic_Keeps_To_What_The_Target_Loads) {
+    TTemp_Folder Folder;
+    const std::string Set = Folder.Path("many.spr");
+    std::string Text = "'many\r\n2,255\r\n";
+    for (int Row = 0; Row < 2 * 255; ++Row) Text += "12\r\n";
+    Write_Bytes(Set, Text);
+    const TTool_Run Linux = Run_Tool({"to-basic", Q(Set), "--target", "mmb4l"});
+    EXPECT_EQ(Linux.Exit, 1);
+    EXPECT_EQ(Linux.Err_Lines(),
+              QStringList{"cellwright-tool: " + Q(Set) +
+                          ": carries 255 sprites, and SPRITE LOAD on MMBasic for Linux loads at most 254 from sprite "
+                          "1; pick a part with --sprites A-B, such as --sprites 1-254"});
+    EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--target", "mmb4l", "--sprites", "2-255"}).Exit, 0);
+    const TTool_Run Cmm2 = Run_Tool({"to-basic", Q(Set), "--sprites", "64-126"});
+    ASSERT_EQ(Cmm2.Exit, 0) << Cmm2.Errors();
+    EXPECT_TRUE(Cmm2.Out.contains("\"2,63\"")) << Cmm2.Out.toStdString();
+    EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--target", "picomite", "--sprites", "1-64"}).Exit, 1);
+    EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--sprites", "9-3"}).Exit, 2);
+
+    // The array form loads without a file, where SPRITE LOADARRAY is.
+    const TTool_Run Array = Run_Tool({"to-basic", Coin, "--target", "picomite", "--form", "array"});
+    ASSERT_EQ(Array.Exit, 0) << Array.Errors();
+    EXPECT_TRUE(Array.Out.contains("    SPRITE LOADARRAY CW_N, 16, 16, CW_C()\r\n")) << Array.Out.toStdString();
+    EXPECT_FALSE(Array.Out.contains("OPEN "));
+    EXPECT_EQ(Run_Tool({"to-basic", Coin, "--target", "mmb4l", "--form", "array"}).Exit, 2);
 }
 
 }  // namespace
