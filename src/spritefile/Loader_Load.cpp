@@ -280,11 +280,13 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
 }
 
 TLoad Load_As(const TLoader_Rules& Rules, std::string_view Bytes) {
-    return Load_As(Rules, TLoader_Text(Bytes, Rules.Tab_Stop, Rules.Longest_Line));
+    return Load_As(Rules, std::make_shared<const TLoader_Text>(Bytes, Rules.Tab_Stop, Rules.Longest_Line));
 }
 
-TLoad Load_As(const TLoader_Rules& Rules, const TLoader_Text& Text) {
+TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Shared) {
     TLoad Load;
+    Load.Text = Shared;
+    const TLoader_Text& Text = *Shared;
     const std::vector<TLoader_Text::TLine>& Lines = Text.Lines();
     std::size_t Next = 0;
     // The file's end: what the interpreter's end-of-file test says before a read.
@@ -294,8 +296,11 @@ TLoad Load_As(const TLoader_Rules& Rules, const TLoader_Text& Text) {
     Load.Roles.reserve(Lines.size());
     const auto Take_Role = [&](TLine_Role Role) {
         const auto Index = static_cast<std::size_t>(Start_Line - 1);
-        if (Load.Roles.size() <= Index) Load.Roles.resize(Index + 1);
-        Load.Roles[Index] = Role;
+        if (Load.Roles.size() < Index) Load.Roles.resize(Index);
+        if (Load.Roles.size() == Index)
+            Load.Roles.push_back(Role);
+        else
+            Load.Roles[Index] = Role;
     };
     // Reads the next line; at the end an empty one, as the line input gives.
     bool Read_Any = false;
@@ -359,7 +364,7 @@ TLoad Load_As(const TLoader_Rules& Rules, const TLoader_Text& Text) {
         Sprite.Created = true;
         Sprite.Width = Width;
         Sprite.Height = Height;
-        Sprite.Cells.resize(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
+        Sprite.Rows.reserve(static_cast<std::size_t>(Height));
         Sprite.First_Line = Lines[Next].Line;
         for (int Y = 0; Y < Height; ++Y) {
             do {
@@ -367,17 +372,7 @@ TLoad Load_As(const TLoader_Rules& Rules, const TLoader_Text& Text) {
             } while (!Line.empty() && Line[0] == '\'');
             if (Read_Any)
                 Take_Role({TLine_Role::Row_Line, static_cast<std::int16_t>(Id), static_cast<std::int16_t>(Y)});
-            std::int8_t* Row = Sprite.Cells.data() + static_cast<std::size_t>(Y) * static_cast<std::size_t>(Width);
-            const int Given = std::min(Width, static_cast<int>(Line.size()));
-            std::uint8_t Above_7 = 0;
-            for (int X = 0; X < Given; ++X) {
-                const std::int8_t Shown = Rules.Shows[static_cast<unsigned char>(Line[static_cast<std::size_t>(X)])];
-                Row[X] = Shown;
-                Above_7 |= static_cast<std::uint8_t>(Shown >= 8);
-            }
-            // Short rows are padded with spaces.
-            std::fill(Row + Given, Row + Width, Rules.Shows[' ']);
-            Sprite.Other_Colours = Sprite.Other_Colours || Above_7 != 0 || Rules.Shows[' '] >= 8;
+            Sprite.Rows.push_back(Line);
         }
     }
     return Load;

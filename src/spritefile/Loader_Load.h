@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,29 +57,6 @@ struct TLoader_Rules {
 // The rules of a loader; Cmm1 has none (its file form is the editor's own).
 const TLoader_Rules& Rules_Of(TLoader Loader);
 
-// The sprite the loader made of the file.
-struct TLoaded_Sprite {
-    bool Created = false;
-    int Width = 0;
-    int Height = 0;
-    int First_Line = 0;              // the line its first read began on (a row, or a comment before one)
-    std::vector<std::int8_t> Cells;  // row by row, Shows values
-    bool Other_Colours = false;      // a cell shows a colour above 7
-};
-
-struct TLoad {
-    enum TEnd : std::uint8_t { Loaded, Stopped, Crashed, Not_Followed };
-    TEnd End = Loaded;
-    std::string Error;  // the machine's message when Stopped
-    int End_Line = 0;   // the line of an error or a crash
-    int Header_Line = 0;
-    std::string Header;  // the header line as the loader read it
-    std::int64_t Count = 0;
-    int Start = 1;
-    std::vector<TLoaded_Sprite> Sprites;  // by sprite number
-    std::vector<TLine_Role> Roles;        // what each line (index: line - 1) was
-};
-
 // The lines of a file as the interpreter's line input reads them, for every
 // loader whose tab stop and line length are these.
 class TLoader_Text {
@@ -100,8 +78,40 @@ private:
     int End_Line = 1;
 };
 
+// The sprite the loader made of the file.
+struct TLoaded_Sprite {
+    bool Created = false;
+    int Width = 0;
+    int Height = 0;
+    int First_Line = 0;  // the line its first read began on (a row, or a comment before one)
+    // The text of each row as the line input gave it (within the file's bytes
+    // or the load's own copy); a row shows Shows of its first Width
+    // characters, padded with spaces.
+    std::vector<std::string_view> Rows;
+    // What cell (X, Y) shows.
+    std::int8_t Cell(const TLoader_Rules& Rules, int X, int Y) const {
+        const std::string_view Row = Rows[static_cast<std::size_t>(Y)];
+        return Rules.Shows[static_cast<unsigned char>(
+            static_cast<std::size_t>(X) < Row.size() ? Row[static_cast<std::size_t>(X)] : ' ')];
+    }
+};
+
+struct TLoad {
+    enum TEnd : std::uint8_t { Loaded, Stopped, Crashed, Not_Followed };
+    TEnd End = Loaded;
+    std::string Error;  // the machine's message when Stopped
+    int End_Line = 0;   // the line of an error or a crash
+    int Header_Line = 0;
+    std::string Header;  // the header line as the loader read it
+    std::int64_t Count = 0;
+    int Start = 1;
+    std::vector<TLoaded_Sprite> Sprites;       // by sprite number
+    std::vector<TLine_Role> Roles;             // what each line (index: line - 1) was
+    std::shared_ptr<const TLoader_Text> Text;  // the lines the rows stand in
+};
+
 // Loads Bytes as Rules say. Widths and heights above 256 are not followed
 // past the header (End is then Not_Followed).
 TLoad Load_As(const TLoader_Rules& Rules, std::string_view Bytes);
 // The same over lines already split.
-TLoad Load_As(const TLoader_Rules& Rules, const TLoader_Text& Text);
+TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Text);

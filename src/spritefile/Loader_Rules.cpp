@@ -32,7 +32,11 @@ void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t 
     }
     const std::size_t Count = std::min(Row.size(), Columns);
     std::size_t Not_Colours = 0;
-    for (std::size_t X = 0; X < Count; ++X) Not_Colours += !Editor_Colour[static_cast<unsigned char>(Row[X])];
+    for (std::size_t X = 0; X < Count; ++X) {
+        const auto Byte = static_cast<unsigned char>(Row[X]);
+        Not_Colours += !Editor_Colour[Byte];
+        Lines.Used_Bytes[Byte] = true;
+    }
     if (Not_Colours == 0) return;
     TChar_Use& Use = Lines.No_Colour;
     if (Use.Count == 0) {
@@ -126,6 +130,8 @@ struct TEditor_Reading {
     // What each cell of sprites 1..Last shows, in the loaders' terms, row by row.
     std::vector<std::int8_t> Shows;
     int Touched = 0;  // the last sprite whose cells the read set
+    // The bytes the rows hold within the size.
+    const std::array<bool, 256>* Used_Bytes = nullptr;
 };
 
 // What an editor cell shows, in the loaders' terms.
@@ -202,11 +208,25 @@ bool Same_Size(const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite) {
 }
 
 // The first column (from 0) where row Y of sprite S differs, or -1.
-int First_Different_Cell(const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite, int S, int Y) {
+int First_Different_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite, int S,
+                         int Y) {
     if (!Same_Size(Editor, Sprite)) return 0;
-    for (int X = 0; X < Sprite.Width; ++X)
-        if (Sprite.Cells[static_cast<std::size_t>(Y * Sprite.Width + X)] != Editor_Cell(Editor, S, X, Y)) return X;
+    const std::string_view Row = Sprite.Rows[static_cast<std::size_t>(Y)];
+    const std::int8_t* Edited = &Editor.Shows[static_cast<std::size_t>(((S - 1) * Editor.Size + Y) * Editor.Size)];
+    const int Given = std::min(Sprite.Width, static_cast<int>(Row.size()));
+    for (int X = 0; X < Given; ++X)
+        if (Rules.Shows[static_cast<unsigned char>(Row[static_cast<std::size_t>(X)])] != Edited[X]) return X;
+    for (int X = Given; X < Sprite.Width; ++X)
+        if (Rules.Shows[' '] != Edited[X]) return X;
     return -1;
+}
+
+// Whether sprite S differs, row by row until the first difference.
+bool Sprite_Differs(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite, int S) {
+    if (!Same_Size(Editor, Sprite)) return true;
+    for (int Y = 0; Y < Sprite.Height; ++Y)
+        if (First_Different_Cell(Rules, Editor, Sprite, S, Y) >= 0) return true;
+    return false;
 }
 
 std::string Sprite_Range(int First, int Last) {
@@ -346,14 +366,13 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             Differs[static_cast<std::size_t>(S)] = Any = true;
             continue;
         }
-        if (std::memcmp(Sprite.Cells.data(),
-                        &Editor.Shows[static_cast<std::size_t>((S - 1) * Editor.Size * Editor.Size)],
-                        Sprite.Cells.size()) == 0)
-            continue;
+        if (!Sprite_Differs(Rules, Editor, Sprite, S)) continue;
         Differs[static_cast<std::size_t>(S)] = Any = true;
-        // The editor has no colour above 7: such a cell always differs.
-        Other_Colours = Other_Colours || Sprite.Other_Colours;
     }
+    // The editor has no colour above 7: a row character that shows one in
+    // the loader makes a cell that differs.
+    for (std::size_t Byte = 0; Byte < 256 && Any && !Other_Colours; ++Byte)
+        Other_Colours = (*Editor.Used_Bytes)[Byte] && Rules.Shows[Byte] >= 8;
     if (!Any) return;
     const auto In_Differing = [&](TLine_Role Role) {
         return Role.Kind == TLine_Role::Row_Line && Role.Sprite >= 1 && Role.Sprite <= Limit &&
@@ -370,11 +389,9 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             if (Y >= Sprite_Cells || Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] != L)
                 continue;
             const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
-            const int X = First_Different_Cell(Editor, Sprite, S, Y);
+            const int X = First_Different_Cell(Rules, Editor, Sprite, S, Y);
             if (X < 0) continue;
-            const std::int8_t Shown = Same_Size(Editor, Sprite)
-                                          ? Sprite.Cells[static_cast<std::size_t>(Y * Sprite.Width + X)]
-                                          : 0;
+            const std::int8_t Shown = Same_Size(Editor, Sprite) ? Sprite.Cell(Rules, X, Y) : 0;
             Out.Add(L, Severity,
                     Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Editor, S, X, Y)) + " (row " +
                         Text_Of(Y + 1) + " of sprite " + Text_Of(S) + ")");
@@ -413,7 +430,7 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
                                std::optional<TRead_Result>& Result) {
     TEditor_Reading Editor;
     Scratch.File_Name = Path;
-    Result = Read_Sprite_Text(Scratch, Bytes, &Editor.Roles);
+    Result = Read_Sprite_Text(Scratch, Bytes, &Editor.Roles, true);
     Editor.Read = true;
     Editor.State = &Scratch;
     Editor.Header_Line = static_cast<int>(Result->Header_Line);
@@ -548,8 +565,12 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
     std::string Refusal;
     try {
         Editor = Editor_Reading(Path, Bytes, Scratch, Result);
+        Editor.Used_Bytes = &Lines.Used_Bytes;
     } catch (const Exception& Error) {
         Refusal = Error.Message();
+        // The read stopped part way, in place: the cells it set go back.
+        for (TSprite& Sprite : Scratch.Sprites)
+            for (auto& Column : Sprite) Column.fill(clBackground);
     }
     if (Targets.Editor) {
         Findings = Editor_Findings(Lines, Result ? &*Result : nullptr);
@@ -561,7 +582,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
                 {Lines.Header_Line, TSeverity::Error, Editor_Target, "the editor refuses the file: " + Refusal});
     }
     // The loaders whose line input is alike read the same lines: they are split once.
-    std::optional<TLoader_Text> Text;
+    std::shared_ptr<const TLoader_Text> Text;
     int Text_Tab_Stop = 0, Text_Longest = 0;
     for (const TLoader Loader : Targets.Loaders) {
         TFindings Out(Loader_Name(Loader));
@@ -570,11 +591,11 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
         } else {
             const TLoader_Rules& Rules = Rules_Of(Loader);
             if (!Text || Text_Tab_Stop != Rules.Tab_Stop || Text_Longest != Rules.Longest_Line) {
-                Text.emplace(Bytes, Rules.Tab_Stop, Rules.Longest_Line);
+                Text = std::make_shared<const TLoader_Text>(Bytes, Rules.Tab_Stop, Rules.Longest_Line);
                 Text_Tab_Stop = Rules.Tab_Stop;
                 Text_Longest = Rules.Longest_Line;
             }
-            Compare_Load(Rules, Load_As(Rules, *Text), Editor, Bytes, Out);
+            Compare_Load(Rules, Load_As(Rules, Text), Editor, Bytes, Out);
         }
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());

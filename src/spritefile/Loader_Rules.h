@@ -64,7 +64,8 @@ struct TSprite_Lines {
     std::int64_t Long_Rows = 0;     // rows with characters past the size
     int First_Long_Row_Line = 0;
     // Within the first Size characters of each row:
-    TChar_Use No_Colour;  // neither space nor 0 to 7
+    TChar_Use No_Colour;                 // neither space nor 0 to 7
+    std::array<bool, 256> Used_Bytes{};  // the bytes they hold
 };
 
 // Scans the file at Path through the editor's text layer. Raises EInOutError

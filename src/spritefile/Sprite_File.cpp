@@ -188,14 +188,22 @@ void Save_File(const TEditor_State& State) {
 
 namespace {
 
+// Reads into Target, which is State itself or a copy that replaces it only
+// once the whole file has been read.
 template <typename TLines>
-TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, std::vector<TLine_Role>* Roles) {
-    auto Read = std::make_unique<TEditor_State>(State);
+TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, std::vector<TLine_Role>* Roles, bool In_Place) {
+    std::unique_ptr<TEditor_State> Copy;
+    if (!In_Place) Copy = std::make_unique<TEditor_State>(State);
+    TEditor_State* const Read = In_Place ? &State : Copy.get();
     TRead_Result Result;
     const auto Take_Role = [&](std::int64_t Line_Number, TLine_Role Role) {
         if (Roles == nullptr) return;
-        if (Roles->size() < static_cast<std::size_t>(Line_Number)) Roles->resize(static_cast<std::size_t>(Line_Number));
-        (*Roles)[static_cast<std::size_t>(Line_Number - 1)] = Role;
+        const auto Index = static_cast<std::size_t>(Line_Number - 1);
+        if (Roles->size() < Index) Roles->resize(Index);
+        if (Roles->size() == Index)
+            Roles->push_back(Role);
+        else
+            (*Roles)[Index] = Role;
     };
     bool Header_Seen = false;
     std::int64_t Line_Number = 0;
@@ -245,7 +253,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, std::vector<TLine_
     if (!Header_Seen)
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
-    State = *Read;
+    if (!In_Place) State = *Read;
     return Result;
 }
 
@@ -253,13 +261,14 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, std::vector<TLine_
 
 TRead_Result Read_Sprite_File(TEditor_State& State) {
     TText_Reader Reader(State.File_Name);
-    return Read_Lines(State, Reader, nullptr);
+    return Read_Lines(State, Reader, nullptr, false);
 }
 
-TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, std::vector<TLine_Role>* Roles) {
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, std::vector<TLine_Role>* Roles,
+                              bool In_Place) {
     TText_Lines Reader(Bytes);
     if (Roles != nullptr) Roles->reserve(Bytes.size() / 16);
-    return Read_Lines(State, Reader, Roles);
+    return Read_Lines(State, Reader, Roles, In_Place);
 }
 
 std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {

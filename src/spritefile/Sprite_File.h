@@ -88,7 +88,10 @@ struct TLine_Role {
 
 // Read_Sprite_File over Bytes, the whole content of State.File_Name already
 // read, for the checker; with Roles, the role of each line (index: line - 1).
-TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, std::vector<TLine_Role>* Roles = nullptr);
+// In_Place reads straight into State, for a state that is scratch: a failure
+// then leaves it part read.
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, std::vector<TLine_Role>* Roles = nullptr,
+                              bool In_Place = false);
 
 // The information box's text after a load whose file held characters that are
 // no colour, naming Path; empty when Result counts none.

@@ -58,8 +58,7 @@ std::vector<std::string> Loaded_Lines(const TLoad& Load) {
         Lines.push_back("SPRITE " + std::to_string(S));
         for (int Y = 0; Y < Sprite.Height; ++Y) {
             std::string Row;
-            for (int X = 0; X < Sprite.Width; ++X)
-                Row += Shown_Char(Sprite.Cells[static_cast<std::size_t>(Y * Sprite.Width + X)]);
+            for (int X = 0; X < Sprite.Width; ++X) Row += Shown_Char(Sprite.Cell(Rules_Of(TLoader::Mmb4l), X, Y));
             Lines.push_back(Row);
         }
     }
