@@ -21,10 +21,10 @@ namespace {
 
 const char* Severity_Name(TSeverity Severity) { return Severity == TSeverity::Error ? "error" : "warning"; }
 
-QString Finding_Line(const QString& File, const TFinding& Finding) {
-    return QString("%1%2: %3 [%4]: %5")
-        .arg(File, Finding.Line > 0 ? ":" + QString::number(Finding.Line) : QString(), Severity_Name(Finding.Severity),
-             QString::fromStdString(Finding.Target), QString::fromStdString(Finding.Message));
+// "FILE:LINE: severity [target]: message" and a line end, in UTF-8.
+std::string Finding_Line(const std::string& File, const TFinding& Finding) {
+    return File + (Finding.Line > 0 ? ":" + std::to_string(Finding.Line) : std::string()) + ": " +
+           Severity_Name(Finding.Severity) + " [" + Finding.Target + "]: " + Finding.Message + "\n";
 }
 
 QJsonObject Finding_Json(const TFinding& Finding) {
@@ -37,6 +37,12 @@ QJsonObject Finding_Json(const TFinding& Finding) {
 void Print(const QString& Text) {
     const QByteArray Bytes = Text.toUtf8();
     std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stdout);
+}
+
+// Writes Text out and empties it.
+void Print_Text(std::string& Text) {
+    std::fwrite(Text.data(), 1, Text.size(), stdout);
+    Text.clear();
 }
 
 }  // namespace
@@ -92,31 +98,36 @@ int Run_Check(const QStringList& Arguments) {
 
     bool Any_Error = false;
     bool Unreadable = false;
+    const bool Json = Format == "json";
     QJsonArray Files;
+    // The text lines of all files, written out in large pieces.
+    std::string Text;
     const auto Read = std::make_unique<TEditor_State>();
     for (const QString& File : Parser.positionalArguments()) {
-        QJsonObject Entry{{"file", File}};
+        const std::string Path = File.toStdString();
+        QJsonObject Entry;
+        if (Json) Entry["file"] = File;
         try {
-            const std::string Path = File.toStdString();
             const std::vector<TFinding> Findings = Check_Sprite_Text(Path, Read_Whole_File(Path), Targets, *Read);
             QJsonArray Json_Findings;
-            QString Text;
             for (const TFinding& Finding : Findings) {
                 Any_Error = Any_Error || Finding.Severity == TSeverity::Error;
-                if (Format == "text")
-                    Text += Finding_Line(File, Finding) + '\n';
-                else
+                if (Json)
                     Json_Findings.append(Finding_Json(Finding));
+                else
+                    Text += Finding_Line(Path, Finding);
             }
-            if (Format == "text") Print(Text);
-            Entry["findings"] = Json_Findings;
+            if (Json) Entry["findings"] = Json_Findings;
         } catch (const Exception& Error) {
+            Print_Text(Text);
             Print_Error(File, Error.Message());
-            Entry["error"] = QString::fromStdString(Error.Message());
+            if (Json) Entry["error"] = QString::fromStdString(Error.Message());
             Unreadable = true;
         }
-        Files.append(Entry);
+        if (Json) Files.append(Entry);
+        if (Text.size() >= 64 * 1024) Print_Text(Text);
     }
-    if (Format == "json") Print(QString::fromUtf8(QJsonDocument(QJsonObject{{"files", Files}}).toJson()));
+    Print_Text(Text);
+    if (Json) Print(QString::fromUtf8(QJsonDocument(QJsonObject{{"files", Files}}).toJson()));
     return Unreadable ? Exit_Usage : Any_Error ? Exit_Failed : Exit_Ok;
 }

@@ -238,9 +238,14 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
         std::size_t Stop = End;
         if (Stop > Next && Bytes[Stop - 1] == '\r') --Stop;
         bool Plain = Stop - Next <= Longest;
-        for (std::size_t I = Next; Plain && I < Stop; ++I) Plain = !Changed_Byte[static_cast<unsigned char>(Bytes[I])];
+        bool Ctrl_Z = false;
+        for (std::size_t I = Next; Plain && I < Stop; ++I) {
+            Plain = !Changed_Byte[static_cast<unsigned char>(Bytes[I])];
+            Ctrl_Z = Ctrl_Z || Bytes[I] == 26;
+        }
         if (Plain) {
             Line.Text = Bytes.substr(Next, Stop - Next);
+            Line.As_Read = !Ctrl_Z;
             Next = End < Bytes.size() ? End + 1 : End;
             if (Found) ++Line_Number;
             Line.Ends_Text = Next >= Bytes.size();
@@ -358,13 +363,16 @@ TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Sh
     }
     const auto Width = static_cast<int>(Header.Width);
     const auto Height = static_cast<int>(Header.Height);
-    Load.Sprites.resize(static_cast<std::size_t>(Rules.Sprite_Limit) + 1);
+    Load.Sprites.resize(static_cast<std::size_t>(Load.Start + Header.Count) + 1);
+    const auto Rows = static_cast<std::size_t>(Header.Count + 1) * static_cast<std::size_t>(Height);
+    Load.Row_Text.reserve(Rows);
+    Load.Row_Line.reserve(Rows);
     for (std::int64_t Id = Load.Start; !At_End() && Id <= Load.Start + Header.Count; ++Id) {
         TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(Id)];
         Sprite.Created = true;
         Sprite.Width = Width;
         Sprite.Height = Height;
-        Sprite.Rows.reserve(static_cast<std::size_t>(Height));
+        Sprite.First_Row = Load.Row_Text.size();
         Sprite.First_Line = Lines[Next].Line;
         for (int Y = 0; Y < Height; ++Y) {
             do {
@@ -372,7 +380,9 @@ TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Sh
             } while (!Line.empty() && Line[0] == '\'');
             if (Read_Any)
                 Take_Role({TLine_Role::Row_Line, static_cast<std::int16_t>(Id), static_cast<std::int16_t>(Y)});
-            Sprite.Rows.push_back(Line);
+            Load.Row_Text.push_back(Line);
+            Load.Row_Line.push_back(Read_Any ? Start_Line : 0);
+            Sprite.Rows_As_Read = Sprite.Rows_As_Read && (!Read_Any || Lines[Next - 1].As_Read);
         }
     }
     return Load;

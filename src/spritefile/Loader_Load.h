@@ -67,6 +67,7 @@ public:
         int Line = 0;            // the line it starts on
         bool Ends_Text = false;  // no byte is left after it
         bool Too_Long = false;   // longer than the buffer: the last line
+        bool As_Read = false;    // the line's own bytes, unchanged, without a Ctrl-Z
     };
     const std::vector<TLine>& Lines() const { return All; }
     // The line the text ends on (one past the last LF).
@@ -83,17 +84,9 @@ struct TLoaded_Sprite {
     bool Created = false;
     int Width = 0;
     int Height = 0;
-    int First_Line = 0;  // the line its first read began on (a row, or a comment before one)
-    // The text of each row as the line input gave it (within the file's bytes
-    // or the load's own copy); a row shows Shows of its first Width
-    // characters, padded with spaces.
-    std::vector<std::string_view> Rows;
-    // What cell (X, Y) shows.
-    std::int8_t Cell(const TLoader_Rules& Rules, int X, int Y) const {
-        const std::string_view Row = Rows[static_cast<std::size_t>(Y)];
-        return Rules.Shows[static_cast<unsigned char>(
-            static_cast<std::size_t>(X) < Row.size() ? Row[static_cast<std::size_t>(X)] : ' ')];
-    }
+    int First_Line = 0;         // the line its first read began on (a row, or a comment before one)
+    std::size_t First_Row = 0;  // its first row in TLoad::Row_Text and TLoad::Row_Line
+    bool Rows_As_Read = true;   // every row is its line's own bytes (TLoader_Text::TLine::As_Read)
 };
 
 struct TLoad {
@@ -108,6 +101,20 @@ struct TLoad {
     std::vector<TLoaded_Sprite> Sprites;       // by sprite number
     std::vector<TLine_Role> Roles;             // what each line (index: line - 1) was
     std::shared_ptr<const TLoader_Text> Text;  // the lines the rows stand in
+    // The text of each row of the sprites as the line input gave it; a row
+    // shows Shows of its first Width characters, padded with spaces.
+    std::vector<std::string_view> Row_Text;
+    std::vector<int> Row_Line;  // the line of each row; 0 for one read at the end of the file
+    std::string_view Row(const TLoaded_Sprite& Sprite, int Y) const {
+        return Row_Text[Sprite.First_Row + static_cast<std::size_t>(Y)];
+    }
+    // What cell (X, Y) of Sprite shows.
+    std::int8_t Cell(const TLoader_Rules& Rules, const TLoaded_Sprite& Sprite, int X, int Y) const {
+        const std::string_view Text_Of_Row = Row(Sprite, Y);
+        const char Byte = static_cast<std::size_t>(X) < Text_Of_Row.size() ? Text_Of_Row[static_cast<std::size_t>(X)]
+                                                                           : ' ';
+        return Rules.Shows[static_cast<unsigned char>(Byte)];
+    }
 };
 
 // Loads Bytes as Rules say. Widths and heights above 256 are not followed

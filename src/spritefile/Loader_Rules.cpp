@@ -115,6 +115,40 @@ void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
                   First_Char(Lines.No_Colour) + ": this loader reads only space and 0 to 7" + Times(Lines.No_Colour));
 }
 
+// Gathers the facts of TSprite_Lines line by line.
+class TLines_Scan {
+public:
+    explicit TLines_Scan(TSprite_Lines& Lines_) : Lines(Lines_) {}
+    void Other(int Number) { Lines.Line_Count = Number; }
+    void Header(int Number, std::string_view Line) {
+        Lines.Line_Count = Number;
+        if (Lines.Header_Line != 0) {
+            if (Lines.Second_Header_Line == 0) Lines.Second_Header_Line = Number;
+            return;
+        }
+        const std::size_t Comma = Header_Comma(Line);
+        Lines.Header_Line = Number;
+        const std::string_view After = Line.substr(Comma + 1);
+        Lines.Size = Try_Header_Number(Line.substr(0, Comma));
+        Lines.Count = Try_Header_Number(After.substr(0, After.find(',')));
+        Counted = Counted_Rows(Lines);
+        Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
+    }
+    void Row(int Number, std::string_view Line) {
+        Lines.Line_Count = Number;
+        if (Lines.Second_Header_Line != 0) return;
+        const std::int64_t Row = Lines.Rows++;
+        if (Row + 1 == Counted) Lines.Last_Counted_Row_Line = Number;
+        if (Row == Counted) Lines.First_Extra_Row_Line = Number;
+        Scan_Row(Lines, Line, Number, Columns);
+    }
+
+private:
+    TSprite_Lines& Lines;
+    std::int64_t Counted = 0;
+    std::size_t Columns = 0;
+};
+
 // ---- The loaders that load the file by their rules ----
 
 // The editor's reading of a file, as the loaders' readings are compared with it.
@@ -127,8 +161,6 @@ struct TEditor_Reading {
     std::vector<TLine_Role> Roles;
     // The line whose row each cell of the store holds last, by sprite and row.
     std::vector<std::array<int, Sprite_Cells>> Row_Line;
-    // What each cell of sprites 1..Last shows, in the loaders' terms, row by row.
-    std::vector<std::int8_t> Shows;
     int Touched = 0;  // the last sprite whose cells the read set
     // The bytes the rows hold within the size.
     const std::array<bool, 256>* Used_Bytes = nullptr;
@@ -166,6 +198,14 @@ std::int8_t Editor_Shows(TColor Color) {
     const TShows_Slot& Slot = Shows_Slots[Color_Slot(Color)];
     return Slot.Color == Color ? Slot.Shows : Shows_Transparent;
 }
+
+// What the editor's cell of each row character shows, in the loaders' terms.
+constexpr std::array<std::int8_t, 256> Editor_Char_Shows = [] {
+    std::array<std::int8_t, 256> Table{};
+    for (std::size_t Byte = 0; Byte < Table.size(); ++Byte)
+        Table[Byte] = Byte >= '0' && Byte <= '7' ? static_cast<std::int8_t>(Byte - '0') : Shows_Transparent;
+    return Table;
+}();
 
 constexpr std::array<const char*, 8> Editor_Names = {"black", "blue",   "green",  "cyan",
                                                      "red",   "purple", "yellow", "white"};
@@ -208,24 +248,28 @@ bool Same_Size(const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite) {
 }
 
 // The first column (from 0) where row Y of sprite S differs, or -1.
-int First_Different_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite, int S,
-                         int Y) {
+int First_Different_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoad& Load,
+                         const TLoaded_Sprite& Sprite, int S, int Y) {
     if (!Same_Size(Editor, Sprite)) return 0;
-    const std::string_view Row = Sprite.Rows[static_cast<std::size_t>(Y)];
-    const std::int8_t* Edited = &Editor.Shows[static_cast<std::size_t>(((S - 1) * Editor.Size + Y) * Editor.Size)];
+    const std::string_view Row = Load.Row(Sprite, Y);
+    const TSprite& Cells = Editor.State->Sprites[static_cast<std::size_t>(S)];
+    const auto Edited = [&](int X) {
+        return Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+    };
     const int Given = std::min(Sprite.Width, static_cast<int>(Row.size()));
     for (int X = 0; X < Given; ++X)
-        if (Rules.Shows[static_cast<unsigned char>(Row[static_cast<std::size_t>(X)])] != Edited[X]) return X;
+        if (Rules.Shows[static_cast<unsigned char>(Row[static_cast<std::size_t>(X)])] != Edited(X)) return X;
     for (int X = Given; X < Sprite.Width; ++X)
-        if (Rules.Shows[' '] != Edited[X]) return X;
+        if (Rules.Shows[' '] != Edited(X)) return X;
     return -1;
 }
 
 // Whether sprite S differs, row by row until the first difference.
-bool Sprite_Differs(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite, int S) {
+bool Sprite_Differs(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoad& Load,
+                    const TLoaded_Sprite& Sprite, int S) {
     if (!Same_Size(Editor, Sprite)) return true;
     for (int Y = 0; Y < Sprite.Height; ++Y)
-        if (First_Different_Cell(Rules, Editor, Sprite, S, Y) >= 0) return true;
+        if (First_Different_Cell(Rules, Editor, Load, Sprite, S, Y) >= 0) return true;
     return false;
 }
 
@@ -336,7 +380,10 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     if (!Editor.Read) return;
     const std::string Machine = Rules.Machine;
     const int Limit = Rules.Sprite_Limit;
-    const auto Created = [&](int S) { return S <= Limit && Load.Sprites[static_cast<std::size_t>(S)].Created; };
+    const auto Created = [&](int S) {
+        return S <= Limit && static_cast<std::size_t>(S) < Load.Sprites.size() &&
+               Load.Sprites[static_cast<std::size_t>(S)].Created;
+    };
     // Sprites of the editor's range the loader does not create.
     int First_Missing = 0, Last_Missing = 0;
     for (int S = 1; S <= Editor.Last; ++S)
@@ -356,6 +403,9 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
         Out.Warning(From, Machine + " loads an extra sprite " + Text_Of(S) + " from line " + Text_Of(From));
         break;
     }
+    bool Chars_Agree = true;
+    for (std::size_t Byte = 0; Byte < 256 && Chars_Agree; ++Byte)
+        Chars_Agree = !(*Editor.Used_Bytes)[Byte] || Rules.Shows[Byte] == Editor_Char_Shows[Byte];
     // Sprites both have, whose cells differ.
     std::vector<bool> Differs(static_cast<std::size_t>(Limit) + 1);
     bool Any = false, Other_Colours = false;
@@ -366,7 +416,16 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             Differs[static_cast<std::size_t>(S)] = Any = true;
             continue;
         }
-        if (!Sprite_Differs(Rules, Editor, Sprite, S)) continue;
+        // A sprite whose rows the loader takes from the lines the editor takes
+        // them from, whose characters it shows alike, is the editor's.
+        if (Chars_Agree && Sprite.Rows_As_Read && Same_Size(Editor, Sprite)) {
+            bool Same_Lines = true;
+            for (int Y = 0; Y < Sprite.Height && Same_Lines; ++Y)
+                Same_Lines = Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] ==
+                             Load.Row_Line[Sprite.First_Row + static_cast<std::size_t>(Y)];
+            if (Same_Lines) continue;
+        }
+        if (!Sprite_Differs(Rules, Editor, Load, Sprite, S)) continue;
         Differs[static_cast<std::size_t>(S)] = Any = true;
     }
     // The editor has no colour above 7: a row character that shows one in
@@ -389,9 +448,9 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             if (Y >= Sprite_Cells || Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] != L)
                 continue;
             const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
-            const int X = First_Different_Cell(Rules, Editor, Sprite, S, Y);
+            const int X = First_Different_Cell(Rules, Editor, Load, Sprite, S, Y);
             if (X < 0) continue;
-            const std::int8_t Shown = Same_Size(Editor, Sprite) ? Sprite.Cell(Rules, X, Y) : 0;
+            const std::int8_t Shown = Same_Size(Editor, Sprite) ? Load.Cell(Rules, Sprite, X, Y) : 0;
             Out.Add(L, Severity,
                     Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Editor, S, X, Y)) + " (row " +
                         Text_Of(Y + 1) + " of sprite " + Text_Of(S) + ")");
@@ -426,24 +485,40 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     }
 }
 
+// The reader's lines as the checker keeps them: the role of each line, and the
+// facts of the editor's rules, in the one pass of the reader.
+class TCheck_Observer : public TRead_Observer {
+public:
+    TCheck_Observer(std::vector<TLine_Role>& Roles_, TSprite_Lines& Lines_) : Roles(Roles_), Scan(Lines_) {}
+    void Line_Read(std::int64_t Number, std::string_view Text, TLine_Role Role) override {
+        const auto Line = static_cast<int>(Number);
+        if (Roles.size() + 1 < static_cast<std::size_t>(Line)) Roles.resize(static_cast<std::size_t>(Line) - 1);
+        Roles.push_back(Role);
+        switch (Role.Kind) {
+        case TLine_Role::Other_Line: Scan.Other(Line); break;
+        case TLine_Role::Header_Line: Scan.Header(Line, Text); break;
+        case TLine_Role::Row_Line: Scan.Row(Line, Text); break;
+        }
+    }
+
+private:
+    std::vector<TLine_Role>& Roles;
+    TLines_Scan Scan;
+};
+
 TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, TEditor_State& Scratch,
-                               std::optional<TRead_Result>& Result) {
+                               std::optional<TRead_Result>& Result, TSprite_Lines& Lines) {
     TEditor_Reading Editor;
     Scratch.File_Name = Path;
-    Result = Read_Sprite_Text(Scratch, Bytes, &Editor.Roles, true);
+    Editor.Roles.reserve(Bytes.size() / 16);
+    TCheck_Observer Observer(Editor.Roles, Lines);
+    Result = Read_Sprite_Text(Scratch, Bytes, &Observer, true);
     Editor.Read = true;
     Editor.State = &Scratch;
     Editor.Header_Line = static_cast<int>(Result->Header_Line);
     Editor.Size = Scratch.Sprite_Width;
     Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
     Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);
-    Editor.Shows.resize(static_cast<std::size_t>(std::max(Editor.Last, 0) * Editor.Size * Editor.Size));
-    std::size_t Cell = 0;
-    for (int S = 1; S <= Editor.Last; ++S)
-        for (int Y = 0; Y < Editor.Size; ++Y)
-            for (int X = 0; X < Editor.Size; ++X)
-                Editor.Shows[Cell++] = Editor_Shows(Scratch.Sprites[static_cast<std::size_t>(
-                    S)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
     Editor.Row_Line.assign(Sprite_Count, {});
     for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
         const TLine_Role Role = Editor.Roles[L];
@@ -483,33 +558,23 @@ std::optional<TLoader> Loader_Named(std::string_view Name) {
 
 TSprite_Lines Scan_Sprite_Text(std::string_view Bytes) {
     TSprite_Lines Lines;
+    TLines_Scan Scan(Lines);
     TText_Lines Reader(Bytes);
-    std::int64_t Counted = 0;
-    std::size_t Columns = 0;
+    int Number = 0;
     while (!Reader.At_End()) {
         const std::string_view Line = Reader.Read_Line();
-        const int Number = ++Lines.Line_Count;
-        if (Is_Comment_Line(Line)) continue;
-        const std::size_t Comma = Header_Comma(Line);
-        if (Lines.Header_Line != 0) {
-            if (Lines.Second_Header_Line != 0) continue;
-            if (Comma != std::string_view::npos) {
-                Lines.Second_Header_Line = Number;
-                continue;
-            }
-            const std::int64_t Row = Lines.Rows++;
-            if (Row + 1 == Counted) Lines.Last_Counted_Row_Line = Number;
-            if (Row == Counted) Lines.First_Extra_Row_Line = Number;
-            Scan_Row(Lines, Line, Number, Columns);
+        ++Number;
+        if (Is_Comment_Line(Line)) {
+            Scan.Other(Number);
             continue;
         }
-        if (Comma == std::string_view::npos) continue;
-        Lines.Header_Line = Number;
-        const std::string_view After = Line.substr(Comma + 1);
-        Lines.Size = Try_Header_Number(Line.substr(0, Comma));
-        Lines.Count = Try_Header_Number(After.substr(0, After.find(',')));
-        Counted = Counted_Rows(Lines);
-        Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
+        const std::size_t Comma = Header_Comma(Line);
+        if (Comma != std::string_view::npos)
+            Scan.Header(Number, Line);
+        else if (Lines.Header_Line != 0)
+            Scan.Row(Number, Line);
+        else
+            Scan.Other(Number);
     }
     return Lines;
 }
@@ -558,16 +623,19 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Re
 
 std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_view Bytes, const TCheck_Targets& Targets,
                                         TEditor_State& Scratch) {
-    const TSprite_Lines Lines = Scan_Sprite_Text(Bytes);
+    TSprite_Lines Lines;
     std::vector<TFinding> Findings;
     std::optional<TRead_Result> Result;
     TEditor_Reading Editor;
     std::string Refusal;
     try {
-        Editor = Editor_Reading(Path, Bytes, Scratch, Result);
+        Editor = Editor_Reading(Path, Bytes, Scratch, Result, Lines);
         Editor.Used_Bytes = &Lines.Used_Bytes;
     } catch (const Exception& Error) {
         Refusal = Error.Message();
+        // The facts of the lines as the editor's grammar finds them, past
+        // the place where the reader stopped.
+        Lines = Scan_Sprite_Text(Bytes);
         // The read stopped part way, in place: the cells it set go back.
         for (TSprite& Sprite : Scratch.Sprites)
             for (auto& Column : Sprite) Column.fill(clBackground);
@@ -583,6 +651,8 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
     }
     // The loaders whose line input is alike read the same lines: they are split once.
     std::shared_ptr<const TLoader_Text> Text;
+    std::optional<TLoad> Last_Load;
+    const TLoader_Rules* Last_Rules = nullptr;
     int Text_Tab_Stop = 0, Text_Longest = 0;
     for (const TLoader Loader : Targets.Loaders) {
         TFindings Out(Loader_Name(Loader));
@@ -595,7 +665,16 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
                 Text_Tab_Stop = Rules.Tab_Stop;
                 Text_Longest = Rules.Longest_Line;
             }
-            Compare_Load(Rules, Load_As(Rules, Text), Editor, Bytes, Out);
+            // Loaders that read the header alike make the same sprites of the
+            // same rows while the count is within both their limits: the
+            // load is made once for them (the rows show by each one's table).
+            const bool Same_Load = Last_Load && Last_Rules->Header == Rules.Header &&
+                                   Last_Rules->Crashes_Without_Count == Rules.Crashes_Without_Count &&
+                                   Last_Load->End == TLoad::Loaded &&
+                                   Last_Load->Start + Last_Load->Count <= Rules.Sprite_Limit;
+            if (!Same_Load) Last_Load = Load_As(Rules, Text);
+            Last_Rules = &Rules;
+            Compare_Load(Rules, *Last_Load, Editor, Bytes, Out);
         }
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());

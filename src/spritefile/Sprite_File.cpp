@@ -191,19 +191,13 @@ namespace {
 // Reads into Target, which is State itself or a copy that replaces it only
 // once the whole file has been read.
 template <typename TLines>
-TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, std::vector<TLine_Role>* Roles, bool In_Place) {
+TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Observer, bool In_Place) {
     std::unique_ptr<TEditor_State> Copy;
     if (!In_Place) Copy = std::make_unique<TEditor_State>(State);
     TEditor_State* const Read = In_Place ? &State : Copy.get();
     TRead_Result Result;
-    const auto Take_Role = [&](std::int64_t Line_Number, TLine_Role Role) {
-        if (Roles == nullptr) return;
-        const auto Index = static_cast<std::size_t>(Line_Number - 1);
-        if (Roles->size() < Index) Roles->resize(Index);
-        if (Roles->size() == Index)
-            Roles->push_back(Role);
-        else
-            (*Roles)[Index] = Role;
+    const auto Tell = [&](std::int64_t Line_Number, std::string_view Text, TLine_Role Role) {
+        if (Observer != nullptr) Observer->Line_Read(Line_Number, Text, Role);
     };
     bool Header_Seen = false;
     std::int64_t Line_Number = 0;
@@ -214,12 +208,15 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, std::vector<TLine_
     while (!Reader.At_End()) {
         std::string_view Line = Reader.Read_Line();
         ++Line_Number;
-        if (Is_Comment_Line(Line)) continue;
+        if (Is_Comment_Line(Line)) {
+            Tell(Line_Number, Line, {});
+            continue;
+        }
         bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
             Result.Header_Count = Apply_Header(*Read, Line, Comma);
             Result.Header_Line = Line_Number;
-            Take_Role(Line_Number, {TLine_Role::Header_Line, 0, 0});
+            Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
             Result.Rows.clear();
             Header_Seen = true;
             Width = Square_Width(*Read);
@@ -232,16 +229,22 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, std::vector<TLine_
             Sets_Cells = !Reader.At_End();
             Line = Reader.Read_Line();
             ++Line_Number;
-            if (Is_Comment_Line(Line)) continue;
+            if (Is_Comment_Line(Line)) {
+                if (Sets_Cells) Tell(Line_Number, Line, {});
+                continue;
+            }
         }
-        if (!Header_Seen) continue;
+        if (!Header_Seen) {
+            Tell(Line_Number, Line, {});
+            continue;
+        }
         if (Sets_Cells) {
             if (Sprite > Result.Header_Count && Result.Rows_Beyond_Count++ == 0)
                 Result.First_Row_Beyond_Line = Line_Number;
             if (Apply_Row(*Read, Line, Line_Number, Sprite, Row, Width, Height, Result))
                 Result.Rows.push_back({Line_Number, Sprite, Row});
-            Take_Role(Line_Number,
-                      {TLine_Role::Row_Line, static_cast<std::int16_t>(Sprite), static_cast<std::int16_t>(Row)});
+            Tell(Line_Number, Line,
+                 {TLine_Role::Row_Line, static_cast<std::int16_t>(Sprite), static_cast<std::int16_t>(Row)});
         }
         // With a size below 1 the row never wraps; past sprite 255 nothing is
         // counted any more, as no row there reaches the store.
@@ -264,11 +267,9 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
     return Read_Lines(State, Reader, nullptr, false);
 }
 
-TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, std::vector<TLine_Role>* Roles,
-                              bool In_Place) {
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer, bool In_Place) {
     TText_Lines Reader(Bytes);
-    if (Roles != nullptr) Roles->reserve(Bytes.size() / 16);
-    return Read_Lines(State, Reader, Roles, In_Place);
+    return Read_Lines(State, Reader, Observer, In_Place);
 }
 
 std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {

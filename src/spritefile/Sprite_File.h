@@ -86,11 +86,19 @@ struct TLine_Role {
     std::int16_t Row = 0;
 };
 
+// Told of each line of the file the reader reads, in order, with what the
+// reader made of it; Text is valid during the call only.
+class TRead_Observer {
+public:
+    virtual ~TRead_Observer() = default;
+    virtual void Line_Read(std::int64_t Number, std::string_view Text, TLine_Role Role) = 0;
+};
+
 // Read_Sprite_File over Bytes, the whole content of State.File_Name already
-// read, for the checker; with Roles, the role of each line (index: line - 1).
-// In_Place reads straight into State, for a state that is scratch: a failure
-// then leaves it part read.
-TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, std::vector<TLine_Role>* Roles = nullptr,
+// read, for the checker, telling Observer of each line. In_Place reads
+// straight into State, for a state that is scratch: a failure then leaves it
+// part read.
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer = nullptr,
                               bool In_Place = false);
 
 // The information box's text after a load whose file held characters that are

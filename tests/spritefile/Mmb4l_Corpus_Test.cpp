@@ -58,7 +58,7 @@ std::vector<std::string> Loaded_Lines(const TLoad& Load) {
         Lines.push_back("SPRITE " + std::to_string(S));
         for (int Y = 0; Y < Sprite.Height; ++Y) {
             std::string Row;
-            for (int X = 0; X < Sprite.Width; ++X) Row += Shown_Char(Sprite.Cell(Rules_Of(TLoader::Mmb4l), X, Y));
+            for (int X = 0; X < Sprite.Width; ++X) Row += Shown_Char(Load.Cell(Rules_Of(TLoader::Mmb4l), Sprite, X, Y));
             Lines.push_back(Row);
         }
     }
