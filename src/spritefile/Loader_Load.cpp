@@ -375,14 +375,33 @@ TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Sh
         Sprite.First_Row = Load.Row_Text.size();
         Sprite.First_Line = Lines[Next].Line;
         for (int Y = 0; Y < Height; ++Y) {
-            do {
-                if (!Read_Line()) return Load;
-            } while (!Line.empty() && Line[0] == '\'');
-            if (Read_Any)
-                Take_Role({TLine_Role::Row_Line, static_cast<std::int16_t>(Id), static_cast<std::int16_t>(Y)});
-            Load.Row_Text.push_back(Line);
-            Load.Row_Line.push_back(Read_Any ? Start_Line : 0);
-            Sprite.Rows_As_Read = Sprite.Rows_As_Read && (!Read_Any || Lines[Next - 1].As_Read);
+            // The next line that does not begin with an apostrophe; at the
+            // end, none, and the row is empty.
+            const TLoader_Text::TLine* Got = nullptr;
+            while (!At_End()) {
+                const TLoader_Text::TLine& Candidate = Lines[Next++];
+                if (Candidate.Too_Long) {
+                    Load.End = TLoad::Stopped;
+                    Load.Error = Rules.Long_Line_Error;
+                    Load.End_Line = Candidate.Line;
+                    return Load;
+                }
+                if (Candidate.Text.empty() || Candidate.Text[0] != '\'') {
+                    Got = &Candidate;
+                    break;
+                }
+            }
+            if (Got == nullptr) {
+                Load.Row_Text.emplace_back();
+                Load.Row_Line.push_back(0);
+                continue;
+            }
+            const auto Index = static_cast<std::size_t>(Got->Line - 1);
+            if (Load.Roles.size() < Index) Load.Roles.resize(Index);
+            Load.Roles.push_back({TLine_Role::Row_Line, static_cast<std::int16_t>(Id), static_cast<std::int16_t>(Y)});
+            Load.Row_Text.push_back(Got->Text);
+            Load.Row_Line.push_back(Got->Line);
+            Sprite.Rows_As_Read = Sprite.Rows_As_Read && Got->As_Read;
         }
     }
     return Load;
