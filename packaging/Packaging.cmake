@@ -55,6 +55,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}
 # package builds the same each time).
 find_program(CELLWRIGHT_GZIP gzip REQUIRED)
 set(CELLWRIGHT_TOOL_MAN ${PROJECT_BINARY_DIR}/packaging/cellwright-tool.1)
+set(CELLWRIGHT_VERSION ${PROJECT_VERSION})
 configure_file(${CELLWRIGHT_PACKAGING_DIR}/cellwright-tool.1 ${CELLWRIGHT_TOOL_MAN} @ONLY)
 add_custom_command(
   OUTPUT ${CELLWRIGHT_TOOL_MAN}.gz
@@ -95,7 +96,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CELLWRIGHT_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+# The program's translations are part of its files; Qt's own texts (the
+# buttons of a box) come from Qt's translations where they are installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 set(CPACK_SOURCE_GENERATOR TXZ)

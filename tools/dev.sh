@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
                 libxkbcommon-dev fonts-wine)
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                xvfb xauth desktop-file-utils appstream dpkg-dev file x11-utils

@@ -34,14 +34,11 @@ QJsonObject Finding_Json(const TFinding& Finding) {
                        {"message", QString::fromStdString(Finding.Message)}};
 }
 
-void Print(const QString& Text) {
-    const QByteArray Bytes = Text.toUtf8();
-    std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stdout);
-}
+void Print(const QString& Text) { Write_Standard_Output(Text.toUtf8()); }
 
 // Writes Text out and empties it.
 void Print_Text(std::string& Text) {
-    std::fwrite(Text.data(), 1, Text.size(), stdout);
+    if (!Text.empty()) Write_Standard_Output(QByteArray::fromRawData(Text.data(), static_cast<qsizetype>(Text.size())));
     Text.clear();
 }
 

@@ -285,7 +285,7 @@ int Run_To_Basic(const QStringList& Arguments) {
             return Exit_Failed;
         }
         const QByteArray Text = Listing({State.get(), Input, Name, Target, Form == "array", First, Last});
-        Failed_File = Output;
+        Failed_File = Output_Name(Output);
         Write_Output(Output, Text);
     } catch (const Exception& Error) {
         Print_Error(Failed_File, Error.Message());

@@ -56,17 +56,16 @@ const TRow_Table& Row_Table() {
     return Table;
 }
 
-// Sets row Row of sprite Sprite from a row line, the line's Line_Number in the
-// file: each of the first Width characters gives its cell, a character that is
-// no colour as transparent, counted in Result; the cells past a short line's
-// end become transparent. Width and Height are the square in use
-// (Square_Width, Square_Height), taken once per header. True when the row lay
-// in the store.
-bool Apply_Row(TEditor_State& State, std::string_view Line, std::int64_t Line_Number, std::int32_t Sprite,
-               std::int32_t Row, int Width, int Height, TRead_Result& Result) {
-    if (!Is_Store_Sprite(Sprite) || Row >= Height) return false;
+// Sets row Row of Cells from a row line, the line's Line_Number in the text:
+// each of the first Width characters gives its cell, a character that is no
+// colour as transparent, counted in Result; the cells past a short line's end
+// become transparent. Width is the square in use (Square_Width), taken once
+// per header; Row lies within the square. Kept inline in the file's read
+// loop, which it is the inner part of: called from there and from the paste's
+// rows, the compiler would otherwise call it once per row, a third slower.
+[[gnu::always_inline]] inline void Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
+                                             std::int32_t Row, int Width, TRead_Result& Result) {
     const TRow_Table& Table = Row_Table();
-    auto& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
     const auto Y = static_cast<std::size_t>(Row);
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
     std::size_t Not_Colours = 0;
@@ -86,7 +85,6 @@ bool Apply_Row(TEditor_State& State, std::string_view Line, std::int64_t Line_Nu
         }
         Result.Non_Colour_Cells += static_cast<std::int64_t>(Not_Colours);
     }
-    return true;
 }
 
 // How the message names a character: printable ones quoted, the rest by name
@@ -241,8 +239,10 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         if (Sets_Cells) {
             if (Sprite > Result.Header_Count && Result.Rows_Beyond_Count++ == 0)
                 Result.First_Row_Beyond_Line = Line_Number;
-            if (Apply_Row(*Read, Line, Line_Number, Sprite, Row, Width, Height, Result))
+            if (Is_Store_Sprite(Sprite) && Row < Height) {
+                Apply_Row(Read->Sprites[static_cast<std::size_t>(Sprite)], Line, Line_Number, Row, Width, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
+            }
             Tell(Line_Number, Line,
                  {TLine_Role::Row_Line, static_cast<std::int16_t>(Sprite), static_cast<std::int16_t>(Row)});
         }
@@ -272,14 +272,40 @@ TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRea
     return Read_Lines(State, Reader, Observer, In_Place);
 }
 
-std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {
+TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Lines, int Width, int Height) {
+    TRead_Result Result;
+    std::int32_t Row = 0;
+    for (std::size_t I = 0; I < Lines.size() && Row < Height; ++I) {
+        if (Is_Comment_Line(Lines[I])) continue;
+        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Result);
+        ++Row;
+    }
+    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Result);
+    return Result;
+}
+
+namespace {
+
+// The report of the cells that held no colour: Subject names where they came
+// from, Done says what became of them ("loaded", "pasted").
+std::string Non_Colour_Report(const std::string& Subject, const TRead_Result& Result, const std::string& Done) {
     if (Result.Non_Colour_Cells == 0) return "";
     const std::string Where = Char_Description(Result.First_Non_Colour_Char) + " on line " +
                               std::to_string(Result.First_Non_Colour_Line);
     if (Result.Non_Colour_Cells == 1)
-        return "1 cell of \"" + Path + "\" holds a character that is no Colour Maximite colour (" + Where +
-               "); it was loaded as transparent.";
-    return std::to_string(Result.Non_Colour_Cells) + " cells of \"" + Path +
-           "\" hold characters that are no Colour Maximite colour (the first is " + Where +
-           "); they were loaded as transparent.";
+        return "1 cell of " + Subject + " holds a character that is no Colour Maximite colour (" + Where +
+               "); it was " + Done + " as transparent.";
+    return std::to_string(Result.Non_Colour_Cells) + " cells of " + Subject +
+           " hold characters that are no Colour Maximite colour (the first is " + Where + "); they were " + Done +
+           " as transparent.";
+}
+
+}  // namespace
+
+std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {
+    return Non_Colour_Report("\"" + Path + "\"", Result, "loaded");
+}
+
+std::string Pasted_Non_Colour_Message(const TRead_Result& Result) {
+    return Non_Colour_Report("the pasted rows", Result, "pasted");
 }

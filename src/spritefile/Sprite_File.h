@@ -104,3 +104,15 @@ TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRea
 // The information box's text after a load whose file held characters that are
 // no colour, naming Path; empty when Result counts none.
 std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result);
+
+// The rows of one sprite read as a load reads a sprite's rows, from lines
+// given one by one (the clipboard's text, in Windows-1252): the lines that are
+// no comment set rows 0, 1, ... of the Width x Height square of Cells, each as
+// a file's row line does; rows without a line are transparent and lines past
+// the square's last row are passed over. Cells outside the square are left as
+// they were. Line numbers in the result count Lines from 1.
+TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Lines, int Width, int Height);
+
+// The information box's text after a paste of row lines that held characters
+// that are no colour; empty when Result counts none.
+std::string Pasted_Non_Colour_Message(const TRead_Result& Result);
