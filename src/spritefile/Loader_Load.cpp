@@ -224,7 +224,9 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
         return Table;
     }();
     const auto Longest = static_cast<std::size_t>(Longest_Line);
-    All.reserve(Bytes.size() / 16 + 1);
+    // One line a LF, and one after the last: filled by index.
+    All.resize(static_cast<std::size_t>(std::count(Bytes.begin(), Bytes.end(), '\n')) + 1);
+    std::size_t Count = 0;
     std::size_t Next = 0;
     int Line_Number = 1;
     while (Next < Bytes.size()) {
@@ -249,7 +251,7 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
             Next = End < Bytes.size() ? End + 1 : End;
             if (Found) ++Line_Number;
             Line.Ends_Text = Next >= Bytes.size();
-            All.push_back(Line);
+            All[Count++] = Line;
             continue;
         }
         std::string& Text = Owned.emplace_back();
@@ -273,14 +275,17 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
             if (Text.size() > Longest) {
                 // Any loader that reads this line stops there: none reads past it.
                 Line.Too_Long = true;
-                All.push_back(Line);
+                All[Count++] = Line;
+                All.resize(Count);
+                End_Line = Line.Line;
                 return;
             }
         }
         Line.Text = Text;
         Line.Ends_Text = Next >= Bytes.size();
-        All.push_back(Line);
+        All[Count++] = Line;
     }
+    All.resize(Count);
     End_Line = Line_Number;
 }
 
@@ -298,15 +303,9 @@ TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Sh
     const auto At_End = [&] { return Next == Lines.size() || (Next > 0 && Lines[Next - 1].Ends_Text); };
     std::string_view Line;
     int Start_Line = 1;
-    Load.Roles.reserve(Lines.size());
-    const auto Take_Role = [&](TLine_Role Role) {
-        const auto Index = static_cast<std::size_t>(Start_Line - 1);
-        if (Load.Roles.size() < Index) Load.Roles.resize(Index);
-        if (Load.Roles.size() == Index)
-            Load.Roles.push_back(Role);
-        else
-            Load.Roles[Index] = Role;
-    };
+    // Every line has its role, Other_Line until the reading says otherwise.
+    Load.Roles.resize(static_cast<std::size_t>(Text.Last_Line()) + 1);
+    const auto Take_Role = [&](TLine_Role Role) { Load.Roles[static_cast<std::size_t>(Start_Line - 1)] = Role; };
     // Reads the next line; at the end an empty one, as the line input gives.
     bool Read_Any = false;
     const auto Read_Line = [&] {
@@ -365,14 +364,19 @@ TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Sh
     const auto Height = static_cast<int>(Header.Height);
     Load.Sprites.resize(static_cast<std::size_t>(Load.Start + Header.Count) + 1);
     const auto Rows = static_cast<std::size_t>(Header.Count + 1) * static_cast<std::size_t>(Height);
-    Load.Row_Text.reserve(Rows);
-    Load.Row_Line.reserve(Rows);
+    // Filled by index, which keeps the loop's stores few.
+    Load.Row_Text.resize(Rows);
+    Load.Row_Line.resize(Rows);
+    TLine_Role* const Roles = Load.Roles.data();
+    std::string_view* const Row_Text = Load.Row_Text.data();
+    int* const Row_Line = Load.Row_Line.data();
+    std::size_t Filled = 0;
     for (std::int64_t Id = Load.Start; !At_End() && Id <= Load.Start + Header.Count; ++Id) {
         TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(Id)];
         Sprite.Created = true;
         Sprite.Width = Width;
         Sprite.Height = Height;
-        Sprite.First_Row = Load.Row_Text.size();
+        Sprite.First_Row = Filled;
         Sprite.First_Line = Lines[Next].Line;
         for (int Y = 0; Y < Height; ++Y) {
             // The next line that does not begin with an apostrophe; at the
@@ -392,15 +396,14 @@ TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Sh
                 }
             }
             if (Got == nullptr) {
-                Load.Row_Text.emplace_back();
-                Load.Row_Line.push_back(0);
+                ++Filled;
                 continue;
             }
-            const auto Index = static_cast<std::size_t>(Got->Line - 1);
-            if (Load.Roles.size() < Index) Load.Roles.resize(Index);
-            Load.Roles.push_back({TLine_Role::Row_Line, static_cast<std::int16_t>(Id), static_cast<std::int16_t>(Y)});
-            Load.Row_Text.push_back(Got->Text);
-            Load.Row_Line.push_back(Got->Line);
+            Roles[static_cast<std::size_t>(Got->Line - 1)] = {TLine_Role::Row_Line, static_cast<std::int16_t>(Id),
+                                                              static_cast<std::int16_t>(Y)};
+            Row_Text[Filled] = Got->Text;
+            Row_Line[Filled] = Got->Line;
+            ++Filled;
             Sprite.Rows_As_Read = Sprite.Rows_As_Read && Got->As_Read;
         }
     }
