@@ -241,7 +241,18 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
         if (Stop > Next && Bytes[Stop - 1] == '\r') --Stop;
         bool Plain = Stop - Next <= Longest;
         bool Ctrl_Z = false;
-        for (std::size_t I = Next; Plain && I < Stop; ++I) {
+        // The bytes the line input changes, and the Ctrl-Z, are all below 27:
+        // eight bytes are tested at once for one, and only then singly.
+        std::size_t I = Next;
+        constexpr std::uint64_t Ones = 0x0101010101010101;
+        constexpr std::uint64_t Highs = 0x8080808080808080;
+        while (Plain && I + 8 <= Stop) {
+            std::uint64_t Word;
+            std::memcpy(&Word, Bytes.data() + I, 8);
+            if (((Word - Ones * 27) & ~Word & Highs) != 0) break;
+            I += 8;
+        }
+        for (; Plain && I < Stop; ++I) {
             Plain = !Changed_Byte[static_cast<unsigned char>(Bytes[I])];
             Ctrl_Z = Ctrl_Z || Bytes[I] == 26;
         }
