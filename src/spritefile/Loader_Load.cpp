@@ -373,8 +373,10 @@ TLoad Load_As(const TLoader_Rules& Rules, std::shared_ptr<const TLoader_Text> Sh
     }
     const auto Width = static_cast<int>(Header.Width);
     const auto Height = static_cast<int>(Header.Height);
-    Load.Sprites.resize(static_cast<std::size_t>(Load.Start + Header.Count) + 1);
-    const auto Rows = static_cast<std::size_t>(Header.Count + 1) * static_cast<std::size_t>(Height);
+    // A count below 0 (sscanf reads a sign) makes no sprite.
+    const std::int64_t Last_Id = std::max<std::int64_t>(Load.Start + Header.Count, Load.Start - 1);
+    Load.Sprites.resize(static_cast<std::size_t>(Last_Id) + 1);
+    const auto Rows = static_cast<std::size_t>(Last_Id - Load.Start + 1) * static_cast<std::size_t>(Height);
     // Filled by index, which keeps the loop's stores few.
     Load.Row_Text.resize(Rows);
     Load.Row_Line.resize(Rows);

@@ -330,8 +330,10 @@ void Fatal_Finding(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_
         return;
     }
     if (Load.End == TLoad::Not_Followed) {
-        Out.Error(Load.End_Line, "the sizes of " + Quoted(Load.Header) + " are more than " + Machine +
-                                     "'s line buffer of 256 characters holds");
+        Out.Error(Load.End_Line, "the sizes in the header " + Quoted(Load.Header) +
+                                     " are below 0 or above 256: " + Machine +
+                                     " reads rows into a line buffer of 256 characters, and its reading of such "
+                                     "sizes is not followed here");
         return;
     }
     if (Load.Error == Rules.Long_Line_Error) {
