@@ -239,7 +239,8 @@ int Run_To_Basic(const QStringList& Arguments) {
             "loaded with SPRITE LOADARRAY. Paste it anywhere in a program: a SUB of its own declares its variables "
             "LOCAL (it runs under OPTION EXPLICIT and OPTION DEFAULT NONE), reads its own DATA through RESTORE to "
             "its own label and gives the program's READ its place back, writes through file number #10 and "
-            "leaves no partial file: it writes a temporary file and renames it over NAME once complete.",
+            "leaves no partial file: it writes a temporary file and renames it over NAME once complete. Its DATA "
+            "stands where it is pasted: put it after the program's own DATA, or give that DATA a label to RESTORE.",
             1, 1))
         return *Exit;
     const QString Input = Parser.positionalArguments()[0];
