@@ -45,7 +45,7 @@
 #include "sheet/Sprite_Sheet.h"
 #include "spritefile/Loader_Rules.h"
 #include "spritefile/Sprite_File.h"
-#include "spritefile/Text_Lines.h"
+#include "spritefile/Text_File.h"
 #include "sysutils/SysUtils.h"
 
 extern char** environ;

@@ -13,7 +13,7 @@
 
 #include "spritefile/Loader_Rules.h"
 #include "spritefile/Sprite_File.h"
-#include "spritefile/Text_Lines.h"
+#include "spritefile/Text_File.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
 

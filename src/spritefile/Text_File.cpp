@@ -284,6 +284,50 @@ bool TText_Reader::Fill() {
     }
 }
 
+std::string Read_Whole_File(const std::string& Path) {
+    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) Raise("Cannot open", Path, errno);
+    struct stat Info;
+    int Error_Number = 0;
+    if (fstat(Handle, &Info) != 0)
+        Error_Number = errno;
+    else if (S_ISDIR(Info.st_mode))
+        Error_Number = EISDIR;
+    if (Error_Number != 0) {
+        close(Handle);
+        Raise("Cannot open", Path, Error_Number);
+    }
+    if (S_ISREG(Info.st_mode) && static_cast<std::uint64_t>(Info.st_size) > Largest_Text_File_Bytes) {
+        close(Handle);
+        Raise_Too_Large(Path);
+    }
+    // Read straight into the string, one byte more than the size told, so
+    // that the end shows without a second pass; a file that grows goes on, a
+    // device or a pipe up to one byte past the limit.
+    std::string Bytes;
+    std::size_t Filled = 0;
+    Bytes.resize((S_ISREG(Info.st_mode) ? static_cast<std::size_t>(Info.st_size) : Chunk) + 1);
+    for (;;) {
+        if (Filled == Bytes.size()) Bytes.resize(std::min(Bytes.size() * 2, Largest_Text_File_Bytes + 1));
+        const ssize_t Count = read(Handle, Bytes.data() + Filled, Bytes.size() - Filled);
+        if (Count == 0) break;
+        if (Count < 0) {
+            if (errno == EINTR) continue;
+            Error_Number = errno;
+            close(Handle);
+            Raise("Cannot read", Path, Error_Number);
+        }
+        Filled += static_cast<std::size_t>(Count);
+        if (Filled > Largest_Text_File_Bytes) {
+            close(Handle);
+            Raise_Too_Large(Path);
+        }
+    }
+    close(Handle);
+    Bytes.resize(Filled);
+    return Bytes;
+}
+
 bool TText_Reader::At_End() {
     if (Next == Filled && !Fill()) return true;
     return Buffer[Next] == Ctrl_Z;

@@ -26,11 +26,3 @@ private:
     std::size_t Next = 0;
     std::string Joined;  // a line with a lone CR, put together without it
 };
-
-// The most bytes Read_Whole_File takes.
-constexpr std::size_t Largest_Checked_File = 16 * 1024 * 1024;
-
-// All bytes of the file at Path. Raises EInOutError naming the path when it
-// cannot be opened or read, is a folder, or holds more than
-// Largest_Checked_File bytes.
-std::string Read_Whole_File(const std::string& Path);

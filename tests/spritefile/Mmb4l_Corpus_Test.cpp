@@ -17,7 +17,7 @@
 
 #include "File_Test_Support.h"
 #include "spritefile/Loader_Rules.h"
-#include "spritefile/Text_Lines.h"
+#include "spritefile/Text_File.h"
 #include "sysutils/SysUtils.h"
 
 namespace {
