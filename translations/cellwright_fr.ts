@@ -19,6 +19,10 @@
         <translation>Le presse-papiers ne contient ni image ni lignes de sprite à coller ; rien n&apos;a été changé.</translation>
     </message>
     <message>
+        <source>The clipboard&apos;s image %1; nothing was changed.</source>
+        <translation>L&apos;image du presse-papiers ne peut pas être collée (%1) ; rien n&apos;a été changé.</translation>
+    </message>
+    <message>
         <source>1 pixel had a colour outside the palette and took the nearest colour.</source>
         <translation>Un pixel avait une couleur hors de la palette et a pris la couleur la plus proche.</translation>
     </message>

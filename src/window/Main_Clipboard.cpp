@@ -12,14 +12,29 @@
 
 #include "model/Sprite_Operations.h"
 #include "platform/Information_Box.h"
+#include "sheet/Sheet_Image.h"
 #include "sheet/Sheet_Palette.h"
 #include "spritefile/Sprite_File.h"
 #include "spritefile/Text_File.h"
+#include "sysutils/SysUtils.h"
 #include "window/Main.h"
 
 namespace {
 
 QString Paste_Caption() { return TForm1::tr("Paste Sprite"); }
+const QString Png_Type = QStringLiteral("image/png");
+
+// The clipboard's image, or a null image when it holds none. PNG bytes, as
+// other programs offer them, go through the sheet's decoder, which reads only
+// the chunks that make the pixels; an image this program put there is taken as
+// it is, and one in another format is decoded by Qt within the sheet's
+// allocation limit. Raises what the decoder raises.
+QImage Clipboard_Image(const QMimeData& Data) {
+    Limit_Image_Allocation();
+    if (Data.hasFormat(Png_Type)) return Decode_Png_Sheet(Data.data(Png_Type));
+    if (Data.hasImage()) return qvariant_cast<QImage>(Data.imageData());
+    return {};
+}
 
 // The cell value for a pixel of a pasted image, exact or nearest, as a sheet
 // is read; Off_Palette counts the opaque pixels that took the nearest colour.
@@ -101,16 +116,24 @@ void TForm1::Paste_Sprite_Click() {
     int Off_Palette = 0;
     TRead_Result Rows_Read;
     bool Usable = false;
-    if (Data != nullptr && Data->hasImage()) {
-        const QImage Image = qvariant_cast<QImage>(Data->imageData());
-        if (!Image.isNull()) {
-            const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
-            for (int X = 0; X < Width; ++X)
-                for (int Y = 0; Y < Height; ++Y)
-                    Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
-                        From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-            Usable = true;
+    QImage Image;
+    if (Data != nullptr) {
+        try {
+            Image = Clipboard_Image(*Data);
+        } catch (const EInOutError& Error) {
+            Show_Information_Box(
+                this, Paste_Caption(),
+                tr("The clipboard's image %1; nothing was changed.").arg(QString::fromStdString(Error.Message())));
+            return;
         }
+    }
+    if (!Image.isNull()) {
+        const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
+        for (int X = 0; X < Width; ++X)
+            for (int Y = 0; Y < Height; ++Y)
+                Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
+                    From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+        Usable = true;
     }
     if (!Usable && Data != nullptr && Data->hasText()) {
         if (const std::optional<std::vector<std::string>> Lines = Row_Lines(Data->text())) {

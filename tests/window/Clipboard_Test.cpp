@@ -3,6 +3,7 @@
 // images with colours off the palette and half-transparent pixels, and a
 // clipboard with nothing usable.
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
@@ -188,5 +189,37 @@ TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(Form->Document().History().count(), 0);
         EXPECT_TRUE(State->Sprites_Saved);
+    }
+}
+
+// PNG bytes another program offered go through the sheet's decoder: a file it
+// cannot take shows one box that says why, and nothing changes.
+TEST_F(Clipboard_Test, A_Damaged_Png_Shows_Why_And_Changes_Nothing) {
+    Set_Cell(1, 0, 0, clRed);
+    const TEditor_State Before = *State;
+    QImage Image(16, 16, QImage::Format_ARGB32);
+    Image.fill(qRgb(0, 0, 255));
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Image.save(&Buffer, "PNG");
+    const struct {
+        QByteArray Bytes;
+        const char* Message;
+    } Cases[] = {
+        {Png.left(Png.size() / 2), "The clipboard's image is a truncated PNG image; nothing was changed."},
+        {"GIF89a", "The clipboard's image is not a PNG image (it holds a GIF image); nothing was changed."},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Message);
+        Informations.clear();
+        auto Data = std::make_unique<QMimeData>();
+        Data->setData(QStringLiteral("image/png"), Case.Bytes);
+        Clipboard()->setMimeData(Data.release());
+        Form->Act_Paste_Sprite->trigger();
+        ASSERT_EQ(Informations.size(), 1u);
+        EXPECT_EQ(Informations[0], Case.Message);
+        EXPECT_TRUE(State->Sprites == Before.Sprites);
+        EXPECT_EQ(Form->Document().History().count(), 0);
     }
 }
