@@ -139,6 +139,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotating needs square sprites; these are %1 × %2 cells.</source>
+        <translation>La rotation demande des sprites carrés ; ceux-ci ont %1 × %2 cases.</translation>
+    </message>
+    <message>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>

@@ -249,6 +249,10 @@ public:
     void Butt_MirrorDUClick();
     void Butt_RotateLClick();
     void Butt_RotateRClick();
+    // The rotations turn a square: their buttons and menu entries are enabled
+    // for square sprites only, a tool tip saying why otherwise.
+    bool Rotations_Allowed() const;
+    void Enable_Rotations();
 
 private:
     // Applies one command button's operation to the actual sprite, as one
@@ -327,6 +331,8 @@ public:
     QAction* Act_Clear_All;
     QAction* Act_Previous_Sprite;
     QAction* Act_Next_Sprite;
+    QAction* Act_Rotate_Left = nullptr;
+    QAction* Act_Rotate_Right = nullptr;
     QAction* Act_Play;
     QAction* Act_Stop;
     QAction* Act_Shortcuts;

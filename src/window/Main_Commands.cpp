@@ -1,6 +1,8 @@
 // The fifteen sprite command buttons: Clear this Sprite, the two copies and
 // the twelve moves, flips, mirrors and rotations of the actual sprite.
 
+#include <QAction>
+
 #include "model/Sprite_Operations.h"
 #include "window/Main.h"
 
@@ -22,8 +24,31 @@ void TForm1::Butt_Mirror_UDClick() { Run_Sprite_Command(Mirror_Up_Down, Butt_Mir
 void TForm1::Butt_MirrorLRClick() { Run_Sprite_Command(Mirror_Left_Right, Butt_MirrorLR); }
 void TForm1::Butt_MirrorRLClick() { Run_Sprite_Command(Mirror_Right_Left, Butt_MirrorRL); }
 void TForm1::Butt_MirrorDUClick() { Run_Sprite_Command(Mirror_Down_Up, Butt_MirrorDU); }
-void TForm1::Butt_RotateLClick() { Run_Sprite_Command(Rotate_Left, Butt_RotateL); }
-void TForm1::Butt_RotateRClick() { Run_Sprite_Command(Rotate_Right, Butt_RotateR); }
+void TForm1::Butt_RotateLClick() {
+    if (Rotations_Allowed()) Run_Sprite_Command(Rotate_Left, Butt_RotateL);
+}
+void TForm1::Butt_RotateRClick() {
+    if (Rotations_Allowed()) Run_Sprite_Command(Rotate_Right, Butt_RotateR);
+}
+
+bool TForm1::Rotations_Allowed() const { return State.Sprite_Width == State.Sprite_Height; }
+
+void TForm1::Enable_Rotations() {
+    const bool Allowed = Rotations_Allowed();
+    const QString Why = Allowed ? QString()
+                                : tr("Rotating needs square sprites; these are %1 \u00D7 %2 cells.")
+                                      .arg(State.Sprite_Width)
+                                      .arg(State.Sprite_Height);
+    for (QWidget* Button : {static_cast<QWidget*>(Butt_RotateL), static_cast<QWidget*>(Butt_RotateR)}) {
+        Button->setEnabled(Allowed);
+        Button->setToolTip(Why);
+    }
+    for (QAction* Action : {Act_Rotate_Left, Act_Rotate_Right}) {
+        if (Action == nullptr) continue;
+        Action->setEnabled(Allowed);
+        Action->setToolTip(Allowed ? Action->text().remove(QLatin1Char('&')) : Why);
+    }
+}
 
 // Copies the actual sprite onto its neighbour Step away and makes the
 // neighbour the actual sprite. Nothing happens at an end of the working range

@@ -65,6 +65,7 @@ void TForm1::Draw_Cell(int X, int Y, const TSprite* Onion) {
 void TForm1::Fit_Views_To_Size() {
     State.Case_Size = Grid_Case_Size(State);
     State.Mini_Case_Size = Mini_Case_Size_For(State);
+    Enable_Rotations();
     const int Mini_Pixels = std::max(Square_Width(State), Square_Height(State)) * State.Mini_Case_Size;
     const bool Large = Mini_Pixels > 32;
     if (Large == (Img_Mini == Img_Mini_Large_)) return;

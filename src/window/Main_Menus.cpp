@@ -94,8 +94,12 @@ void TForm1::Create_Menus() {
             Menu_Sprite->addSeparator();
             continue;
         }
-        Add_Action(Menu_Sprite, Button->text(), [this, Handler = Handler] { (this->*Handler)(); });
+        QAction* const Action = Add_Action(Menu_Sprite, Button->text(),
+                                           [this, Handler = Handler] { (this->*Handler)(); });
+        if (Button == Butt_RotateL) Act_Rotate_Left = Action;
+        if (Button == Butt_RotateR) Act_Rotate_Right = Action;
     }
+    Menu_Sprite->setToolTipsVisible(true);  // why the rotations are disabled
     Menu_Sprite->addSeparator();
     Act_Previous_Sprite = Add_Action(Menu_Sprite, tr("P&revious Sprite"), [this] { Previous_Sprite_Click(); });
     Act_Previous_Sprite->setShortcut(QKeySequence(Qt::Key_PageUp));

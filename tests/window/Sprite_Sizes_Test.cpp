@@ -5,6 +5,7 @@
 // byte. The expected pixels come from the geometry of the grid and the
 // fixture's own characters, read here without the program's reader.
 
+#include <QAction>
 #include <QFile>
 
 #include <map>
@@ -147,5 +148,46 @@ INSTANTIATE_TEST_SUITE_P(
         std::string Name = Info.param.File;
         return Name.substr(0, Name.find('.'));
     });
+
+}  // namespace
+
+namespace {
+
+class Rotations_Test : public Window_Test {};
+
+// Rotations need a square: for 24 x 12 sprites their buttons and menu entries
+// are disabled with a tool tip saying why, and the command changes nothing;
+// a square set enables them again.
+TEST_F(Rotations_Test, Are_Disabled_For_Sprites_That_Are_Not_Square) {
+    TTemp_Folder Folder;
+    QFile Fixture(CELLWRIGHT_FIXTURES "/window/sizes/walker_24x12.spr");
+    ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
+    Dialog_Answers.push_back(
+        Write_File(QDir(QString::fromStdString(Folder.Root().string())), "walker.spr", Fixture.readAll()));
+    Click(Form->Btn_Load);
+    ASSERT_EQ(State->Sprite_Width, 24);
+    const QString Why = "Rotating needs square sprites; these are 24 \u00D7 12 cells.";
+    for (QWidget* Button : {static_cast<QWidget*>(Form->Butt_RotateL), static_cast<QWidget*>(Form->Butt_RotateR)}) {
+        EXPECT_FALSE(Button->isEnabled());
+        EXPECT_EQ(Button->toolTip(), Why);
+    }
+    for (QAction* Action : {Form->Act_Rotate_Left, Form->Act_Rotate_Right}) {
+        ASSERT_NE(Action, nullptr);
+        EXPECT_FALSE(Action->isEnabled());
+        EXPECT_EQ(Action->toolTip(), Why);
+    }
+    const TSprite Before = State->Sprites[1];
+    Form->Butt_RotateLClick();
+    Form->Act_Rotate_Right->trigger();
+    EXPECT_TRUE(State->Sprites[1] == Before);
+
+    Dialog_Answers.push_back(
+        Write_File(QDir(QString::fromStdString(Folder.Root().string())), "square.spr", "8,1\r\n7\r\n"));
+    Click(Form->Btn_Load);  // nothing changed, so nothing to ask
+    ASSERT_EQ(State->Sprite_Width, 8);
+    EXPECT_TRUE(Form->Butt_RotateL->isEnabled());
+    EXPECT_TRUE(Form->Act_Rotate_Right->isEnabled());
+    EXPECT_TRUE(Form->Butt_RotateR->toolTip().isEmpty());
+}
 
 }  // namespace
