@@ -42,6 +42,17 @@ def join(lines, eol="\r\n", end=True):
     return (eol.join(lines) + (eol if end else "")).encode("latin1")
 
 
+def fixture(path):
+    with open(os.path.join(HERE, "..", "tests", "fixtures", path), "rb") as f:
+        return f.read()
+
+
+def first_black(path):
+    """The first row line holding black (0), which the interpreter loads transparent; 0 for none."""
+    lines = fixture(path).split(b"\r\n")
+    return next((i + 1 for i, line in enumerate(lines) if i >= 3 and b"0" in line), 0)
+
+
 def with_row(k, row, header="16,2", n=32):
     body = rows(n)
     body[k] = row
@@ -154,6 +165,11 @@ CASES = [
     ("size_12", join(spr("12,2", rows(24, "123456 76543"))), 0),
     ("size_17", join(spr("17,1", rows(17, R + "1"))), 0),
     ("height_differs", join(spr("16,1,8", rows(8))), 0),
+] + [
+    # Sets the editor saves at other sizes (the window's test saves each of
+    # these files' rows byte for byte): the interpreter loads the editor's cells.
+    ("editor_" + name, fixture("window/sizes/" + name + ".spr"), first_black("window/sizes/" + name + ".spr"))
+    for name in ("walker_24x12", "ship_16x12", "coin_8x8", "dot_1x1", "boss_64x64", "floor_64x1")
 ]
 
 
