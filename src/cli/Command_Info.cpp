@@ -25,12 +25,13 @@ QString Number_Ranges(std::int32_t First, std::int32_t Last, TPredicate Has) {
 
 QString Describe(const TEditor_State& State) {
     const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
-    const int Size = Square_Width(State);
+    const int Width = Square_Width(State);
+    const int Height = Square_Height(State);
     // Cells of each colour in the squares of the file's sprites; index 0 is transparent.
     std::array<qint64, Palette.size()> Cells{};
     for (std::int32_t N = 1; N <= Last; ++N)
-        for (int X = 0; X < Size; ++X)
-            for (int Y = 0; Y < Size; ++Y) {
+        for (int X = 0; X < Width; ++X)
+            for (int Y = 0; Y < Height; ++Y) {
                 const TColor Color = State.Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)]
                                                   [static_cast<std::size_t>(Y)];
                 for (std::size_t Entry = 0; Entry < Palette.size(); ++Entry)
@@ -43,7 +44,7 @@ QString Describe(const TEditor_State& State) {
     if (Cells[0] > 0) Colors << QString("transparent (%1)").arg(Cells[0]);
 
     QString Text;
-    Text += QString("  size:     %1 x %1\n").arg(State.Sprite_Width);
+    Text += QString("  size:     %1 x %2\n").arg(State.Sprite_Width).arg(State.Sprite_Height);
     Text += Last >= 1 ? QString("  sprites:  %1 (1-%1)\n").arg(Last) : QString("  sprites:  0\n");
     Text += "  content:  " + Number_Ranges(1, Last, [&](std::int32_t N) { return Check_Sprite_Pixels(State, N); }) +
             "\n";

@@ -119,7 +119,8 @@ struct TListing_Input {
 
 QByteArray Listing(const TListing_Input& In) {
     const TEditor_State& State = *In.State;
-    const int Size = Square_Width(State);
+    const int Size = Square_Width(State);  // the width
+    const int Height = Square_Height(State);
     const std::int32_t Count = In.Last - In.First + 1;
     const QString Part = Name_Part(In.Name);
     const QString Sub = "CW_Load_" + Part;
@@ -135,15 +136,15 @@ QByteArray Listing(const TListing_Input& In) {
 
     QStringList Items;
     QStringList Program{"' Sprites of " + Source + Range + ": " + QString::number(Count) + " of " +
-                        QString::number(Size) + " x " + QString::number(Size) + " cells for " + In.Target.Machine +
+                        QString::number(Size) + " x " + QString::number(Height) + " cells for " + In.Target.Machine +
                         ", loaded as sprites 1 to " + QString::number(Count) + "."};
     if (In.Array) {
         Program << "' " + Sub + " loads them with SPRITE LOADARRAY from its own DATA, without any file. It declares"
                 << "' its variables LOCAL, reads its DATA from the label " + Label + " and gives the program's"
                 << "' READ its place back (READ SAVE, READ RESTORE). It takes OPTION BASE 0, the default.";
         for (std::int32_t N = In.First; N <= In.Last; ++N)
-            for (int Y = 0; Y < Size; ++Y) Items << Row_Text(State, N, Y, Size);
-        const QString Last_Cell = QString::number(Size * Size - 1);
+            for (int Y = 0; Y < Height; ++Y) Items << Row_Text(State, N, Y, Size);
+        const QString Last_Cell = QString::number(Size * Height - 1);
         Program << Sub << "SUB " + Sub << "  LOCAL INTEGER CW_N, CW_K, CW_P(8), CW_C(" + Last_Cell + ")"
                 << "  LOCAL STRING CW_ROW"
                 << "  CW_P(0) = 0 : CW_P(1) = 0 : CW_P(2) = &H0000FF : CW_P(3) = &H00FF00 : CW_P(4) = &H00FFFF"
@@ -155,15 +156,17 @@ QByteArray Listing(const TListing_Input& In) {
                 << "      CW_C(CW_K) = CW_P(INSTR(\" 01234567\", MID$(CW_ROW, CW_K MOD " + QString::number(Size) +
                        " + 1, 1)) - 1)"
                 << "    NEXT CW_K"
-                << "    SPRITE LOADARRAY CW_N, " + QString::number(Size) + ", " + QString::number(Size) + ", CW_C()"
+                << "    SPRITE LOADARRAY CW_N, " + QString::number(Size) + ", " + QString::number(Height) + ", CW_C()"
                 << "  NEXT CW_N"
                 << "  READ RESTORE"
                 << "END SUB";
     } else {
         Items << "'CellWrt Generated Sprites"
-              << "'" + In.Name << QString("%1,%2").arg(State.Sprite_Height).arg(Count);
+              << "'" + In.Name
+              << (Size == Height ? QString("%1,%2").arg(State.Sprite_Height).arg(Count)
+                                 : QString("%1,%2,%3").arg(Size).arg(Count).arg(Height));
         for (std::int32_t N = In.First; N <= In.Last; ++N)
-            for (int Y = 0; Y < Size; ++Y) Items << Row_Text(State, N, Y, Size);
+            for (int Y = 0; Y < Height; ++Y) Items << Row_Text(State, N, Y, Size);
         Program << "' " + Sub + " writes them to " + Quoted_Name + " through " + Temporary +
                        ", renamed over it once complete,"
                 << "' and loads them with SPRITE LOAD. It uses file number " + Number +

@@ -87,8 +87,8 @@ std::string Times(const TChar_Use& Use) { return Use.Count == 1 ? "" : " (" + Te
 
 // The sprites the header counts, as rows.
 std::int64_t Counted_Rows(const TSprite_Lines& Lines) {
-    if (!Lines.Size || !Lines.Count || *Lines.Size < 1 || *Lines.Count < 1) return 0;
-    return std::int64_t(*Lines.Size) * *Lines.Count;
+    if (!Lines.Height || !Lines.Count || *Lines.Height < 1 || *Lines.Count < 1) return 0;
+    return std::int64_t(*Lines.Height) * *Lines.Count;
 }
 
 class TFindings {
@@ -108,7 +108,11 @@ private:
 
 void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
     if (Lines.Header_Line == 0) return;
-    if (Lines.Size && *Lines.Size != 16)
+    // The Colour Maximite loads sprites of 16 x 16 cells only.
+    if (Lines.Size && Lines.Height && *Lines.Height != *Lines.Size)
+        Out.Error(Lines.Header_Line, "the sprite size must be 16 \u00D7 16, not " + Text_Of(*Lines.Size) + " \u00D7 " +
+                                         Text_Of(*Lines.Height));
+    else if (Lines.Size && *Lines.Size != 16)
         Out.Error(Lines.Header_Line, "the sprite size must be 16, not " + Text_Of(*Lines.Size));
     if (Lines.No_Colour.Count > 0)
         Out.Error(Lines.No_Colour.Line,
@@ -130,7 +134,10 @@ public:
         Lines.Header_Line = Number;
         const std::string_view After = Line.substr(Comma + 1);
         Lines.Size = Try_Header_Number(Line.substr(0, Comma));
-        Lines.Count = Try_Header_Number(After.substr(0, After.find(',')));
+        const std::size_t Height_Comma = After.find(',');
+        Lines.Count = Try_Header_Number(After.substr(0, Height_Comma));
+        Lines.Height = Height_Comma == std::string_view::npos ? Lines.Size
+                                                              : Try_Header_Number(After.substr(Height_Comma + 1));
         Counted = Counted_Rows(Lines);
         Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
     }
@@ -599,7 +606,7 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Re
         Out.Warning(Header, "the header counts " + Text_Of(*Lines.Count) + " sprites; the editor keeps 255");
     const std::int64_t Counted = Counted_Rows(Lines);
     if (Counted > 0 && Lines.Rows < Counted) {
-        const std::int64_t Size = *Lines.Size;
+        const std::int64_t Size = *Lines.Height;
         Out.Warning(Header, "the header counts " + Number_Of(*Lines.Count, "sprite") + " of " + Number_Of(Size, "row") +
                                 ", the file holds " + Number_Of(Lines.Rows, "row") + " (" +
                                 Number_Of(Lines.Rows / Size, "whole sprite") + ")");

@@ -54,9 +54,10 @@ struct TChar_Use {
 // comment, up to a second header or the end.
 struct TSprite_Lines {
     int Line_Count = 0;
-    int Header_Line = 0;                // 0 when there is no header
-    std::optional<std::int32_t> Size;   // the header's first number, when it is one
-    std::optional<std::int32_t> Count;  // its second number, when it is one
+    int Header_Line = 0;                 // 0 when there is no header
+    std::optional<std::int32_t> Size;    // the header's first number, when it is one
+    std::optional<std::int32_t> Count;   // its second number, when it is one
+    std::optional<std::int32_t> Height;  // its third number when it has one and it is a number, else Size
     int Second_Header_Line = 0;
     std::int64_t Rows = 0;          // rows after the header
     int Last_Counted_Row_Line = 0;  // line of the last row of the sprites the header counts

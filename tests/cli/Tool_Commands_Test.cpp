@@ -333,3 +333,39 @@ TEST(Tool, To_Basic_Keeps_To_What_The_Target_Loads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sprites of 24 x 12 cells: info tells their size, check tells that the
+// Colour Maximite loads 16 x 16 only, and to-basic carries them in either
+// form with their width and height.
+TEST(Tool, Sprites_Of_24_By_12_Are_Described_Checked_And_Carried) {
+    const QString Walker = Source_Path("tests/fixtures/window/sizes/walker_24x12.spr");
+    const TTool_Run Info = Run_Tool({"info", Walker});
+    ASSERT_EQ(Info.Exit, 0) << Info.Errors();
+    EXPECT_TRUE(Info.Out_Lines().contains("  size:     24 x 12")) << Info.Out.toStdString();
+    EXPECT_TRUE(Info.Out_Lines().contains("  sprites:  4 (1-4)")) << Info.Out.toStdString();
+
+    const TTool_Run Check = Run_Tool({"check", Walker});
+    EXPECT_TRUE(Check.Out.contains(":3: error [cmm1]: the sprite size must be 16 \u00D7 16, not 24 \u00D7 12"))
+        << Check.Out.toStdString();
+    EXPECT_FALSE(Check.Out.contains("[editor]")) << Check.Out.toStdString();
+
+    TTemp_Folder Folder;
+    const TTool_Run File_Form = Run_Tool({"to-basic", Walker, "--name", "walker.spr"});
+    ASSERT_EQ(File_Form.Exit, 0) << File_Form.Errors();
+    const QStringList Items = Data_Items(QString::fromUtf8(File_Form.Out).split("\r\n", Qt::SkipEmptyParts));
+    EXPECT_EQ(Items.value(2), "24,4,12");
+    const std::string Rebuilt = Folder.Path("rebuilt.spr");
+    Write_Bytes(Rebuilt, (Items.join("\r\n") + "\r\n").toStdString());
+    EXPECT_EQ(First_Store_Difference(*Read_State(Rebuilt), *Read_State(Walker.toStdString())), "");
+
+    const TTool_Run Array_Form = Run_Tool({"to-basic", Walker, "--form", "array"});
+    ASSERT_EQ(Array_Form.Exit, 0) << Array_Form.Errors();
+    const QStringList Lines = QString::fromUtf8(Array_Form.Out).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(Lines.contains("    SPRITE LOADARRAY CW_N, 24, 12, CW_C()")) << Array_Form.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("    FOR CW_K = 0 TO 287")) << Array_Form.Out.toStdString();
+    EXPECT_EQ(Data_Items(Lines).size(), 48);
+}
+
+}  // namespace
