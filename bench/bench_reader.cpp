@@ -103,6 +103,20 @@ std::string Make_Sprite_Set(const TBench_Files& Files) {
     return State->File_Name;
 }
 
+// The same set at 64 x 64 cells (about 1.1 MB), written by the editor's writer.
+std::string Make_Sprite_Set_64(const TBench_Files& Files) {
+    auto State = std::make_unique<TEditor_State>();
+    std::mt19937 Random(2);
+    for (auto& Sprite : State->Sprites)
+        for (auto& Column : Sprite)
+            for (auto& Cell : Column) Cell = Palette[Random() % Palette.size()].Color;
+    State->Sprite_Width = State->Sprite_Height = 64;
+    State->Last_Sprite = 255;
+    State->File_Name = Files.Path("set_255_64.spr");
+    Save_File(*State);
+    return State->File_Name;
+}
+
 // Row lines of 16 cells to about Size bytes, a header before each 255 sprites.
 std::string Make_Rows(const TBench_Files& Files, std::size_t Size) {
     TCell_Chars Chars(2);
@@ -227,6 +241,7 @@ int main(int argc, char** argv) {
 
     TBench_Files Files;
     Register_Pair("Set_255", Make_Sprite_Set(Files));
+    Register_Pair("Set_255_64", Make_Sprite_Set_64(Files));
     std::vector<std::pair<std::string, std::string>> Scaling;
     for (const std::string Kind : {"Rows", "Line"}) {
         for (const std::size_t Size : {Small, Large}) {

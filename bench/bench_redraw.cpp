@@ -178,6 +178,54 @@ void Raw_Fill(benchmark::State& Bench) {
     }
 }
 
+// The same pixels for a set of 64 x 64 transparent cells: 4096 boxes of 3 x 3
+// at 5 pixels a cell, 3 + 3 pixels of each X mark, the preview at 1 pixel a
+// cell in its 64 x 64 image.
+void Raw_Fill_64(benchmark::State& Bench) {
+    QImage Grid(320, 320, QImage::Format_RGB32);
+    QImage Mini(64, 64, QImage::Format_RGB32);
+    Grid.fill(0);
+    Mini.fill(0);
+    const QRgb Teal = qRgb(0, 128, 128);
+    const QRgb White = qRgb(255, 255, 255);
+    auto* const Grid_Bits = reinterpret_cast<QRgb*>(Grid.bits());
+    auto* const Mini_Bits = reinterpret_cast<QRgb*>(Mini.bits());
+    const auto Grid_Stride = static_cast<std::size_t>(Grid.bytesPerLine() / 4);
+    const auto Mini_Stride = static_cast<std::size_t>(Mini.bytesPerLine() / 4);
+    for (auto _ : Bench) {
+        const auto Start = std::chrono::steady_clock::now();
+        for (std::size_t X = 0; X < 64; ++X)
+            for (std::size_t Y = 0; Y < 64; ++Y) {
+                const std::size_t L = X * 5 + 1, T = Y * 5 + 1;
+                for (std::size_t Row = T; Row < T + 3; ++Row) std::fill_n(Grid_Bits + Row * Grid_Stride + L, 3, Teal);
+                Mini_Bits[Y * Mini_Stride + X] = Teal;
+                for (std::size_t I = 0; I < 3; ++I) {
+                    Grid_Bits[(T + I) * Grid_Stride + L + I] = White;
+                    Grid_Bits[(T + I) * Grid_Stride + L + 3 - I] = White;
+                }
+            }
+        benchmark::DoNotOptimize(Grid_Bits);
+        benchmark::DoNotOptimize(Mini_Bits);
+        benchmark::ClobberMemory();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+    }
+}
+
+// The set becomes Size x Size cells, every cell transparent, and the views
+// are fitted to it.
+void Set_Size(int Size) {
+    Window->State.Sprite_Width = Window->State.Sprite_Height = Size;
+    Window->Form->Redraw_Grid();
+    Settle();
+}
+
+void Redraw_Only_64(benchmark::State& Bench) {
+    Set_Size(64);
+    Redraw_Only(Bench);
+    Set_Size(16);
+}
+
 // A point inside cell (Cx, Cy) of the grid, Offset pixels into it.
 QPoint In_Cell(int Cx, int Cy, int Offset) { return {Cx * 20 + Offset, Cy * 20 + Offset}; }
 
@@ -265,6 +313,48 @@ void Redraw_Panel_Full(benchmark::State& Bench) {
     Restore_Panel_Range();
 }
 
+void Redraw_Panel_Full_64(benchmark::State& Bench) {
+    Window->State.Sprite_Width = Window->State.Sprite_Height = 64;
+    Redraw_Panel_Full(Bench);
+    Set_Size(16);
+}
+
+// The thumbnails of 64 x 64 sprites: each pixel of a 32 x 32 picture shows the
+// top-left cell of its block of 2 x 2 cells.
+void Panel_Raw_Fill_64(benchmark::State& Bench) {
+    Fill_Store_At_Random();
+    const int Count = Max_Sprite_Number;
+    QImage Sheet(160, (Count + 3) / 4 * 54, QImage::Format_RGB32);
+    std::vector<std::array<std::array<QRgb, 32>, 32>> Colours(static_cast<std::size_t>(Count));
+    for (int N = 0; N < Count; ++N)
+        for (std::size_t X = 0; X < 32; ++X)
+            for (std::size_t Y = 0; Y < 32; ++Y) {
+                const TColor Cell = Window->State.Sprites[static_cast<std::size_t>(N + 1)][2 * X][2 * Y];
+                Colours[static_cast<std::size_t>(N)][Y][X] = Cell == clBackground
+                                                                 ? qRgb(0, 128, 128)
+                                                                 : qRgb(static_cast<int>(Cell & 0xFF),
+                                                                        static_cast<int>(Cell >> 8 & 0xFF),
+                                                                        static_cast<int>(Cell >> 16 & 0xFF));
+            }
+    auto* const Bits = reinterpret_cast<QRgb*>(Sheet.bits());
+    const auto Stride = static_cast<std::size_t>(Sheet.bytesPerLine() / 4);
+    for (auto _ : Bench) {
+        const auto Start = std::chrono::steady_clock::now();
+        Sheet.fill(qRgb(0, 0, 0));
+        for (int N = 0; N < Count; ++N) {
+            const std::size_t Left = static_cast<std::size_t>(N % 4 * 40 + 4);
+            const std::size_t Top = static_cast<std::size_t>(N / 4 * 54 + 4);
+            for (std::size_t Row = 0; Row < 32; ++Row)
+                std::copy_n(Colours[static_cast<std::size_t>(N)][Row].data(), 32, Bits + (Top + Row) * Stride + Left);
+        }
+        benchmark::DoNotOptimize(Bits);
+        benchmark::ClobberMemory();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+    }
+    Restore_Panel_Range();
+}
+
 void Panel_Raw_Fill(benchmark::State& Bench) {
     Fill_Store_At_Random();
     const int Count = Max_Sprite_Number;
@@ -343,6 +433,15 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
     for (const std::string Name : {"Sheet/redraw_sheet", "Sheet/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw));
+
+    const double Raw_64 = Time("Redraw64/baseline_raw_fill");
+    Out << "\nRedraw_Act_Sprite of 64 x 64 transparent cells against a raw fill of the same pixels (same run)\n";
+    for (const std::string Name : {"Redraw64/redraw_act_sprite", "Redraw64/baseline_raw_fill"})
+        Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Raw_64));
+    const double Sheet_Raw_64 = Time("Sheet64/baseline_raw_fill");
+    Out << "\nRedraw_Sprites_Panel of 255 sprites of 64 x 64 random cells against a raw fill of the same pixels\n";
+    for (const std::string Name : {"Sheet64/redraw_sheet", "Sheet64/baseline_raw_fill"})
+        Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw_64));
 }
 
 }  // namespace
@@ -387,6 +486,19 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Panel_Raw_Fill)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark("Redraw64/redraw_act_sprite", Redraw_Only_64)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw64/baseline_raw_fill", Raw_Fill_64)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet64/redraw_sheet", Redraw_Panel_Full_64)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet64/baseline_raw_fill", Panel_Raw_Fill_64)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
 

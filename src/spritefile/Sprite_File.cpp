@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "sysutils/SysUtils.h"
 #include "spritefile/Sprite_Grammar.h"
@@ -260,7 +261,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!Header_Seen)
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
-    if (!In_Place) State = *Read;
+    if (!In_Place) State = std::move(*Read);  // the read store takes the place of the former one
     return Result;
 }
 
