@@ -9,8 +9,9 @@
 //
 // Memory: the process's resident memory before and after 10,000 strokes and
 // after 200 loads, each load replacing every sprite of the store (two files
-// of 255 sprites in turn). The stack keeps at most Undo_Limit steps; a stroke
-// step keeps one sprite (1 KB), a load step at most one store (256 KB). The
+// of 255 sprites of 64 x 64 cells in turn). The stack keeps at most Undo_Limit
+// steps and History_Byte_Limit bytes; a stroke step keeps one sprite (16 KB),
+// a load step at most one store (4 MB). The
 // figures are the memory retained against the bytes of cells the kept steps
 // must hold, and against the memory of the window before any step (same run).
 //
@@ -25,6 +26,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -138,8 +140,12 @@ void Loads(benchmark::State& Bench) {
             Form->Load_File_Name();
         }
         Settle();
-        // Every load after the first changes sprites 1..255.
-        Report_Memory(Bench, Before, (Count - 1) * 255.0 * sizeof(TSprite) / 1024.0);
+        // Every load after the first changes sprites 1..255; the history keeps
+        // what its bound lets it.
+        Report_Memory(
+            Bench, Before,
+            std::min((Count - 1) * 255.0 * sizeof(TSprite), static_cast<double>(TSprite_Document::History_Byte_Limit)) /
+                1024.0);
     }
     Form->Document().History().clear();
 }
@@ -167,14 +173,16 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
                       Ratio(R.Counter("retained_kb"), R.Counter("cells_kb")),
                       Ratio(R.Counter("retained_kb"), R.Counter("window_kb")), R.Counter("peak_kb"));
     }
-    Out << Format("bound: %d steps; a stroke step holds %zu bytes of cells, a load step at most %zu\n",
-                  TSprite_Document::Undo_Limit, sizeof(TSprite), sizeof(TSprite) * Sprite_Count);
+    Out << Format("bound: %d steps and %zu bytes; a stroke step holds %zu bytes of cells, a load step at most %zu\n",
+                  TSprite_Document::Undo_Limit, TSprite_Document::History_Byte_Limit, sizeof(TSprite),
+                  sizeof(TSprite) * Sprite_Count);
 }
 
 // A sprite file of sprites 1..255, every cell of sprite N coloured by Seed.
 QString Write_Full_File(const QString& Path, int Seed) {
     auto File_State = std::make_unique<TEditor_State>();
     File_State->Last_Sprite = 255;
+    File_State->Sprite_Width = File_State->Sprite_Height = 64;
     for (int N = 1; N <= 255; ++N)
         for (auto& Column : File_State->Sprites[N]) Column.fill(Palette_Color((N + Seed) % 8));
     File_State->File_Name = Path.toStdString();
