@@ -1,8 +1,11 @@
-// cellwright-tool from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid]
+// cellwright-tool from-png SHEET.png OUT.spr [--size W or WxH] [--scale N] [--grid]
 // [--nearest]: a PNG sheet cut into sprites and written as a sprite file by the
 // editor's own save.
 
 #include <QFileInfo>
+
+#include <optional>
+#include <utility>
 
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
@@ -19,12 +22,26 @@ std::string Scale_Hint(int Scale) {
            " draws, which from-png --scale " + N + " reads";
 }
 
+// The width and height of "W" (as high as wide) or "WxH", each 1 to 64.
+std::optional<std::pair<int, int>> Size_Option_Of(const QString& Text) {
+    const QStringList Parts = Text.split('x');
+    if (Parts.size() > 2) return std::nullopt;
+    bool Width_Ok = false, Height_Ok = false;
+    const int Width = Parts[0].toInt(&Width_Ok);
+    const int Height = Parts.size() == 2 ? Parts[1].toInt(&Height_Ok) : (Height_Ok = Width_Ok, Width);
+    if (!Width_Ok || !Height_Ok || Width < 1 || Height < 1 || Width > Sprite_Cells || Height > Sprite_Cells)
+        return std::nullopt;
+    return std::pair{Width, Height};
+}
+
 }  // namespace
 
 int Run_From_Png(const QStringList& Arguments) {
     QCommandLineParser Parser;
-    const QCommandLineOption Size_Option({"s", "size"},
-                                         "Cells across and down of each sprite, 1 to 16 (16 by default).", "S", "16");
+    const QCommandLineOption Size_Option(
+        {"s", "size"},
+        "Cells across and down of each sprite: W, or W across and H down as WxH, each 1 to 64 (16 by default).", "S",
+        "16");
     const QCommandLineOption Scale_Option(
         "scale", "Pixels per cell, 1 to 64, as to-png --scale draws them (1 by default).", "N", "1");
     const QCommandLineOption Grid_Option("grid",
@@ -36,16 +53,22 @@ int Run_From_Png(const QStringList& Arguments) {
     Parser.addPositionalArgument("OUT.spr", "The sprite file to write.");
     if (const auto Exit = Parse_Command(
             Parser, Arguments, "from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest]",
-            "Cuts a PNG sheet into sprites of S x S cells, each cell N x N pixels of one colour, left to right then "
+            "Cuts a PNG sheet into sprites of S x S cells (or W x H), each cell N x N pixels of one colour, left to "
+            "right then "
             "top to bottom, and writes them as a sprite file. A pixel with alpha below 128 is transparent; every "
             "other pixel must be one of the eight colours unless --nearest is given. Empty sprites at the end are "
             "dropped; at most 255 sprites. Without --scale, a sheet made of blocks of one colour is read at scale "
             "1 with a warning that names the scale it looks drawn at.",
             2, 2))
         return *Exit;
-    const auto Size = Int_Option(Parser, "from-png", "size", 1, Sprite_Cells);
+    const auto Size = Size_Option_Of(Parser.value(Size_Option));
+    if (!Size) {
+        Usage_Error("from-png", "--size takes W or WxH, each a whole number from 1 to " +
+                                    QString::number(Sprite_Cells) + ", not \"" + Parser.value(Size_Option) + "\"");
+        return Exit_Usage;
+    }
     const auto Scale = Int_Option(Parser, "from-png", "scale", 1, 64);
-    if (!Size || !Scale) return Exit_Usage;
+    if (!Scale) return Exit_Usage;
 
     const QString Input = Parser.positionalArguments()[0];
     const QString Output = Parser.positionalArguments()[1];
@@ -59,7 +82,8 @@ int Run_From_Png(const QStringList& Arguments) {
             Sheet = Decode_Png_Sheet(Read_Input(Input, Largest_Png_Bytes));
         }
         TCut_Options Options;
-        Options.Size = *Size;
+        Options.Size = Size->first;
+        Options.Height = Size->second;
         Options.Scale = *Scale;
         Options.Grid = Parser.isSet(Grid_Option);
         Options.Nearest = Parser.isSet(Nearest_Option);
@@ -76,8 +100,11 @@ int Run_From_Png(const QStringList& Arguments) {
         Failed_File = Output;
         State->File_Name = QFileInfo(Output).absoluteFilePath().toStdString();
         Save_File(*State);
-        QString Report =
-            QString("%1: %2 sprites of %3 x %3 cells written").arg(Output).arg(Result.Sprite_Count).arg(*Size);
+        QString Report = QString("%1: %2 sprites of %3 x %4 cells written")
+                             .arg(Output)
+                             .arg(Result.Sprite_Count)
+                             .arg(Size->first)
+                             .arg(Size->second);
         if (Options.Nearest) Report += QString(", %1 pixels taken to their nearest colour").arg(Result.Nearest_Pixels);
         Write_Standard_Output((Report + '\n').toUtf8());
     } catch (const Exception& Error) {

@@ -29,18 +29,18 @@ int Sprites_Along(qint64 Side, qint64 Sprite_Side, qint64 Gap) {
     return static_cast<int>(Span / Pitch);
 }
 
-std::string Side_Misfit(const char* Side_Name, int Side, const TCut_Options& Options) {
+// Cells is the sprite's cells along that side.
+std::string Side_Misfit(const char* Side_Name, int Side, int Cells, const TCut_Options& Options) {
     const int Scale = Options.Scale;
-    const std::string Pixels = std::to_string(Options.Size * Scale);
+    const std::string Pixels = std::to_string(Cells * Scale);
     const std::string Start = std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) + " pixels ";
-    const std::string At_Scale = Scale == 1 ? std::string()
-                                            : " (" + std::to_string(Options.Size) + " cells at scale " +
-                                                  std::to_string(Scale) + ")";
+    const std::string At_Scale = Scale == 1
+                                     ? std::string()
+                                     : " (" + std::to_string(Cells) + " cells at scale " + std::to_string(Scale) + ")";
     if (Options.Grid)
         return Start + "does not hold sprites of " + Pixels + " pixels" + At_Scale + " " +
                (Scale == 1 ? std::string("one pixel") : std::to_string(Scale) + " pixels") + " apart (" + Side_Name +
-               " + " + std::to_string(Scale) + " must be a multiple of " + std::to_string((Options.Size + 1) * Scale) +
-               ")";
+               " + " + std::to_string(Scale) + " must be a multiple of " + std::to_string((Cells + 1) * Scale) + ")";
     return Start + "is no multiple of the sprite size " + Pixels + At_Scale;
 }
 
@@ -64,7 +64,10 @@ QRgb Block_Key(QRgb Pixel) { return qAlpha(Pixel) < Opaque_Alpha ? 0 : Pixel | 0
 
 QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout) {
     const int Size = Square_Width(State);
-    if (Size < 1) throw EInOutError("the sprite size " + IntToStr(State.Sprite_Width) + " leaves no cell to draw");
+    const int Size_Y = Square_Height(State);
+    if (Size < 1 || Size_Y < 1)
+        throw EInOutError("the sprite size " + IntToStr(State.Sprite_Width) + " x " + IntToStr(State.Sprite_Height) +
+                          " leaves no cell to draw");
     if (Layout.First < 1 || Layout.Last > Max_Sprite_Number || Layout.Last < Layout.First)
         throw EInOutError("no sprites to draw in " + IntToStr(Layout.First) + "-" + IntToStr(Layout.Last) +
                           " (sprites are numbered 1 to 255)");
@@ -74,8 +77,9 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
     const int Rows = (Count + Columns - 1) / Columns;
     const int Gap = Layout.Grid ? Layout.Scale : 0;
     const qint64 Pitch = qint64(Size) * Layout.Scale + Gap;
+    const qint64 Pitch_Y = qint64(Size_Y) * Layout.Scale + Gap;
     const qint64 Width = Pitch * Columns - Gap;
-    const qint64 Height = Pitch * Rows - Gap;
+    const qint64 Height = Pitch_Y * Rows - Gap;
     if (Width * Height > Largest_Sheet_Pixels || Width > 32767 || Height > 32767)
         throw EInOutError("a sheet of " + Text_Of(Width) + " x " + Text_Of(Height) + " pixels is too large (at most " +
                           Text_Of(Largest_Sheet_Pixels) + " pixels)");
@@ -87,8 +91,8 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
     for (int K = 0; K < Count; ++K) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Layout.First + K)];
         const int Left = static_cast<int>((K % Columns) * Pitch);
-        const int Top = static_cast<int>((K / Columns) * Pitch);
-        for (int Y = 0; Y < Size; ++Y) {
+        const int Top = static_cast<int>((K / Columns) * Pitch_Y);
+        for (int Y = 0; Y < Size_Y; ++Y) {
             // One row of pixels is built, then repeated for the other rows of the cell.
             auto* First_Line = reinterpret_cast<QRgb*>(Sheet.scanLine(Top + Y * Scale)) + Left;
             for (int X = 0; X < Size; ++X)
@@ -104,16 +108,20 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
 
 TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, TEditor_State& Into) {
     const int Size = Options.Size;
-    if (Size < 1 || Size > Sprite_Cells) throw EInOutError("the sprite size must be 1 to 16, not " + IntToStr(Size));
+    const int Size_Y = Height_Of(Options);
+    if (Size < 1 || Size > Sprite_Cells) throw EInOutError("the sprite size must be 1 to 64, not " + IntToStr(Size));
+    if (Size_Y < 1 || Size_Y > Sprite_Cells)
+        throw EInOutError("the sprite height must be 1 to 64, not " + IntToStr(Size_Y));
     if (Sheet.isNull() || Sheet.width() < 1 || Sheet.height() < 1) throw EInOutError("the sheet holds no pixels");
     const int Scale = Options.Scale;
     if (Scale < 1) throw EInOutError("the scale must be 1 or more, not " + IntToStr(Scale));
     const qint64 Sprite_Side = qint64(Size) * Scale;
+    const qint64 Sprite_Side_Y = qint64(Size_Y) * Scale;
     const qint64 Gap = Options.Grid ? Scale : 0;
     const int Columns = Sprites_Along(Sheet.width(), Sprite_Side, Gap);
-    if (Columns < 0) throw EInOutError(Side_Misfit("width", Sheet.width(), Options));
-    const int Rows = Sprites_Along(Sheet.height(), Sprite_Side, Gap);
-    if (Rows < 0) throw EInOutError(Side_Misfit("height", Sheet.height(), Options));
+    if (Columns < 0) throw EInOutError(Side_Misfit("width", Sheet.width(), Size, Options));
+    const int Rows = Sprites_Along(Sheet.height(), Sprite_Side_Y, Gap);
+    if (Rows < 0) throw EInOutError(Side_Misfit("height", Sheet.height(), Size_Y, Options));
 
     const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
                                                                   : Sheet.convertToFormat(QImage::Format_ARGB32);
@@ -124,14 +132,15 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     TCut_Result Result;
     // The sides fit, so every offset below lies within the sheet's int sides.
     const int Pitch = static_cast<int>(Sprite_Side + Gap);
+    const int Pitch_Y = static_cast<int>(Sprite_Side_Y + Gap);
     const qint64 Cells = qint64(Columns) * Rows;
     for (qint64 K = 0; K < Cells; ++K) {
         const int Left = static_cast<int>(K % Columns) * Pitch;
-        const int Top = static_cast<int>(K / Columns) * Pitch;
+        const int Top = static_cast<int>(K / Columns) * Pitch_Y;
         const qint64 Number = K + 1;
         TSprite* Cells_Of = Number <= Max_Sprite_Number ? &Cut->Sprites[static_cast<std::size_t>(Number)] : nullptr;
         bool Coloured = false;
-        for (int Y = 0; Y < Size; ++Y) {
+        for (int Y = 0; Y < Size_Y; ++Y) {
             for (int X = 0; X < Size; ++X) {
                 // The block of the cell: its first pixel gives the cell, every
                 // other must give the same.
@@ -162,7 +171,7 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     }
     if (Result.Sprite_Count == 0) throw EInOutError("the sheet holds no sprite with a coloured cell");
     Cut->Sprite_Width = Size;
-    Cut->Sprite_Height = Size;
+    Cut->Sprite_Height = Size_Y;
     Cut->First_Sprite = 1;
     Cut->Last_Sprite = Result.Sprite_Count;
     Into = *Cut;
@@ -196,8 +205,9 @@ int Block_Scale(const QImage& Sheet, const TCut_Options& Options) {
     for (int Scale = Divisor; Scale > 1; --Scale) {
         if (Divisor % Scale != 0) continue;
         const qint64 Sprite_Side = qint64(Options.Size) * Scale;
+        const qint64 Sprite_Side_Y = qint64(Height_Of(Options)) * Scale;
         const qint64 Gap = Options.Grid ? Scale : 0;
-        if (Sprites_Along(Width, Sprite_Side, Gap) > 0 && Sprites_Along(Height, Sprite_Side, Gap) > 0) return Scale;
+        if (Sprites_Along(Width, Sprite_Side, Gap) > 0 && Sprites_Along(Height, Sprite_Side_Y, Gap) > 0) return Scale;
     }
     return 1;
 }

@@ -32,7 +32,8 @@ struct TSheet_Layout {
 QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout);
 
 struct TCut_Options {
-    int Size = 16;         // cells across and down of each sprite, 1..16
+    int Size = 16;         // cells across each sprite, 1..64
+    int Height = 0;        // cells down each sprite, 1..64; 0 for as many as across
     int Scale = 1;         // pixels across and down of each cell, 1 or more
     bool Grid = false;     // sprites apart by a gap as wide as one cell
     bool Nearest = false;  // take the nearest palette colour of a pixel that is none
@@ -43,7 +44,7 @@ struct TCut_Result {
     qint64 Nearest_Pixels = 0;  // pixels that were taken to their nearest colour
 };
 
-// Cuts Sheet into sprites of Options.Size x Options.Size cells, each cell
+// Cuts Sheet into sprites of Options.Size x Height_Of(Options) cells, each cell
 // Options.Scale x Options.Scale pixels, numbered from 1 in sheet order, into
 // Into: every cell of the store is cleared first, then the kept sprites' cells
 // are set, and Sprite_Width, Sprite_Height, First_Sprite (1) and Last_Sprite
@@ -54,6 +55,9 @@ struct TCut_Result {
 // the size and scale, a pixel is no colour (naming the pixel, its colour, its
 // sprite and cell), the pixels of one cell stand for different cells, more than
 // 255 sprites are kept or none is.
+// The cells down each sprite of a cut.
+constexpr int Height_Of(const TCut_Options& Options) { return Options.Height == 0 ? Options.Size : Options.Height; }
+
 TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, TEditor_State& Into);
 
 // The largest scale above 1 at which Sheet is made of blocks of one colour

@@ -166,13 +166,15 @@ TEST(Round_Trip, Every_Fixture_Through_To_Png_And_From_Png_Reads_Into_The_Same_C
         const QString Png = Q(Folder.Path("sheet.png"));
         const QString Back = Q(Folder.Path("back.spr"));
         const int Size = Square_Width(*Original);
+        const int Height = Square_Height(*Original);
         const std::int32_t Last = std::min(Original->Last_Sprite, Max_Sprite_Number);
         for (const bool Grid : {false, true}) {
             QStringList To_Png{"to-png", Q(Fixture), Png, "--columns", "7"};
-            QStringList From_Png{"from-png", Png, Back, "--size", QString::number(Size)};
+            QStringList From_Png{"from-png", Png, Back, "--size",
+                                 QString::number(Size) + "x" + QString::number(Height)};
             if (Grid) To_Png << "--grid", From_Png << "--grid";
             const TTool_Run Drawn = Run_Tool(To_Png);
-            if (!Readable || Size < 1 || Last < 1) {
+            if (!Readable || Size < 1 || Height < 1 || Last < 1) {
                 EXPECT_EQ(Drawn.Exit, 1) << "a file with nothing to draw was drawn";
                 EXPECT_EQ(Drawn.Err_Lines().size(), 1) << Drawn.Errors();
                 continue;
@@ -191,9 +193,10 @@ TEST(Round_Trip, Every_Fixture_Through_To_Png_And_From_Png_Reads_Into_The_Same_C
             Read_Back->File_Name = Back.toStdString();
             Read_Sprite_File(*Read_Back);
             EXPECT_EQ(Read_Back->Sprite_Width, Size);
+            EXPECT_EQ(Read_Back->Sprite_Height, Height);
             for (std::int32_t N = 1; N <= Last; ++N)
                 for (int X = 0; X < Size; ++X)
-                    for (int Y = 0; Y < Size; ++Y)
+                    for (int Y = 0; Y < Height; ++Y)
                         ASSERT_EQ(Read_Back->Sprites[N][X][Y], Original->Sprites[N][X][Y])
                             << "sprite " << N << " cell " << X << "," << Y;
             ++Compared;

@@ -366,6 +366,23 @@ TEST(Tool, Sprites_Of_24_By_12_Are_Described_Checked_And_Carried) {
     EXPECT_TRUE(Lines.contains("    SPRITE LOADARRAY CW_N, 24, 12, CW_C()")) << Array_Form.Out.toStdString();
     EXPECT_TRUE(Lines.contains("    FOR CW_K = 0 TO 287")) << Array_Form.Out.toStdString();
     EXPECT_EQ(Data_Items(Lines).size(), 48);
+
+    // to-png lays them out 24 x 12 pixels each, from-png --size 24x12 cuts
+    // them back into the same cells; a size past 64 is refused.
+    const std::string Sheet = Folder.Path("walker.png");
+    const TTool_Run To_Png = Run_Tool({"to-png", Walker, Q(Sheet), "--columns", "2"});
+    ASSERT_EQ(To_Png.Exit, 0) << To_Png.Errors();
+    const QImage Image(Q(Sheet));
+    EXPECT_EQ(Image.size(), QSize(48, 24));
+    const std::string Back = Folder.Path("back.spr");
+    const TTool_Run From_Png = Run_Tool({"from-png", Q(Sheet), Q(Back), "--size", "24x12"});
+    ASSERT_EQ(From_Png.Exit, 0) << From_Png.Errors();
+    EXPECT_TRUE(From_Png.Out.contains("4 sprites of 24 x 12 cells written")) << From_Png.Out.toStdString();
+    const auto Read_Back = Read_State(Back);
+    EXPECT_EQ(Read_Back->Sprite_Width, 24);
+    EXPECT_EQ(Read_Back->Sprite_Height, 12);
+    EXPECT_EQ(First_Store_Difference(*Read_Back, *Read_State(Walker.toStdString())), "");
+    EXPECT_EQ(Run_Tool({"from-png", Q(Sheet), Q(Back), "--size", "24x65"}).Exit, 2);
 }
 
 }  // namespace
