@@ -112,8 +112,8 @@ TEST_F(Clipboard_Test, Pasted_Image_Takes_Nearest_Colours_And_Treats_Low_Alpha_A
                                             {4, clBlack}, {5, clWhite}, {6, clAqua}, {7, clBackground}};
     for (const auto& [X, Color] : Row_0) EXPECT_EQ(Cell(1, X, 0), Color) << X;
     EXPECT_EQ(Cell(1, 15, 15), clYellow);
-    ASSERT_EQ(Informations.size(), 1u);
-    EXPECT_EQ(Informations[0], "4 pixels had colours outside the palette and took the nearest colour.");
+    EXPECT_EQ(Take_Informations(),
+              std::vector<std::string>{"4 pixels had colours outside the palette and took the nearest colour."});
     EXPECT_TRUE(Views_Show({{0, 0, Red},
                             {1, 0, Red},
                             {2, 0, qRgb(0, 0, 255)},
@@ -156,14 +156,13 @@ TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
     const QString Unusable[] = {"", "hello", "0123\n'comment", "\n", "4\xe9"};
     for (const QString& Text : Unusable) {
         SCOPED_TRACE(Text.toStdString());
-        Informations.clear();
         if (Text.isEmpty())
             Clipboard()->clear();
         else
             Clipboard()->setText(Text);
         Form->Act_Paste_Sprite->trigger();
-        ASSERT_EQ(Informations.size(), 1u);
-        EXPECT_EQ(Informations[0], "The clipboard holds no image and no sprite rows to paste; nothing was changed.");
+        EXPECT_EQ(Take_Informations(), std::vector<std::string>{"The clipboard holds no image and no sprite rows "
+                                                                "to paste; nothing was changed."});
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(Form->History().count(), 0);
         EXPECT_TRUE(State->Sprites_Saved);

@@ -22,8 +22,10 @@ protected:
     }
 
     // A new window over a new state, with nothing asked or shown yet.
+    // A box the test didn't take fails it here, as at the test's end.
     void Restart() {
         Form.reset();
+        Expect_No_Box_Left();
         State = std::make_unique<TEditor_State>();
         Questions.clear();
         Captions.clear();
