@@ -20,7 +20,8 @@ constexpr QRgb Red = qRgb(255, 0, 0);
 // Canvas is Size pixels large, and every pixel is Inked where listed and Black
 // elsewhere; the first few differences are reported with what the pixel held.
 void Expect_Pixels(const TCanvas& Canvas, QSize Size, const TPixels& Inked, QRgb Ink) {
-    ASSERT_EQ(Canvas.Bitmap().size(), Size);
+    ASSERT_EQ(Canvas.Bitmap().width(), Size.width());
+    ASSERT_EQ(Canvas.Bitmap().height(), Size.height());
     int Reported = 0;
     for (int Y = 0; Y < Canvas.Bitmap().height(); ++Y)
         for (int X = 0; X < Canvas.Bitmap().width(); ++X) {
