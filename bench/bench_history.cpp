@@ -13,6 +13,9 @@
 // step keeps one sprite (1 KB), a load step at most one store (256 KB). The
 // figures are the memory retained against the bytes of cells the kept steps
 // must hold, and against the memory of the window before any step (same run).
+// Run the memory cases in their own order (--benchmark_filter=Memory, no
+// random interleaving): strokes measured after the loads would take memory
+// that the loads freed and show nothing retained.
 //
 // CELLWRIGHT_BENCH_QUICK=1 runs 1,200 strokes and 20 loads.
 
