@@ -55,6 +55,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}
 # package builds the same each time).
 find_program(CELLWRIGHT_GZIP gzip REQUIRED)
 set(CELLWRIGHT_TOOL_MAN ${PROJECT_BINARY_DIR}/packaging/cellwright-tool.1)
+set(CELLWRIGHT_VERSION ${PROJECT_VERSION})
 configure_file(${CELLWRIGHT_PACKAGING_DIR}/cellwright-tool.1 ${CELLWRIGHT_TOOL_MAN} @ONLY)
 add_custom_command(
   OUTPUT ${CELLWRIGHT_TOOL_MAN}.gz

@@ -63,10 +63,7 @@ QJsonObject Finding_Json(const TFinding& Finding) {
                        {"message", QString::fromStdString(Finding.Message)}};
 }
 
-void Print(const QString& Text) {
-    const QByteArray Bytes = Text.toUtf8();
-    std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stdout);
-}
+void Print(const QString& Text) { Write_Standard_Output(Text.toUtf8()); }
 
 }  // namespace
 

@@ -1,10 +1,8 @@
-// cellwright-tool from-png SHEET.png OUT.spr [--size S] [--grid] [--nearest]:
-// a PNG sheet cut into sprites and written as a sprite file by the editor's own
-// save.
+// cellwright-tool from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid]
+// [--nearest]: a PNG sheet cut into sprites and written as a sprite file by the
+// editor's own save.
 
 #include <QFileInfo>
-
-#include <cstdio>
 
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
@@ -12,47 +10,78 @@
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
 
+namespace {
+
+// What a sheet of blocks says when it was cut at scale 1 without --scale.
+std::string Scale_Hint(int Scale) {
+    const std::string N = std::to_string(Scale);
+    return "every " + N + " x " + N + " block of its pixels is one colour, as in a sheet that to-png --scale " + N +
+           " draws, which from-png --scale " + N + " reads";
+}
+
+}  // namespace
+
 int Run_From_Png(const QStringList& Arguments) {
     QCommandLineParser Parser;
     const QCommandLineOption Size_Option({"s", "size"},
                                          "Cells across and down of each sprite, 1 to 16 (16 by default).", "S", "16");
-    const QCommandLineOption Grid_Option("grid", "Sprites one pixel apart, as to-png --grid draws them.");
+    const QCommandLineOption Scale_Option(
+        "scale", "Pixels per cell, 1 to 64, as to-png --scale draws them (1 by default).", "N", "1");
+    const QCommandLineOption Grid_Option("grid",
+                                         "Sprites apart by a gap as wide as one cell (N pixels at --scale N), as "
+                                         "to-png --grid draws them.");
     const QCommandLineOption Nearest_Option("nearest", "Take the nearest of the eight colours for any other colour.");
-    Parser.addOptions({Size_Option, Grid_Option, Nearest_Option});
+    Parser.addOptions({Size_Option, Scale_Option, Grid_Option, Nearest_Option});
     Parser.addPositionalArgument("SHEET.png", "The sheet; - for standard input.");
     Parser.addPositionalArgument("OUT.spr", "The sprite file to write.");
     if (const auto Exit = Parse_Command(
-            Parser, Arguments, "from-png SHEET.png OUT.spr [--size S] [--grid] [--nearest]",
-            "Cuts a PNG sheet into sprites of S x S pixels, left to right then top to bottom, and writes them as a "
-            "sprite file. A pixel with alpha below 128 is transparent; every other pixel must be one of the eight "
-            "colours unless --nearest is given. Empty sprites at the end are dropped; at most 255 sprites.",
+            Parser, Arguments, "from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest]",
+            "Cuts a PNG sheet into sprites of S x S cells, each cell N x N pixels of one colour, left to right then "
+            "top to bottom, and writes them as a sprite file. A pixel with alpha below 128 is transparent; every "
+            "other pixel must be one of the eight colours unless --nearest is given. Empty sprites at the end are "
+            "dropped; at most 255 sprites. Without --scale, a sheet made of blocks of one colour is read at scale "
+            "1 with a warning that names the scale it looks drawn at.",
             2, 2))
         return *Exit;
     const auto Size = Int_Option(Parser, "from-png", "size", 1, Sprite_Cells);
-    if (!Size) return Exit_Usage;
+    const auto Scale = Int_Option(Parser, "from-png", "scale", 1, 64);
+    if (!Size || !Scale) return Exit_Usage;
 
     const QString Input = Parser.positionalArguments()[0];
     const QString Output = Parser.positionalArguments()[1];
     // The editor's save writes a file, its own path in the second line.
     if (Output == "-") return Usage_Error("from-png", "OUT.spr must be a file; - stands for standard input only");
-    QString Failed_File = Input;
+    QString Failed_File = Input_Name(Input);
     try {
-        const QImage Sheet = Decode_Png_Sheet(Read_Input(Input, Largest_Png_Bytes));
+        QImage Sheet;
+        {
+            const TLibrary_Output_Held Held;
+            Sheet = Decode_Png_Sheet(Read_Input(Input, Largest_Png_Bytes));
+        }
         TCut_Options Options;
         Options.Size = *Size;
+        Options.Scale = *Scale;
         Options.Grid = Parser.isSet(Grid_Option);
         Options.Nearest = Parser.isSet(Nearest_Option);
+        const int Seen_Scale = Parser.isSet(Scale_Option) ? 1 : Block_Scale(Sheet, Options);
         auto State = std::make_unique<TEditor_State>();
-        const TCut_Result Result = Sheet_To_Sprites(Sheet, Options, *State);
+        TCut_Result Result;
+        try {
+            Result = Sheet_To_Sprites(Sheet, Options, *State);
+        } catch (const Exception& Error) {
+            if (Seen_Scale == 1) throw;
+            throw EInOutError(Error.Message() + "; " + Scale_Hint(Seen_Scale));
+        }
+        if (Seen_Scale > 1) Print_Error(Failed_File, "warning: read at scale 1, but " + Scale_Hint(Seen_Scale));
         Failed_File = Output;
         State->File_Name = QFileInfo(Output).absoluteFilePath().toStdString();
         Save_File(*State);
         QString Report =
             QString("%1: %2 sprites of %3 x %3 cells written").arg(Output).arg(Result.Sprite_Count).arg(*Size);
         if (Options.Nearest) Report += QString(", %1 pixels taken to their nearest colour").arg(Result.Nearest_Pixels);
-        std::fputs((Report + '\n').toUtf8().constData(), stdout);
+        Write_Standard_Output((Report + '\n').toUtf8());
     } catch (const Exception& Error) {
-        Print_Error(Failed_File == "-" ? QString("standard input") : Failed_File, Error.Message());
+        Print_Error(Failed_File, Error.Message());
         return Exit_Failed;
     }
     return Exit_Ok;

@@ -65,8 +65,7 @@ int Run_Info(const QStringList& Arguments) {
     for (const QString& File : Parser.positionalArguments()) {
         try {
             const auto State = Read_Sprite_Set(File);
-            const QByteArray Text = (File + ":\n" + Describe(*State)).toUtf8();
-            std::fwrite(Text.constData(), 1, static_cast<std::size_t>(Text.size()), stdout);
+            Write_Standard_Output((File + ":\n" + Describe(*State)).toUtf8());
         } catch (const Exception& Error) {
             Print_Error(File, Error.Message());
             Exit_Code = Exit_Failed;

@@ -103,7 +103,7 @@ int Run_To_Basic(const QStringList& Arguments) {
     try {
         const auto State = Read_Sprite_Set(Input);
         const QByteArray Text = Program(*State, Input, Name);
-        Failed_File = Output;
+        Failed_File = Output_Name(Output);
         Write_Output(Output, Text);
     } catch (const Exception& Error) {
         Print_Error(Failed_File, Error.Message());

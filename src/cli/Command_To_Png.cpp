@@ -29,11 +29,13 @@ int Run_To_Png(const QStringList& Arguments) {
     const QCommandLineOption Columns_Option(
         {"c", "columns"}, "Sprites per row of the sheet (16 by default, or as many as are drawn when fewer).", "C",
         "16");
-    const QCommandLineOption Sprites_Option("sprites", "The sprites to draw (all the file holds by default).", "A-B");
-    const QCommandLineOption Grid_Option("grid", "A one-pixel transparent gap between sprites.");
+    const QCommandLineOption Sprites_Option(
+        "sprites", "The sprites to draw, among those the file holds (all of them by default).", "A-B");
+    const QCommandLineOption Grid_Option(
+        "grid", "A transparent gap between sprites, as wide as one cell: one pixel at scale 1, N pixels at --scale N.");
     Parser.addOptions({Scale_Option, Columns_Option, Sprites_Option, Grid_Option});
     Parser.addPositionalArgument("FILE.spr", "The sprite file.");
-    Parser.addPositionalArgument("OUT.png", "The sheet to write; - for standard output.");
+    Parser.addPositionalArgument("OUT.png", "The sheet to write; - (or /dev/stdout) for standard output.");
     if (const auto Exit = Parse_Command(
             Parser, Arguments, "to-png FILE.spr OUT.png [--scale N] [--columns C] [--sprites A-B] [--grid]",
             "Draws the sprites of a sprite file as a PNG sheet, left to right then top to bottom, each cell N x N "
@@ -57,14 +59,22 @@ int Run_To_Png(const QStringList& Arguments) {
     try {
         const auto State = Read_Sprite_Set(Input);
         TSheet_Layout Layout;
+        const std::int32_t File_Last = std::min(State->Last_Sprite, Max_Sprite_Number);
+        if (File_Last < 1) throw EInOutError("holds no sprite to draw");
+        if (Range && Range->second > File_Last)
+            throw EInOutError("holds sprites 1-" + std::to_string(File_Last) + " only: --sprites " +
+                              Parser.value(Sprites_Option).simplified().toStdString() + " goes past them");
         Layout.First = Range ? Range->first : 1;
-        Layout.Last = Range ? Range->second : std::min(State->Last_Sprite, Max_Sprite_Number);
-        if (!Range && Layout.Last < 1) throw EInOutError("holds no sprite to draw");
+        Layout.Last = Range ? Range->second : File_Last;
         Layout.Columns = Parser.isSet(Columns_Option) ? *Columns : std::min(*Columns, Layout.Last - Layout.First + 1);
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
-        const QByteArray Png = Encode_Png_Sheet(Sprites_To_Sheet(*State, Layout));
-        Failed_File = Output;
+        QByteArray Png;
+        {
+            const TLibrary_Output_Held Held;
+            Png = Encode_Png_Sheet(Sprites_To_Sheet(*State, Layout));
+        }
+        Failed_File = Output_Name(Output);
         Write_Output(Output, Png);
     } catch (const Exception& Error) {
         Print_Error(Failed_File, Error.Message());

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,10 +35,40 @@ int Run_To_Basic(const QStringList& Arguments);
 std::optional<int> Parse_Command(QCommandLineParser& Parser, const QStringList& Arguments, const QString& Usage,
                                  const QString& Description, int Least, int Most);
 
-// "cellwright-tool: " Message, on standard error; with File, "cellwright-tool:
-// FILE: " Message.
+// "cellwright-tool: " Message, on standard error, as one line; with File,
+// "cellwright-tool: FILE: message". A message of the sprite file layer names
+// its path in quotes: the path leaves the message, which then begins in lower
+// case and ends without a full stop. What Qt and libpng said since the last
+// error line follows in brackets.
 void Print_Error(const QString& Message);
 void Print_Error(const QString& File, const std::string& Message);
+
+// The names of a path in error lines: "standard input" and "standard output"
+// for "-".
+QString Input_Name(const QString& Path);
+QString Output_Name(const QString& Path);
+
+// Qt's messages are held for the next error line instead of being printed.
+void Install_Message_Handler();
+
+// The messages held, at most three of them joined by "; ", or "" when none is;
+// the next error line starts afresh.
+QString Take_Held_Messages();
+
+// While one lives, what is written on standard error (libpng writes its errors
+// there itself) goes to a temporary file; the destructor puts standard error
+// back and holds the lines written for the next error line.
+class TLibrary_Output_Held {
+public:
+    TLibrary_Output_Held();
+    ~TLibrary_Output_Held();
+    TLibrary_Output_Held(const TLibrary_Output_Held&) = delete;
+    TLibrary_Output_Held& operator=(const TLibrary_Output_Held&) = delete;
+
+private:
+    std::FILE* Held = nullptr;
+    int Saved_Error = -1;
+};
 
 // A usage error of Command: its line, then a hint at --help. Returns Exit_Usage.
 int Usage_Error(const QString& Command, const QString& Message);
@@ -55,9 +86,22 @@ std::unique_ptr<TEditor_State> Read_Sprite_Set(const QString& Path);
 // Raises EInOutError when it cannot be read or holds more.
 QByteArray Read_Input(const QString& Path, qint64 Limit);
 
-// Writes Bytes to Path, or to standard output for "-". A file is replaced only
-// once all of it is written. Raises EInOutError on failure.
+// Writes Bytes to Path through the sprite file's safe save (a file is replaced
+// only once all of it is written, and keeps its mode; a device or a FIFO is
+// written directly), or to standard output for "-" and "/dev/stdout". Raises
+// EInOutError on failure.
 void Write_Output(const QString& Path, const QByteArray& Bytes);
+
+// True for "-" and the names of standard output in /dev and /proc.
+bool Is_Standard_Output(const QString& Path);
+
+// Writes Bytes to standard output. A failure is kept for
+// Standard_Output_Failure.
+void Write_Standard_Output(const QByteArray& Bytes);
+
+// Flushes standard output; the reason why a write or the flush failed since
+// the last call, or none when all went out.
+std::optional<std::string> Standard_Output_Failure();
 
 // "Maximite colour number: name" of the eight colours, by colour number.
 QString Color_Name(int Number);

@@ -34,12 +34,22 @@ void Print_Help() {
     for (const TCommand& Command : Commands)
         Text += QString("  %1  %2\n").arg(QString(Command.Name).leftJustified(9), Command.Summary);
     Text += "\nExit status: 0 on success, 1 when the command failed (or check found an error), 2 on bad usage.\n";
-    std::fputs(Text.toUtf8().constData(), stdout);
+    Write_Standard_Output(Text.toUtf8());
+}
+
+// The command's exit code, made a failure when standard output lost a part of
+// what the command printed (a full disk, /dev/full).
+int Exit_With_Output(int Exit_Code) {
+    const auto Failure = Standard_Output_Failure();
+    if (!Failure) return Exit_Code;
+    Print_Error("standard output", "cannot write: " + *Failure);
+    return Exit_Code == Exit_Ok ? Exit_Failed : Exit_Code;
 }
 
 }  // namespace
 
 int main(int Argc, char** Argv) {
+    Install_Message_Handler();
     QCoreApplication Application(Argc, Argv);
     QCoreApplication::setApplicationName("cellwright-tool");
     QCoreApplication::setApplicationVersion(CELLWRIGHT_VERSION);
@@ -49,14 +59,14 @@ int main(int Argc, char** Argv) {
     const QString First = Arguments.value(0);
     if (First == "--help" || First == "-h" || First == "help") {
         Print_Help();
-        return Exit_Ok;
+        return Exit_With_Output(Exit_Ok);
     }
     if (First == "--version" || First == "-v") {
-        std::printf("cellwright-tool %s\n", CELLWRIGHT_VERSION);
-        return Exit_Ok;
+        Write_Standard_Output(QByteArray("cellwright-tool ") + CELLWRIGHT_VERSION + "\n");
+        return Exit_With_Output(Exit_Ok);
     }
     for (const TCommand& Command : Commands)
-        if (First == Command.Name) return Command.Run(Arguments);
+        if (First == Command.Name) return Exit_With_Output(Command.Run(Arguments));
     Print_Error(First.isEmpty() ? QString("no command given (see cellwright-tool --help)")
                                 : "unknown command \"" + First + "\" (see cellwright-tool --help)");
     return Exit_Usage;

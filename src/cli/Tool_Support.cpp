@@ -2,23 +2,34 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "spritefile/Sprite_File.h"
+#include "spritefile/Text_File.h"
 #include "sysutils/SysUtils.h"
 
 namespace {
 
-void Print_Line(std::FILE* Stream, const QString& Line) {
+// The first reason a write to standard output failed, or 0 while none has.
+int Standard_Output_Error = 0;
+
+void Print_Line(std::FILE* Stream, QString Line) {
+    Line.replace('\n', ' ');
     const QByteArray Bytes = (Line + '\n').toUtf8();
     std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), Stream);
 }
 
-// "<What> "<Path>"", as the sprite file layer words its file errors.
-std::string File_Error(const char* What, const QString& Path) {
-    return std::string(What) + " \"" + (Path == "-" ? QString("standard input") : Path).toStdString() + "\"";
+// A message in the form of the tool's lines: lower case at the start unless
+// the word is in capitals ("PNG"), no full stop at the end.
+QString Line_Form(QString Message) {
+    Message = Message.trimmed();
+    if (Message.endsWith('.') && !Message.endsWith("..")) Message.chop(1);
+    if (Message.size() > 1 && Message[0].isUpper() && !Message[1].isUpper()) Message[0] = Message[0].toLower();
+    return Message;
 }
 
 }  // namespace
@@ -36,7 +47,7 @@ std::optional<int> Parse_Command(QCommandLineParser& Parser, const QStringList& 
         // Qt's help begins with a usage line of the program alone; the command's own goes first.
         QString Text = Parser.helpText();
         Text = "Usage: cellwright-tool " + Usage + Text.mid(Text.indexOf('\n'));
-        std::fputs(Text.toUtf8().constData(), stdout);
+        Write_Standard_Output(Text.toUtf8());
         return Exit_Ok;
     }
     const int Count = static_cast<int>(Parser.positionalArguments().size());
@@ -45,15 +56,28 @@ std::optional<int> Parse_Command(QCommandLineParser& Parser, const QStringList& 
     return std::nullopt;
 }
 
-void Print_Error(const QString& Message) { Print_Line(stderr, "cellwright-tool: " + Message); }
-
-void Print_Error(const QString& File, const std::string& Message) {
-    const QString Text = QString::fromStdString(Message);
-    Print_Error(Text.contains("\"" + File + "\"") ? Text : File + ": " + Text);
+void Print_Error(const QString& Message) {
+    const QString Held = Take_Held_Messages();
+    Print_Line(stderr, "cellwright-tool: " + Message + (Held.isEmpty() ? QString() : " (" + Held + ")"));
 }
 
+void Print_Error(const QString& File, const std::string& Message) {
+    QString Text = QString::fromStdString(Message);
+    // The file is named once, at the front: the layer's quoted path leaves
+    // the message, with a space beside it.
+    for (const QString& Path : {File, QFileInfo(File).absoluteFilePath()}) {
+        const QString Quoted = "\"" + Path + "\"";
+        Text.replace(" " + Quoted, "").replace(Quoted + " ", "").replace(Quoted, "");
+    }
+    Print_Error(File + ": " + Line_Form(Text));
+}
+
+QString Input_Name(const QString& Path) { return Path == "-" ? QString("standard input") : Path; }
+
+QString Output_Name(const QString& Path) { return Is_Standard_Output(Path) ? QString("standard output") : Path; }
+
 int Usage_Error(const QString& Command, const QString& Message) {
-    Print_Error(Command + ": " + Message + " (see cellwright-tool " + Command + " --help)");
+    Print_Error(Command + ": " + Line_Form(Message) + " (see cellwright-tool " + Command + " --help)");
     return Exit_Usage;
 }
 
@@ -80,36 +104,55 @@ QByteArray Read_Input(const QString& Path, qint64 Limit) {
     QFile File;
     const bool Standard = Path == "-";
     if (!Standard) {
-        if (QFileInfo(Path).isDir()) throw EInOutError(File_Error("Cannot read the folder", Path));
+        if (QFileInfo(Path).isDir()) throw EInOutError("cannot read: it is a folder");
         File.setFileName(Path);
     }
     const bool Opened = Standard ? File.open(stdin, QIODevice::ReadOnly) : File.open(QIODevice::ReadOnly);
-    if (!Opened) throw EInOutError(File_Error("Cannot open", Path) + ": " + File.errorString().toStdString());
+    if (!Opened) throw EInOutError("cannot open: " + File.errorString().toStdString());
     QByteArray Bytes;
     for (;;) {
         const QByteArray Chunk = File.read(1 << 20);
         if (Chunk.isEmpty()) break;
         Bytes += Chunk;
         if (Bytes.size() > Limit)
-            throw EInOutError(File_Error("Too large to read:", Path) + " holds more than " + std::to_string(Limit) +
-                              " bytes");
+            throw EInOutError("too large to read: it holds more than " + std::to_string(Limit / (1024 * 1024)) + " MB");
     }
-    if (File.error() != QFileDevice::NoError)
-        throw EInOutError(File_Error("Cannot read", Path) + ": " + File.errorString().toStdString());
+    if (File.error() != QFileDevice::NoError) throw EInOutError("cannot read: " + File.errorString().toStdString());
     return Bytes;
 }
 
+bool Is_Standard_Output(const QString& Path) {
+    return Path == "-" || Path == "/dev/stdout" || Path == "/dev/fd/1" || Path == "/proc/self/fd/1";
+}
+
 void Write_Output(const QString& Path, const QByteArray& Bytes) {
-    if (Path == "-") {
-        if (std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stdout) !=
-                static_cast<std::size_t>(Bytes.size()) ||
-            std::fflush(stdout) != 0)
-            throw EInOutError("cannot write to standard output");
+    if (Is_Standard_Output(Path)) {
+        Write_Standard_Output(Bytes);
+        if (const auto Failure = Standard_Output_Failure()) throw EInOutError("cannot write: " + *Failure);
         return;
     }
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        throw EInOutError(File_Error("Cannot write", Path) + ": " + File.errorString().toStdString());
+    TText_Writer Writer(Path.toStdString());
+    Writer.Write_Bytes(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
+    Writer.Commit();
+}
+
+void Write_Standard_Output(const QByteArray& Bytes) {
+    errno = 0;
+    if (std::fwrite(Bytes.constData(), 1, static_cast<std::size_t>(Bytes.size()), stdout) !=
+            static_cast<std::size_t>(Bytes.size()) &&
+        Standard_Output_Error == 0)
+        Standard_Output_Error = errno != 0 ? errno : EIO;
+}
+
+std::optional<std::string> Standard_Output_Failure() {
+    errno = 0;
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && Standard_Output_Error == 0)
+        Standard_Output_Error = errno != 0 ? errno : EIO;
+    if (Standard_Output_Error == 0) return std::nullopt;
+    const std::string Reason = std::strerror(Standard_Output_Error);
+    Standard_Output_Error = 0;
+    std::clearerr(stdout);
+    return Reason;
 }
 
 QString Color_Name(int Number) {

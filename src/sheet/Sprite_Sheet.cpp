@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "sheet/Sheet_Palette.h"
@@ -20,23 +21,44 @@ std::string Hex_Color(QRgb Pixel) {
 }
 
 // The count of sprites along one side of a sheet, or -1 when Side does not fit
-// sprites of Size pixels (one pixel apart with a grid).
-int Sprites_Along(int Side, int Size, bool Grid) {
-    const int Pitch = Size + (Grid ? 1 : 0);
-    const int Span = Side + (Grid ? 1 : 0);
-    if (Side < Size || Span % Pitch != 0) return -1;
-    return Span / Pitch;
+// sprites of Sprite_Side pixels, Gap pixels apart.
+int Sprites_Along(qint64 Side, qint64 Sprite_Side, qint64 Gap) {
+    const qint64 Pitch = Sprite_Side + Gap;
+    const qint64 Span = Side + Gap;
+    if (Side < Sprite_Side || Span % Pitch != 0) return -1;
+    return static_cast<int>(Span / Pitch);
 }
 
 std::string Side_Misfit(const char* Side_Name, int Side, const TCut_Options& Options) {
-    const std::string Size = std::to_string(Options.Size);
+    const int Scale = Options.Scale;
+    const std::string Pixels = std::to_string(Options.Size * Scale);
+    const std::string Start = std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) + " pixels ";
+    const std::string At_Scale = Scale == 1 ? std::string()
+                                            : " (" + std::to_string(Options.Size) + " cells at scale " +
+                                                  std::to_string(Scale) + ")";
     if (Options.Grid)
-        return std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) +
-               " pixels does not hold sprites of " + Size + " pixels one pixel apart (" + Side_Name +
-               " + 1 must be a multiple of " + std::to_string(Options.Size + 1) + ")";
-    return std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) +
-           " pixels is no multiple of the sprite size " + Size;
+        return Start + "does not hold sprites of " + Pixels + " pixels" + At_Scale + " " +
+               (Scale == 1 ? std::string("one pixel") : std::to_string(Scale) + " pixels") + " apart (" + Side_Name +
+               " + " + std::to_string(Scale) + " must be a multiple of " + std::to_string((Options.Size + 1) * Scale) +
+               ")";
+    return Start + "is no multiple of the sprite size " + Pixels + At_Scale;
 }
+
+// The cell value of a pixel under Options, counting the pixels taken to their
+// nearest colour into Result. Raises EInOutError for a pixel that is no colour.
+TColor Cell_Of_Pixel(QRgb Pixel, const TCut_Options& Options, int Pixel_X, int Pixel_Y, int X, int Y, qint64 Number,
+                     TCut_Result& Result) {
+    if (const auto Color = Exact_Cell_Color(Pixel)) return *Color;
+    if (!Options.Nearest)
+        throw EInOutError("pixel (" + std::to_string(Pixel_X) + ", " + std::to_string(Pixel_Y) + ") of colour " +
+                          Hex_Color(Pixel) + ", cell (" + std::to_string(X) + ", " + std::to_string(Y) +
+                          ") of sprite " + Text_Of(Number) + ", is none of the eight colours");
+    ++Result.Nearest_Pixels;
+    return Nearest_Cell_Color(Pixel);
+}
+
+// What Block_Scale compares: every pixel below the alpha of a cell is one.
+QRgb Block_Key(QRgb Pixel) { return qAlpha(Pixel) < Opaque_Alpha ? 0 : Pixel | 0xFF000000u; }
 
 }  // namespace
 
@@ -84,9 +106,13 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     const int Size = Options.Size;
     if (Size < 1 || Size > Sprite_Cells) throw EInOutError("the sprite size must be 1 to 16, not " + IntToStr(Size));
     if (Sheet.isNull() || Sheet.width() < 1 || Sheet.height() < 1) throw EInOutError("the sheet holds no pixels");
-    const int Columns = Sprites_Along(Sheet.width(), Size, Options.Grid);
+    const int Scale = Options.Scale;
+    if (Scale < 1) throw EInOutError("the scale must be 1 or more, not " + IntToStr(Scale));
+    const qint64 Sprite_Side = qint64(Size) * Scale;
+    const qint64 Gap = Options.Grid ? Scale : 0;
+    const int Columns = Sprites_Along(Sheet.width(), Sprite_Side, Gap);
     if (Columns < 0) throw EInOutError(Side_Misfit("width", Sheet.width(), Options));
-    const int Rows = Sprites_Along(Sheet.height(), Size, Options.Grid);
+    const int Rows = Sprites_Along(Sheet.height(), Sprite_Side, Gap);
     if (Rows < 0) throw EInOutError(Side_Misfit("height", Sheet.height(), Options));
 
     const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
@@ -96,7 +122,8 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     for (TSprite& Sprite : Cut->Sprites)
         for (auto& Column : Sprite) Column.fill(clBackground);
     TCut_Result Result;
-    const int Pitch = Size + (Options.Grid ? 1 : 0);
+    // The sides fit, so every offset below lies within the sheet's int sides.
+    const int Pitch = static_cast<int>(Sprite_Side + Gap);
     const qint64 Cells = qint64(Columns) * Rows;
     for (qint64 K = 0; K < Cells; ++K) {
         const int Left = static_cast<int>(K % Columns) * Pitch;
@@ -105,25 +132,30 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         TSprite* Cells_Of = Number <= Max_Sprite_Number ? &Cut->Sprites[static_cast<std::size_t>(Number)] : nullptr;
         bool Coloured = false;
         for (int Y = 0; Y < Size; ++Y) {
-            const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Top + Y)) + Left;
             for (int X = 0; X < Size; ++X) {
-                const QRgb Pixel = Line[X];
-                auto Color = Exact_Cell_Color(Pixel);
-                if (!Color) {
-                    if (!Options.Nearest)
-                        throw EInOutError("pixel (" + std::to_string(Left + X) + ", " + std::to_string(Top + Y) +
-                                          ") of colour " + Hex_Color(Pixel) + ", cell (" + std::to_string(X) + ", " +
-                                          std::to_string(Y) + ") of sprite " + Text_Of(Number) +
-                                          ", is none of the eight colours");
-                    Color = Nearest_Cell_Color(Pixel);
-                    ++Result.Nearest_Pixels;
+                // The block of the cell: its first pixel gives the cell, every
+                // other must give the same.
+                const int Block_X = Left + X * Scale;
+                const int Block_Y = Top + Y * Scale;
+                const QRgb First = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y))[Block_X];
+                const TColor Color = Cell_Of_Pixel(First, Options, Block_X, Block_Y, X, Y, Number, Result);
+                for (int Dy = 0; Dy < Scale; ++Dy) {
+                    const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y + Dy)) + Block_X;
+                    for (int Dx = Dy == 0 ? 1 : 0; Dx < Scale; ++Dx)
+                        if (Cell_Of_Pixel(Line[Dx], Options, Block_X + Dx, Block_Y + Dy, X, Y, Number, Result) != Color)
+                            throw EInOutError(
+                                "pixel (" + std::to_string(Block_X + Dx) + ", " + std::to_string(Block_Y + Dy) +
+                                ") of colour " + Hex_Color(Line[Dx]) + " and pixel (" + std::to_string(Block_X) + ", " +
+                                std::to_string(Block_Y) + ") of colour " + Hex_Color(First) + " are both cell (" +
+                                std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " + Text_Of(Number) +
+                                " at scale " + std::to_string(Scale) + ", which is one colour");
                 }
-                if (*Color == clBackground) continue;
+                if (Color == clBackground) continue;
                 Coloured = true;
                 if (Cells_Of == nullptr)
                     throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) + " sprites: sprite " +
                                       Text_Of(Number) + " has a coloured cell");
-                (*Cells_Of)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = *Color;
+                (*Cells_Of)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
             }
         }
         if (Coloured) Result.Sprite_Count = static_cast<int>(Number);
@@ -135,4 +167,37 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     Cut->Last_Sprite = Result.Sprite_Count;
     Into = *Cut;
     return Result;
+}
+
+int Block_Scale(const QImage& Sheet, const TCut_Options& Options) {
+    if (Sheet.isNull()) return 1;
+    const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
+                                                                  : Sheet.convertToFormat(QImage::Format_ARGB32);
+    if (Pixels.isNull()) return 1;
+    const int Width = Pixels.width();
+    const int Height = Pixels.height();
+    // The sheet is made of blocks of N x N pixels exactly when N divides both
+    // sides and every place where the colour changes along a row or down a
+    // column, so the largest such N is the greatest common divisor of them all.
+    int Divisor = std::gcd(Width, Height);
+    const QRgb* Above = nullptr;
+    for (int Y = 0; Y < Height && Divisor > 1; ++Y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Y));
+        for (int X = 1; X < Width && Divisor > 1; ++X)
+            if (Block_Key(Line[X]) != Block_Key(Line[X - 1])) Divisor = std::gcd(Divisor, X);
+        if (Above != nullptr)
+            for (int X = 0; X < Width; ++X)
+                if (Block_Key(Line[X]) != Block_Key(Above[X])) {
+                    Divisor = std::gcd(Divisor, Y);
+                    break;
+                }
+        Above = Line;
+    }
+    for (int Scale = Divisor; Scale > 1; --Scale) {
+        if (Divisor % Scale != 0) continue;
+        const qint64 Sprite_Side = qint64(Options.Size) * Scale;
+        const qint64 Gap = Options.Grid ? Scale : 0;
+        if (Sprites_Along(Width, Sprite_Side, Gap) > 0 && Sprites_Along(Height, Sprite_Side, Gap) > 0) return Scale;
+    }
+    return 1;
 }

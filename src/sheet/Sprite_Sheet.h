@@ -33,7 +33,8 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
 
 struct TCut_Options {
     int Size = 16;         // cells across and down of each sprite, 1..16
-    bool Grid = false;     // sprites Size x Size apart by one pixel
+    int Scale = 1;         // pixels across and down of each cell, 1 or more
+    bool Grid = false;     // sprites apart by a gap as wide as one cell
     bool Nearest = false;  // take the nearest palette colour of a pixel that is none
 };
 
@@ -42,13 +43,21 @@ struct TCut_Result {
     qint64 Nearest_Pixels = 0;  // pixels that were taken to their nearest colour
 };
 
-// Cuts Sheet into sprites of Options.Size x Options.Size cells, numbered from 1
-// in sheet order, into Into: every cell of the store is cleared first, then the
-// kept sprites' cells are set, and Sprite_Width, Sprite_Height, First_Sprite (1)
-// and Last_Sprite (the count) describe them. A pixel with alpha below 128 is a
-// transparent cell; any other must be one of the eight colours exactly unless
-// Options.Nearest is set. Empty sprites after the last one with a coloured cell
-// are dropped. Raises EInOutError, leaving Into as it was, when the sheet's sides
-// do not fit the size, a pixel is no colour (naming the pixel, its colour, its
-// sprite and cell), more than 255 sprites are kept or none is.
+// Cuts Sheet into sprites of Options.Size x Options.Size cells, each cell
+// Options.Scale x Options.Scale pixels, numbered from 1 in sheet order, into
+// Into: every cell of the store is cleared first, then the kept sprites' cells
+// are set, and Sprite_Width, Sprite_Height, First_Sprite (1) and Last_Sprite
+// (the count) describe them. A pixel with alpha below 128 is a transparent cell;
+// any other must be one of the eight colours exactly unless Options.Nearest is
+// set. Empty sprites after the last one with a coloured cell are dropped.
+// Raises EInOutError, leaving Into as it was, when the sheet's sides do not fit
+// the size and scale, a pixel is no colour (naming the pixel, its colour, its
+// sprite and cell), the pixels of one cell stand for different cells, more than
+// 255 sprites are kept or none is.
 TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, TEditor_State& Into);
+
+// The largest scale above 1 at which Sheet is made of blocks of one colour
+// each, as to-png draws a sheet at that scale, and its sides hold sprites of
+// Options.Size cells at that scale (with a gap of one cell when Options.Grid is
+// set); 1 when there is none. Pixels with alpha below 128 count as one colour.
+int Block_Scale(const QImage& Sheet, const TCut_Options& Options);

@@ -336,6 +336,12 @@ std::string_view TText_Reader::Read_Line() {
 
 TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
     if (Path.empty()) Fail(ENOENT);
+    // A node that is no file is not replaced by one. The system follows the
+    // links of Path here, also those of /dev/stdout, which name no file.
+    if (struct stat Node; stat(Path.c_str(), &Node) == 0 && !S_ISREG(Node.st_mode) && !S_ISDIR(Node.st_mode)) {
+        Open_Node(Node.st_mode);
+        return;
+    }
     int Link_Error = 0;
     Target_Path = Save_Target(Path, Link_Error);
     if (Link_Error != 0) Fail(Link_Error);
@@ -371,6 +377,22 @@ TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
 TText_Writer::~TText_Writer() {
     if (Handle >= 0) close(Handle);
     if (!Committed && !Temp_Path.empty()) unlink(Temp_Path.c_str());
+}
+
+// Opens a character device or a FIFO where it is, as cp writes one; a block
+// device or a socket is refused.
+void TText_Writer::Open_Node(unsigned Kind) {
+    if (S_ISBLK(Kind))
+        throw EInOutError("Cannot save " + Quoted(Path) +
+                          ": it is a block device (a disk), which a save does not write over.");
+    if (S_ISSOCK(Kind))
+        throw EInOutError("Cannot save " + Quoted(Path) + ": it is a socket, which cannot be opened as a file.");
+    // A FIFO waits here for its reader, as it does for any program writing to it.
+    do Handle = open(Path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (Handle < 0 && errno == EINTR);
+    if (Handle < 0) Fail(errno);
+    Direct = true;
+    Pending.reserve(Chunk + 256);
 }
 
 void TText_Writer::Fail(int Error_Number) const { Raise("Cannot save", Path, Error_Number); }
@@ -410,6 +432,14 @@ void TText_Writer::Write_All(const char* Data, std::size_t Size) {
 
 void TText_Writer::Commit() {
     Flush();
+    if (Direct) {
+        // A device or a FIFO has no copy to sync and no name to replace.
+        const int Result = close(Handle);
+        Handle = -1;
+        if (Result != 0 && errno != EINTR) Fail(errno);
+        Committed = true;
+        return;
+    }
     if (fsync(Handle) != 0) Fail(errno);
     const int Result = close(Handle);
     Handle = -1;

@@ -17,6 +17,9 @@
 // is a symbolic link keeps its link: the file it points to is replaced, with
 // the temporary file beside that file. A rename gives the target a new file,
 // so other hard links to the former file keep the former content.
+// A target that exists and is neither a file nor a folder is no file to
+// replace: a character device (such as /dev/null) or a FIFO is opened and
+// written directly, as cp writes it, and a block device or a socket is refused.
 //
 // Every file error raises EInOutError with a message that names the path.
 
@@ -78,9 +81,10 @@ private:
 class TText_Writer {
 public:
     // Creates the temporary file beside Path, or beside the file that the
-    // symbolic link Path leads to. Raises EInOutError when that is a folder, an
-    // existing file there may not be written, its folder cannot take a new file,
-    // or the chain of links does not end.
+    // symbolic link Path leads to; opens a character device or a FIFO at Path
+    // itself. Raises EInOutError when that is a folder, a block device or a
+    // socket, an existing file there may not be written, its folder cannot take
+    // a new file, or the chain of links does not end.
     explicit TText_Writer(const std::string& Path);
     // Removes the temporary file when Commit has not completed.
     ~TText_Writer();
@@ -97,10 +101,12 @@ public:
     // Writes out what is pending, forces it to disk and renames it over the
     // target, then forces the folder's new name to disk. The file has the mode
     // of the file it replaces (or that of a plain new file). Raises EInOutError
-    // on any failure; before the rename the target is then untouched.
+    // on any failure; before the rename the target is then untouched. A device
+    // or a FIFO is written and closed.
     void Commit();
 
 private:
+    void Open_Node(unsigned Kind);
     void Flush();
     void Write_All(const char* Data, std::size_t Size);
     [[noreturn]] void Fail(int Error_Number) const;
@@ -111,4 +117,5 @@ private:
     int Handle = -1;
     std::string Pending;
     bool Committed = false;
+    bool Direct = false;  // a device or a FIFO, written where it is
 };

@@ -22,7 +22,9 @@ struct TTool_Run {
     QStringList Err_Lines() const { return QString::fromUtf8(Err).split('\n', Qt::SkipEmptyParts); }
 };
 
-inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {}) {
+// With Output_File, standard output goes to that file (such as /dev/full) and
+// Out stays empty.
+inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {}, const QString& Output_File = {}) {
     // QProcess wants an application object; the tests need no more of one.
     static int Argc = 1;
     static char Name[] = "cellwright_cli_tests";
@@ -32,6 +34,7 @@ inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input 
     QProcess Process;
     Process.setProgram(CELLWRIGHT_TOOL);
     Process.setArguments(Arguments);
+    if (!Output_File.isEmpty()) Process.setStandardOutputFile(Output_File);
     Process.start();
     TTool_Run Run;
     if (!Process.waitForStarted(30000)) return Run;

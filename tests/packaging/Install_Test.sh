@@ -27,6 +27,11 @@ Check_Icons "$Root/usr"
 Tool_Version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$Root/usr/bin/cellwright-tool" --version) ||
     Fail "the installed cellwright-tool does not run"
 [[ $Tool_Version == "cellwright-tool "* ]] || Fail "cellwright-tool --version printed '$Tool_Version'"
+# The manual page's footer carries the version that the tool prints.
+Man_Title=$(gzip -dc "$Root/usr/share/man/man1/cellwright-tool.1.gz" | grep '^\.TH ') ||
+    Fail "the manual page has no title line"
+[[ $Man_Title == *"\"Cellwright ${Tool_Version#cellwright-tool }\""* ]] ||
+    Fail "the manual page's title line does not give the version ${Tool_Version#cellwright-tool }: $Man_Title"
 if command -v groff >/dev/null 2>&1; then
     Man_Warnings=$(gzip -dc "$Root/usr/share/man/man1/cellwright-tool.1.gz" | groff -man -ww -z -Tutf8 2>&1) ||
         Fail "the manual page does not format"

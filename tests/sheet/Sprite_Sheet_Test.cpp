@@ -190,6 +190,60 @@ TEST(Sprite_Sheet, Drawing_Then_Cutting_Gives_Back_Every_Cell) {
     EXPECT_EQ(First_Store_Difference(*Back, *State), "");
 }
 
+TEST(Sprite_Sheet, A_Sheet_Drawn_At_A_Scale_Cuts_Back_At_It_And_Shows_It) {
+    auto State = std::make_unique<TEditor_State>();
+    for (std::size_t S = 1; S <= 5; ++S)
+        for (std::size_t X = 0; X < 16; ++X)
+            for (std::size_t Y = 0; Y < 16; ++Y) State->Sprites[S][X][Y] = Palette[(S * 5 + X * 3 + Y * 7) % 9].Color;
+    for (const int Scale : {1, 2, 3, 7}) {
+        for (const bool Grid : {false, true}) {
+            SCOPED_TRACE("scale " + std::to_string(Scale) + (Grid ? " with a grid" : ""));
+            TSheet_Layout Layout;
+            Layout.Last = 5;
+            Layout.Columns = 2;
+            Layout.Scale = Scale;
+            Layout.Grid = Grid;
+            const QImage Sheet = Sprites_To_Sheet(*State, Layout);
+            TCut_Options Options;
+            Options.Scale = Scale;
+            Options.Grid = Grid;
+            EXPECT_EQ(Block_Scale(Sheet, Options), Scale);
+            auto Back = std::make_unique<TEditor_State>();
+            EXPECT_EQ(Sheet_To_Sprites(Sheet, Options, *Back).Sprite_Count, 5);
+            EXPECT_EQ(First_Store_Difference(*Back, *State), "");
+        }
+    }
+}
+
+TEST(Sprite_Sheet, Block_Scale_Is_The_Largest_Scale_Whose_Sprites_Fit_The_Sheet) {
+    QImage Blocks = Blank_Sheet(48, 48);
+    for (int Y = 0; Y < 48; ++Y)
+        for (int X = 0; X < 48; ++X) Blocks.setPixel(X, Y, Pixels[(X / 3 * 5 + Y / 3) % 8]);
+    TCut_Options Size_4;
+    Size_4.Size = 4;
+    TCut_Options Grid;
+    Grid.Grid = true;
+    QImage Almost = Blocks.copy();
+    Almost.setPixel(47, 47, Pixels[(47 / 3 * 5 + 47 / 3 + 1) % 8]);
+    struct TCase {
+        const char* Name;
+        QImage Sheet;
+        TCut_Options Options;
+        int Scale;
+    };
+    const TCase Cases[] = {
+        {"blocks of 3", Blocks, {}, 3},
+        {"blocks of 3, sprites of 4 cells", Blocks, Size_4, 3},
+        {"one pixel off", Almost, {}, 1},
+        // One colour throughout: the largest scale at which sprites of 16 fit.
+        {"one colour", Blank_Sheet(32, 32), {}, 2},
+        {"one colour, sprites 2 pixels apart", Blank_Sheet(66, 32), Grid, 2},
+        {"one colour, no fit", Blank_Sheet(66, 32), {}, 1},
+        {"scale 1", Blank_Sheet(16, 16), {}, 1},
+    };
+    for (const TCase& Case : Cases) EXPECT_EQ(Block_Scale(Case.Sheet, Case.Options), Case.Scale) << Case.Name;
+}
+
 }  // namespace
 
 namespace {

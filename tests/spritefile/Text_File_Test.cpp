@@ -1,9 +1,14 @@
 // The text layer: how bytes split into lines, the Windows-1252 conversion, and
-// writing a file in place of another, also through symbolic links.
+// writing a file in place of another, also through symbolic links, and onto
+// what is no file.
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -279,6 +284,35 @@ TEST(Text_Writer, A_Loop_Of_Links_Fails_Naming_The_Path) {
 // The temporary file goes beside the target: a save through a link whose own
 // folder takes no new file still goes through (as user 65534 when run as the
 // superuser, whom no mode refuses).
+// A node that is no file: a character device, also through a link, takes the
+// bytes where it is and stays a device; a socket is refused, saying why.
+TEST(Text_Writer, A_Device_Is_Written_Where_It_Is_And_A_Socket_Is_Refused) {
+    TTemp_Folder Folder;
+    const std::string Socket_Path = Folder.Path("sock");
+    const int Socket = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(Socket, 0);
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    ASSERT_LT(Socket_Path.size(), sizeof Address.sun_path);
+    std::strcpy(Address.sun_path, Socket_Path.c_str());
+    ASSERT_EQ(bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0) << std::strerror(errno);
+    EXPECT_EQ(Write_Through(Socket_Path),
+              "Cannot save \"" + Socket_Path + "\": it is a socket, which cannot be opened as a file.");
+    close(Socket);
+
+    const std::string Null = Folder.Path("null");
+    if (mknod(Null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "a character device cannot be made here (mknod: " << std::strerror(errno)
+                     << "), so writing onto one is not tested";
+    std::filesystem::create_symlink("null", Folder.Path("link"));
+    for (const std::string& Path : {Null, Folder.Path("link")}) {
+        EXPECT_EQ(Write_Through(Path), "saved") << Path;
+        EXPECT_TRUE(std::filesystem::is_character_file(std::filesystem::symlink_status(Null)));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Folder.Path("link")));
+    EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"link", "null", "sock"}));
+}
+
 TEST(Text_Writer, The_Temporary_File_Goes_Beside_The_Links_Target) {
     TTemp_Folder Folder;
     std::filesystem::create_directory(Folder.Path("links"));
