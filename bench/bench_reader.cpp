@@ -8,8 +8,8 @@
 // file in 64 KiB chunks and finds its LF bytes with memchr; the summary after
 // the runs gives the reader's throughput as a fraction of the baseline's.
 //
-// Sizes are 10 MB and 100 MB; with CELLWRIGHT_BENCH_QUICK=1 they are 0.1 MB and
-// 1 MB, for a quick run in CI.
+// Sizes are 1 MB and 15 MB, below the 16 MB the reader takes at most; with
+// CELLWRIGHT_BENCH_QUICK=1 they are 0.1 MB and 1 MB, for a quick run in CI.
 
 #include <benchmark/benchmark.h>
 
@@ -230,8 +230,8 @@ int main(int argc, char** argv) {
     Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    const std::size_t Small = Is_Quick() ? 100'000 : 10'000'000;
-    const std::size_t Large = Is_Quick() ? 1'000'000 : 100'000'000;
+    const std::size_t Small = Is_Quick() ? 100'000 : 1'000'000;
+    const std::size_t Large = Is_Quick() ? 1'000'000 : 15'000'000;
 
     TBench_Files Files;
     Register_Pair("Set_255", Make_Sprite_Set(Files));

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             Fail(Text, "read as " + std::to_string(Value) + ", expected " + std::to_string(*Expected));
     } catch (const EConvertError& Error) {
         if (Expected) Fail(Text, "refused, expected " + std::to_string(*Expected));
-        const std::string Message = "''" + Text + "'' n'est pas une valeur enti\xC3\xA8re valide";
+        const std::string Message = "\"" + Text + "\" is not a valid integer value";
         if (Error.Message() != Message) Fail(Text, "refused with the message \"" + Error.Message() + "\"");
     }
     return 0;

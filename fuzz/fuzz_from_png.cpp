@@ -6,6 +6,9 @@
 // 255 sprites of the size asked for, the last of them with a coloured cell and
 // every cell after them transparent; the sprites are then drawn as a sheet
 // again and cut once more, which must give the same cells.
+//
+// Inputs are mutated by Png_Mutator, which keeps the chunks' CRCs whole, so
+// that mutations reach the decoder instead of its CRC check.
 
 #include <QByteArray>
 #include <QImage>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "Png_Mutator.h"
 #include "model/Sprite_Operations.h"
 #include "model/Variables.h"
 #include "sheet/Sheet_Image.h"
@@ -52,6 +56,11 @@ bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
 }
 
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* Data, std::size_t Size, std::size_t Max_Size,
+                                               unsigned int Seed) {
+    return Mutate_Png_Input(Data, Size, Max_Size, Seed);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     if (Size < 1) return 0;

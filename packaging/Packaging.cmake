@@ -96,7 +96,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CELLWRIGHT_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+# The program's translations are part of its files; Qt's own texts (the
+# buttons of a box) come from Qt's translations where they are installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 set(CPACK_SOURCE_GENERATOR TXZ)

@@ -17,6 +17,7 @@
 #include "model/Variables.h"
 #include "platform/Application.h"
 #include "platform/Run_Handler.h"
+#include "translation/Translation.h"
 #include "window/Main.h"
 
 namespace {
@@ -91,11 +92,14 @@ int main(int Argc, char** Argv) {
     if (Command.Exit_Status) return *Command.Exit_Status;
 
     TApplication Application(Argc, Argv);
+    Install_Translation();
     TForm1 Form(Process_State());
     Form.show();
     // The file named loads once the window shows, as Load Sprites loads the
-    // file its dialog gives; a failed read shows the error box over it.
+    // file its dialog gives; a failed read shows the error box over it. A
+    // file that does not exist yet names the new set.
     if (!Command.File.isEmpty())
-        QTimer::singleShot(0, &Form, [&Form, File = Command.File] { Run_Handler([&] { Form.Open_Path(File); }); });
+        QTimer::singleShot(0, &Form,
+                           [&Form, File = Command.File] { Run_Handler([&] { Form.Open_Command_Line_File(File); }); });
     return Application.Run();
 }

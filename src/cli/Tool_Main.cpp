@@ -7,6 +7,7 @@
 
 #include "sheet/Sheet_Image.h"
 #include "cli/Tool.h"
+#include "translation/Translation.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int Exit_With_Output(int Exit_Code) {
 int main(int Argc, char** Argv) {
     Install_Message_Handler();
     QCoreApplication Application(Argc, Argv);
+    Install_Translation();
     QCoreApplication::setApplicationName("cellwright-tool");
     QCoreApplication::setApplicationVersion(CELLWRIGHT_VERSION);
     Limit_Image_Allocation();

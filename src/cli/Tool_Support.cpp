@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -109,14 +110,21 @@ QByteArray Read_Input(const QString& Path, qint64 Limit) {
     }
     const bool Opened = Standard ? File.open(stdin, QIODevice::ReadOnly) : File.open(QIODevice::ReadOnly);
     if (!Opened) throw EInOutError("cannot open: " + File.errorString().toStdString());
-    QByteArray Bytes;
+    const auto Too_Large = [Limit] {
+        return EInOutError("too large to read: it holds more than " + std::to_string(Limit / (1024 * 1024)) + " MB");
+    };
+    // A file tells its size at once; a device or a pipe is read up to one byte
+    // past the limit, into room of which only the pages read become memory.
+    if (!File.isSequential() && File.size() > Limit) throw Too_Large();
+    QByteArray Bytes(Limit + 1, Qt::Uninitialized);
+    qsizetype Filled = 0;
     for (;;) {
-        const QByteArray Chunk = File.read(1 << 20);
-        if (Chunk.isEmpty()) break;
-        Bytes += Chunk;
-        if (Bytes.size() > Limit)
-            throw EInOutError("too large to read: it holds more than " + std::to_string(Limit / (1024 * 1024)) + " MB");
+        const qint64 Count = File.read(Bytes.data() + Filled, std::min<qint64>(1 << 20, Limit + 1 - Filled));
+        if (Count <= 0) break;
+        Filled += Count;
+        if (Filled > Limit) throw Too_Large();
     }
+    Bytes.truncate(Filled);
     if (File.error() != QFileDevice::NoError) throw EInOutError("cannot read: " + File.errorString().toStdString());
     return Bytes;
 }

@@ -9,7 +9,7 @@
 
 QString ExeName() { return QCoreApplication::applicationFilePath(); }
 
-QString Application_Title() { return QFileInfo(ExeName()).completeBaseName(); }
+QString Application_Title() { return QStringLiteral("Cellwright"); }
 
 QString Extract_File_Path(const QString& Path) { return Path.left(Path.lastIndexOf(u'/') + 1); }
 

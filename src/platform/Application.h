@@ -9,7 +9,7 @@
 
 // The full path of the running program file.
 QString ExeName();
-// The program file's name without its extension: the error box's caption.
+// The program's name, "Cellwright": the caption of the error and information boxes.
 QString Application_Title();
 // The folder of Path up to and including its last "/".
 QString Extract_File_Path(const QString& Path);

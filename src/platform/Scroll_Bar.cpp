@@ -1,5 +1,7 @@
 #include "platform/Scroll_Bar.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "sysutils/SysUtils.h"
@@ -64,7 +66,9 @@ void TScrollBar::Set_Position(int Position) { Apply(minimum(), maximum(), Positi
 // Qt would accept a Max below Min by moving the other bound, so the range is
 // checked here first and a refused one leaves the bar untouched.
 void TScrollBar::Apply(int Min, int Max, int Position) {
-    if (Max < Min || Max < 0) throw EInvalidOperation("Propriété scrollbar hors limites");
+    if (Max < Min || Max < 0)
+        throw EInvalidOperation(
+            QCoreApplication::translate("TScrollBar", "Scroll bar property out of range").toStdString());
     Position = std::clamp(Position, Min, Max);
     const int Old_Position = value();
     In_Program_Write_ = true;

@@ -8,7 +8,8 @@
 
 // A horizontal scroll bar, SmallChange 1, PageSize 0.
 // Set_Min, Set_Max and Set_Position follow one rule: a Max below Min (or below
-// 0) is refused with EInvalidOperation "Propriété scrollbar hors limites" and
+// 0) is refused with EInvalidOperation "Scroll bar property out of range" (in
+// French "Propriété scrollbar hors limites") and
 // nothing changes; otherwise the position is clamped into Min..Max and, when it
 // moved, OnChange runs once before the setter returns. Every change of position
 // that the user makes runs OnChange through Run_Handler. The Left and Right keys

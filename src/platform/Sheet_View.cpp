@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr QRgb Sheet_Black = qRgb(0, 0, 0);
+constexpr QRgb Number_Ink = qRgb(230, 230, 230);
 constexpr QRgb Frame_White = qRgb(255, 255, 255);
 constexpr QRgb Mark_Yellow = qRgb(255, 255, 0);
 
@@ -47,7 +47,8 @@ void TSheet_View::Set_Slots(int Count, int First_Number) {
     const int Rows = (Count_ + Sheet_Columns - 1) / Sheet_Columns;
     const QSize Size(Sheet_Columns * Sheet_Slot_Width, Rows * Sheet_Slot_Height);
     if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
-    Bitmap_.fill(Sheet_Black);
+    Bitmap_.fill(Sheet_Background);
+    Draw_Numbers();
     Pressed_Slot_ = -1;
     Dragging_ = false;
     setFixedSize(Bitmap_.size());
@@ -95,7 +96,7 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
     for (int X = 0; X < 16; ++X) {
         const auto& Column = Cells[static_cast<std::size_t>(X)];
         for (int Y = 0; Y < 16; ++Y) {
-            QRgb Value = Sheet_Black;
+            QRgb Value = Sheet_Background;
             if (X < Width && Y < Height) {
                 Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
                 if (Dimmed) Value = Halved(Value);
@@ -123,12 +124,42 @@ void TSheet_View::Ring(int Slot, QRgb Value) {
 }
 
 void TSheet_View::Set_Frame(int Slot, bool On) {
-    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Sheet_Black);
+    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Sheet_Background);
 }
 
 void TSheet_View::Set_Mark(int Slot, bool On) {
     if (!Is_Slot(Slot)) return;
-    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Black);
+    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Background);
+}
+
+// The numbers are part of the picture, each in the row below its own
+// thumbnail, so that every repaint, scrolled or not, shows them where they
+// belong. Each number's row is drawn as text once and then copied, so that a
+// full redraw costs no text layout.
+const QImage& TSheet_View::Number_Image(int Number) {
+    QImage& Image = Number_Images_[Number];
+    if (Image.isNull()) {
+        Image = QImage(Sheet_Slot_Width, Sheet_Slot_Height - Number_Top, QImage::Format_RGB32);
+        Image.fill(Sheet_Background);
+        QPainter Painter(&Image);
+        Painter.setFont(font());
+        Painter.setPen(QColor(Number_Ink));
+        Painter.drawText(Image.rect(), Qt::AlignHCenter | Qt::AlignTop, QString::number(Number));
+    }
+    return Image;
+}
+
+void TSheet_View::Draw_Numbers() {
+    auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
+    const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
+    for (int Slot = 0; Slot < Count_; ++Slot) {
+        const QImage& Number = Number_Image(First_Number_ + Slot);
+        const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(0, Number_Top);
+        for (int Y = 0; Y < Number.height(); ++Y) {
+            const auto* Line = reinterpret_cast<const QRgb*>(Number.constScanLine(Y));
+            std::copy_n(Line, Number.width(), Bits + static_cast<std::size_t>(Origin.y() + Y) * Stride + Origin.x());
+        }
+    }
 }
 
 void TSheet_View::paintEvent(QPaintEvent* Event) {
@@ -136,14 +167,6 @@ void TSheet_View::paintEvent(QPaintEvent* Event) {
     const QRect Area = Event->rect();
     Painter.drawImage(Area, Bitmap_, Area);
     Pending_ = QRect();
-    // The numbers are text over the black row below each thumbnail.
-    Painter.setPen(QColor(220, 220, 220));
-    for (int Slot = 0; Slot < Count_; ++Slot) {
-        const QRect Slot_Area = Slot_Rect(Slot);
-        const QRect Number_Row(Slot_Area.left(), Slot_Area.top() + 42, Sheet_Slot_Width, Sheet_Slot_Height - 42);
-        if (Number_Row.intersects(Area))
-            Painter.drawText(Number_Row, Qt::AlignHCenter | Qt::AlignTop, QString::number(First_Number_ + Slot));
-    }
 }
 
 void TSheet_View::mousePressEvent(QMouseEvent* Event) {

@@ -11,13 +11,16 @@
 //   thumbnail  (4, 4) to (35, 35)
 //   frame      the 2-pixel ring from (2, 2) to (37, 37) around the thumbnail
 //   mark       the bar (4, 39) to (35, 41) below it
-//   number     the text row from y 42 down to the slot's bottom
-// Everything else, and an unused frame or mark, is black.
+//   number     the text row from y 42 down to the slot's bottom, the slot's
+//              number drawn into the picture
+// Everything else, an unused frame or mark and the part of a thumbnail beyond
+// the sprite's size, is a neutral grey, RGB(64, 64, 64), that no cell shows.
 //
 // The pointer: a left press and release on the same slot is a click; a left
 // press on one slot dragged beyond the drag distance and released on another
 // is a drop; the context menu key or right button asks for a slot's menu.
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -35,6 +38,10 @@ constexpr int Thumb_Left = 4;
 constexpr int Thumb_Top = 4;
 constexpr int Thumb_Size = 32;
 constexpr int Thumb_Cell_Size = 2;
+constexpr int Number_Top = 42;
+// A neutral grey that no cell shows, so that black cells stand out from the
+// space between the pictures.
+constexpr QRgb Sheet_Background = qRgb(64, 64, 64);
 
 // A thumbnail's cells, [column][row], as a sprite holds them.
 using TThumb_Cells = std::array<std::array<TColor, 16>, 16>;
@@ -44,16 +51,16 @@ public:
     explicit TSheet_View(QWidget* Parent);
 
     // Count slots numbered First_Number, First_Number + 1, ...; every picture
-    // black, no frame, no mark.
+    // grey, no frame, no mark.
     void Set_Slots(int Count, int First_Number);
     int Slot_Count() const { return Count_; }
 
     // The thumbnail of Slot: the first Width x Height cells at two pixels
-    // each, the rest of it black. Dimmed halves every colour.
+    // each, the rest of it grey. Dimmed halves every colour.
     void Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width, int Height, bool Dimmed);
     // One cell of Slot's thumbnail in Color.
     void Draw_Cell(int Slot, int X, int Y, TColor Color);
-    // Slot's frame white (On) or black, and its mark yellow (On) or black.
+    // Slot's frame white (On) or grey, and its mark yellow (On) or grey.
     void Set_Frame(int Slot, bool On);
     void Set_Mark(int Slot, bool On);
 
@@ -85,9 +92,12 @@ private:
     // region of 255 pieces, while a single cell still repaints only itself.
     void Changed(const QRect& Area);
     void Ring(int Slot, QRgb Value);
+    void Draw_Numbers();
+    const QImage& Number_Image(int Number);
     bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
 
     QImage Bitmap_;
+    QHash<int, QImage> Number_Images_;
     QRect Pending_;
     int Count_ = 0;
     int First_Number_ = 0;

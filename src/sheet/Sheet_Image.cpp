@@ -6,14 +6,14 @@
 
 #include <string>
 
+#include "sheet/Png_Chunks.h"
 #include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
 
 namespace {
 
-// Every PNG starts with these eight bytes and ends with an empty IEND chunk.
+// Every PNG starts with these eight bytes.
 const QByteArray Png_Signature("\x89PNG\r\n\x1a\n", 8);
-const QByteArray Png_End("IEND\xae\x42\x60\x82", 8);
 
 }  // namespace
 
@@ -34,8 +34,14 @@ QImage Decode_Png_Sheet(const QByteArray& Bytes) {
                               ? "is not a PNG image"
                               : "is not a PNG image (it holds a " + Format.toUpper().toStdString() + " image)");
     }
+    // The decoder sees only the chunks that make the pixels, so no text chunk
+    // is inflated, whatever the file holds.
+    const TPng_Chunks Chunks = Critical_Png_Chunks(Bytes);
+    // libpng may hand back the rows it got from a file cut short, so a PNG must
+    // end in its IEND chunk.
+    if (!Chunks.Complete) throw EInOutError("is a truncated PNG image");
     QBuffer Buffer;
-    Buffer.setData(Bytes);
+    Buffer.setData(Chunks.Bytes);
     Buffer.open(QIODevice::ReadOnly);
     QImageReader Reader(&Buffer, "png");
     Reader.setDecideFormatFromContent(false);
@@ -44,9 +50,6 @@ QImage Decode_Png_Sheet(const QByteArray& Bytes) {
     if (qint64(Claimed.width()) * Claimed.height() > Largest_Sheet_Pixels)
         throw EInOutError("claims " + std::to_string(Claimed.width()) + " x " + std::to_string(Claimed.height()) +
                           " pixels, more than the " + std::to_string(Largest_Sheet_Pixels) + " a sheet may have");
-    // libpng may hand back the rows it got from a file cut short, so a PNG must
-    // also end in its IEND chunk.
-    if (!Bytes.contains(Png_End)) throw EInOutError("is a truncated PNG image");
     QImage Image;
     if (!Reader.read(&Image) || Image.isNull())
         throw EInOutError("is a damaged PNG image: " + Reader.errorString().toStdString());

@@ -1,7 +1,8 @@
 #pragma once
-// PNG bytes of a sheet and back. The bytes are untrusted: a PNG is decoded only
-// when its header claims a size a sheet may have, Qt's own allocation limit
-// stands behind that, and a file that is no PNG or is cut short is refused.
+// PNG bytes of a sheet and back. The bytes are untrusted: only the chunks that
+// make the pixels reach the decoder, a PNG is decoded only when its header
+// claims a size a sheet may have, Qt's own allocation limit stands behind that,
+// and a file that is no PNG or is cut short is refused.
 
 #include <QByteArray>
 #include <QImage>

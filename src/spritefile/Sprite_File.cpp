@@ -8,68 +8,29 @@
 #include <string_view>
 
 #include "sysutils/SysUtils.h"
+#include "spritefile/Sprite_Grammar.h"
 #include "spritefile/Text_File.h"
+#include "spritefile/Text_Lines.h"
 
 namespace {
-
-// A line whose first character is an apostrophe is a comment: the writer's two
-// first lines are, and one of them holds a path that may contain a comma.
-bool Is_Comment(std::string_view Line) { return !Line.empty() && Line.front() == '\''; }
-
-// Offset of the header's comma: a line is a header when its first comma is not
-// its first character. npos for any other line.
-std::size_t Header_Comma(std::string_view Line) {
-    if (Line.empty() || Line.front() == ',') return std::string_view::npos;
-    const void* Comma = std::memchr(Line.data(), ',', Line.size());
-    if (Comma == nullptr) return std::string_view::npos;
-    return static_cast<std::size_t>(static_cast<const char*>(Comma) - Line.data());
-}
-
-// The integer in a header number, by the conversion every number typed or read
-// goes through. Its error quotes the text as the user would see it. A text
-// longer than any header needs is converted as it stands (only ASCII can make
-// an integer) and quoted by its beginning, so that a hostile file cannot make
-// a message of many megabytes that the error box would take minutes to lay out.
-std::int32_t Header_Number(std::string_view Text) {
-    constexpr std::size_t Longest_Quote = 100;
-    if (Text.size() <= Longest_Quote) return StrToInt(Ansi_To_Utf8(Text));
-    try {
-        return StrToInt(std::string(Text));
-    } catch (const EConvertError&) {
-        throw EConvertError(Invalid_Integer_Message(Ansi_To_Utf8(Text.substr(0, Longest_Quote)) + "\u2026"));
-    }
-}
-
-// A header number without the blanks around it: hand-written files hold
-// headers such as "16 ,2" and "16, 1".
-std::string_view Without_Blanks(std::string_view Text) {
-    const auto Is_Blank = [](char C) { return C == ' ' || C == '\t'; };
-    while (!Text.empty() && Is_Blank(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && Is_Blank(Text.back())) Text.remove_suffix(1);
-    return Text;
-}
 
 // Sets the size and the range from a header line, "size,last" or
 // "size,last,height", and returns the last sprite number as written. A height
 // other than the size, and a size the store has no room for, are refused; a
 // last sprite number past the store is taken as 255.
 std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size_t Comma) {
-    const std::int32_t Size = Header_Number(Without_Blanks(Line.substr(0, Comma)));
-    const std::string_view Rest = Line.substr(Comma + 1);
-    const std::size_t Height_Comma = Rest.find(',');
-    const std::int32_t Last = Header_Number(Without_Blanks(Rest.substr(0, Height_Comma)));
-    const std::int32_t Height = Height_Comma == std::string_view::npos
-                                    ? Size
-                                    : Header_Number(Without_Blanks(Rest.substr(Height_Comma + 1)));
+    const THeader_Numbers Numbers = Header_Numbers(Line, Comma);
+    const std::int32_t Size = Numbers.Size;
+    const std::int32_t Height = Numbers.Height.value_or(Size);
     if (Height != Size || Size > Sprite_Cells)
         throw EInOutError("\"" + State.File_Name + "\" holds sprites of " + IntToStr(Size) + " \u00D7 " +
                           IntToStr(Height) + " cells; this editor edits square sprites of up to " +
                           IntToStr(Sprite_Cells) + " \u00D7 " + IntToStr(Sprite_Cells) + ".");
     State.Sprite_Height = Size;
     State.Sprite_Width = Size;
-    State.Last_Sprite = std::min(Last, Max_Sprite_Number);
+    State.Last_Sprite = std::min(Numbers.Last, Max_Sprite_Number);
     State.First_Sprite = 1;
-    return Last;
+    return Numbers.Last;
 }
 
 // What each byte of a row line does to its cell, taken once from the palette:
@@ -95,17 +56,16 @@ const TRow_Table& Row_Table() {
     return Table;
 }
 
-// Sets row Row of sprite Sprite from a row line, the line's Line_Number in the
-// file: each of the first Width characters gives its cell, a character that is
-// no colour as transparent, counted in Result; the cells past a short line's
-// end become transparent. Width and Height are the square in use
-// (Square_Width, Square_Height), taken once per header. True when the row lay
-// in the store.
-bool Apply_Row(TEditor_State& State, std::string_view Line, std::int64_t Line_Number, std::int32_t Sprite,
-               std::int32_t Row, int Width, int Height, TRead_Result& Result) {
-    if (!Is_Store_Sprite(Sprite) || Row >= Height) return false;
+// Sets row Row of Cells from a row line, the line's Line_Number in the text:
+// each of the first Width characters gives its cell, a character that is no
+// colour as transparent, counted in Result; the cells past a short line's end
+// become transparent. Width is the square in use (Square_Width), taken once
+// per header; Row lies within the square. Kept inline in the file's read
+// loop, which it is the inner part of: called from there and from the paste's
+// rows, the compiler would otherwise call it once per row, a third slower.
+[[gnu::always_inline]] inline void Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
+                                             std::int32_t Row, int Width, TRead_Result& Result) {
     const TRow_Table& Table = Row_Table();
-    auto& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
     const auto Y = static_cast<std::size_t>(Row);
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
     std::size_t Not_Colours = 0;
@@ -125,7 +85,6 @@ bool Apply_Row(TEditor_State& State, std::string_view Line, std::int64_t Line_Nu
         }
         Result.Non_Colour_Cells += static_cast<std::int64_t>(Not_Colours);
     }
-    return true;
 }
 
 // How the message names a character: printable ones quoted, the rest by name
@@ -225,10 +184,19 @@ void Save_File(const TEditor_State& State) {
     Writer.Commit();
 }
 
-TRead_Result Read_Sprite_File(TEditor_State& State) {
-    auto Read = std::make_unique<TEditor_State>(State);
+namespace {
+
+// Reads into Target, which is State itself or a copy that replaces it only
+// once the whole file has been read.
+template <typename TLines>
+TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Observer, bool In_Place) {
+    std::unique_ptr<TEditor_State> Copy;
+    if (!In_Place) Copy = std::make_unique<TEditor_State>(State);
+    TEditor_State* const Read = In_Place ? &State : Copy.get();
     TRead_Result Result;
-    TText_Reader Reader(State.File_Name);
+    const auto Tell = [&](std::int64_t Line_Number, std::string_view Text, TLine_Role Role) {
+        if (Observer != nullptr) Observer->Line_Read(Line_Number, Text, Role);
+    };
     bool Header_Seen = false;
     std::int64_t Line_Number = 0;
     std::int32_t Sprite = 1;
@@ -238,11 +206,15 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
     while (!Reader.At_End()) {
         std::string_view Line = Reader.Read_Line();
         ++Line_Number;
-        if (Is_Comment(Line)) continue;
+        if (Is_Comment_Line(Line)) {
+            Tell(Line_Number, Line, {});
+            continue;
+        }
         bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
             Result.Header_Count = Apply_Header(*Read, Line, Comma);
             Result.Header_Line = Line_Number;
+            Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
             Result.Rows.clear();
             Header_Seen = true;
             Width = Square_Width(*Read);
@@ -255,14 +227,24 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
             Sets_Cells = !Reader.At_End();
             Line = Reader.Read_Line();
             ++Line_Number;
-            if (Is_Comment(Line)) continue;
+            if (Is_Comment_Line(Line)) {
+                if (Sets_Cells) Tell(Line_Number, Line, {});
+                continue;
+            }
         }
-        if (!Header_Seen) continue;
+        if (!Header_Seen) {
+            Tell(Line_Number, Line, {});
+            continue;
+        }
         if (Sets_Cells) {
             if (Sprite > Result.Header_Count && Result.Rows_Beyond_Count++ == 0)
                 Result.First_Row_Beyond_Line = Line_Number;
-            if (Apply_Row(*Read, Line, Line_Number, Sprite, Row, Width, Height, Result))
+            if (Is_Store_Sprite(Sprite) && Row < Height) {
+                Apply_Row(Read->Sprites[static_cast<std::size_t>(Sprite)], Line, Line_Number, Row, Width, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
+            }
+            Tell(Line_Number, Line,
+                 {TLine_Role::Row_Line, static_cast<std::int16_t>(Sprite), static_cast<std::int16_t>(Row)});
         }
         // With a size below 1 the row never wraps; past sprite 255 nothing is
         // counted any more, as no row there reaches the store.
@@ -274,18 +256,56 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
     if (!Header_Seen)
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
-    State = *Read;
+    if (!In_Place) State = *Read;
     return Result;
 }
 
-std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {
+}  // namespace
+
+TRead_Result Read_Sprite_File(TEditor_State& State) {
+    TText_Reader Reader(State.File_Name);
+    return Read_Lines(State, Reader, nullptr, false);
+}
+
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer, bool In_Place) {
+    TText_Lines Reader(Bytes);
+    return Read_Lines(State, Reader, Observer, In_Place);
+}
+
+TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Lines, int Width, int Height) {
+    TRead_Result Result;
+    std::int32_t Row = 0;
+    for (std::size_t I = 0; I < Lines.size() && Row < Height; ++I) {
+        if (Is_Comment_Line(Lines[I])) continue;
+        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Result);
+        ++Row;
+    }
+    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Result);
+    return Result;
+}
+
+namespace {
+
+// The report of the cells that held no colour: Subject names where they came
+// from, Done says what became of them ("loaded", "pasted").
+std::string Non_Colour_Report(const std::string& Subject, const TRead_Result& Result, const std::string& Done) {
     if (Result.Non_Colour_Cells == 0) return "";
     const std::string Where = Char_Description(Result.First_Non_Colour_Char) + " on line " +
                               std::to_string(Result.First_Non_Colour_Line);
     if (Result.Non_Colour_Cells == 1)
-        return "1 cell of \"" + Path + "\" holds a character that is no Colour Maximite colour (" + Where +
-               "); it was loaded as transparent.";
-    return std::to_string(Result.Non_Colour_Cells) + " cells of \"" + Path +
-           "\" hold characters that are no Colour Maximite colour (the first is " + Where +
-           "); they were loaded as transparent.";
+        return "1 cell of " + Subject + " holds a character that is no Colour Maximite colour (" + Where +
+               "); it was " + Done + " as transparent.";
+    return std::to_string(Result.Non_Colour_Cells) + " cells of " + Subject +
+           " hold characters that are no Colour Maximite colour (the first is " + Where + "); they were " + Done +
+           " as transparent.";
+}
+
+}  // namespace
+
+std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {
+    return Non_Colour_Report("\"" + Path + "\"", Result, "loaded");
+}
+
+std::string Pasted_Non_Colour_Message(const TRead_Result& Result) {
+    return Non_Colour_Report("the pasted rows", Result, "pasted");
 }

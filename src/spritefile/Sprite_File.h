@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Variables.h"
@@ -54,11 +55,8 @@ struct TRead_Result {
 // First_Sprite (1) and Last_Sprite (at most 255).
 //
 // The file's rules:
-//  - Lines whose first character is an apostrophe are comments wherever they
-//    stand. The header is the first other line whose first comma is not its
-//    first character: "size,last" or "size,last,height", blanks (spaces, tabs)
-//    around each number passed over, each number an integer as StrToInt reads
-//    it. A height must equal the size.
+//  - Comments and headers as Sprite_Grammar.h describes them; the first
+//    header starts the sprites. A height must equal the size.
 //  - Each line after a header is the next row, row 0 of sprite 1 first,
 //    Sprite_Height rows to a sprite; rows beyond the header's count go on into
 //    the following sprites, and those past sprite 255 are passed over. A later
@@ -78,6 +76,43 @@ struct TRead_Result {
 // the size.
 TRead_Result Read_Sprite_File(TEditor_State& State);
 
+// What the editor made of one line of a file: a header, a row of a sprite
+// (counted on past the count and past sprite 255 as the reader counts them),
+// or nothing (a comment, a line before the first header).
+struct TLine_Role {
+    enum TKind : std::uint8_t { Other_Line, Header_Line, Row_Line };
+    TKind Kind = Other_Line;
+    std::int16_t Sprite = 0;
+    std::int16_t Row = 0;
+};
+
+// Told of each line of the file the reader reads, in order, with what the
+// reader made of it; Text is valid during the call only.
+class TRead_Observer {
+public:
+    virtual ~TRead_Observer() = default;
+    virtual void Line_Read(std::int64_t Number, std::string_view Text, TLine_Role Role) = 0;
+};
+
+// Read_Sprite_File over Bytes, the whole content of State.File_Name already
+// read, for the checker, telling Observer of each line. In_Place reads
+// straight into State, for a state that is scratch: a failure then leaves it
+// part read.
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer = nullptr,
+                              bool In_Place = false);
+
 // The information box's text after a load whose file held characters that are
 // no colour, naming Path; empty when Result counts none.
 std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result);
+
+// The rows of one sprite read as a load reads a sprite's rows, from lines
+// given one by one (the clipboard's text, in Windows-1252): the lines that are
+// no comment set rows 0, 1, ... of the Width x Height square of Cells, each as
+// a file's row line does; rows without a line are transparent and lines past
+// the square's last row are passed over. Cells outside the square are left as
+// they were. Line numbers in the result count Lines from 1.
+TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Lines, int Width, int Height);
+
+// The information box's text after a paste of row lines that held characters
+// that are no colour; empty when Result counts none.
+std::string Pasted_Non_Colour_Message(const TRead_Result& Result);

@@ -160,6 +160,11 @@ std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
     throw EInOutError(std::string(Action) + " " + Quoted(Path) + ": " + std::strerror(Error_Number) + ".");
 }
 
+[[noreturn]] void Raise_Too_Large(const std::string& Path) {
+    throw EInOutError("Cannot read " + Quoted(Path) + ": it holds more than " +
+                      std::to_string(Largest_Text_File_Bytes >> 20) + " MB, far more than a sprite file holds.");
+}
+
 // The file a save replaces: Path itself, or, where Path is a symbolic link,
 // the file at the end of its chain of links, so that the links stay and their
 // target takes the new content. A relative link counts from its own folder.
@@ -240,6 +245,12 @@ TText_Reader::TText_Reader(const std::string& Path_) : Path(Path_) {
         close(Handle);
         Raise("Cannot open", Path, Error_Number);
     }
+    // A regular file tells its size at once, a sparse one included; a device
+    // or a pipe is refused once it has given more than the limit.
+    if (S_ISREG(Info.st_mode) && static_cast<std::uint64_t>(Info.st_size) > Largest_Text_File_Bytes) {
+        close(Handle);
+        Raise_Too_Large(Path);
+    }
     Capacity = 2 * Chunk;
     Buffer.reset(static_cast<char*>(std::malloc(Capacity)));
     if (!Buffer) {
@@ -261,8 +272,10 @@ bool TText_Reader::Fill() {
     }
     if (Capacity - Filled < Chunk) {
         // A line longer than the buffer: double it, so that a line of any length
-        // costs time in proportion to its length.
-        const std::size_t New_Capacity = std::max(2 * Capacity, Filled + Chunk);
+        // costs time in proportion to its length, up to room for the most bytes
+        // ever read.
+        const std::size_t New_Capacity = std::min(std::max(2 * Capacity, Filled + Chunk),
+                                                  Largest_Text_File_Bytes + 1 + Chunk);
         char* const Grown = static_cast<char*>(std::realloc(Buffer.get(), New_Capacity));
         if (Grown == nullptr) Raise("Cannot read", Path, ENOMEM);
         (void)Buffer.release();
@@ -270,9 +283,14 @@ bool TText_Reader::Fill() {
         Capacity = New_Capacity;
     }
     for (;;) {
-        const ssize_t Count = read(Handle, Buffer.get() + Filled, Capacity - Filled);
+        // One byte past the limit is asked for, so that a file of exactly the
+        // limit reads and a longer one is told at once.
+        const std::size_t Wanted = std::min(Capacity - Filled, Largest_Text_File_Bytes + 1 - Total);
+        const ssize_t Count = read(Handle, Buffer.get() + Filled, Wanted);
         if (Count > 0) {
             Filled += static_cast<std::size_t>(Count);
+            Total += static_cast<std::size_t>(Count);
+            if (Total > Largest_Text_File_Bytes) Raise_Too_Large(Path);
             return true;
         }
         if (Count == 0) {
@@ -281,6 +299,50 @@ bool TText_Reader::Fill() {
         }
         if (errno != EINTR) Raise("Cannot read", Path, errno);
     }
+}
+
+std::string Read_Whole_File(const std::string& Path) {
+    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) Raise("Cannot open", Path, errno);
+    struct stat Info;
+    int Error_Number = 0;
+    if (fstat(Handle, &Info) != 0)
+        Error_Number = errno;
+    else if (S_ISDIR(Info.st_mode))
+        Error_Number = EISDIR;
+    if (Error_Number != 0) {
+        close(Handle);
+        Raise("Cannot open", Path, Error_Number);
+    }
+    if (S_ISREG(Info.st_mode) && static_cast<std::uint64_t>(Info.st_size) > Largest_Text_File_Bytes) {
+        close(Handle);
+        Raise_Too_Large(Path);
+    }
+    // Read straight into the string, one byte more than the size told, so
+    // that the end shows without a second pass; a file that grows goes on, a
+    // device or a pipe up to one byte past the limit.
+    std::string Bytes;
+    std::size_t Filled = 0;
+    Bytes.resize((S_ISREG(Info.st_mode) ? static_cast<std::size_t>(Info.st_size) : Chunk) + 1);
+    for (;;) {
+        if (Filled == Bytes.size()) Bytes.resize(std::min(Bytes.size() * 2, Largest_Text_File_Bytes + 1));
+        const ssize_t Count = read(Handle, Bytes.data() + Filled, Bytes.size() - Filled);
+        if (Count == 0) break;
+        if (Count < 0) {
+            if (errno == EINTR) continue;
+            Error_Number = errno;
+            close(Handle);
+            Raise("Cannot read", Path, Error_Number);
+        }
+        Filled += static_cast<std::size_t>(Count);
+        if (Filled > Largest_Text_File_Bytes) {
+            close(Handle);
+            Raise_Too_Large(Path);
+        }
+    }
+    close(Handle);
+    Bytes.resize(Filled);
+    return Bytes;
 }
 
 bool TText_Reader::At_End() {

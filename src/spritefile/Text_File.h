@@ -7,7 +7,9 @@
 // moves past that LF, CR LF or Ctrl-Z. The text is at its end when no byte is
 // left or the next byte is a Ctrl-Z. The file is read in large chunks and a line
 // is found in one pass over its bytes, so the time is linear in the file's size
-// whatever the length of its lines.
+// whatever the length of its lines. No more than Largest_Text_File_Bytes are
+// read: a longer file, or one that never ends (a device, a pipe fed without
+// end), is refused as soon as it passes that size, so the memory stays bounded.
 //
 // Writing: each line is converted from UTF-8 to Windows-1252 and ends with CR LF;
 // text already in Windows-1252 may also be written as it stands.
@@ -28,6 +30,10 @@
 #include <string>
 #include <string_view>
 
+// The most bytes a file read as text may hold: 16 MB. The largest set, 255
+// sprites of 64 x 64 cells, takes about 1.1 MB.
+constexpr std::size_t Largest_Text_File_Bytes = std::size_t(16) * 1024 * 1024;
+
 // Windows-1252 bytes of Utf8_Text. A character that Windows-1252 cannot hold,
 // and every malformed UTF-8 sequence, becomes "?".
 std::string Utf8_To_Ansi(std::string_view Utf8_Text);
@@ -36,12 +42,17 @@ std::string Utf8_To_Ansi(std::string_view Utf8_Text);
 // same number, as the system's conversion does.
 std::string Ansi_To_Utf8(std::string_view Ansi_Text);
 
+// All bytes of the file at Path, for a reader that goes over them more than
+// once. Raises EInOutError naming the path when it cannot be opened or read,
+// is a folder, or holds more than Largest_Text_File_Bytes, as TText_Reader does.
+std::string Read_Whole_File(const std::string& Path);
+
 // Lines of one file, read front to back. The file is open from construction to
 // destruction.
 class TText_Reader {
 public:
     // Opens Path for reading. Raises EInOutError when it does not exist, is a
-    // folder or cannot be opened.
+    // folder, cannot be opened, or is a file larger than Largest_Text_File_Bytes.
     explicit TText_Reader(const std::string& Path);
     ~TText_Reader();
     TText_Reader(const TText_Reader&) = delete;
@@ -53,8 +64,9 @@ public:
     // Reads the next line, in the file's own bytes, without its line end. At the
     // end of the data, or in front of a Ctrl-Z, the line is empty; in front of a
     // Ctrl-Z reading moves past it. The text stays valid until the next call on
-    // this reader. Raises EInOutError when the file cannot be read, or when a
-    // line is too long for the memory left.
+    // this reader. Raises EInOutError when the file cannot be read, when it
+    // goes on past Largest_Text_File_Bytes, or when a line is too long for the
+    // memory left.
     std::string_view Read_Line();
 
 private:
@@ -74,6 +86,7 @@ private:
     std::size_t Capacity = 0;
     std::size_t Next = 0;    // first byte not yet read as part of a line
     std::size_t Filled = 0;  // end of the bytes read from the file
+    std::size_t Total = 0;   // bytes read from the file so far
     bool Data_Ended = false;
 };
 

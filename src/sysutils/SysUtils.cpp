@@ -93,6 +93,17 @@ std::string IntToStr(std::int32_t Value) {
     return std::string(Buffer, Result.ptr);
 }
 
+namespace {
+
+TMessage_Translator Message_Translator = nullptr;
+
+}  // namespace
+
+void Set_Message_Translator(TMessage_Translator Translator) { Message_Translator = Translator; }
+
 std::string Invalid_Integer_Message(const std::string& Text) {
-    return "''" + Text + "'' n'est pas une valeur entière valide";
+    std::string Message = Message_Translator != nullptr ? Message_Translator(Invalid_Integer_Source)
+                                                        : std::string(Invalid_Integer_Source);
+    if (const std::size_t Place = Message.find("%1"); Place != std::string::npos) Message.replace(Place, 2, Text);
+    return Message;
 }

@@ -42,7 +42,7 @@ class EOutOfResources : public Exception {
 // hexadecimal digits (either case) after "$", "x", "X", "0x" or "0X", taken as
 // a 32-bit pattern (a "-" negates it); nothing may follow. A decimal value must fit
 // the signed 32-bit range. Anything else, the empty text included, raises
-// EConvertError "''<Text>'' n'est pas une valeur entière valide".
+// EConvertError with Invalid_Integer_Message(Text).
 std::int32_t StrToInt(const std::string& Text);
 // The same conversion without the error: none for a text StrToInt refuses.
 std::optional<std::int32_t> TryStrToInt(const std::string& Text);
@@ -50,5 +50,16 @@ std::optional<std::int32_t> TryStrToInt(const std::string& Text);
 // Decimal text of Value, "-" before a negative value.
 std::string IntToStr(std::int32_t Value);
 
-// The message StrToInt raises for Text.
+// The message StrToInt raises for Text: "\"<Text>\" is not a valid integer
+// value", or its translation once a message translator is set.
 std::string Invalid_Integer_Message(const std::string& Text);
+
+// The English text of that message, %1 standing for the text quoted.
+inline constexpr const char* Invalid_Integer_Source = "\"%1\" is not a valid integer value";
+
+// The messages of this layer are English. A program that shows them in the
+// user's language sets a translator at start-up: given an English text (with
+// %1 where a quoted text goes) it returns the text to show, in UTF-8. None is
+// set at first; setting none again goes back to English.
+using TMessage_Translator = std::string (*)(const char* Source);
+void Set_Message_Translator(TMessage_Translator Translator);

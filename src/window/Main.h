@@ -19,6 +19,7 @@
 // Every handler reads and changes the editor state it was given (the
 // process-wide instance in the program, a fresh one in tests).
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,9 @@ class QUndoStack;
 class TCells_Step;
 
 class TForm1 : public TForm {
+    // The window's texts are translated in the context "TForm1".
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(TEditor_State& State);
     // Form1 no longer names a window once it is destroyed.
@@ -264,6 +268,11 @@ public:
     // --- Files handed over by the desktop (Main_Open.cpp) ---
     // Loads Path as Load Sprites does once its dialog has given a path.
     void Open_Path(const QString& Path);
+    // The file named on the command line: loaded as Open_Path loads it, or,
+    // when no such file exists yet in a folder that does, the name of the new
+    // set, which Save then writes without a dialog. A file that can't be read
+    // and a folder that doesn't exist end in the error box.
+    void Open_Command_Line_File(const QString& Path);
 
 protected:
     // One local file dropped from a file manager loads, after the load
@@ -418,8 +427,11 @@ public:
     // transparent cells with alpha 0) and as its row lines.
     void Copy_Sprite_Click();
     // Paste Sprite: the actual sprite's square from the clipboard's image or,
-    // failing that, its text; one undo step. Colours off the palette take the
-    // nearest colour, with a box saying how many; nothing usable gives a box.
+    // failing that, from its text read as a load reads a sprite's rows (past a
+    // short line and below the last one transparent); one undo step. Colours
+    // off the palette take the nearest colour and characters that are no
+    // colour load transparent, each with a box saying how many; nothing
+    // usable gives a box.
     void Paste_Sprite_Click();
 
     // --- Sprite sheet panel (Main_Sheet.cpp) ---

@@ -12,12 +12,29 @@
 
 #include "model/Sprite_Operations.h"
 #include "platform/Information_Box.h"
+#include "sheet/Sheet_Image.h"
 #include "sheet/Sheet_Palette.h"
+#include "spritefile/Sprite_File.h"
+#include "spritefile/Text_File.h"
+#include "sysutils/SysUtils.h"
 #include "window/Main.h"
 
 namespace {
 
-const QString Paste_Caption = QStringLiteral("Paste Sprite");
+QString Paste_Caption() { return TForm1::tr("Paste Sprite"); }
+const QString Png_Type = QStringLiteral("image/png");
+
+// The clipboard's image, or a null image when it holds none. PNG bytes, as
+// other programs offer them, go through the sheet's decoder, which reads only
+// the chunks that make the pixels; an image this program put there is taken as
+// it is, and one in another format is decoded by Qt within the sheet's
+// allocation limit. Raises what the decoder raises.
+QImage Clipboard_Image(const QMimeData& Data) {
+    Limit_Image_Allocation();
+    if (Data.hasFormat(Png_Type)) return Decode_Png_Sheet(Data.data(Png_Type));
+    if (Data.hasImage()) return qvariant_cast<QImage>(Data.imageData());
+    return {};
+}
 
 // The cell value for a pixel of a pasted image, exact or nearest, as a sheet
 // is read; Off_Palette counts the opaque pixels that took the nearest colour.
@@ -66,30 +83,17 @@ TSprite Cells_From_Image(const QImage& Source, int Width, int Height, int& Off_P
     return Cells;
 }
 
-// The row lines of a text, when every line holds only the sprite file's cell
-// characters (a space or a digit 0 to 7); none otherwise. LF and CR LF end a
-// line; a last line end adds no line.
-std::optional<QStringList> Row_Lines(const QString& Text) {
+// The lines of a text in Windows-1252, as the sprite file's rows are read;
+// none for a text without a line. LF and CR LF end a line; a last line end
+// adds no line.
+std::optional<std::vector<std::string>> Row_Lines(const QString& Text) {
     QString Plain = Text;
     Plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (Plain.endsWith(u'\n')) Plain.chop(1);
     if (Plain.isEmpty()) return std::nullopt;
-    const QStringList Lines = Plain.split(u'\n');
-    for (const QString& Line : Lines)
-        for (const QChar Char : Line)
-            if (Char.unicode() > 0x7F || !Color_Of_File_Char(static_cast<char>(Char.unicode()))) return std::nullopt;
+    std::vector<std::string> Lines;
+    for (const QString& Line : Plain.split(u'\n')) Lines.push_back(Utf8_To_Ansi(Line.toStdString()));
     return Lines;
-}
-
-// Sets the square of Cells from row lines as the reader reads them: line Y is
-// row Y, each character sets its cell, a missing line or character leaves it.
-void Apply_Rows(TSprite& Cells, const QStringList& Lines, int Width, int Height) {
-    for (int Y = 0; Y < std::min<int>(Height, Lines.size()); ++Y) {
-        const QString& Line = Lines[Y];
-        for (int X = 0; X < std::min<int>(Width, Line.size()); ++X)
-            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = *Color_Of_File_Char(
-                static_cast<char>(Line[X].unicode()));
-    }
 }
 
 }  // namespace
@@ -110,36 +114,46 @@ void TForm1::Paste_Sprite_Click() {
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
     TSprite Cells = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     int Off_Palette = 0;
+    TRead_Result Rows_Read;
     bool Usable = false;
-    if (Data != nullptr && Data->hasImage()) {
-        const QImage Image = qvariant_cast<QImage>(Data->imageData());
-        if (!Image.isNull()) {
-            const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
-            for (int X = 0; X < Width; ++X)
-                for (int Y = 0; Y < Height; ++Y)
-                    Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
-                        From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-            Usable = true;
+    QImage Image;
+    if (Data != nullptr) {
+        try {
+            Image = Clipboard_Image(*Data);
+        } catch (const EInOutError& Error) {
+            Show_Information_Box(
+                this, Paste_Caption(),
+                tr("The clipboard's image %1; nothing was changed.").arg(QString::fromStdString(Error.Message())));
+            return;
         }
     }
+    if (!Image.isNull()) {
+        const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
+        for (int X = 0; X < Width; ++X)
+            for (int Y = 0; Y < Height; ++Y)
+                Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
+                    From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+        Usable = true;
+    }
     if (!Usable && Data != nullptr && Data->hasText()) {
-        if (const std::optional<QStringList> Lines = Row_Lines(Data->text())) {
-            Apply_Rows(Cells, *Lines, Width, Height);
+        if (const std::optional<std::vector<std::string>> Lines = Row_Lines(Data->text())) {
+            Rows_Read = Read_Sprite_Rows(Cells, *Lines, Width, Height);
             Usable = true;
         }
     }
     if (!Usable) {
-        Show_Information_Box(
-            this, Paste_Caption,
-            QStringLiteral("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
+        Show_Information_Box(this, Paste_Caption(),
+                             tr("The clipboard holds no image and no sprite rows to paste; nothing was changed."));
         return;
     }
 
-    Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption);
+    Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption());
     if (Off_Palette > 0)
         Show_Information_Box(
-            this, Paste_Caption,
-            Off_Palette == 1 ? QStringLiteral("1 pixel had a colour outside the palette and took the nearest colour.")
-                             : QStringLiteral("%1 pixels had colours outside the palette and took the nearest colour.")
-                                   .arg(Off_Palette));
+            this, Paste_Caption(),
+            Off_Palette == 1
+                ? tr("1 pixel had a colour outside the palette and took the nearest colour.")
+                : tr("%1 pixels had colours outside the palette and took the nearest colour.").arg(Off_Palette));
+    if (const std::string Report = Pasted_Non_Colour_Message(Rows_Read); !Report.empty())
+        Show_Information_Box(this, Paste_Caption(), QString::fromStdString(Report));
 }

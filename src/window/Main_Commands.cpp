@@ -48,10 +48,8 @@ void TForm1::Copy_To_Neighbour(int Step, const QString& Question) {
     Mark_Unsaved(State);
 }
 
-void TForm1::Butt_CopyNextClick() {
-    Copy_To_Neighbour(1, QStringLiteral("The next Sprite is not empty , do you want to rewrite"));
-}
+void TForm1::Butt_CopyNextClick() { Copy_To_Neighbour(1, tr("The next Sprite is not empty , do you want to rewrite")); }
 
 void TForm1::Butt_CopyPrevClick() {
-    Copy_To_Neighbour(-1, QStringLiteral("The previous Sprite is not empty , do you want to rewrite"));
+    Copy_To_Neighbour(-1, tr("The previous Sprite is not empty , do you want to rewrite"));
 }

@@ -26,7 +26,7 @@ QIcon Program_Icon() {
 
 }  // namespace
 
-TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwright for Colour Maximite")), State(State) {
+TForm1::TForm1(TEditor_State& State) : TForm(608, 464, tr("Cellwright for Colour Maximite")), State(State) {
     Form1 = this;
     setWindowIcon(Program_Icon());
     Create_Controls();
@@ -39,6 +39,7 @@ TForm1::TForm1(TEditor_State& State) : TForm(608, 464, QStringLiteral("Cellwrigh
     Create_Menus();
     Create_Tools();
     Restore_Window_Layout();
+    Update_Title();
 }
 
 TForm1::~TForm1() {
@@ -62,39 +63,39 @@ void TForm1::Create_Controls() {
         *Colour_Panels[Number] = new TPanel(Panel1, {3, 25 + 25 * Number, 25, 25}, Palette_Color(Number), true);
     Panel4 = new TPanel(Panel2, {143, 334, 41, 41}, clBlack, true);
     Img_Mini = new TImage(Panel4, {4, 4, 32, 32});
-    Btn_Clear_This_Sprite = new TButton(Panel2, {208, 338, 129, 25}, QStringLiteral("Clear this Sprite"));
-    Btn_Clear_All = new TButton(Panel5, {254, 10, 113, 24}, QStringLiteral("Clear All"));
-    Btn_Save = new TButton(Panel5, {135, 9, 113, 25}, QStringLiteral("Save Sprites"));
-    Btn_Load = new TButton(Panel5, {16, 9, 113, 25}, QStringLiteral("Load Sprites"));
+    Btn_Clear_This_Sprite = new TButton(Panel2, {208, 338, 129, 25}, tr("Clear this Sprite"));
+    Btn_Clear_All = new TButton(Panel5, {254, 10, 113, 24}, tr("Clear All"));
+    Btn_Save = new TButton(Panel5, {135, 9, 113, 25}, tr("Save Sprites"));
+    Btn_Load = new TButton(Panel5, {16, 9, 113, 25}, tr("Load Sprites"));
     Panel3 = new TPanel(Panel5, {383, 25, 202, 416});
-    Label1 = new TLabel(Panel3, {32, 8, 105, 17}, QStringLiteral("Sprite Number"));
+    Label1 = new TLabel(Panel3, {32, 8, 105, 17}, tr("Sprite Number"));
     Lbl_Actual_Sprite = new TLabel(Panel3, {64, 48, 33, 17}, QStringLiteral("0"));
-    Label2 = new TLabel(Panel3, {8, 71, 73, 17}, QStringLiteral("First Sprite"));
-    Label3 = new TLabel(Panel3, {8, 94, 73, 17}, QStringLiteral("Last Sprite"));
-    Label4 = new TLabel(Panel3, {8, 328, 73, 17}, QStringLiteral("Animate from"));
-    Label5 = new TLabel(Panel3, {8, 351, 73, 17}, QStringLiteral("Animate to"));
-    Label6 = new TLabel(Panel3, {64, 374, 73, 17}, QStringLiteral("Anime Speed"));
+    Label2 = new TLabel(Panel3, {8, 71, 73, 17}, tr("First Sprite"));
+    Label3 = new TLabel(Panel3, {8, 94, 73, 17}, tr("Last Sprite"));
+    Label4 = new TLabel(Panel3, {8, 328, 73, 17}, tr("Animate from"));
+    Label5 = new TLabel(Panel3, {8, 351, 73, 17}, tr("Animate to"));
+    Label6 = new TLabel(Panel3, {64, 374, 73, 17}, tr("Anime Speed"));
     Scroll_Actual_Sprite = new TScrollBar(Panel3, {8, 31, 177, 17}, 1, 255, 1, 10);
     Txt_First_Sprite = new TEdit(Panel3, {87, 71, 33, 17}, QStringLiteral("1"));
     Txt_Last_Sprite = new TEdit(Panel3, {87, 94, 33, 17}, QStringLiteral("30"));
-    Butt_CopyPrev = new TButton(Panel3, {8, 124, 90, 17}, QStringLiteral("Copy to Prev"));
-    Butt_CopyNext = new TButton(Panel3, {104, 124, 90, 17}, QStringLiteral("Copy to Next"));
-    Butt_MoveUP = new TButton(Panel3, {55, 147, 90, 17}, QStringLiteral("Move Up"));
-    Butt_MoveLeft = new TButton(Panel3, {7, 170, 90, 17}, QStringLiteral("Move Left"));
-    Butt_MoveRight = new TButton(Panel3, {103, 170, 90, 17}, QStringLiteral("Move Right"));
-    Butt_MoveDown = new TButton(Panel3, {55, 193, 90, 17}, QStringLiteral("Move Down"));
-    Butt_FlipH = new TButton(Panel3, {7, 213, 90, 17}, QStringLiteral("Flip Horizontal"));
-    Butt_FlipV = new TButton(Panel3, {103, 213, 90, 17}, QStringLiteral("Flip Vertical"));
-    Butt_Mirror_UD = new TButton(Panel3, {55, 236, 90, 17}, QStringLiteral("Mirror Up Down"));
-    Butt_MirrorLR = new TButton(Panel3, {7, 259, 90, 17}, QStringLiteral("Mirror Left Right"));
-    Butt_MirrorRL = new TButton(Panel3, {103, 259, 90, 17}, QStringLiteral("Mirror Right Left"));
-    Butt_MirrorDU = new TButton(Panel3, {55, 282, 90, 17}, QStringLiteral("Mirror Down Up"));
-    Butt_RotateL = new TButton(Panel3, {7, 305, 90, 17}, QStringLiteral("Rotate Left"));
-    Butt_RotateR = new TButton(Panel3, {103, 305, 90, 17}, QStringLiteral("Rotate Right"));
+    Butt_CopyPrev = new TButton(Panel3, {8, 124, 90, 17}, tr("Copy to Prev"));
+    Butt_CopyNext = new TButton(Panel3, {104, 124, 90, 17}, tr("Copy to Next"));
+    Butt_MoveUP = new TButton(Panel3, {55, 147, 90, 17}, tr("Move Up"));
+    Butt_MoveLeft = new TButton(Panel3, {7, 170, 90, 17}, tr("Move Left"));
+    Butt_MoveRight = new TButton(Panel3, {103, 170, 90, 17}, tr("Move Right"));
+    Butt_MoveDown = new TButton(Panel3, {55, 193, 90, 17}, tr("Move Down"));
+    Butt_FlipH = new TButton(Panel3, {7, 213, 90, 17}, tr("Flip Horizontal"));
+    Butt_FlipV = new TButton(Panel3, {103, 213, 90, 17}, tr("Flip Vertical"));
+    Butt_Mirror_UD = new TButton(Panel3, {55, 236, 90, 17}, tr("Mirror Up Down"));
+    Butt_MirrorLR = new TButton(Panel3, {7, 259, 90, 17}, tr("Mirror Left Right"));
+    Butt_MirrorRL = new TButton(Panel3, {103, 259, 90, 17}, tr("Mirror Right Left"));
+    Butt_MirrorDU = new TButton(Panel3, {55, 282, 90, 17}, tr("Mirror Down Up"));
+    Butt_RotateL = new TButton(Panel3, {7, 305, 90, 17}, tr("Rotate Left"));
+    Butt_RotateR = new TButton(Panel3, {103, 305, 90, 17}, tr("Rotate Right"));
     Txt_Anim_From = new TEdit(Panel3, {87, 328, 34, 17}, QStringLiteral("1"));
     Txt_Anim_To = new TEdit(Panel3, {87, 351, 34, 17}, QStringLiteral("1"));
-    Butt_Play = new TButton(Panel3, {128, 328, 65, 17}, QStringLiteral("Play"));
-    Butt_Stop = new TButton(Panel3, {128, 351, 65, 17}, QStringLiteral("Stop"));
+    Butt_Play = new TButton(Panel3, {128, 328, 65, 17}, tr("Play"));
+    Butt_Stop = new TButton(Panel3, {128, 351, 65, 17}, tr("Stop"));
     Scroll_Anim_Speed = new TScrollBar(Panel3, {8, 392, 185, 17}, 10, 500, 250, 10);
     Anim_Timer = new TTimer(this, 250, false);
 }
@@ -197,8 +198,8 @@ void TForm1::Initialize_All() {
 
 void TForm1::closeEvent(QCloseEvent* Event) {
     if (!State.Sprites_Saved &&
-        MessageBox(this, QStringLiteral("The actual Sprites are not saved , are you sure you want to quit ?"),
-                   Warning_Caption) != IDYES) {
+        MessageBox(this, tr("The actual Sprites are not saved , are you sure you want to quit ?"), Warning_Caption) !=
+            IDYES) {
         Event->ignore();
         return;
     }

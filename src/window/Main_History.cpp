@@ -54,7 +54,7 @@ void TForm1::Record_State_Change(const QString& Text, const std::function<void()
 
 void TForm1::Begin_Stroke() {
     if (Open_Stroke_ != nullptr) return;  // a second button during a stroke goes on with it
-    const QString Text = State.Mouse_State == Mouse_Erase ? QStringLiteral("Erase") : QStringLiteral("Paint");
+    const QString Text = State.Mouse_State == Mouse_Erase ? tr("Erase") : tr("Paint");
     auto Step = std::make_unique<TCells_Step>(*this, Text, State.Actual_Sprite, State.Actual_Sprite);
     TCells_Step* const Stroke = Step.get();
     History_->push(Step.release());

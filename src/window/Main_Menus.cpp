@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTextDocument>
 #include <QUndoStack>
 
 #include "platform/Information_Box.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString Program_Caption = QStringLiteral("Cellwright for Colour Maximite");
 const QString Recent_Files_Key = QStringLiteral("Recent_Files");
 
 // The platform's keys of a standard command, with Key among them.
@@ -37,30 +37,31 @@ QAction* TForm1::Add_Action(QMenu* Menu, const QString& Text, const std::functio
 }
 
 void TForm1::Create_Menus() {
-    Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
-    Act_Load = Add_Action(Menu_File, QStringLiteral("&Load Sprites\u2026"), [this] { Btn_LoadClick(); });
+    Menu_File = menuBar()->addMenu(tr("&File"));
+    Act_Load = Add_Action(Menu_File, tr("&Load Sprites\u2026"), [this] { Btn_LoadClick(); });
     Act_Load->setShortcuts(Standard_Keys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
-    Act_Save = Add_Action(Menu_File, QStringLiteral("&Save"), [this] { Save_Click(); });
+    Act_Save = Add_Action(Menu_File, tr("&Save"), [this] { Save_Click(); });
     Act_Save->setShortcuts(Standard_Keys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
-    Act_Save_As = Add_Action(Menu_File, QStringLiteral("Save Sprites &As\u2026"), [this] { Btn_SaveClick(); });
+    Act_Save_As = Add_Action(Menu_File, tr("Save Sprites &As\u2026"), [this] { Btn_SaveClick(); });
     Act_Save_As->setShortcuts(Standard_Keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    Menu_Recent = Menu_File->addMenu(QStringLiteral("&Recent Files"));
+    Menu_Recent = Menu_File->addMenu(tr("&Recent Files"));
+    Menu_Recent->setToolTipsVisible(true);
     Fill_Recent_Menu();
     Menu_File->addSeparator();
-    Act_Quit = Add_Action(Menu_File, QStringLiteral("&Quit"), [this] { close(); });
+    Act_Quit = Add_Action(Menu_File, tr("&Quit"), [this] { close(); });
     Act_Quit->setShortcuts(Standard_Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
 
-    Menu_Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    Act_Undo = History_->createUndoAction(this, QStringLiteral("&Undo"));
+    Menu_Edit = menuBar()->addMenu(tr("&Edit"));
+    Act_Undo = History_->createUndoAction(this, tr("&Undo"));
     Act_Undo->setShortcuts(Standard_Keys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
-    Act_Redo = History_->createRedoAction(this, QStringLiteral("&Redo"));
+    Act_Redo = History_->createRedoAction(this, tr("&Redo"));
     Act_Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     Menu_Edit->addAction(Act_Undo);
     Menu_Edit->addAction(Act_Redo);
     Menu_Edit->addSeparator();
-    Act_Copy_Sprite = Add_Action(Menu_Edit, QStringLiteral("&Copy Sprite"), [this] { Copy_Sprite_Click(); });
+    Act_Copy_Sprite = Add_Action(Menu_Edit, tr("&Copy Sprite"), [this] { Copy_Sprite_Click(); });
     Act_Copy_Sprite->setShortcuts(Standard_Keys(QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_C)));
-    Act_Paste_Sprite = Add_Action(Menu_Edit, QStringLiteral("&Paste Sprite"), [this] { Paste_Sprite_Click(); });
+    Act_Paste_Sprite = Add_Action(Menu_Edit, tr("&Paste Sprite"), [this] { Paste_Sprite_Click(); });
     Act_Paste_Sprite->setShortcuts(Standard_Keys(QKeySequence::Paste, QKeySequence(Qt::CTRL | Qt::Key_V)));
     Menu_Edit->addSeparator();
     Act_Clear_This_Sprite = Add_Action(Menu_Edit, Btn_Clear_This_Sprite->text(),
@@ -70,7 +71,7 @@ void TForm1::Create_Menus() {
 
     // The Sprite menu holds the command buttons in their order in the column,
     // under their captions.
-    Menu_Sprite = menuBar()->addMenu(QStringLiteral("&Sprite"));
+    Menu_Sprite = menuBar()->addMenu(tr("&Sprite"));
     const std::pair<TButton*, void (TForm1::*)()> Commands[] = {
         {Butt_MoveUP, &TForm1::Butt_MoveUPClick},
         {Butt_MoveLeft, &TForm1::Butt_MoveLeftClick},
@@ -97,26 +98,24 @@ void TForm1::Create_Menus() {
         Add_Action(Menu_Sprite, Button->text(), [this, Handler = Handler] { (this->*Handler)(); });
     }
     Menu_Sprite->addSeparator();
-    Act_Previous_Sprite = Add_Action(Menu_Sprite, QStringLiteral("P&revious Sprite"),
-                                     [this] { Previous_Sprite_Click(); });
+    Act_Previous_Sprite = Add_Action(Menu_Sprite, tr("P&revious Sprite"), [this] { Previous_Sprite_Click(); });
     Act_Previous_Sprite->setShortcut(QKeySequence(Qt::Key_PageUp));
-    Act_Next_Sprite = Add_Action(Menu_Sprite, QStringLiteral("&Next Sprite"), [this] { Next_Sprite_Click(); });
+    Act_Next_Sprite = Add_Action(Menu_Sprite, tr("&Next Sprite"), [this] { Next_Sprite_Click(); });
     Act_Next_Sprite->setShortcut(QKeySequence(Qt::Key_PageDown));
 
-    Menu_Animation = menuBar()->addMenu(QStringLiteral("&Animation"));
+    Menu_Animation = menuBar()->addMenu(tr("&Animation"));
     Act_Play = Add_Action(Menu_Animation, Butt_Play->text(), [this] { Butt_PlayClick(); });
     Act_Play->setShortcut(QKeySequence(Qt::Key_F5));
     Act_Stop = Add_Action(Menu_Animation, Butt_Stop->text(), [this] { Butt_StopClick(); });
     Act_Stop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
 
-    Menu_Help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Act_Shortcuts = Add_Action(Menu_Help, QStringLiteral("&Keyboard Shortcuts"), [this] {
-        Show_Information_Box(this, QStringLiteral("Keyboard Shortcuts"), Shortcuts_Text());
-    });
-    Act_About = Add_Action(Menu_Help, QStringLiteral("&About Cellwright"), [this] {
-        Show_Information_Box(this, QStringLiteral("About Cellwright"),
-                             QStringLiteral("Cellwright %1\nA sprite editor for the Colour Maximite.\n\n"
-                                            "Released under the MIT licence.")
+    Menu_Help = menuBar()->addMenu(tr("&Help"));
+    Act_Shortcuts = Add_Action(Menu_Help, tr("&Keyboard Shortcuts"),
+                               [this] { Show_Information_Box(this, tr("Keyboard Shortcuts"), Shortcuts_Text()); });
+    Act_About = Add_Action(Menu_Help, tr("&About Cellwright"), [this] {
+        Show_Information_Box(this, tr("About Cellwright"),
+                             tr("Cellwright %1\nA sprite editor for the Colour Maximite.\n\n"
+                                "Released under the MIT licence.")
                                  .arg(QStringLiteral(CELLWRIGHT_VERSION)));
     });
 }
@@ -129,9 +128,7 @@ QString TForm1::Shortcuts_Text() const {
             QStringList Keys;
             for (const QKeySequence& Key : Action->shortcuts()) Keys << Key.toString(QKeySequence::NativeText);
             // The undo actions carry the name of the step in their text.
-            QString Name = Action == Act_Undo   ? QStringLiteral("Undo")
-                           : Action == Act_Redo ? QStringLiteral("Redo")
-                                                : Action->text();
+            QString Name = Action == Act_Undo ? tr("Undo") : Action == Act_Redo ? tr("Redo") : Action->text();
             Name.remove(u'&');
             Text += Name + QStringLiteral(": ") + Keys.join(QStringLiteral(", ")) + u'\n';
         }
@@ -139,13 +136,10 @@ QString TForm1::Shortcuts_Text() const {
 }
 
 void TForm1::Update_Title() {
-    // The modified mark shows only with a file name, in the place of "[*]".
-    if (Current_File_.isEmpty()) {
-        setWindowModified(false);
-        setWindowTitle(Program_Caption);
-        return;
-    }
-    setWindowTitle(QFileInfo(Current_File_).fileName() + QStringLiteral("[*] \u2014 ") + Program_Caption);
+    // The modified mark shows in the place of "[*]"; a set without a file
+    // is named "Untitled".
+    const QString Name = Current_File_.isEmpty() ? tr("Untitled") : QFileInfo(Current_File_).fileName();
+    setWindowTitle(Name + QStringLiteral("[*] \u2014 ") + tr("Cellwright for Colour Maximite"));
     setWindowModified(!State.Sprites_Saved);
 }
 
@@ -179,7 +173,7 @@ void TForm1::Open_Recent(const QString& Path) {
 
 void TForm1::Load_File_Name() {
     const QString Path = QString::fromStdString(State.File_Name);
-    Record_State_Change(QStringLiteral("Load Sprites"), [this, &Path] {
+    Record_State_Change(tr("Load Sprites"), [this, &Path] {
         Open_File();
         Current_File_ = Path;  // part of the step: undo gives back the former file
     });
@@ -217,10 +211,18 @@ void TForm1::Fill_Recent_Menu() {
         Entry->deleteLater();
     }
     const QStringList Files = Recent_Files();
+    QStringList Names;
+    for (const QString& Path : Files) Names << QFileInfo(Path).fileName();
     for (int I = 0; I < Files.size(); ++I) {
         const QString Path = Files[I];
-        QAction* Entry = Menu_Recent->addAction(QStringLiteral("&%1 %2").arg(I + 1).arg(QFileInfo(Path).fileName()));
-        Entry->setToolTip(Path);
+        // The name as it is, with "&" doubled so that it marks no shortcut;
+        // where two entries share a name, the folder tells them apart.
+        QString Name = Names[I];
+        if (Names.count(Name) > 1) Name += QStringLiteral(" (%1)").arg(QFileInfo(Path).absolutePath());
+        Name.replace(u'&', QStringLiteral("&&"));
+        QAction* Entry = Menu_Recent->addAction(QStringLiteral("&%1 ").arg(I + 1) + Name);
+        // The full path as plain text, also where it holds "<" or "&".
+        Entry->setToolTip(Qt::convertFromPlainText(Path, Qt::WhiteSpaceNoWrap));
         Entry->setStatusTip(Path);
         Entry->setData(Path);
         QObject::connect(Entry, &QAction::triggered, this,

@@ -1,9 +1,12 @@
 // Files handed over by the desktop: the file named on the command line and a
 // file dropped onto the window from a file manager, each loaded as Load
-// Sprites loads the file its dialog gives.
+// Sprites loads the file its dialog gives; a new file named on the command
+// line starts an empty set under its name.
 
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -23,6 +26,17 @@ QString Dropped_File(const QMimeData* Data) {
 }
 
 }  // namespace
+
+void TForm1::Open_Command_Line_File(const QString& Path) {
+    const QFileInfo File(Path);
+    if (File.exists() || File.isSymLink() || !File.absoluteDir().exists()) {
+        Open_Path(Path);
+        return;
+    }
+    Current_File_ = File.absoluteFilePath();
+    State.File_Name = Current_File_.toStdString();
+    Update_Title();
+}
 
 void TForm1::Open_Path(const QString& Path) {
     State.File_Name = Path.toStdString();

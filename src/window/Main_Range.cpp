@@ -55,22 +55,29 @@ void TForm1::New_Settings() {
     const std::optional<std::int32_t> Typed_Last = TryStrToInt(Txt_Last_Sprite->Text().toStdString());
     if (!Typed_First || !Typed_Last) return;
 
+    // The store ends at sprite 255, so a first sprite above it is taken as
+    // 255, as the last one is; the scroll bar then always has a range.
+    const std::int32_t First = std::clamp(*Typed_First, 1, Max_Sprite_Number);
+    std::int32_t Last = std::min(*Typed_Last, Max_Sprite_Number);
+    if (Last < First) Last = Max_Sprite_Number;
+    // A keystroke that leaves the range in force as it is (a number retyped)
+    // runs nothing: no question, no redraw, no move.
+    if (First == State.First_Sprite && Last == State.Last_Sprite && Scroll_Actual_Sprite->Min() == First &&
+        Scroll_Actual_Sprite->Max() == Last)
+        return;
+
     if (!State.Sprites_Saved && !State.Range_Question_Answered) {
         if (MessageBox(this,
-                       QStringLiteral(
-                           "The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
+                       tr("The actual Sprites are not saved , are you sure you want change the number of Sprites ?"),
                        Warning_Caption) != IDYES)
             return;
         State.Range_Question_Answered = true;
     }
 
-    // The store ends at sprite 255, so a first sprite above it is taken as
-    // 255, as the last one is; the scroll bar then always has a range.
-    State.First_Sprite = std::clamp(*Typed_First, 1, Max_Sprite_Number);
+    State.First_Sprite = First;
     if (!Has_Keyboard_Focus(Txt_First_Sprite)) Write_First_Field(State.First_Sprite);
 
-    State.Last_Sprite = std::min(*Typed_Last, Max_Sprite_Number);
-    if (State.Last_Sprite < State.First_Sprite) State.Last_Sprite = Max_Sprite_Number;
+    State.Last_Sprite = Last;
     if (!Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Last_Field(State.Last_Sprite);
 
     State.Actual_Sprite = State.Last_Sprite;
@@ -121,10 +128,14 @@ void TForm1::Show_Sprite(std::int32_t N) {
 
 void TForm1::Btn_Clear_AllClick() {
     if (!State.Sprites_Saved &&
-        MessageBox(this, QStringLiteral("Are you sure you want to clear all the Sprites without save ?"),
-                   Warning_Caption) != IDYES)
+        MessageBox(this, tr("Are you sure you want to clear all the Sprites without save ?"), Warning_Caption) != IDYES)
         return;
-    // One undo step; the cleared set counts as saved, as after start-up.
-    Record_State_Change(Btn_Clear_All->text(), [this] { Initialize_All(); });
+    // One undo step that starts a new, unnamed set: the next Save asks for a
+    // name. The cleared set counts as saved, as after start-up; undo gives
+    // back the former cells with the former file's name.
+    Record_State_Change(Btn_Clear_All->text(), [this] {
+        Initialize_All();
+        Current_File_.clear();
+    });
     History().setClean();
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -34,7 +35,7 @@ TSheet_Range Sheet_Range_Of(const TEditor_State& State) {
 }  // namespace
 
 void TForm1::Create_Sheet() {
-    Dock_Sheet = new QDockWidget(QStringLiteral("Sprites"), this);  // owned by the window
+    Dock_Sheet = new QDockWidget(tr("Sprites"), this);  // owned by the window
     Dock_Sheet->setObjectName(QStringLiteral("Dock_Sheet"));
     Dock_Sheet->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     Sheet_Scroll = new QScrollArea(Dock_Sheet);
@@ -42,6 +43,12 @@ void TForm1::Create_Sheet() {
     Sheet_Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sheet_View = new TSheet_View(Sheet_Scroll);
     Sheet_Scroll->setWidget(Sheet_View);
+    // The space below the last row of pictures shows the sheet's background.
+    QPalette Background = Sheet_Scroll->viewport()->palette();
+    Background.setColor(QPalette::Window, QColor(Sheet_Background));
+    Sheet_Scroll->viewport()->setPalette(Background);
+    Sheet_Scroll->viewport()->setBackgroundRole(QPalette::Window);
+    Sheet_Scroll->viewport()->setAutoFillBackground(true);
     const int Bar_Width = Sheet_Scroll->verticalScrollBar()->sizeHint().width();
     Sheet_Scroll->setFixedWidth(Sheet_Columns * Sheet_Slot_Width + Bar_Width + 2 * Sheet_Scroll->frameWidth());
     Dock_Sheet->setWidget(Sheet_Scroll);
@@ -169,8 +176,7 @@ void TForm1::Sheet_SlotDrop(int From, int To) {
     if (Sheet_Slot(Source) < 0 || Sheet_Slot(Target) < 0 || Source == Target) return;
     if (!Is_Store_Sprite(Source) || !Is_Store_Sprite(Target)) return;
     if (::Check_Sprite_Pixels(State, Target) &&
-        MessageBox(this, QStringLiteral("The target Sprite is not empty , do you want to rewrite"), Warning_Caption) !=
-            IDYES)
+        MessageBox(this, tr("The target Sprite is not empty , do you want to rewrite"), Warning_Caption) != IDYES)
         return;
     const TSprite Before = State.Sprites[static_cast<std::size_t>(Target)];
     const std::int32_t Shown_Before = State.Actual_Sprite;
@@ -180,15 +186,14 @@ void TForm1::Sheet_SlotDrop(int From, int To) {
     Show_Actual_Sprite_Number();
     Redraw_Act_Sprite();
     Mark_Unsaved(State);
-    Record_Sprite_Change(Target, Before, QStringLiteral("Copy Sprite %1 to %2").arg(Source).arg(Target), Shown_Before,
-                         Target);
+    Record_Sprite_Change(Target, Before, tr("Copy Sprite %1 to %2").arg(Source).arg(Target), Shown_Before, Target);
 }
 
 void TForm1::Sheet_SlotMenu(int Slot, QPoint Global) {
     QMenu Menu(this);
-    const QAction* Copy = Menu.addAction(QStringLiteral("Copy"));
-    const QAction* Paste = Menu.addAction(QStringLiteral("Paste"));
-    const QAction* Clear = Menu.addAction(QStringLiteral("Clear"));
+    const QAction* Copy = Menu.addAction(tr("Copy"));
+    const QAction* Paste = Menu.addAction(tr("Paste"));
+    const QAction* Clear = Menu.addAction(tr("Clear"));
     const QAction* Chosen = Menu.exec(Global);
     if (Chosen == Copy) Sheet_Copy(Slot);
     if (Chosen == Paste) Sheet_Paste(Slot);

@@ -33,7 +33,7 @@ bool Alt_Held() { return QGuiApplication::keyboardModifiers().testFlag(Qt::AltMo
 }  // namespace
 
 void TForm1::Create_Tools() {
-    Tool_Bar = new QToolBar(QStringLiteral("Tool Bar"), this);  // owned by the window
+    Tool_Bar = new QToolBar(tr("Tool Bar"), this);  // owned by the window
     Tool_Bar->setObjectName(QStringLiteral("Tool_Bar"));
     Tool_Bar->setMovable(false);
     auto* const Group = new QActionGroup(Tool_Bar);  // owned by the tool bar
@@ -46,26 +46,26 @@ void TForm1::Create_Tools() {
         QObject::connect(Action, &QAction::triggered, this, [this, Tool] { Run_Handler([&] { Set_Tool(Tool); }); });
         return Action;
     };
-    Act_Pencil = Add_Tool(QStringLiteral("Pencil"), QKeySequence(Qt::Key_B), TTool::Pencil);
-    Act_Line = Add_Tool(QStringLiteral("Line"), QKeySequence(Qt::Key_L), TTool::Line);
-    Act_Rectangle = Add_Tool(QStringLiteral("Rectangle"), QKeySequence(Qt::Key_U), TTool::Rectangle);
-    Act_Filled_Rectangle = Add_Tool(QStringLiteral("Filled Rectangle"), QKeySequence(Qt::SHIFT | Qt::Key_U),
+    Act_Pencil = Add_Tool(tr("Pencil"), QKeySequence(Qt::Key_B), TTool::Pencil);
+    Act_Line = Add_Tool(tr("Line"), QKeySequence(Qt::Key_L), TTool::Line);
+    Act_Rectangle = Add_Tool(tr("Rectangle"), QKeySequence(Qt::Key_U), TTool::Rectangle);
+    Act_Filled_Rectangle = Add_Tool(tr("Filled Rectangle"), QKeySequence(Qt::SHIFT | Qt::Key_U),
                                     TTool::Filled_Rectangle);
-    Act_Fill = Add_Tool(QStringLiteral("Fill"), QKeySequence(Qt::Key_G), TTool::Fill);
-    Act_Picker = Add_Tool(QStringLiteral("Colour Picker"), QKeySequence(Qt::Key_I), TTool::Picker);
+    Act_Fill = Add_Tool(tr("Fill"), QKeySequence(Qt::Key_G), TTool::Fill);
+    Act_Picker = Add_Tool(tr("Colour Picker"), QKeySequence(Qt::Key_I), TTool::Picker);
     Act_Pencil->setChecked(true);
     addToolBar(Qt::TopToolBarArea, Tool_Bar);
-    Menu_Tools = new QMenu(QStringLiteral("&Tools"), this);  // owned by the window
+    Menu_Tools = new QMenu(tr("&Tools"), this);  // owned by the window
     Menu_Tools->addActions(Group->actions());
 
-    Act_Onion_Skin = new QAction(QStringLiteral("&Onion Skin"), this);  // owned by the window
+    Act_Onion_Skin = new QAction(tr("&Onion Skin"), this);  // owned by the window
     Act_Onion_Skin->setCheckable(true);
     QObject::connect(Act_Onion_Skin, &QAction::toggled, this,
                      [this](bool On) { Run_Handler([&] { Set_Onion_Skin(On); }); });
     Act_Show_Sheet = Dock_Sheet->toggleViewAction();
-    Act_Show_Sheet->setText(QStringLiteral("&Sprites Panel"));
-    Tool_Bar->toggleViewAction()->setText(QStringLiteral("&Tool Bar"));
-    Menu_View = new QMenu(QStringLiteral("&View"), this);  // owned by the window
+    Act_Show_Sheet->setText(tr("&Sprites Panel"));
+    Tool_Bar->toggleViewAction()->setText(tr("&Tool Bar"));
+    Menu_View = new QMenu(tr("&View"), this);  // owned by the window
     Menu_View->addAction(Act_Show_Sheet);
     Menu_View->addAction(Tool_Bar->toggleViewAction());
     Menu_View->addSeparator();
@@ -102,7 +102,7 @@ bool TForm1::Tool_MouseDown(TMouseButton Button, int X, int Y) {
     const TColor Color = Button == mbLeft ? State.Act_Color : clBackground;
     if (Tool_ == TTool::Fill) {
         Apply_Cells(State.Actual_Sprite, Fill_Cells(State, State.Actual_Sprite, State.Case_X, State.Case_Y), Color,
-                    QStringLiteral("Fill"));
+                    tr("Fill"));
         return true;
     }
     Shape_Active_ = true;
@@ -126,9 +126,9 @@ void TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
     const TCell_List Cells = Shape_Cells(X, Y);
     Show_Shape({});
     Shape_Active_ = false;
-    const QString Text = Shape_Tool_ == TTool::Line        ? QStringLiteral("Line")
-                         : Shape_Tool_ == TTool::Rectangle ? QStringLiteral("Rectangle")
-                                                           : QStringLiteral("Filled Rectangle");
+    const QString Text = Shape_Tool_ == TTool::Line        ? tr("Line")
+                         : Shape_Tool_ == TTool::Rectangle ? tr("Rectangle")
+                                                           : tr("Filled Rectangle");
     Apply_Cells(Shape_Sprite_, Cells, Shape_Button_ == mbLeft ? State.Act_Color : clBackground, Text);
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +23,19 @@ struct TTool_Run {
     QStringList Err_Lines() const { return QString::fromUtf8(Err).split('\n', Qt::SkipEmptyParts); }
 };
 
+// The environment of a run in the user's language Lang (LANG, with nothing
+// that overrides it); C.UTF-8 reads English.
+inline QProcessEnvironment Language_Environment(const QString& Lang = QStringLiteral("C.UTF-8")) {
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    for (const char* Name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) Environment.remove(QString::fromLatin1(Name));
+    Environment.insert(QStringLiteral("LANG"), Lang);
+    return Environment;
+}
+
 // With Output_File, standard output goes to that file (such as /dev/full) and
-// Out stays empty.
-inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {}, const QString& Output_File = {}) {
+// Out stays empty. Environment is the tool's, English by default.
+inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input = {}, const QString& Output_File = {},
+                          const QProcessEnvironment& Environment = Language_Environment()) {
     // QProcess wants an application object; the tests need no more of one.
     static int Argc = 1;
     static char Name[] = "cellwright_cli_tests";
@@ -34,6 +45,7 @@ inline TTool_Run Run_Tool(const QStringList& Arguments, const QByteArray& Input 
     QProcess Process;
     Process.setProgram(CELLWRIGHT_TOOL);
     Process.setArguments(Arguments);
+    Process.setProcessEnvironment(Environment);
     if (!Output_File.isEmpty()) Process.setStandardOutputFile(Output_File);
     Process.start();
     TTool_Run Run;

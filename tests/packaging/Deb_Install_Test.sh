@@ -66,7 +66,7 @@ timeout 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
     Started=$SECONDS
     Window=
     while [ $((SECONDS - Started)) -lt 15 ] && kill -0 "$Program" 2>/dev/null; do
-        Window=$(xwininfo -root -tree | grep -F "\"$Caption\"" | head -n 1 | awk "{ print \$1 }")
+        Window=$(xwininfo -root -tree | grep -E "\"([^\"]* — )?$Caption\"" | head -n 1 | awk "{ print \$1 }")
         [ -n "$Window" ] && break
         sleep 0.2
     done

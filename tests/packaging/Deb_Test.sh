@@ -37,7 +37,10 @@ Depends=",$(Field Depends | tr -d ' '),"
 for Library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     [[ $Depends == *",$Library("* || $Depends == *",$Library,"* ]] || Fail "Depends does not name $Library: $(Field Depends)"
 done
-[[ ",$(Field Recommends | tr -d ' ')," == *,fonts-wine,* ]] || Fail "Recommends does not name fonts-wine"
+Recommends=",$(Field Recommends | tr -d ' '),"
+for Package_Name in fonts-wine qt6-translations-l10n; do
+    [[ $Recommends == *",$Package_Name,"* ]] || Fail "Recommends does not name $Package_Name"
+done
 
 Owners=$(dpkg-deb -c "$Package" | awk '{ print $2 }' | sort -u)
 [ "$Owners" = root/root ] || Fail "the package holds files not owned by root: $Owners"

@@ -3,8 +3,9 @@
 # and end with 0, and a bad command line prints the usage on standard error
 # and ends with 2, all without a display; on a virtual X display, "cellwright
 # FILE" shows its window with the file's first sprite on the grid (the eight
-# colours of its first row, then a transparent cell), and a file that cannot
-# be read leaves the window shown under an error box.
+# colours of its first row, then a transparent cell), a new file names the
+# window, and a file in a missing folder leaves the window shown under an
+# error box.
 #   Open_File_Test.sh <program>
 set -euo pipefail
 source "$(dirname "$0")/Test_Support.sh"
@@ -40,7 +41,7 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 Status=0
-HOME="$Temp_Dir/home" XDG_RUNTIME_DIR="$Temp_Dir/runtime" QT_QPA_PLATFORM=xcb \
+HOME="$Temp_Dir/home" XDG_RUNTIME_DIR="$Temp_Dir/runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= \
 timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
     set -u
     # Starts the program on File and waits for its window; prints its id.
@@ -62,11 +63,11 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
 
     Start "$Temp_Dir/first row.spr" || exit 1
     import -window "$Window" "$Temp_Dir/window.png"
-    Stop
     # The grid begins at (24, 72) of the client area, which lies below the
-    # menu bar and the tool bar (the window's height less the client area's
-    # 464), 20 pixels to a cell; a point of each cell box off its white X mark.
+    # menu bar and the tool bar (the height of the window less the 464 of the
+    # client area), 20 pixels to a cell; a point of each cell box off its white X mark.
     Bar=$(( $(xwininfo -id "$Window" | awk "/Height:/ { print \$2 }") - 464 ))
+    Stop
     Expected=("srgb(0,0,0)" "srgb(0,0,255)" "srgb(0,255,0)" "srgb(0,255,255)" "srgb(255,0,0)"
               "srgb(255,0,255)" "srgb(255,255,0)" "srgb(255,255,255)" "srgb(0,128,128)")
     for X in 0 1 2 3 4 5 6 7 8; do
@@ -76,16 +77,26 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
     done
     echo "the grid shows the first row of the file"
 
-    Start "$Temp_Dir/missing.spr" || exit 1
+    Start "$Temp_Dir/new.spr" || exit 1
+    Title=$(xwininfo -id "$Window" | grep -o "\"new\.spr — $Caption\"" || true)
+    Stop
+    [ -n "$Title" ] || { echo "a new file does not name the window" >&2; exit 1; }
+    echo "a new file: the window named after it"
+
+    Start "$Temp_Dir/no folder/missing.spr" || exit 1
     # The error box: a second top-level window of the program, larger than the
-    # one-pixel window Qt keeps for itself.
-    Boxes=$(xwininfo -root -tree | grep -F "\"cellwright\"" | grep -v " 1x1+" || true)
+    # one-pixel window Qt keeps for itself, titled with the program'"'"'s name.
+    Boxes=$(xwininfo -root -tree | grep -F "\"Cellwright\"" | grep -v " 1x1+" || true)
     xwininfo -id "$Window" | grep -q "Map State: IsViewable" || { echo "the window is not shown" >&2; Stop; exit 1; }
     Stop
-    [ -n "$Boxes" ] || { echo "no error box for a missing file" >&2; exit 1; }
-    echo "a missing file: the window and an error box"
-' || Status=$?
+    [ -n "$Boxes" ] || { echo "no error box for a file in a missing folder" >&2; exit 1; }
+    echo "a file in a missing folder: the window and an error box"
+' | tee "$Temp_Dir/display.log" || Status=$?
 if [ "$Status" -ne 0 ]; then
     cat "$Temp_Dir/program.log" >&2 2>/dev/null || true
     Fail "cellwright FILE did not show the file (status $Status)"
 fi
+# A quote slipped into the script above would end it early and quietly: its
+# last check must have run.
+grep -q '^a file in a missing folder' "$Temp_Dir/display.log" || Fail "the checks on the display did not all run"
+

@@ -17,10 +17,11 @@ TEST(Platform_Application, The_Folder_Of_A_Path_Keeps_Its_Last_Separator) {
     for (const auto& [Path, Folder] : Cases) EXPECT_EQ(Extract_File_Path(Path), Folder) << Path.toStdString();
 }
 
-TEST(Platform_Application, The_Title_Is_The_Program_File_Name_Without_Extension) {
+// The boxes carry the program's name, whatever the program file is called.
+TEST(Platform_Application, The_Title_Is_The_Programs_Name) {
     EXPECT_TRUE(QFileInfo(ExeName()).isAbsolute());
     EXPECT_TRUE(ExeName().endsWith(QStringLiteral("/cellwright_platform_tests")));
-    EXPECT_EQ(Application_Title(), QStringLiteral("cellwright_platform_tests"));
+    EXPECT_EQ(Application_Title(), QStringLiteral("Cellwright"));
 }
 
 TEST(Platform_Application, The_Window_Font_Is_Tahoma_11_Pixels_When_Installed) {

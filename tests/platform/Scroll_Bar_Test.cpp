@@ -38,7 +38,7 @@ TEST_F(Platform_Scroll_Bar, A_Range_With_Max_Below_Min_Or_Below_0_Is_Refused_And
     for (const TWrite_Case& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         TScrollBar& Bar = Make(Case.Min, Case.Max, Case.Position);
-        EXPECT_EQ(Message_Of<EInvalidOperation>([&] { Case.Write(Bar); }), "Propriété scrollbar hors limites");
+        EXPECT_EQ(Message_Of<EInvalidOperation>([&] { Case.Write(Bar); }), "Scroll bar property out of range");
         EXPECT_EQ(Bar.Min(), Case.Min);
         EXPECT_EQ(Bar.Max(), Case.Max);
         EXPECT_EQ(Bar.Position(), Case.Position);
@@ -48,7 +48,7 @@ TEST_F(Platform_Scroll_Bar, A_Range_With_Max_Below_Min_Or_Below_0_Is_Refused_And
     EXPECT_EQ(Message_Of<EInvalidOperation>([&] {
                   TScrollBar(Form.get(), {0, 0, 100, 17}, 40, 10, 20, 10);
               }),
-              "Propriété scrollbar hors limites");
+              "Scroll bar property out of range");
 }
 
 TEST_F(Platform_Scroll_Bar, An_Accepted_Write_That_Moves_The_Position_Runs_OnChange_Once_Before_Returning) {

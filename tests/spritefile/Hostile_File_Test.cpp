@@ -96,7 +96,7 @@ TEST_P(Hostile_File, Is_Read_Or_Refused_Without_Harm) {
         if (Outcome == THostile_Outcome::Refused) {
             EXPECT_NE(Message.find("\"" + State.File_Name + "\""), std::string::npos) << Message;
         } else {
-            EXPECT_EQ(Message.rfind("''", 0), 0u) << Message;
+            EXPECT_EQ(Message.rfind("\"", 0), 0u) << Message;
         }
     }
     EXPECT_EQ(Guard_Damage(*Guarded), "");

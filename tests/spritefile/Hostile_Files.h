@@ -1,8 +1,9 @@
 #pragma once
 // Hostile sprite files, made at test time: empty and truncated files, random
-// bytes, headers the store has no room for, a line of 200 MB, ten million
-// header lines, a folder and a file that is gone by the time it is read. The
-// reader tests and the window's load tests run the same table.
+// bytes, headers the store has no room for, lines of 15 MB, four million header
+// lines, files at and past the largest size read, a folder and a file that is
+// gone by the time it is read. The reader tests and the window's load tests run
+// the same table.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include "File_Test_Support.h"
 #include "model/Variables.h"
+#include "spritefile/Text_File.h"
 
 // A fresh folder for the hostile files, in memory-backed storage where the
 // system has one (/dev/shm), so that files of hundreds of megabytes cost no
@@ -146,20 +148,22 @@ inline std::vector<THostile_File> Hostile_Files() {
              EXPECT_EQ(Cell_Of(After, Max_Sprite_Number, 15, 15), Color_Of('7'));
              EXPECT_EQ(After.Sprites[0], Before.Sprites[0]);
          }},
-        {"One_Line_Of_200_MB",
+        // Lines and header numbers as long as the largest file allows; the file
+        // of exactly that size loads, one byte more is refused.
+        {"One_Line_Of_15_MB",
          [](const std::string& Path) {
-             Write_Repeated(Path, "16,1\r\n", "3", 200u << 20, "\r\n" + std::string(16, '0'));
+             Write_Repeated(Path, "16,1\r\n", "3", 15u << 20, "\r\n" + std::string(16, '0'));
          },
          THostile_Outcome::Loaded,
          [](const TEditor_State& After, const TEditor_State&) {
              Expect_Row(After, 1, 0, '3');
              Expect_Row(After, 1, 1, '0');
          }},
-        {"Header_Number_Of_200_MB",
-         [](const std::string& Path) { Write_Repeated(Path, "16,", "7", 200u << 20, "\r\n" + std::string(16, '0')); },
+        {"Header_Number_Of_15_MB",
+         [](const std::string& Path) { Write_Repeated(Path, "16,", "7", 15u << 20, "\r\n" + std::string(16, '0')); },
          THostile_Outcome::Not_A_Number,
          {}},
-        {"Ten_Million_Header_Lines", [](const std::string& Path) { Write_Repeated(Path, "", "1,1\n", 10'000'000, ""); },
+        {"Four_Million_Header_Lines", [](const std::string& Path) { Write_Repeated(Path, "", "1,1\n", 4'000'000, ""); },
          THostile_Outcome::Loaded,
          [](const TEditor_State& After, const TEditor_State& Before) {
              // Each header takes the next line as its row: the second header
@@ -167,6 +171,26 @@ inline std::vector<THostile_File> Hostile_Files() {
              Expect_Header(1, 1, false)(After, Before);
              EXPECT_EQ(Cell_Of(After, 1, 0, 0), Color_Of('1'));
          }},
+        {"Exactly_The_Largest_File",
+         [](const std::string& Path) {
+             const std::string Head = "16,1\r\n";
+             Write_Repeated(Path, Head, "5", Largest_Text_File_Bytes - Head.size(), "");
+         },
+         THostile_Outcome::Loaded,
+         [](const TEditor_State& After, const TEditor_State&) { Expect_Row(After, 1, 0, '5'); }},
+        {"One_Byte_Past_The_Largest_File",
+         [](const std::string& Path) {
+             const std::string Head = "16,1\r\n";
+             Write_Repeated(Path, Head, "5", Largest_Text_File_Bytes - Head.size() + 1, "");
+         },
+         THostile_Outcome::Refused,
+         {}},
+        {"One_Line_Of_200_MB",
+         [](const std::string& Path) {
+             Write_Repeated(Path, "16,1\r\n", "3", 200u << 20, "\r\n" + std::string(16, '0'));
+         },
+         THostile_Outcome::Refused,
+         {}},
         {"A_Folder",
          [](const std::string& Path) { std::filesystem::create_directory(Path); },
          THostile_Outcome::Refused,

@@ -92,14 +92,30 @@ TEST(Conversion, Refuses_Other_Texts_Quoting_Them_Whole) {
             StrToInt(Text);
             ADD_FAILURE() << "no error raised";
         } catch (const EConvertError& Error) {
-            EXPECT_EQ(Error.Message(), std::string("''") + Text + "'' n'est pas une valeur entière valide");
+            EXPECT_EQ(Error.Message(), std::string("\"") + Text + "\" is not a valid integer value");
         }
     }
 }
 
-TEST(Conversion, Message_Is_The_French_Resource_Text) {
-    EXPECT_EQ(Invalid_Integer_Message(" 7 "), "'' 7 '' n'est pas une valeur enti\xC3\xA8re valide");
+// English until a translator is set; the translator's text then takes the
+// quoted text in the place of %1.
+TEST(Conversion, Message_Is_English_Or_The_Translators_Text) {
+    EXPECT_EQ(Invalid_Integer_Message(" 7 "), "\" 7 \" is not a valid integer value");
+    EXPECT_EQ(Invalid_Integer_Message(""), "\"\" is not a valid integer value");
+    Set_Message_Translator([](const char* Source) -> std::string {
+        return std::string(Source) == Invalid_Integer_Source ? "''%1'' n'est pas une valeur enti\xC3\xA8re valide"
+                                                             : Source;
+    });
     EXPECT_EQ(Invalid_Integer_Message(""), "'''' n'est pas une valeur enti\xC3\xA8re valide");
+    EXPECT_EQ(Invalid_Integer_Message("%1"), "''%1'' n'est pas une valeur enti\xC3\xA8re valide");
+    try {
+        StrToInt("x");
+        ADD_FAILURE() << "no error raised";
+    } catch (const EConvertError& Error) {
+        EXPECT_EQ(Error.Message(), "''x'' n'est pas une valeur enti\xC3\xA8re valide");
+    }
+    Set_Message_Translator(nullptr);
+    EXPECT_EQ(Invalid_Integer_Message("x"), "\"x\" is not a valid integer value");
 }
 
 TEST(Conversion, The_Error_Is_An_Exception) { EXPECT_THROW(StrToInt("abc"), Exception); }

@@ -134,7 +134,7 @@ TEST_F(Animation_Test, Emptied_From_Field_Keeps_Its_Value_And_The_Preview_Plays_
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
     EXPECT_EQ(Ticks(4), (TFrames{3, 4, 1, 2}));
     QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Return);
-    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"'''' n'est pas une valeur entière valide."});
+    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"\"\" is not a valid integer value."});
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "1");
     EXPECT_EQ(State->Anim_From, 1);
 }
@@ -146,14 +146,14 @@ TEST_F(Animation_Test, Play_After_A_Bad_Text_Plays_From_The_Last_Number) {
     Paste(Form->Txt_Anim_To, "5");
     Paste(Form->Txt_Anim_From, "x");
     Click(Form->Butt_Play);
-    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"''x'' n'est pas une valeur entière valide."});
+    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"\"x\" is not a valid integer value."});
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "3");
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
     EXPECT_EQ(Ticks(4), (TFrames{3, 4, 5, 3}));
     // Play itself still reads the fields as they stand.
     Form->Txt_Anim_To->Set_Text("y");
     Run_Handler([this] { Form->Butt_PlayClick(); });
-    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"''y'' n'est pas une valeur entière valide."});
+    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"\"y\" is not a valid integer value."});
     EXPECT_EQ(State->Anim_To, 5);
 }
 
@@ -168,9 +168,9 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
         {" 7", 7, nullptr},
         {"0x1F", 31, nullptr},
         {"-12", -12, nullptr},
-        {"7 ", 3, "''7 '' n'est pas une valeur entière valide."},
-        {"-", 3, "''-'' n'est pas une valeur entière valide."},
-        {"9x", 3, "''9x'' n'est pas une valeur entière valide."},
+        {"7 ", 3, "\"7 \" is not a valid integer value."},
+        {"-", 3, "\"-\" is not a valid integer value."},
+        {"9x", 3, "\"9x\" is not a valid integer value."},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Text);

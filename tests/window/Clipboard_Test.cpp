@@ -3,6 +3,7 @@
 // images with colours off the palette and half-transparent pixels, and a
 // clipboard with nothing usable.
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
@@ -137,23 +138,44 @@ TEST_F(Clipboard_Test, A_Smaller_Image_Leaves_The_Rest_Of_The_Square_Transparent
     EXPECT_TRUE(Informations.empty());
 }
 
-TEST_F(Clipboard_Test, Row_Text_Sets_The_Cells_It_Names_As_The_Reader_Does) {
-    Set_Cell(1, 5, 0, clRed);
-    Set_Cell(1, 0, 3, clRed);
-    Clipboard()->setText(QStringLiteral("7 7\r\n 1\n\n"));  // LF or CR LF, short lines, an empty row
+// The rows replace the whole square: a short row and an empty line are
+// transparent past their end, the rows below the last line transparent.
+TEST_F(Clipboard_Test, Row_Text_Replaces_The_Square_As_The_Reader_Reads_Rows) {
+    for (int X = 0; X < 16; ++X)
+        for (int Y = 0; Y < 16; ++Y) Set_Cell(1, X, Y, clRed);
+    Clipboard()->setText(QStringLiteral("7777\r\n 1 1\n\n22\n"));  // LF or CR LF
     Form->Act_Paste_Sprite->trigger();
-    EXPECT_EQ(Cell(1, 0, 0), clWhite);
-    EXPECT_EQ(Cell(1, 1, 0), clBackground);
-    EXPECT_EQ(Cell(1, 2, 0), clWhite);
-    EXPECT_EQ(Cell(1, 1, 1), clBlue);
-    EXPECT_EQ(Cell(1, 5, 0), clRed);  // past the line's end: kept
-    EXPECT_EQ(Cell(1, 0, 3), clRed);  // past the last line: kept
+    const char* const Rows[] = {"7777", " 1 1", "", "22"};
+    for (int Y = 0; Y < 16; ++Y)
+        for (int X = 0; X < 16; ++X) {
+            const std::string Row = Y < 4 ? Rows[Y] : "";
+            const TColor Want = X < static_cast<int>(Row.size()) ? *Color_Of_File_Char(Row[X]) : clBackground;
+            ASSERT_EQ(Cell(1, X, Y), Want) << "cell (" << X << ", " << Y << ")";
+        }
+    EXPECT_TRUE(Informations.empty());
+    EXPECT_EQ(Form->History().count(), 1);
+}
+
+// Characters that are no colour paste as a loaded file reads them: those
+// cells transparent, one box with the count and the first of them.
+TEST_F(Clipboard_Test, Row_Text_With_Characters_That_Are_No_Colour_Pastes_Them_Transparent) {
+    Set_Cell(1, 0, 0, clRed);
+    Clipboard()->setText(QStringLiteral("ABC9\n4\u00e9"));
+    Form->Act_Paste_Sprite->trigger();
+    EXPECT_EQ(Cell(1, 0, 0), clBackground);
+    EXPECT_EQ(Cell(1, 3, 0), clBackground);
+    EXPECT_EQ(Cell(1, 0, 1), clRed);
+    EXPECT_EQ(Cell(1, 1, 1), clBackground);
+    EXPECT_EQ(Informations, std::vector<std::string>{
+                                "5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
+                                "first is \"A\" on line 1); they were pasted as transparent."});
+    EXPECT_EQ(Form->History().count(), 1);
 }
 
 TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
     Set_Cell(1, 0, 0, clRed);
     const TEditor_State Before = *State;
-    const QString Unusable[] = {"", "hello", "0123\n'comment", "\n", "4\xe9"};
+    const QString Unusable[] = {"", "\n", "\r\n"};
     for (const QString& Text : Unusable) {
         SCOPED_TRACE(Text.toStdString());
         if (Text.isEmpty())
@@ -166,5 +188,37 @@ TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(Form->History().count(), 0);
         EXPECT_TRUE(State->Sprites_Saved);
+    }
+}
+
+// PNG bytes another program offered go through the sheet's decoder: a file it
+// cannot take shows one box that says why, and nothing changes.
+TEST_F(Clipboard_Test, A_Damaged_Png_Shows_Why_And_Changes_Nothing) {
+    Set_Cell(1, 0, 0, clRed);
+    const TEditor_State Before = *State;
+    QImage Image(16, 16, QImage::Format_ARGB32);
+    Image.fill(qRgb(0, 0, 255));
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Image.save(&Buffer, "PNG");
+    const struct {
+        QByteArray Bytes;
+        const char* Message;
+    } Cases[] = {
+        {Png.left(Png.size() / 2), "The clipboard's image is a truncated PNG image; nothing was changed."},
+        {"GIF89a", "The clipboard's image is not a PNG image (it holds a GIF image); nothing was changed."},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Message);
+        Informations.clear();
+        auto Data = std::make_unique<QMimeData>();
+        Data->setData(QStringLiteral("image/png"), Case.Bytes);
+        Clipboard()->setMimeData(Data.release());
+        Form->Act_Paste_Sprite->trigger();
+        ASSERT_EQ(Informations.size(), 1u);
+        EXPECT_EQ(Informations[0], Case.Message);
+        EXPECT_TRUE(State->Sprites == Before.Sprites);
+        EXPECT_EQ(Form->History().count(), 0);
     }
 }

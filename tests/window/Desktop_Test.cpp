@@ -58,7 +58,7 @@ TEST_F(Window_Test, Boxes_Show_Markup_As_Typed) {
     });
     Type(Form->Txt_Last_Sprite, "<b>7");
     QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
-    EXPECT_EQ(Shown, "''<b>7'' n'est pas une valeur entière valide.");
+    EXPECT_EQ(Shown, "\"<b>7\" is not a valid integer value.");
     EXPECT_EQ(Format, Qt::PlainText);
     EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "30");
 }

@@ -1,16 +1,23 @@
 // Hostile sprite files loaded through Load Sprites and the open dialog: each
 // load ends either with the file loaded and the window showing it, or with one
-// error box and the editor exactly as it was, views included.
+// error box and the editor exactly as it was, views included. Then inputs that
+// never end or inflate without bound, through the load and the paste, each
+// measured in time and memory.
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "Window_Fixture.h"
+#include "support/Hostile_Inputs.h"
+#include "support/Resource_Use.h"
 #include "sysutils/SysUtils.h"
 #include "spritefile/Hostile_Files.h"
 
@@ -125,5 +132,79 @@ TEST_P(Hostile_Load, Ends_Loaded_Or_With_An_Error_Box) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Hostile_Load, testing::ValuesIn(Hostile_Files()), Hostile_File_Name);
+
+// The hostile inputs the editor can be given: a path for the load, PNG bytes
+// for the paste.
+std::vector<THostile_Input> Inputs_Where(bool (*Keep)(const THostile_Input&)) {
+    std::vector<THostile_Input> Kept;
+    for (const THostile_Input& Input : Hostile_Inputs())
+        if (Keep(Input)) Kept.push_back(Input);
+    return Kept;
+}
+
+void Expect_Within_Bounds(const TResource_Use& Use, const char* Name) {
+    std::cout << "[ measured ] " << Name << ": " << Use.Seconds << " s, " << Use.Peak_MB << " MB more\n";
+    EXPECT_LT(Use.Seconds, Hostile_Most_Seconds);
+    if (Memory_Is_Measurable) {
+        EXPECT_LT(Use.Peak_MB, Hostile_Most_MB);
+    }
+}
+
+class Hostile_Input_Load : public Window_Test, public testing::WithParamInterface<THostile_Input> {};
+
+TEST_P(Hostile_Input_Load, Is_Refused_In_Bounded_Time_And_Memory) {
+    const THostile_Input& Input = GetParam();
+    THostile_Folder Folder;
+    std::unique_ptr<TFifo_Feeder> Feeder;
+    const std::string Path = Input.Make(Folder, Feeder);
+    Set_Dialog_Answerer([&](const TFile_Dialog&) -> std::optional<QString> { return QString::fromStdString(Path); });
+    auto Former = std::make_unique<TEditor_State>(*State);
+    Former->File_Name = Path;
+
+    const TStep_Meter Meter;
+    Click(Form->Btn_Load);
+    const TResource_Use Use = Meter.Stop();
+    Feeder.reset();
+
+    Expect_Within_Bounds(Use, Input.Name);
+    ASSERT_EQ(Errors.size(), 1u);
+    if (Input.Past_16_MB) {
+        EXPECT_NE(Errors[0].find("more than 16 MB"), std::string::npos) << Errors[0];
+    }
+    Expect_Same_State(*State, *Former);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Hostile_Input_Load, testing::ValuesIn(Inputs_Where([](const THostile_Input& Input) {
+                             return !Input.On_Standard_Input;
+                         })),
+                         Hostile_Input_Name);
+
+class Hostile_Input_Paste : public Window_Test, public testing::WithParamInterface<THostile_Input> {};
+
+// A PNG on the clipboard, as another program offers it: its pixels are
+// pasted, its text chunks never inflated.
+TEST_P(Hostile_Input_Paste, Pastes_The_Pixels_In_Bounded_Time_And_Memory) {
+    const THostile_Input& Input = GetParam();
+    auto Data = std::make_unique<QMimeData>();
+    Data->setData(QStringLiteral("image/png"), Input.Png_Bytes());
+    QGuiApplication::clipboard()->setMimeData(Data.release());
+    ASSERT_EQ(State->Actual_Sprite, 1);
+    ASSERT_EQ(Cell(1, 0, 0), clBackground);
+
+    const TStep_Meter Meter;
+    Form->Act_Paste_Sprite->trigger();
+    const TResource_Use Use = Meter.Stop();
+    QGuiApplication::clipboard()->clear();
+
+    Expect_Within_Bounds(Use, Input.Name);
+    EXPECT_TRUE(Errors.empty()) << Errors[0];
+    EXPECT_TRUE(Informations.empty()) << Informations[0];
+    EXPECT_EQ(Cell(1, 0, 0), clWhite);
+    EXPECT_EQ(Cell(1, 1, 0), clBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Hostile_Input_Paste,
+                         testing::ValuesIn(Inputs_Where([](const THostile_Input& Input) { return Input.Is_Png; })),
+                         Hostile_Input_Name);
 
 }  // namespace

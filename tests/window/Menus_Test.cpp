@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QUndoStack>
 
 #include "Edit_Fixture.h"
@@ -331,10 +332,13 @@ TEST_F(Menus_Test, Shortcuts_Work_Wherever_The_Focus_Is_But_Keys_Typed_Into_A_Fi
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
 }
 
+// An unnamed set is "Untitled" and shows the mark as a named one does.
 TEST_F(Menus_Test, Title_Names_The_File_And_Marks_Unsaved_Edits) {
-    EXPECT_EQ(Form->windowTitle(), "Cellwright for Colour Maximite");
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Untitled[*] \u2014 Cellwright for Colour Maximite"));
+    EXPECT_FALSE(Form->isWindowModified());
     Paint_Red();
-    EXPECT_EQ(Form->windowTitle(), "Cellwright for Colour Maximite");
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Untitled[*] \u2014 Cellwright for Colour Maximite"));
+    EXPECT_TRUE(Form->isWindowModified());
     Save_As(Path("walk.spr"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("walk.spr[*] \u2014 Cellwright for Colour Maximite"));
     EXPECT_FALSE(Form->isWindowModified());
@@ -410,4 +414,70 @@ TEST_F(Menus_Test, A_Missing_Recent_File_Leaves_The_List_With_The_File_Error) {
     EXPECT_EQ(State->Last_Sprite, 6);
     EXPECT_FALSE(State->Sprites_Saved);
     EXPECT_EQ(Form->Menu_Recent->actions().size(), 1);
+}
+
+// Clear All starts a new, unnamed set: Ctrl+S then asks for a name and leaves
+// the loaded file alone; undo gives back the file's name with its cells.
+TEST_F(Menus_Test, Clear_All_Starts_An_Unnamed_Set_That_Save_Asks_A_Name_For) {
+    const QString Walker = Write_Sprite_File("walker.spr", 5);
+    const QByteArray Walker_Bytes = Bytes(Walker);
+    Load(Walker);
+    Click(Form->Btn_Clear_All);
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Untitled[*] \u2014 Cellwright for Colour Maximite"));
+    Paint_Red();
+    Dialog_Answers.push_back(std::nullopt);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Dialogs_Shown.size(), 2u);
+    EXPECT_EQ(Dialogs_Shown[1].Title, "Save a Sprite File");
+    EXPECT_EQ(Dialogs_Shown[1].FileName, QString());
+    EXPECT_EQ(Bytes(Walker), Walker_Bytes);
+
+    Undo();
+    Undo();
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("walker.spr[*] \u2014 Cellwright for Colour Maximite"));
+    EXPECT_EQ(State->Last_Sprite, 5);
+    EXPECT_EQ(Cell(3, 3, 0), clRed);
+    EXPECT_EQ(Form->Current_File(), Walker);
+}
+
+// Save As proposes the file the title shows, also after undoing a load.
+TEST_F(Menus_Test, Save_As_Proposes_The_File_The_Title_Shows) {
+    Load(Write_Sprite_File("walker.spr", 5));
+    Load(Write_Sprite_File("coin.spr", 3));
+    Save_As(Path("out1.spr"));
+    Undo();
+    ASSERT_EQ(Form->windowTitle(), QStringLiteral("walker.spr[*] \u2014 Cellwright for Colour Maximite"));
+    Dialog_Answers.push_back(std::nullopt);
+    Click(Form->Btn_Save);
+    EXPECT_EQ(Dialogs_Shown.back().FileName, "walker.spr");
+    EXPECT_EQ(QDir(Dialogs_Shown.back().InitialDir()), QDir(Dir.path()));
+}
+
+// Recent Files shows names as they are ("&" is no shortcut mark), the folder
+// where two entries share a name, and the full path as every entry's tool tip.
+TEST_F(Menus_Test, Recent_Files_Show_Names_As_They_Are) {
+    ASSERT_TRUE(QDir(Dir.path()).mkpath("a") && QDir(Dir.path()).mkpath("b"));
+    const QString Weird = Write_Sprite_File("we<b>ird & co.spr", 2);
+    const QString Walker_A = Write_Sprite_File("a/walker.spr", 2);
+    const QString Walker_B = Write_Sprite_File("b/walker.spr", 2);
+    for (const QString& File : {Weird, Walker_A, Walker_B}) Load(File);
+    // What the menu shows: "&&" stands for "&", a lone "&" marks the shortcut.
+    auto Shown = [](QString Text) {
+        Text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        Text.remove(u'&');
+        return Text.replace(u'\x01', u'&');
+    };
+    const QList<QAction*> Entries = Form->Menu_Recent->actions();
+    ASSERT_EQ(Entries.size(), 3);
+    EXPECT_EQ(Shown(Entries[0]->text()), "1 walker.spr (" + QFileInfo(Walker_B).absolutePath() + ")");
+    EXPECT_EQ(Shown(Entries[1]->text()), "2 walker.spr (" + QFileInfo(Walker_A).absolutePath() + ")");
+    EXPECT_EQ(Shown(Entries[2]->text()), "3 we<b>ird & co.spr");
+    EXPECT_TRUE(Form->Menu_Recent->toolTipsVisible());
+    const QString Paths[] = {Walker_B, Walker_A, Weird};
+    for (int I = 0; I < 3; ++I) {
+        QTextDocument Tip;
+        Tip.setHtml(Entries[I]->toolTip());
+        EXPECT_EQ(Tip.toPlainText(), Paths[I]);
+    }
 }

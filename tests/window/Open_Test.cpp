@@ -127,4 +127,32 @@ TEST_F(Open_Test, Path_Handed_Over_Loads_As_The_Dialogs_Would) {
     EXPECT_TRUE(Questions.empty());
 }
 
+// A file named on the command line that does not exist yet names a new set:
+// the title shows it and Ctrl+S writes it without a dialog. A path whose
+// folder is missing and one that can't be read as a file end in the error box.
+TEST_F(Open_Test, New_File_Named_At_Start_Names_A_New_Set) {
+    const QString New_File = QString::fromStdString(Folder.Path("new.spr"));
+    Run_Handler([&] { Form->Open_Command_Line_File(New_File); });
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("new.spr[*] \u2014 Cellwright for Colour Maximite"));
+    EXPECT_FALSE(Form->isWindowModified());
+    EXPECT_EQ(Form->Current_File(), New_File);
+    Paint_Red(1, 0);
+    EXPECT_TRUE(Form->isWindowModified());
+    QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier);
+    QFile Written(New_File);
+    ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Written.readAll().contains("16,30\r\n 4              \r\n"));
+    EXPECT_TRUE(State->Sprites_Saved);
+
+    for (const QString& Bad :
+         {QString::fromStdString(Folder.Path("no folder/new.spr")), QString::fromStdString(Folder.Root().string())}) {
+        Errors.clear();
+        Run_Handler([&] { Form->Open_Command_Line_File(Bad); });
+        ASSERT_EQ(Errors.size(), 1u) << Bad.toStdString();
+        EXPECT_NE(Errors[0].find(Bad.toStdString()), std::string::npos) << Errors[0];
+        EXPECT_EQ(Form->Current_File(), New_File);
+    }
+}
+
 }  // namespace

@@ -62,7 +62,7 @@ protected:
         if (Focused != Form->Txt_Last_Sprite && Form->Txt_Last_Sprite->Text() != Decimal(State->Last_Sprite))
             Broken += " Last Sprite shows \"" + Form->Txt_Last_Sprite->Text().toStdString() + "\";";
         for (const std::string& Error : Errors)
-            if (Error.find("n'est pas une valeur enti") == std::string::npos &&
+            if (Error.find("is not a valid integer value") == std::string::npos &&
                 Error.find("bad_header") == std::string::npos)
                 Broken += " error \"" + Error + "\";";
         return Broken;

@@ -55,7 +55,8 @@ struct TRange_Case {
     int First, Last;
 };
 const TRange_Case Range_Cases[] = {
-    {"Zero_Becomes_One", {{TField::First, false, "0"}}, "0", 1, 30},
+    // From 4..30, as "0" over the range in force (1..30) changes nothing.
+    {"Zero_Becomes_One", {{TField::First, false, "4"}, {TField::First, false, "0"}}, "0", 1, 30},
     {"First_Above_The_Thumb", {{TField::First, false, "4"}}, "4", 4, 30},
     {"Negative_Becomes_One", {{TField::First, false, "3"}, {TField::First, true, "-"}}, "-3", 1, 30},
     {"Leading_Zero_Is_Dropped", {{TField::First, false, "7"}, {TField::First, true, "0"}}, "07", 7, 30},
@@ -213,8 +214,8 @@ TEST_F(Range_Test, Text_That_Is_No_Number_Yet_Waits_For_The_End_Of_Editing) {
                 // Leaving the field shows the box once the event that moved
                 // the focus is through.
                 QCoreApplication::processEvents();
-                EXPECT_EQ(Take_Errors(), std::vector<std::string>{"''" + std::string(Text) +
-                                                                  "'' n'est pas une valeur entière valide."});
+                EXPECT_EQ(Take_Errors(),
+                          std::vector<std::string>{"\"" + std::string(Text) + "\" is not a valid integer value."});
                 Expect_Applied_Range(5, 30);
             }
     // Nothing was redrawn since the range 5..30 was applied.
@@ -338,3 +339,28 @@ TEST_P(Clear_All_Test, Resets_Everything_But_The_Speed_And_The_Playing) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, Clear_All_Test, testing::ValuesIn(Clear_All_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Retyping the range in force (First Sprite selected, "1" typed over "1")
+// runs nothing: no question, the actual sprite stays; a real change after it
+// still asks and goes to its last sprite.
+TEST_F(Range_Test, Retyping_The_Range_In_Force_Runs_Nothing) {
+    Mark_Every_Sprite();
+    Form->Scroll_Actual_Sprite->Set_Position(3);
+    Paint_A_Cell();
+    Type(Form->Txt_First_Sprite, "1");
+    Form->Txt_Last_Sprite->setFocus();
+    QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_End);
+    QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(Form->Txt_Last_Sprite, "0");
+    Type(Form->Txt_First_Sprite, "0");  // taken as 1
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_EQ(State->Actual_Sprite, 3);
+    EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 3);
+    EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "30");
+    EXPECT_TRUE(Views_Show({{0, 0, Red}, Mark_Of(3)}, TSeam::Any));
+
+    Answers = {IDYES};
+    Type(Form->Txt_Last_Sprite, "3");
+    EXPECT_EQ(Questions.size(), 1u);
+    Expect_Applied_Range(1, 3);
+}

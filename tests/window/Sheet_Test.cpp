@@ -5,6 +5,8 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -15,12 +17,14 @@ class Sheet_Test : public Window_Test {
 protected:
     static constexpr QRgb Dim_Teal = qRgb(0, 64, 64);  // an empty sprite's thumbnail
     static constexpr QRgb Yellow = qRgb(255, 255, 0);
+    static constexpr QRgb Grey = qRgb(64, 64, 64);  // the panel's background
 
     // Every pixel of the sheet as the store and the settings say: slot s shows
     // sprite First_Sprite + s, its first Sprite_Width x Sprite_Height cells at
     // two pixels each from (4, 4) of the slot, an empty sprite in half-strength
-    // teal, the rest black; a white ring (2, 2)-(37, 37) round the Framed
-    // sprite, a yellow bar (4, 39)-(35, 41) under the Marked one.
+    // teal, the rest grey; a white ring (2, 2)-(37, 37) round the Framed
+    // sprite, a yellow bar (4, 39)-(35, 41) under the Marked one. The number
+    // rows (from y 42 of each slot) are checked by Numbers_Stand_In_Their_Rows.
     testing::AssertionResult Sheet_Shows(int Framed, int Marked = -1) const {
         const TSheet_View* View = Form->Sheet_View;
         const int Count = State->Last_Sprite - State->First_Sprite + 1;
@@ -31,20 +35,31 @@ protected:
             const int Slot = Y / 54 * 4 + X / 40;
             const int N = State->First_Sprite + Slot;
             const int Lx = X % 40, Ly = Y % 54;
-            if (Slot >= Count) return Black;
+            if (Slot >= Count) return Grey;
             if (Lx >= 4 && Lx < 36 && Ly >= 4 && Ly < 36) {
                 const int Cx = (Lx - 4) / 2, Cy = (Ly - 4) / 2;
-                if (Cx >= State->Sprite_Width || Cy >= State->Sprite_Height) return Black;
+                if (Cx >= State->Sprite_Width || Cy >= State->Sprite_Height) return Grey;
                 bool Empty = true;
                 for (int I = 0; I < 16; ++I)
                     for (int J = 0; J < 16; ++J) Empty = Empty && Cell(N, I, J) == clBackground;
                 if (Empty) return Dim_Teal;
                 return Rgb_Of(Cell(N, Cx, Cy));
             }
-            if (Lx >= 2 && Lx < 38 && Ly >= 2 && Ly < 38) return N == Framed ? White : Black;
-            if (Lx >= 4 && Lx < 36 && Ly >= 39 && Ly < 42) return N == Marked ? Yellow : Black;
-            return Black;
+            if (Lx >= 2 && Lx < 38 && Ly >= 2 && Ly < 38) return N == Framed ? White : Grey;
+            if (Lx >= 4 && Lx < 36 && Ly >= 39 && Ly < 42) return N == Marked ? Yellow : Grey;
+            if (Ly >= 42) return View->Pixel(X, Y);
+            return Grey;
         });
+    }
+
+    // The rectangle of the pixels of slot Slot's number row that are not grey.
+    QRect Ink_Of_Number(int Slot) const {
+        const QRect Row = Form->Sheet_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
+        QRect Ink;
+        for (int Y = Row.top(); Y <= Row.bottom(); ++Y)
+            for (int X = Row.left(); X <= Row.right(); ++X)
+                if ((Form->Sheet_View->Pixel(X, Y) & 0xFFFFFF) != (Grey & 0xFFFFFF)) Ink |= QRect(X, Y, 1, 1);
+        return Ink;
     }
 
     static QRgb Rgb_Of(TColor Color) {
@@ -374,4 +389,48 @@ TEST_F(Sheet_Test, Scrolls_To_The_Sprite_Chosen_With_The_Scroll_Bar) {
     QApplication::processEvents();
     EXPECT_TRUE(Form->Sheet_View->visibleRegion().contains(Last));
     EXPECT_TRUE(Sheet_Shows(200));
+}
+
+// The background is a grey that no cell shows, so an all-black sprite stands
+// out from the space around it.
+TEST_F(Sheet_Test, An_All_Black_Sprite_Stands_Out_From_The_Background) {
+    for (int X = 0; X < 16; ++X)
+        for (int Y = 0; Y < 16; ++Y) Set_Cell(2, X, Y, clBlack);
+    Form->Redraw_Sheet();
+    EXPECT_TRUE(Sheet_Shows(1));
+    const QRect Slot = Form->Sheet_View->Slot_Rect(1);
+    EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 4, Slot.top() + 4) & 0xFFFFFF, 0u);
+    EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 3, Slot.top() + 4) & 0xFFFFFF, Grey & 0xFFFFFF);
+    EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 4, Slot.top() + 36) & 0xFFFFFF, Grey & 0xFFFFFF);
+    // Below the last row of pictures the panel is grey too.
+    Type(Form->Txt_Last_Sprite, "4");
+    QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
+    const QImage Shown = Form->Sheet_Scroll->viewport()->grab().toImage();
+    ASSERT_GT(Shown.height(), Form->Sheet_View->height() + 10);
+    EXPECT_EQ(Shown.pixel(80, Form->Sheet_View->height() + 5) & 0xFFFFFF, Grey & 0xFFFFFF);
+}
+
+// Each number stands in the row below its own picture, within its slot, and
+// the panel shows the sheet's pixels as they are, also scrolled.
+TEST_F(Sheet_Test, Numbers_Stand_In_Their_Rows_Also_When_Scrolled) {
+    Type(Form->Txt_Last_Sprite, "255");
+    QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
+    ASSERT_EQ(Form->Sheet_View->Slot_Count(), 255);
+    for (int Slot : {0, 3, 4, 100, 254}) {
+        const QRect Row = Form->Sheet_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
+        const QRect Ink = Ink_Of_Number(Slot);
+        EXPECT_FALSE(Ink.isEmpty()) << "slot " << Slot;
+        EXPECT_TRUE(Row.contains(Ink)) << "slot " << Slot;
+        // Centred under the picture.
+        EXPECT_LE(std::abs(Ink.center().x() - Row.center().x()), 2) << "slot " << Slot;
+    }
+    QScrollBar* Bar = Form->Sheet_Scroll->verticalScrollBar();
+    ASSERT_GT(Bar->maximum(), 0);
+    for (int Value : {17, 60, Bar->maximum()}) {
+        Bar->setValue(Value);
+        QCoreApplication::processEvents();
+        const QImage Shown = Form->Sheet_Scroll->viewport()->grab().toImage();
+        EXPECT_TRUE(Pixels_Match(Shown, [&](int X, int Y) { return Form->Sheet_View->Pixel(X, Y + Value); }))
+            << "scrolled to " << Value;
+    }
 }

@@ -16,7 +16,8 @@
 #include "support/Same_State.h"
 
 TEST_F(Window_Test, Starts_With_The_Reset_Values_Shown) {
-    EXPECT_EQ(Form->windowTitle(), "Cellwright for Colour Maximite");
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Untitled[*] \u2014 Cellwright for Colour Maximite"));
+    EXPECT_FALSE(Form->isWindowModified());
     EXPECT_EQ(Form->Txt_First_Sprite->Text(), "1");
     EXPECT_EQ(Form->Txt_Last_Sprite->Text(), "30");
     EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "1");

@@ -1,0 +1,58 @@
+#include "sheet/Png_Chunks.h"
+
+#include <QtEndian>
+
+#include <array>
+#include <string>
+
+#include "sysutils/SysUtils.h"
+
+namespace {
+
+constexpr qsizetype Signature_Size = 8;
+// Length, type, and CRC around a chunk's data.
+constexpr qsizetype Length_Size = 4;
+constexpr qsizetype Type_Size = 4;
+constexpr qsizetype Crc_Size = 4;
+constexpr quint32 Longest_Chunk = 0x7FFFFFFFu;
+
+const std::array<QByteArray, 5> Kept_Types = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+
+bool Is_Letter(char Byte) { return (Byte >= 'A' && Byte <= 'Z') || (Byte >= 'a' && Byte <= 'z'); }
+
+// A chunk whose type begins with a capital letter must be understood to
+// decode the image.
+bool Is_Critical(const QByteArray& Type) { return Type[0] >= 'A' && Type[0] <= 'Z'; }
+
+}  // namespace
+
+TPng_Chunks Critical_Png_Chunks(const QByteArray& Bytes) {
+    TPng_Chunks Result;
+    Result.Bytes = Bytes.left(Signature_Size);
+    qsizetype At = Signature_Size;
+    while (Bytes.size() - At >= Length_Size + Type_Size) {
+        const quint32 Length = qFromBigEndian<quint32>(Bytes.constData() + At);
+        const QByteArray Type = Bytes.mid(At + Length_Size, Type_Size);
+        for (const char Byte : Type)
+            if (!Is_Letter(Byte)) throw EInOutError("is a damaged PNG image: a chunk has no type");
+        const std::string Name = Type.toStdString();
+        if (Length > Longest_Chunk)
+            throw EInOutError("is a damaged PNG image: its " + Name + " chunk claims " + std::to_string(Length) +
+                              " bytes");
+        const qsizetype Whole = Length_Size + Type_Size + qsizetype(Length) + Crc_Size;
+        if (Bytes.size() - At < Whole) break;  // cut short: the decoder gets no part of it
+        bool Kept = false;
+        for (const QByteArray& Kept_Type : Kept_Types) Kept = Kept || Type == Kept_Type;
+        if (Kept) {
+            Result.Bytes.append(Bytes.constData() + At, Whole);
+        } else if (Is_Critical(Type)) {
+            throw EInOutError("is a damaged PNG image: it holds an unknown critical chunk " + Name);
+        }
+        At += Whole;
+        if (Type == "IEND") {
+            Result.Complete = true;
+            break;
+        }
+    }
+    return Result;
+}

@@ -1,0 +1,84 @@
+// The interface's language: English unless the user's locale has a
+// translation; French shows the platform's messages as the Maximite's
+// editor showed them, and the boxes carry the program's name.
+
+#include <QAbstractButton>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "Window_Fixture.h"
+#include "platform/Platform_Test_Support.h"
+#include "platform/Run_Handler.h"
+#include "translation/Translation.h"
+
+namespace {
+
+class Language_Test : public Window_Test {
+protected:
+    void TearDown() override {
+        Install_Translation(QLocale(QLocale::English, QLocale::UnitedStates));
+        Window_Test::TearDown();
+    }
+
+    // A window made once the translation is in place, as at start-up.
+    void New_Window(const QLocale& Locale) {
+        Form.reset();
+        Install_Translation(Locale);
+        State = std::make_unique<TEditor_State>();
+        Form = std::make_unique<TForm1>(*State);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    // The messages of an emptied First Sprite and of a refused scroll-bar
+    // range, as the error box shows them.
+    std::vector<std::string> Platform_Messages() {
+        Errors.clear();
+        Type(Form->Txt_First_Sprite, "");
+        QTest::keyClick(Form->Txt_First_Sprite, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        Run_Handler([&] { Form->Scroll_Actual_Sprite->Set_Max(-1); });
+        return Errors;
+    }
+};
+
+TEST_F(Language_Test, French_Shows_The_Platform_Messages_In_French_And_English_In_English) {
+    New_Window(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(Platform_Messages(), (std::vector<std::string>{"'''' n'est pas une valeur enti\u00e8re valide.",
+                                                             "Propri\u00e9t\u00e9 scrollbar hors limites."}));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Sans titre[*] \u2014 Cellwright pour Colour Maximite"));
+    EXPECT_EQ(Form->menuBar()->actions().front()->text(), "&Fichier");
+    // The captions of the fixed window, sized for their English texts, stay.
+    EXPECT_EQ(Form->Btn_Load->text(), "Load Sprites");
+    EXPECT_EQ(Form->Butt_CopyNext->text(), "Copy to Next");
+
+    New_Window(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(Platform_Messages(),
+              (std::vector<std::string>{"\"\" is not a valid integer value.", "Scroll bar property out of range."}));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Untitled[*] \u2014 Cellwright for Colour Maximite"));
+    EXPECT_EQ(Form->menuBar()->actions().front()->text(), "&File");
+
+    // A language without a translation reads English.
+    New_Window(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Platform_Messages().front(), "\"\" is not a valid integer value.");
+}
+
+// The real error box is titled with the program's name, not the file's.
+TEST_F(Language_Test, The_Error_Box_Carries_The_Programs_Name) {
+    New_Window(QLocale(QLocale::French, QLocale::France));
+    Set_Error_Listener({});
+    QString Title, Text;
+    Answer_Next_Box([&](QMessageBox& Box) {
+        Title = Box.windowTitle();
+        Text = Box.text();
+        Box.button(QMessageBox::Ok)->click();
+    });
+    Type(Form->Txt_First_Sprite, "");
+    QTest::keyClick(Form->Txt_First_Sprite, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Title, "Cellwright");
+    EXPECT_EQ(Text, "'''' n'est pas une valeur enti\u00e8re valide.");
+}
+
+}  // namespace

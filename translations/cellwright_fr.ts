@@ -1,0 +1,371 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>SysUtils</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; n&apos;est pas une valeur entière valide</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Paste Sprite</source>
+        <translation>Coller le sprite</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no image and no sprite rows to paste; nothing was changed.</source>
+        <translation>Le presse-papiers ne contient ni image ni lignes de sprite à coller ; rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s image %1; nothing was changed.</source>
+        <translation>L&apos;image du presse-papiers ne peut pas être collée (%1) ; rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>1 pixel had a colour outside the palette and took the nearest colour.</source>
+        <translation>Un pixel avait une couleur hors de la palette et a pris la couleur la plus proche.</translation>
+    </message>
+    <message>
+        <source>%1 pixels had colours outside the palette and took the nearest colour.</source>
+        <translation>%1 pixels avaient des couleurs hors de la palette et ont pris la couleur la plus proche.</translation>
+    </message>
+    <message>
+        <source>The next Sprite is not empty , do you want to rewrite</source>
+        <translation>Le sprite suivant n&apos;est pas vide, voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The previous Sprite is not empty , do you want to rewrite</source>
+        <translation>Le sprite précédent n&apos;est pas vide, voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Cellwright for Colour Maximite</source>
+        <translation>Cellwright pour Colour Maximite</translation>
+    </message>
+    <message>
+        <source>Clear this Sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Sprites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Sprites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprite Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Sprite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anime Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to Prev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Up Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Left Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Right Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Down Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The actual Sprites are not saved , are you sure you want to quit ?</source>
+        <translation>Les sprites actuels ne sont pas enregistrés, voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Sprite files (*.spr)</source>
+        <translation>Fichiers de sprites (*.spr)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Load new Sprites without save the actual ones?</source>
+        <translation>Voulez-vous vraiment charger de nouveaux sprites sans enregistrer les sprites actuels ?</translation>
+    </message>
+    <message>
+        <source>Load a Sprite file</source>
+        <translation>Charger un fichier de sprites</translation>
+    </message>
+    <message>
+        <source>Save a Sprite File</source>
+        <translation>Enregistrer un fichier de sprites</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Peindre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load Sprites…</source>
+        <translation>&amp;Charger des sprites…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Sprites &amp;As…</source>
+        <translation>Enregistrer les sprites &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sprite</source>
+        <translation>&amp;Copier le sprite</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Sprite</source>
+        <translation>C&amp;oller le sprite</translation>
+    </message>
+    <message>
+        <source>&amp;Sprite</source>
+        <translation>&amp;Sprite</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Sprite</source>
+        <translation>Sprite &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next Sprite</source>
+        <translation>Sprite &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>A&amp;nimation</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Cellwright</source>
+        <translation>&amp;À propos de Cellwright</translation>
+    </message>
+    <message>
+        <source>About Cellwright</source>
+        <translation>À propos de Cellwright</translation>
+    </message>
+    <message>
+        <source>Cellwright %1
+A sprite editor for the Colour Maximite.
+
+Released under the MIT licence.</source>
+        <translation>Cellwright %1
+Un éditeur de sprites pour le Colour Maximite.
+
+Publié sous la licence MIT.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>The actual Sprites are not saved , are you sure you want change the number of Sprites ?</source>
+        <translation>Les sprites actuels ne sont pas enregistrés, voulez-vous vraiment changer le nombre de sprites ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the Sprites without save ?</source>
+        <translation>Voulez-vous vraiment effacer tous les sprites sans les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Sprites</source>
+        <translation>Sprites</translation>
+    </message>
+    <message>
+        <source>The target Sprite is not empty , do you want to rewrite</source>
+        <translation>Le sprite visé n&apos;est pas vide, voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Copy Sprite %1 to %2</source>
+        <translation>Copier le sprite %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Rectangle plein</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Colour Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Onion Skin</source>
+        <translation>&amp;Pelure d’oignon</translation>
+    </message>
+    <message>
+        <source>&amp;Sprites Panel</source>
+        <translation>Panneau &amp;Sprites</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>&amp;Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+</context>
+<context>
+    <name>TScrollBar</name>
+    <message>
+        <source>Scroll bar property out of range</source>
+        <translation>Propriété scrollbar hors limites</translation>
+    </message>
+</context>
+</TS>
