@@ -166,9 +166,10 @@ TEST_F(Clipboard_Test, Row_Text_With_Characters_That_Are_No_Colour_Pastes_Them_T
     EXPECT_EQ(Cell(1, 3, 0), clBackground);
     EXPECT_EQ(Cell(1, 0, 1), clRed);
     EXPECT_EQ(Cell(1, 1, 1), clBackground);
-    EXPECT_EQ(Informations, std::vector<std::string>{
-                                "5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
-                                "first is \"A\" on line 1); they were pasted as transparent."});
+    EXPECT_EQ(
+        Take_Informations(),
+        std::vector<std::string>{"5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
+                                 "first is \"A\" on line 1); they were pasted as transparent."});
     EXPECT_EQ(Form->History().count(), 1);
 }
 
@@ -211,13 +212,11 @@ TEST_F(Clipboard_Test, A_Damaged_Png_Shows_Why_And_Changes_Nothing) {
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Message);
-        Informations.clear();
         auto Data = std::make_unique<QMimeData>();
         Data->setData(QStringLiteral("image/png"), Case.Bytes);
         Clipboard()->setMimeData(Data.release());
         Form->Act_Paste_Sprite->trigger();
-        ASSERT_EQ(Informations.size(), 1u);
-        EXPECT_EQ(Informations[0], Case.Message);
+        EXPECT_EQ(Take_Informations(), std::vector<std::string>{Case.Message});
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(Form->History().count(), 0);
     }

@@ -167,9 +167,10 @@ TEST_P(Hostile_Input_Load, Is_Refused_In_Bounded_Time_And_Memory) {
     Feeder.reset();
 
     Expect_Within_Bounds(Use, Input.Name);
-    ASSERT_EQ(Errors.size(), 1u);
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
     if (Input.Past_16_MB) {
-        EXPECT_NE(Errors[0].find("more than 16 MB"), std::string::npos) << Errors[0];
+        EXPECT_NE(Shown[0].find("more than 16 MB"), std::string::npos) << Shown[0];
     }
     Expect_Same_State(*State, *Former);
 }

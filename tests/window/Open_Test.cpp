@@ -147,10 +147,10 @@ TEST_F(Open_Test, New_File_Named_At_Start_Names_A_New_Set) {
 
     for (const QString& Bad :
          {QString::fromStdString(Folder.Path("no folder/new.spr")), QString::fromStdString(Folder.Root().string())}) {
-        Errors.clear();
         Run_Handler([&] { Form->Open_Command_Line_File(Bad); });
-        ASSERT_EQ(Errors.size(), 1u) << Bad.toStdString();
-        EXPECT_NE(Errors[0].find(Bad.toStdString()), std::string::npos) << Errors[0];
+        const std::vector<std::string> Shown = Take_Errors();
+        ASSERT_EQ(Shown.size(), 1u) << Bad.toStdString();
+        EXPECT_NE(Shown[0].find(Bad.toStdString()), std::string::npos) << Shown[0];
         EXPECT_EQ(Form->Current_File(), New_File);
     }
 }

@@ -430,7 +430,8 @@ TEST_F(Sheet_Test, Numbers_Stand_In_Their_Rows_Also_When_Scrolled) {
         Bar->setValue(Value);
         QCoreApplication::processEvents();
         const QImage Shown = Form->Sheet_Scroll->viewport()->grab().toImage();
-        EXPECT_TRUE(Pixels_Match(Shown, [&](int X, int Y) { return Form->Sheet_View->Pixel(X, Y + Value); }))
+        EXPECT_TRUE(Pixels_Match(Shown, Form->Sheet_Scroll->viewport()->size(),
+                                 [&](int X, int Y) { return Form->Sheet_View->Pixel(X, Y + Value); }))
             << "scrolled to " << Value;
     }
 }
