@@ -90,24 +90,24 @@ void Redraw_Act_Sprite(benchmark::State& Bench) {
 // pair runs outside the timed part.
 template <bool Time_Undo>
 void Undo_Stroke(benchmark::State& Bench) {
-    Form->History().clear();
+    Form->Document().History().clear();
     Form->Pan_col4Click();
     Stroke(0);
     Settle();
     for (auto _ : Bench) {
-        if (!Time_Undo) Form->History().undo();
+        if (!Time_Undo) Form->Document().History().undo();
         Settle();
         const auto Start = std::chrono::steady_clock::now();
         if (Time_Undo)
-            Form->History().undo();
+            Form->Document().History().undo();
         else
-            Form->History().redo();
+            Form->Document().History().redo();
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
-        if (Time_Undo) Form->History().redo();
+        if (Time_Undo) Form->Document().History().redo();
     }
-    Form->History().clear();
+    Form->Document().History().clear();
 }
 
 void Report_Memory(benchmark::State& Bench, double Before_Kb, double Cell_Kb) {
@@ -115,26 +115,26 @@ void Report_Memory(benchmark::State& Bench, double Before_Kb, double Cell_Kb) {
     Bench.counters["retained_kb"] = Resident_Kb() - Before_Kb;
     Bench.counters["peak_kb"] = Peak_Kb();
     Bench.counters["cells_kb"] = Cell_Kb;
-    Bench.counters["steps"] = Form->History().count();
+    Bench.counters["steps"] = Form->Document().History().count();
 }
 
 void Strokes(benchmark::State& Bench) {
     const int Count = Is_Quick() ? 1200 : 10000;
     for (auto _ : Bench) {
-        Form->History().clear();
+        Form->Document().History().clear();
         const double Before = Resident_Kb();
         for (int I = 0; I < Count; ++I) Stroke(I);
         Settle();
-        const double Kept = Form->History().count();
+        const double Kept = Form->Document().History().count();
         Report_Memory(Bench, Before, Kept * sizeof(TSprite) / 1024.0);
     }
-    Form->History().clear();
+    Form->Document().History().clear();
 }
 
 void Loads(benchmark::State& Bench) {
     const int Count = Is_Quick() ? 20 : 200;
     for (auto _ : Bench) {
-        Form->History().clear();
+        Form->Document().History().clear();
         const double Before = Resident_Kb();
         for (int I = 0; I < Count; ++I) {
             State->File_Name = Files[I % 2].toStdString();
@@ -144,7 +144,7 @@ void Loads(benchmark::State& Bench) {
         // Every load after the first changes sprites 1..255.
         Report_Memory(Bench, Before, (Count - 1) * 255.0 * sizeof(TSprite) / 1024.0);
     }
-    Form->History().clear();
+    Form->Document().History().clear();
 }
 
 void Summarise(std::ostream& Out, const TBench_Results& Results) {
@@ -171,7 +171,7 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
                       Ratio(R.Counter("retained_kb"), R.Counter("window_kb")), R.Counter("peak_kb"));
     }
     Out << Format("bound: %d steps; a stroke step holds %zu bytes of cells, a load step at most %zu\n",
-                  TForm1::Undo_Limit, sizeof(TSprite), sizeof(TSprite) * Sprite_Count);
+                  TSprite_Document::Undo_Limit, sizeof(TSprite), sizeof(TSprite) * Sprite_Count);
 }
 
 // A sprite file of sprites 1..255, every cell of sprite N coloured by Seed.

@@ -16,7 +16,7 @@
 // paint events of every widget and the pixels they cover, so the report shows
 // that a painted cell repaints only the cell on the grid and on the preview.
 //
-// Sheet: Redraw_Sheet for the range 1..255, every sprite holding random cells,
+// Sprites panel: Redraw_Sprites_Panel for the range 1..255, every sprite holding random cells,
 // against a raw fill of the same pixels into an image of the same size: the
 // whole sheet black (QImage::fill), then 255 thumbnails of 32 x 32 pixels
 // written from a table of the cells' colours made before the clock starts. The painted-cell
@@ -104,10 +104,10 @@ void Report_Paints(benchmark::State& Bench) {
     Bench.counters["paints"] = Per(Paints.Total().Events);
     Bench.counters["grid_px"] = Per(Paints.Of(Window->Form->Img_Sprite).Pixels);
     Bench.counters["mini_px"] = Per(Paints.Of(Window->Form->Img_Mini).Pixels);
-    Bench.counters["sheet_px"] = Per(Paints.Of(Window->Form->Sheet_View).Pixels);
+    Bench.counters["sheet_px"] = Per(Paints.Of(Window->Form->Sprites_View).Pixels);
     Bench.counters["other_px"] = Per(Paints.Total().Pixels - Paints.Of(Window->Form->Img_Sprite).Pixels -
                                      Paints.Of(Window->Form->Img_Mini).Pixels -
-                                     Paints.Of(Window->Form->Sheet_View).Pixels);
+                                     Paints.Of(Window->Form->Sprites_View).Pixels);
 }
 
 // The call alone, timed by hand so that the repaint after it stays out of
@@ -127,9 +127,9 @@ void Redraw_Only(benchmark::State& Bench) {
 // The same with the Sprites panel hidden: what the panel's thumbnail of the
 // actual sprite adds to every redraw.
 void Redraw_Panel_Hidden(benchmark::State& Bench) {
-    Window->Form->Dock_Sheet->hide();
+    Window->Form->Dock_Sprites->hide();
     Redraw_Only(Bench);
-    Window->Form->Dock_Sheet->show();
+    Window->Form->Dock_Sprites->show();
     Settle();
 }
 
@@ -230,7 +230,7 @@ void Move_Paints_Nothing(benchmark::State& Bench) {
 }
 
 // Every sprite of the store gets random cells of the nine values, and the
-// range becomes 1..255; Restore_Sheet_Range gives back the start-up state.
+// range becomes 1..255; Restore_Panel_Range gives back the start-up state.
 void Fill_Store_At_Random() {
     std::mt19937 Random(13);
     for (TSprite& Sprite : Window->State.Sprites)
@@ -240,32 +240,32 @@ void Fill_Store_At_Random() {
     Window->State.Last_Sprite = Max_Sprite_Number;
 }
 
-void Restore_Sheet_Range() {
+void Restore_Panel_Range() {
     for (TSprite& Sprite : Window->State.Sprites)
         for (auto& Column : Sprite) Column.fill(clBackground);
     Window->State.First_Sprite = 1;
     Window->State.Last_Sprite = 30;
-    Window->Form->Redraw_Sheet();
+    Window->Form->Redraw_Sprites_Panel();
     Settle();
 }
 
-void Redraw_Sheet_Full(benchmark::State& Bench) {
+void Redraw_Panel_Full(benchmark::State& Bench) {
     TForm1& Form = *Window->Form;
     Fill_Store_At_Random();
-    Form.Redraw_Sheet();
+    Form.Redraw_Sprites_Panel();
     Settle();
     for (auto _ : Bench) {
         const auto Start = std::chrono::steady_clock::now();
-        Form.Redraw_Sheet();
+        Form.Redraw_Sprites_Panel();
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
     }
-    Bench.counters["slots"] = Form.Sheet_View->Slot_Count();
-    Restore_Sheet_Range();
+    Bench.counters["slots"] = Form.Sprites_View->Slot_Count();
+    Restore_Panel_Range();
 }
 
-void Sheet_Raw_Fill(benchmark::State& Bench) {
+void Panel_Raw_Fill(benchmark::State& Bench) {
     Fill_Store_At_Random();
     const int Count = Max_Sprite_Number;
     QImage Sheet(160, (Count + 3) / 4 * 54, QImage::Format_RGB32);
@@ -302,7 +302,7 @@ void Sheet_Raw_Fill(benchmark::State& Bench) {
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
     }
-    Restore_Sheet_Range();
+    Restore_Panel_Range();
 }
 
 void Summarise(std::ostream& Out, const TBench_Results& Results) {
@@ -339,7 +339,7 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Out << Format("Redraw_Act_Sprite repaints %.0f pixels of the grid per call\n", Redraw_Paints);
 
     const double Sheet_Raw = Time("Sheet/baseline_raw_fill");
-    Out << "\nRedraw_Sheet (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
+    Out << "\nRedraw_Sprites_Panel (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
     for (const std::string Name : {"Sheet/redraw_sheet", "Sheet/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw));
@@ -384,10 +384,10 @@ int main(int argc, char** argv) {
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
 
-    benchmark::RegisterBenchmark("Sheet/redraw_sheet", Redraw_Sheet_Full)
+    benchmark::RegisterBenchmark("Sheet/redraw_sheet", Redraw_Panel_Full)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Sheet_Raw_Fill)
+    benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Panel_Raw_Fill)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
 

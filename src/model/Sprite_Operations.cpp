@@ -10,7 +10,7 @@ struct TSquare {
     int H;
 };
 
-TSquare Square_Of(const TEditor_State& State) { return {Square_Width(State), Square_Height(State)}; }
+TSquare Square_Of(const TSprite_Set& State) { return {Square_Width(State), Square_Height(State)}; }
 
 // What a transformation writes into one cell of the square: nothing (the cell
 // keeps its value), transparent, or the old cell (X, Y) from Temp_Sprite.
@@ -75,7 +75,7 @@ void Clear_Sprite(TEditor_State& State, std::int32_t N) {
     }
 }
 
-bool Check_Sprite_Pixels(const TEditor_State& State, std::int32_t SpriteNum) {
+bool Check_Sprite_Pixels(const TSprite_Set& State, std::int32_t SpriteNum) {
     if (!Is_Store_Sprite(SpriteNum)) {
         return false;
     }
@@ -89,7 +89,7 @@ bool Check_Sprite_Pixels(const TEditor_State& State, std::int32_t SpriteNum) {
     return false;
 }
 
-void Copy_Sprite(TEditor_State& State, std::int32_t Source, std::int32_t Target) {
+void Copy_Sprite(TSprite_Set& State, std::int32_t Source, std::int32_t Target) {
     if (!Is_Store_Sprite(Source) || !Is_Store_Sprite(Target)) {
         return;
     }

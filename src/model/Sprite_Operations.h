@@ -19,9 +19,9 @@ void Erase_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32
 // All 16 x 16 cells of sprite N := clBackground.
 void Clear_Sprite(TEditor_State& State, std::int32_t N);
 // True when one of the 16 x 16 cells of sprite SpriteNum is not transparent.
-bool Check_Sprite_Pixels(const TEditor_State& State, std::int32_t SpriteNum);
+bool Check_Sprite_Pixels(const TSprite_Set& State, std::int32_t SpriteNum);
 // The square of Source copied onto Target; Target's other cells stay.
-void Copy_Sprite(TEditor_State& State, std::int32_t Source, std::int32_t Target);
+void Copy_Sprite(TSprite_Set& State, std::int32_t Source, std::int32_t Target);
 // The square of sprite NumSprite copied into Temp_Sprite.
 void Sprite_To_Temp(TEditor_State& State, std::int32_t NumSprite);
 

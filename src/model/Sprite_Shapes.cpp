@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
-bool In_Square(const TEditor_State& State, int X, int Y) {
+bool In_Square(const TSprite_Set& State, int X, int Y) {
     return X >= 0 && Y >= 0 && X < Square_Width(State) && Y < Square_Height(State);
 }
 
-TCell_List Line_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1) {
+TCell_List Line_Cells(const TSprite_Set& State, int X0, int Y0, int X1, int Y1) {
     return Cells_On_Line(X0, Y0, X1, Y1, Square_Width(State), Square_Height(State));
 }
 
-TCell_List Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, int Y1, bool Filled) {
+TCell_List Rectangle_Cells(const TSprite_Set& State, int X0, int Y0, int X1, int Y1, bool Filled) {
     // Only the part of the rectangle over the square can list cells, so the
     // walk is bounded by the square whatever the corners.
     const int L = std::min(X0, X1), R = std::max(X0, X1);
@@ -27,7 +27,7 @@ TCell_List Rectangle_Cells(const TEditor_State& State, int X0, int Y0, int X1, i
     return Cells;
 }
 
-TCell_List Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y) {
+TCell_List Fill_Cells(const TSprite_Set& State, std::int32_t N, int X, int Y) {
     TCell_List Region;
     if (!Is_Store_Sprite(N) || !In_Square(State, X, Y)) {
         return Region;
@@ -52,7 +52,7 @@ TCell_List Fill_Cells(const TEditor_State& State, std::int32_t N, int X, int Y) 
     return Region;
 }
 
-bool Paint_Cells(const TEditor_State& State, TSprite& Sprite, const TCell_List& Cells, TColor Color) {
+bool Paint_Cells(const TSprite_Set& State, TSprite& Sprite, const TCell_List& Cells, TColor Color) {
     bool Changed = false;
     for (const TCell& C : Cells) {
         if (In_Square(State, C.X, C.Y) && Sprite[C.X][C.Y] != Color) {

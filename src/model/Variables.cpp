@@ -44,9 +44,9 @@ std::optional<TColor> Color_Of_File_Char(char Char) {
     return std::nullopt;
 }
 
-int Square_Width(const TEditor_State& State) { return Bounded_Size(State.Sprite_Width); }
+int Square_Width(const TSprite_Set& State) { return Bounded_Size(State.Sprite_Width); }
 
-int Square_Height(const TEditor_State& State) { return Bounded_Size(State.Sprite_Height); }
+int Square_Height(const TSprite_Set& State) { return Bounded_Size(State.Sprite_Height); }
 
 void Mark_Unsaved(TEditor_State& State) {
     State.Sprites_Saved = false;

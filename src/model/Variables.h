@@ -55,14 +55,24 @@ constexpr std::uint8_t Mouse_Paint = 0;
 constexpr std::uint8_t Mouse_Erase = 1;
 constexpr std::uint8_t Mouse_Idle = 2;
 
-struct TEditor_State {
+// The set: the sprite store and the settings a sprite file gives it, and
+// whether it is saved. The sprite document owns it; a target machine and a
+// width apart from the height belong here.
+struct TSprite_Set {
     std::array<TSprite, Sprite_Count> Sprites{};  // [sprite][x][y]
-    TSprite Temp_Sprite{};                        // scratch copy for the transformations
-
     std::int32_t Sprite_Width = 16;
     std::int32_t Sprite_Height = 16;
     std::int32_t First_Sprite = 1;
     std::int32_t Last_Sprite = 30;
+    // The document's copy of its undo stack's clean state.
+    bool Sprites_Saved = true;
+    bool operator==(const TSprite_Set&) const = default;
+};
+
+// What the window shows and where the pointer is: the actual sprite, the
+// pointer's cell, the cell sizes of the grid and the preview, the button held
+// and the active colour. The window owns it; the document never reads it.
+struct TView_State {
     std::int32_t Actual_Sprite = 1;
     std::int32_t Case_Size = 20;
     std::int32_t Mini_Case_Size = 2;
@@ -70,7 +80,14 @@ struct TEditor_State {
     std::int32_t Case_Y = 0;
     std::uint8_t Mouse_State = Mouse_Idle;
     TColor Act_Color = clBackground;
-    bool Sprites_Saved = true;
+    bool operator==(const TView_State&) const = default;
+};
+
+// The whole editor state: the set, the view, and the rest of the window's
+// state (the scratch sprite, the range question, the animation, the paths).
+struct TEditor_State : TSprite_Set, TView_State {
+    TSprite Temp_Sprite{};  // scratch copy for the transformations
+
     // Set when the user accepted the question before a range change made with
     // unsaved edits; the next range keystrokes then ask nothing until a cell is
     // edited again. Every edit clears it (Mark_Unsaved).
@@ -98,8 +115,8 @@ constexpr bool Is_Store_Sprite(std::int32_t N) { return N >= 0 && N <= Max_Sprit
 
 // Columns and rows of the square in use that lie in the store: the size kept
 // in the settings, bounded to 0..16.
-int Square_Width(const TEditor_State& State);
-int Square_Height(const TEditor_State& State);
+int Square_Width(const TSprite_Set& State);
+int Square_Height(const TSprite_Set& State);
 
 // Records an edit of the cells on the user's behalf: the set is no longer saved,
 // and the next range change asks again.

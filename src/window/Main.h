@@ -11,13 +11,18 @@
 //   Main_Open.cpp       files handed over by the desktop: the command line, drops
 //   Main_Animation.cpp  the animation preview
 //   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
-//   Main_History.cpp    undo and redo: the undo stack and the saved state
+//   Main_History.cpp    following the document: its signals, undo and redo
 //   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
-//   Main_Sheet.cpp      the sprite sheet panel "Sprites"
-//   Main_Tools.cpp      the drawing tools and their tool bar, onion skin
+//   Main_Sprites_Panel.cpp  the Sprites panel "Sprites" (its view in panels/)
+//   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
+//                       onion skin
 //
-// Every handler reads and changes the editor state it was given (the
-// process-wide instance in the program, a fresh one in tests).
+// The window holds the layout, the controls, the menus and the wiring. The
+// set and its history are the document's (Document()): a handler hands it
+// every change, and the views follow its signals. The view state (the actual
+// sprite, the pointer cell, the cell sizes, the active colour) is the
+// window's, in the editor state it was given (the process-wide instance in
+// the program, a fresh one in tests).
 
 #include <QCoreApplication>
 #include <QPoint>
@@ -30,13 +35,15 @@
 #include <optional>
 #include <vector>
 
+#include "document/Sprite_Document.h"
 #include "model/Cell_Line.h"
 #include "model/Sprite_Shapes.h"
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Sheet_View.h"
+#include "window/panels/Sprites_Panel_View.h"
 #include "sysutils/SysUtils.h"
+#include "window/tools/Drawing_Tool.h"
 
 class QAction;
 class QActionGroup;
@@ -47,8 +54,6 @@ class QMenu;
 class QScrollArea;
 class QSettings;
 class QToolBar;
-class QUndoStack;
-class TCells_Step;
 
 class TForm1 : public TForm {
     // The window's texts are translated in the context "TForm1".
@@ -118,6 +123,9 @@ public:
     TTimer* Anim_Timer;
 
     TEditor_State& State;
+    // The set, its settings and its history; the views follow its signals.
+    TSprite_Document& Document() { return *Document_; }
+    const TSprite_Document& Document() const { return *Document_; }
 
     // --- Start-up and layout (Main_Create.cpp) ---
     void FormCreate();
@@ -164,7 +172,6 @@ public:
     void Img_SpriteMouseDown(TMouseButton Button, int X, int Y);
     void Img_SpriteMouseMove(int X, int Y);
     void Img_SpriteMouseUp(TMouseButton Button, int X, int Y);
-    void Set_Sprite_Pixel();
     void Pan_col0Click();
     void Pan_col1Click();
     void Pan_col2Click();
@@ -179,17 +186,11 @@ private:
     // Step 1 of the pointer handlers: the cell under (X, Y) into Case_X and
     // Case_Y, the labels, and whether the position counts as inside the grid.
     bool Pointer_To_Cell(int X, int Y);
-    // The cell of the stroke at (X, Y): left of or above the grid it is column
-    // or row 0, as for painting; right of or below it lies beyond the grid.
-    TCell Stroke_Cell(int X, int Y) const;
+    // What a tool sees of a pointer event at (X, Y), after Pointer_To_Cell.
+    TTool_Event Tool_Event(TMouseButton Button, int X, int Y, bool Inside) const;
     void Choose_Palette_Color(int Number);
     // True while a paint or erase stroke is in progress (a button held on the grid).
     bool Stroke_Held() const;
-    // The cell the stroke reached last; none outside a stroke.
-    std::optional<TCell> Stroke_Cell_;
-    // The sprite in which the last pointer event painted Stroke_Cell_, none
-    // when that event lay beyond the grid.
-    std::optional<std::int32_t> Stroke_Painted_In_;
 
 public:
     // --- Sprite range and navigation (Main_Range.cpp) ---
@@ -208,9 +209,9 @@ private:
     // Gives the sprite scroll bar the range First..Last and then Position,
     // the bounds in an order it always accepts.
     void Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position);
-    // Makes N the actual sprite and shows it; the scroll bar and its label
-    // follow when N lies in the working range.
-    void Show_Sprite(std::int32_t N);
+    // The range First..Last into the set, the fields, the scroll bar (showing
+    // Last) and the views; no question.
+    void Apply_Range(std::int32_t First, std::int32_t Last);
     // True when Control holds the window's keyboard focus, also while a box
     // of the program is open over the window.
     bool Has_Keyboard_Focus(const QWidget* Control) const;
@@ -343,13 +344,11 @@ public:
     // The last files loaded or saved, newest first (at most Max_Recent_Files).
     QStringList Recent_Files() const;
     static constexpr int Max_Recent_Files = 8;
-    // The file the window works on: the last one loaded or saved; empty before.
-    QString Current_File() const { return Current_File_; }
     // The text of the Keyboard Shortcuts box.
     QString Shortcuts_Text() const;
 
-    // A load or a save of Path has completed: Path becomes the current file,
-    // heads the recent files, and the set counts as saved.
+    // A load or a save of Path has completed: Path becomes the document's
+    // file, heads the recent files, and the set counts as saved.
     void File_Completed(const QString& Path);
     // Loads File_Name as one undo step, then File_Completed.
     void Load_File_Name();
@@ -361,65 +360,25 @@ private:
     void Remember_Recent_File(const QString& Path);
     void Forget_Recent_File(const QString& Path);
     void Fill_Recent_Menu();
-    QString Current_File_;
 
 public:
-    // --- Undo and redo (Main_History.cpp) ---
-    // The undo stack. One step each: a stroke, a command button, a copy,
-    // Clear this Sprite, Clear All, a load, a paste. The set counts as saved
-    // exactly when the stack stands at its clean point, which a save or a load
-    // sets (Clear All too: an empty set is saved as it was).
-    QUndoStack& History() const { return *History_; }
-    static constexpr int Undo_Limit = 1000;
-
-    // Runs Edit, which changes the cells of sprite N only, and records the
-    // change as one step named Text: undo gives back N's cells before and shows
-    // N. For every tool that changes one sprite (commands, paste, shapes, fills).
-    void Record_Sprite_Edit(std::int32_t N, const QString& Text, const std::function<void()>& Edit);
-    // Records that sprite N already changed from Before to the cells the store
-    // holds now, as one step named Text; Shown_Before and Shown_After are the
-    // sprites shown after undo and after redo.
-    void Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text, std::int32_t Shown_Before,
-                              std::int32_t Shown_After);
-    // Sprite N takes the cells After as one step named Text: the store, the
-    // views and the saved flag follow. The whole of an edit that computes the
-    // new cells first (a paste, a shape, a fill).
-    void Apply_Sprite_Cells(std::int32_t N, const TSprite& After, const QString& Text);
-    // Runs Change, which may change any cells, the size, the range and the
-    // current file (Clear All, a load), and records it as one step named Text;
-    // undo gives back the cells, the size, the range, the fields and the
-    // current file. An error escaping Change records nothing and travels on to
-    // the caller (a failed load changes nothing).
-    void Record_State_Change(const QString& Text, const std::function<void()>& Change);
-
-    // Strokes: a button down on a cell opens the stroke's step, each cell it
-    // paints first notes its sprite's cells before, the button up closes it.
-    // Undo or redo during a stroke ends it.
-    void Begin_Stroke();
-    void Note_Stroke_Sprite(std::int32_t N);
-    void End_Stroke();
-
-    // What undo and redo use to bring the window up to date: N becomes the
-    // actual sprite (scroll bar and label following) when it lies in the
-    // range, and the views are redrawn.
-    void Show_Changed_Sprite(std::int32_t N);
-    // The settings a whole-state step gives back, and writing them into the
-    // window: fields, scroll bar, label, views, title.
-    struct TWindow_Settings {
-        std::int32_t Sprite_Width, Sprite_Height, First_Sprite, Last_Sprite, Actual_Sprite;
-        TColor Act_Color;
-        QString Current_File;
-    };
-    TWindow_Settings Window_Settings() const;
-    void Apply_Window_Settings(const TWindow_Settings& Settings);
+    // --- The document's signals, undo and redo (Main_History.cpp) ---
+    // Makes N the actual sprite, the one way every part of the window does:
+    // the scroll bar and its label follow when N lies in the working range, and
+    // the grid, the preview and the panel's frame show it.
+    void Make_Current(std::int32_t N);
 
 private:
-    void Create_History();
-    // The saved flag, the range question and the modified mark follow the stack.
+    // The window follows the document: each signal to the views it changes.
+    void Connect_Document();
+    void Document_Sprite_Changed(std::int32_t N);
+    void Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y);
+    // After a load, Clear All or their undo: the fields, the scroll bar, the
+    // label, the views and the title from the document; Shown becomes actual.
+    void Document_Set_Changed(std::int32_t Shown);
+    // The range question and the modified mark follow the stack.
     void History_Changed();
-    TCells_Step* Open_Stroke_ = nullptr;
-    std::unique_ptr<QUndoStack> History_;
-    friend class TCells_Step;
+    std::unique_ptr<TSprite_Document> Document_;
 
 public:
     // --- The system clipboard (Main_Clipboard.cpp) ---
@@ -434,49 +393,49 @@ public:
     // usable gives a box.
     void Paste_Sprite_Click();
 
-    // --- Sprite sheet panel (Main_Sheet.cpp) ---
+    // --- Sprites panel (Main_Sprites_Panel.cpp) ---
     // A dock panel with a thumbnail of each sprite of the working range. It
     // follows every change: the drawing operations and the handlers tell it
     // what changed, and while it is hidden it only notes that it is behind.
-    QDockWidget* Dock_Sheet = nullptr;
-    QScrollArea* Sheet_Scroll = nullptr;
-    TSheet_View* Sheet_View = nullptr;
+    QDockWidget* Dock_Sprites = nullptr;
+    QScrollArea* Sprites_Scroll = nullptr;
+    TSprites_Panel_View* Sprites_View = nullptr;
     // The sprite number of a slot and the slot of a sprite (-1 outside the range).
-    std::int32_t Sheet_Sprite(int Slot) const { return Sheet_First_ + Slot; }
-    int Sheet_Slot(std::int32_t N) const;
-    void Sheet_SlotClick(int Slot);
+    std::int32_t Panel_Sprite(int Slot) const { return Panel_First_ + Slot; }
+    int Panel_Slot(std::int32_t N) const;
+    void Panel_SlotClick(int Slot);
     // Copies the sprite of slot From onto that of slot To: the question when
     // the target is not empty, then one undo step; the target becomes actual.
-    void Sheet_SlotDrop(int From, int To);
-    void Sheet_SlotMenu(int Slot, QPoint Global);
+    void Panel_SlotDrop(int From, int To);
+    void Panel_SlotMenu(int Slot, QPoint Global);
     // The context menu's entries for the sprite of Slot: it becomes the actual
     // sprite, then Copy Sprite, Paste Sprite or Clear this Sprite runs.
-    void Sheet_Copy(int Slot);
-    void Sheet_Paste(int Slot);
-    void Sheet_Clear(int Slot);
+    void Panel_Copy(int Slot);
+    void Panel_Paste(int Slot);
+    void Panel_Clear(int Slot);
     // Every thumbnail anew: after a load, Clear All, a range change, an undo
     // of many sprites, or when the panel is shown after being behind.
-    void Redraw_Sheet();
+    void Redraw_Sprites_Panel();
     // Sprite N's thumbnail anew, and the frame and mark where they now belong.
-    void Redraw_Sheet_Sprite(std::int32_t N);
+    void Redraw_Panel_Sprite(std::int32_t N);
     // Cell (X, Y) of sprite N was painted: only its pixels are drawn, unless the
     // sprite became empty or stopped being so.
-    void Sheet_Cell_Painted(std::int32_t N, int X, int Y);
+    void Panel_Cell_Painted(std::int32_t N, int X, int Y);
     // The place and visibility of the panel and the tool bar, kept in the
     // user's settings when the window closes and given back when it opens.
     void Save_Window_Layout();
     void Restore_Window_Layout();
 
 private:
-    void Create_Sheet();
-    bool Sheet_Live() const;
-    void Draw_Sheet_Thumbnail(int Slot);
-    void Show_Sheet_Marks();
-    std::int32_t Sheet_First_ = 0;
-    int Sheet_Framed_ = -1;
-    int Sheet_Marked_ = -1;
-    bool Sheet_Behind_ = true;
-    std::vector<bool> Sheet_Dimmed_;
+    void Create_Sprites_Panel();
+    bool Panel_Live() const;
+    void Draw_Panel_Thumbnail(int Slot);
+    void Show_Panel_Marks();
+    std::int32_t Panel_First_ = 0;
+    int Panel_Framed_ = -1;
+    int Panel_Marked_ = -1;
+    bool Panel_Behind_ = true;
+    std::vector<bool> Panel_Dimmed_;
 
 public:
     // --- Drawing tools and onion skin (Main_Tools.cpp) ---
@@ -491,7 +450,7 @@ public:
     QAction* Act_Fill;
     QAction* Act_Picker;
     QAction* Act_Onion_Skin;
-    QAction* Act_Show_Sheet;
+    QAction* Act_Show_Sprites_Panel;
     QMenu* Menu_Tools;
     QMenu* Menu_View;
     bool Onion_Skin() const { return Onion_Skin_; }
@@ -505,24 +464,18 @@ private:
     bool Tool_MouseDown(TMouseButton Button, int X, int Y);
     bool Tool_MouseMove(int X, int Y);
     void Tool_MouseUp(TMouseButton Button, int X, int Y);
-    // The cells the dragged shape covers from its start to the cell under (X, Y).
-    TCell_List Shape_Cells(int X, int Y) const;
-    // The shape shown on the grid over the sprite, in place of the last one.
-    void Show_Shape(const TCell_List& Cells);
-    // Writes Color into Cells of sprite N as one undo step named Text, and
-    // shows the change.
-    void Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, const QString& Text);
-    void Pick_Color();
+    // The tools' overlay: Cells in Color on the grid only, over the sprite, in
+    // place of the cells shown before, which get back the sprite's picture.
+    void Show_Overlay(const TCell_List& Cells, TColor Color);
+    TDrawing_Tool& Tool_Object(TTool Tool) const { return *Tools_[static_cast<std::size_t>(Tool)]; }
     TTool Tool_ = TTool::Pencil;
     bool Onion_Skin_ = false;
-    // The shape being dragged: its tool (a key pressed meanwhile changes the
-    // next shape, not this one), button, sprite, first cell and the cells shown.
-    bool Shape_Active_ = false;
-    TTool Shape_Tool_ = TTool::Line;
-    TMouseButton Shape_Button_ = mbLeft;
-    std::int32_t Shape_Sprite_ = 0;
-    TCell Shape_Start_{0, 0};
-    TCell_List Shape_Shown_;
+    std::unique_ptr<TTool_Context> Tool_Context_;
+    std::vector<std::unique_ptr<TDrawing_Tool>> Tools_;  // in the order of TTool
+    // The tool whose shape is being dragged: a key pressed meanwhile changes
+    // the next shape, not this one.
+    TDrawing_Tool* Dragging_Tool_ = nullptr;
+    TCell_List Overlay_Shown_;
 };
 
 // The one window of the program; set when it is created, null again once it is

@@ -41,7 +41,13 @@ void TForm1::Butt_PlayClick() {
 // once the button is up the next tick shows the frame that was due.
 void TForm1::Anim_TimerTimer() {
     if (Stroke_Held()) return;
-    if (Is_Store_Sprite(State.Anim_Frame)) Show_Sprite(State.Anim_Frame);
+    if (Is_Store_Sprite(State.Anim_Frame)) {
+        const bool Same = State.Actual_Sprite == State.Anim_Frame;
+        Make_Current(State.Anim_Frame);
+        // A frame that is the actual sprite already is drawn anew too: the
+        // onion skin leaves it while the animation plays.
+        if (Same) Redraw_Act_Sprite();
+    }
     if (State.Anim_Frame >= State.Anim_To)
         State.Anim_Frame = State.Anim_From;
     else
@@ -53,10 +59,9 @@ void TForm1::Anim_TimerTimer() {
 // The label and the scroll bar follow.
 void TForm1::Butt_StopClick() {
     Anim_Timer->Set_Enabled(false);
-    if (State.Anim_From >= State.First_Sprite && State.Anim_From <= State.Last_Sprite)
-        Scroll_Actual_Sprite->Set_Position(State.Anim_From);
-    State.Actual_Sprite = Scroll_Actual_Sprite->Position();
-    Show_Actual_Sprite_Number();
+    const bool From_In_Range = State.Anim_From >= State.First_Sprite && State.Anim_From <= State.Last_Sprite;
+    Make_Current(From_In_Range ? State.Anim_From : Scroll_Actual_Sprite->Position());
+    // The onion skin and the panel's frame come back with the animation stopped.
     Redraw_Act_Sprite();
 }
 

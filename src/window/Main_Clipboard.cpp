@@ -147,7 +147,7 @@ void TForm1::Paste_Sprite_Click() {
         return;
     }
 
-    Apply_Sprite_Cells(State.Actual_Sprite, Cells, Paste_Caption());
+    Document_->Set_Sprite(State.Actual_Sprite, Cells, Paste_Caption());
     if (Off_Palette > 0)
         Show_Information_Box(
             this, Paste_Caption(),

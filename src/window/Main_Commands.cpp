@@ -7,9 +7,8 @@
 bool TForm1::Check_Sprite_Pixels(std::int32_t SpriteNum) const { return ::Check_Sprite_Pixels(State, SpriteNum); }
 
 void TForm1::Run_Sprite_Command(void (*Operation)(TEditor_State&, std::int32_t), const TButton* Button) {
-    Record_Sprite_Edit(State.Actual_Sprite, Button->text(), [&] { Operation(State, State.Actual_Sprite); });
-    Redraw_Act_Sprite();
-    Mark_Unsaved(State);
+    Document_->Edit_Sprite(State.Actual_Sprite, Button->text(),
+                           [&](TSprite_Set&) { Operation(State, State.Actual_Sprite); });
 }
 
 void TForm1::Btn_Clear_This_SpriteClick() { Run_Sprite_Command(Clear_Sprite, Btn_Clear_This_Sprite); }
@@ -38,14 +37,8 @@ void TForm1::Copy_To_Neighbour(int Step, const QString& Question) {
     if (!Is_Store_Sprite(Target)) return;
     if (Check_Sprite_Pixels(Target) && MessageBox(this, Question, Warning_Caption) != IDYES) return;
 
-    const TSprite Target_Before = State.Sprites[static_cast<std::size_t>(Target)];
-    Copy_Sprite(State, Source, Target);
-    Record_Sprite_Change(Target, Target_Before, (Step > 0 ? Butt_CopyNext : Butt_CopyPrev)->text(), Source, Target);
-    State.Actual_Sprite = Target;
-    Scroll_Actual_Sprite->Set_Position(State.Actual_Sprite);
-    Show_Actual_Sprite_Number();
-    Redraw_Act_Sprite();
-    Mark_Unsaved(State);
+    Document_->Copy_Sprite(Source, Target, (Step > 0 ? Butt_CopyNext : Butt_CopyPrev)->text(), Source);
+    Make_Current(Target);
 }
 
 void TForm1::Butt_CopyNextClick() { Copy_To_Neighbour(1, tr("The next Sprite is not empty , do you want to rewrite")); }

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QIcon>
-#include <QUndoStack>
 
 #include <cfenv>
 
@@ -26,15 +25,18 @@ QIcon Program_Icon() {
 
 }  // namespace
 
-TForm1::TForm1(TEditor_State& State) : TForm(608, 464, tr("Cellwright for Colour Maximite")), State(State) {
+TForm1::TForm1(TEditor_State& State)
+    : TForm(608, 464, tr("Cellwright for Colour Maximite")),
+      State(State),
+      Document_(std::make_unique<TSprite_Document>(State)) {
     Form1 = this;
     setWindowIcon(Program_Icon());
     Create_Controls();
-    Create_Sheet();
+    Create_Sprites_Panel();
     Connect_Handlers();
     Set_Tab_Order();
     Accept_File_Drops();
-    Create_History();
+    Connect_Document();
     FormCreate();
     Create_Menus();
     Create_Tools();
@@ -43,9 +45,9 @@ TForm1::TForm1(TEditor_State& State) : TForm(608, 464, tr("Cellwright for Colour
 }
 
 TForm1::~TForm1() {
-    // The stack's last signals, sent while it deletes its steps, find no window.
-    QObject::disconnect(History_.get(), nullptr, this, nullptr);
-    History_.reset();
+    // The document's last signals, sent while its stack deletes its steps, find no window.
+    QObject::disconnect(Document_.get(), nullptr, this, nullptr);
+    Document_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -183,7 +185,7 @@ void TForm1::Initialize_All() {
     Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
     Show_Actual_Sprite_Number();
 
-    Redraw_Sheet();
+    Redraw_Sprites_Panel();
 
     Fill_Img_ActColor();
     Clear_Screen();

@@ -91,7 +91,7 @@ void TForm1::Redraw_Act_Sprite() {
     Img_Mini->Canvas().Changing(QRect(0, 0, W * State.Mini_Case_Size, H * State.Mini_Case_Size));
     for (int X = 0; X < W; ++X)
         for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y, Onion);
-    Redraw_Sheet_Sprite(State.Actual_Sprite);
+    Redraw_Panel_Sprite(State.Actual_Sprite);
 }
 
 void TForm1::Fill_Img_ActColor() {

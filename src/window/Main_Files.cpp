@@ -30,14 +30,14 @@ QString Start_Folder(const QString& App_Path) {
 // on (the one its title shows) and adds ".spr" to a name typed without an
 // extension, the extension MMBasic looks for.
 void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
-    const QString Last_Path = !Current_File_.isEmpty() ? Current_File_ : QString::fromStdString(State.File_Name);
+    const QString Current_File = Document_->File();
+    const QString Last_Path = !Current_File.isEmpty() ? Current_File : QString::fromStdString(State.File_Name);
     Dialog.Set_InitialDir(Last_Path.isEmpty() ? Start_Folder(QString::fromStdString(State.App_Path))
                                               : QFileInfo(Last_Path).absolutePath());
     Dialog.Filters = QStringList{tr("Sprite files (*.spr)"), tr("All files (*)")};
     Dialog.DefaultExt = QStringLiteral("spr");
-    Dialog.FileName = Dialog.Kind == TDialog_Kind::Save && !Current_File_.isEmpty()
-                          ? QFileInfo(Current_File_).fileName()
-                          : QString();
+    Dialog.FileName = Dialog.Kind == TDialog_Kind::Save && !Current_File.isEmpty() ? QFileInfo(Current_File).fileName()
+                                                                                   : QString();
 }
 
 // Reads File_Name into the store and the settings (a failed read changes
@@ -48,15 +48,13 @@ void TForm1::Open_File() {
     const std::int32_t Former_Size = State.Sprite_Height;
     const TRead_Result Result = Read_Sprite_File(State);
 
-    State.Sprites_Saved = true;
-    State.Range_Question_Answered = false;
     // The range applies whenever the window's differs from the file's, also
     // when the fields already showed the file's numbers (typed, then refused).
     const bool Texts_Changed = Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
     if (Texts_Changed || Scroll_Actual_Sprite->Min() != State.First_Sprite ||
         Scroll_Actual_Sprite->Max() != State.Last_Sprite) {
-        New_Settings();
-        // The field being typed in keeps its text through New_Settings; a
+        Apply_Range(State.First_Sprite, State.Last_Sprite);
+        // The field being typed in keeps its text through Apply_Range; a
         // load shows the file's numbers in both.
         Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
     } else if (State.Sprite_Height != Former_Size) {
@@ -65,7 +63,7 @@ void TForm1::Open_File() {
     }
     State.Actual_Sprite = 1;
     Scroll_Actual_Sprite->Set_Position(1);
-    Redraw_Sheet();
+    Redraw_Sprites_Panel();
     Redraw_Act_Sprite();
     if (const std::string Report = Non_Colour_Message(State.File_Name, Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));
@@ -94,7 +92,5 @@ void TForm1::Btn_SaveClick() {
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
     Save_File();
-    State.Sprites_Saved = true;
-    State.Range_Question_Answered = false;
     File_Completed(F_Save.FileName);
 }

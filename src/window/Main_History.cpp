@@ -1,109 +1,72 @@
-// Undo and redo: the undo stack, the helpers that record a change as one step,
-// the strokes, and the saved state that follows the stack's clean point.
-
-#include <QUndoStack>
+// The window follows the sprite document: each of its signals brings the views
+// it concerns up to date, and undo and redo show the sprite a step names. The
+// set counts as saved exactly when the document's stack stands at its clean
+// point, which a save or a load sets (Clear All too: an empty set is saved as
+// it was).
 
 #include <algorithm>
 
 #include "window/Main.h"
-#include "window/Undo_Steps.h"
 
-void TForm1::Create_History() {
-    History_ = std::make_unique<QUndoStack>();
-    History_->setUndoLimit(Undo_Limit);
-    QObject::connect(History_.get(), &QUndoStack::indexChanged, this, [this] { History_Changed(); });
-    QObject::connect(History_.get(), &QUndoStack::cleanChanged, this, [this] { History_Changed(); });
+void TForm1::Connect_Document() {
+    TSprite_Document* const D = Document_.get();
+    QObject::connect(D, &TSprite_Document::Sprite_Changed, this,
+                     [this](std::int32_t N) { Document_Sprite_Changed(N); });
+    QObject::connect(D, &TSprite_Document::Cell_Changed, this,
+                     [this](std::int32_t N, std::int32_t X, std::int32_t Y) { Document_Cell_Changed(N, X, Y); });
+    QObject::connect(D, &TSprite_Document::Set_Changed, this,
+                     [this](std::int32_t Shown) { Document_Set_Changed(Shown); });
+    QObject::connect(D, &TSprite_Document::Step_Shows, this, [this](std::int32_t N) {
+        if (Is_Store_Sprite(N) && N >= State.First_Sprite && N <= State.Last_Sprite) Make_Current(N);
+    });
+    QObject::connect(D, &TSprite_Document::File_Changed, this, [this] { Update_Title(); });
+    QObject::connect(D, &TSprite_Document::Clean_Changed, this, [this] { History_Changed(); });
+    QObject::connect(D, &TSprite_Document::Step_Done, this, [this] { History_Changed(); });
+    QObject::connect(D, &TSprite_Document::Stroke_Ended, this, [this] { State.Mouse_State = Mouse_Idle; });
 }
 
 void TForm1::History_Changed() {
-    State.Sprites_Saved = History_->isClean();
     // Any step done or undone is an edit: the next range change asks again.
-    if (!State.Sprites_Saved) State.Range_Question_Answered = false;
+    if (!Document_->Is_Saved()) State.Range_Question_Answered = false;
     Update_Title();
 }
 
-void TForm1::Record_Sprite_Change(std::int32_t N, const TSprite& Before, const QString& Text, std::int32_t Shown_Before,
-                                  std::int32_t Shown_After) {
-    End_Stroke();
-    auto Step = std::make_unique<TCells_Step>(*this, Text, Shown_Before, Shown_After);
-    Step->Add_Sprite(N, Before);
-    History_->push(Step.release());  // the stack owns its steps
+// The actual sprite is drawn again when its cells changed or, under the onion
+// skin, those of the sprite before it; any other sprite only in the panel.
+void TForm1::Document_Sprite_Changed(std::int32_t N) {
+    if (N != State.Actual_Sprite) Redraw_Panel_Sprite(N);
+    if (N == State.Actual_Sprite || (Onion_Skin_ && N == State.Actual_Sprite - 1)) Redraw_Act_Sprite();
 }
 
-void TForm1::Record_Sprite_Edit(std::int32_t N, const QString& Text, const std::function<void()>& Edit) {
-    TSprite Before{};
-    if (Is_Store_Sprite(N)) Before = State.Sprites[static_cast<std::size_t>(N)];
-    Edit();
-    Record_Sprite_Change(N, Before, Text, N, N);
+void TForm1::Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y) {
+    if (N == State.Actual_Sprite) Draw_Cell(X, Y);
+    Panel_Cell_Painted(N, X, Y);
 }
 
-void TForm1::Apply_Sprite_Cells(std::int32_t N, const TSprite& After, const QString& Text) {
-    if (!Is_Store_Sprite(N)) return;
-    Record_Sprite_Edit(N, Text, [&] { State.Sprites[static_cast<std::size_t>(N)] = After; });
-    Redraw_Act_Sprite();
-    Mark_Unsaved(State);
-}
-
-void TForm1::Record_State_Change(const QString& Text, const std::function<void()>& Change) {
-    End_Stroke();
-    const auto Before_State = std::make_unique<TEditor_State>(State);
-    const TWindow_Settings Before = Window_Settings();
-    Change();
-    History_->push(std::make_unique<TState_Step>(*this, Text, *Before_State, Before).release());
-}
-
-void TForm1::Begin_Stroke() {
-    if (Open_Stroke_ != nullptr) return;  // a second button during a stroke goes on with it
-    const QString Text = State.Mouse_State == Mouse_Erase ? tr("Erase") : tr("Paint");
-    auto Step = std::make_unique<TCells_Step>(*this, Text, State.Actual_Sprite, State.Actual_Sprite);
-    TCells_Step* const Stroke = Step.get();
-    History_->push(Step.release());
-    Open_Stroke_ = Stroke;
-}
-
-void TForm1::Note_Stroke_Sprite(std::int32_t N) {
-    // A cell painted with no stroke open (a button whose release was never
-    // reported) still becomes a step of its own.
-    if (Open_Stroke_ == nullptr) Begin_Stroke();
-    Open_Stroke_->Note_Sprite(N);
-}
-
-void TForm1::End_Stroke() {
-    if (Open_Stroke_ == nullptr) return;
-    Open_Stroke_ = nullptr;
-    State.Mouse_State = Mouse_Idle;
-}
-
-void TForm1::Show_Changed_Sprite(std::int32_t N) {
-    if (Is_Store_Sprite(N) && N >= State.First_Sprite && N <= State.Last_Sprite) {
-        State.Actual_Sprite = N;
-        Scroll_Actual_Sprite->Set_Position(N);  // runs its change handler when the thumb moves
-        Show_Actual_Sprite_Number();
+void TForm1::Make_Current(std::int32_t N) {
+    const bool Moved = State.Actual_Sprite != N;
+    State.Actual_Sprite = N;
+    const bool In_Range = N >= State.First_Sprite && N <= State.Last_Sprite;
+    if (In_Range && Scroll_Actual_Sprite->Position() != N) {
+        Scroll_Actual_Sprite->Set_Position(N);  // its change handler shows the sprite and its number
+        return;
     }
-    Redraw_Act_Sprite();
+    if (In_Range) Show_Actual_Sprite_Number();
+    if (Moved)
+        Redraw_Act_Sprite();
+    else
+        Show_Panel_Marks();
 }
 
-TForm1::TWindow_Settings TForm1::Window_Settings() const {
-    return {State.Sprite_Width,  State.Sprite_Height, State.First_Sprite, State.Last_Sprite,
-            State.Actual_Sprite, State.Act_Color,     Current_File_};
-}
-
-void TForm1::Apply_Window_Settings(const TWindow_Settings& Settings) {
-    State.Sprite_Width = Settings.Sprite_Width;
-    State.Sprite_Height = Settings.Sprite_Height;
-    State.First_Sprite = Settings.First_Sprite;
-    State.Last_Sprite = Settings.Last_Sprite;
-    State.Act_Color = Settings.Act_Color;
+void TForm1::Document_Set_Changed(std::int32_t Shown) {
     Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
-
-    Set_Sprite_Range(State.First_Sprite, std::max(State.Last_Sprite, State.First_Sprite), Settings.Actual_Sprite);
-    State.Actual_Sprite = Settings.Actual_Sprite;
+    Set_Sprite_Range(State.First_Sprite, std::max(State.Last_Sprite, State.First_Sprite), Shown);
+    State.Actual_Sprite = Shown;
     Show_Actual_Sprite_Number();
 
     Clear_Screen();
     Redraw_Grid();
     Redraw_Act_Sprite();
-
-    Current_File_ = Settings.Current_File;
+    Redraw_Sprites_Panel();
     Update_Title();
 }

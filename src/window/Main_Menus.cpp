@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTextDocument>
-#include <QUndoStack>
 
 #include "platform/Information_Box.h"
 #include "window/Main.h"
@@ -52,9 +51,9 @@ void TForm1::Create_Menus() {
     Act_Quit->setShortcuts(Standard_Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
 
     Menu_Edit = menuBar()->addMenu(tr("&Edit"));
-    Act_Undo = History_->createUndoAction(this, tr("&Undo"));
+    Act_Undo = Document_->History().createUndoAction(this, tr("&Undo"));
     Act_Undo->setShortcuts(Standard_Keys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
-    Act_Redo = History_->createRedoAction(this, tr("&Redo"));
+    Act_Redo = Document_->History().createRedoAction(this, tr("&Redo"));
     Act_Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     Menu_Edit->addAction(Act_Undo);
     Menu_Edit->addAction(Act_Redo);
@@ -138,26 +137,27 @@ QString TForm1::Shortcuts_Text() const {
 void TForm1::Update_Title() {
     // The modified mark shows in the place of "[*]"; a set without a file
     // is named "Untitled".
-    const QString Name = Current_File_.isEmpty() ? tr("Untitled") : QFileInfo(Current_File_).fileName();
+    const QString Current_File = Document_->File();
+    const QString Name = Current_File.isEmpty() ? tr("Untitled") : QFileInfo(Current_File).fileName();
     setWindowTitle(Name + QStringLiteral("[*] \u2014 ") + tr("Cellwright for Colour Maximite"));
     setWindowModified(!State.Sprites_Saved);
 }
 
 void TForm1::File_Completed(const QString& Path) {
-    Current_File_ = Path;
     Remember_Recent_File(Path);
-    History_->setClean();
+    Document_->Saved_As(Path);
     History_Changed();
 }
 
 void TForm1::Save_Click() {
-    if (Current_File_.isEmpty()) {
+    const QString Current_File = Document_->File();
+    if (Current_File.isEmpty()) {
         Btn_SaveClick();
         return;
     }
-    State.File_Name = Current_File_.toStdString();
+    State.File_Name = Current_File.toStdString();
     Save_File();
-    File_Completed(Current_File_);
+    File_Completed(Current_File);
 }
 
 void TForm1::Previous_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll_Actual_Sprite->Position() - 1); }
@@ -173,10 +173,13 @@ void TForm1::Open_Recent(const QString& Path) {
 
 void TForm1::Load_File_Name() {
     const QString Path = QString::fromStdString(State.File_Name);
-    Record_State_Change(tr("Load Sprites"), [this, &Path] {
-        Open_File();
-        Current_File_ = Path;  // part of the step: undo gives back the former file
-    });
+    Document_->Change_Set(
+        tr("Load Sprites"),
+        [this, &Path] {
+            Open_File();
+            Document_->Set_File(Path);  // part of the step: undo gives back the former file
+        },
+        State.Actual_Sprite, [this] { return State.Actual_Sprite; });
     File_Completed(Path);
 }
 

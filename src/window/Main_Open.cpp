@@ -33,9 +33,9 @@ void TForm1::Open_Command_Line_File(const QString& Path) {
         Open_Path(Path);
         return;
     }
-    Current_File_ = File.absoluteFilePath();
-    State.File_Name = Current_File_.toStdString();
-    Update_Title();
+    // Not a step: the set is still the empty one of start-up, now named.
+    Document_->Set_File(File.absoluteFilePath());
+    State.File_Name = Document_->File().toStdString();
 }
 
 void TForm1::Open_Path(const QString& Path) {

@@ -29,78 +29,28 @@ bool TForm1::Pointer_To_Cell(int X, int Y) {
     return true;
 }
 
-TCell TForm1::Stroke_Cell(int X, int Y) const {
-    return {std::max(X / State.Case_Size, 0), std::max(Y / State.Case_Size, 0)};
-}
-
 bool TForm1::Stroke_Held() const { return State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase; }
 
+// The pencil paints as the grid always did; every other tool, and Alt held,
+// take the press first.
 void TForm1::Img_SpriteMouseDown(TMouseButton Button, int X, int Y) {
     if (Tool_MouseDown(Button, X, Y)) return;
     if (!Pointer_To_Cell(X, Y)) return;
     State.Mouse_State = Button;
-    Stroke_Cell_ = Stroke_Cell(X, Y);
-    Begin_Stroke();
-    Set_Sprite_Pixel();
-    Stroke_Painted_In_ = State.Actual_Sprite;
+    Tool_Object(TTool::Pencil).Press(Tool_Event(Button, X, Y, true));
 }
 
-// A stroke paints (or erases) every cell on the straight line from the cell it
-// reached last to the one under the pointer, so a fast drag leaves no gaps.
-// The line is cut at the grid's right and bottom edges: leaving the grid, the
-// stroke paints up to the edge; coming back, from the edge on. The line's
-// first cell is passed over when the last event already painted it there.
 void TForm1::Img_SpriteMouseMove(int X, int Y) {
     if (Tool_MouseMove(X, Y)) return;
     const bool Inside = Pointer_To_Cell(X, Y);
     if (!Stroke_Held()) return;
-    const TCell Under = {State.Case_X, State.Case_Y};
-    const TCell To = Stroke_Cell(X, Y);
-    if (Stroke_Cell_) {
-        for (const TCell Crossed :
-             Cells_On_Line(Stroke_Cell_->X, Stroke_Cell_->Y, To.X, To.Y, State.Sprite_Width, State.Sprite_Height)) {
-            if (Inside && Crossed == Under) continue;
-            if (Crossed == *Stroke_Cell_ && Stroke_Painted_In_ == State.Actual_Sprite) continue;
-            State.Case_X = Crossed.X;
-            State.Case_Y = Crossed.Y;
-            Set_Sprite_Pixel();
-        }
-        State.Case_X = Under.X;
-        State.Case_Y = Under.Y;
-    }
-    Stroke_Cell_ = To;
-    Stroke_Painted_In_.reset();
-    if (Inside) {
-        Set_Sprite_Pixel();
-        Stroke_Painted_In_ = State.Actual_Sprite;
-    }
+    Tool_Object(TTool::Pencil).Move(Tool_Event(static_cast<TMouseButton>(State.Mouse_State), X, Y, Inside));
 }
 
 void TForm1::Img_SpriteMouseUp(TMouseButton Button, int X, int Y) {
     Tool_MouseUp(Button, X, Y);
     State.Mouse_State = Mouse_Idle;
-    End_Stroke();
-    Stroke_Cell_.reset();
-    Stroke_Painted_In_.reset();
-}
-
-// Paints (Mouse_State 0) or erases (1) the cell (Case_X, Case_Y) of the actual
-// sprite in the store, then draws it on both views from there; 2 draws
-// nothing. Every call counts as an edit. A cell outside the store is neither
-// drawn nor written.
-void TForm1::Set_Sprite_Pixel() {
-    const bool In_Store = Is_Store_Sprite(State.Actual_Sprite) && State.Case_X >= 0 && State.Case_Y >= 0 &&
-                          State.Case_X < Sprite_Cells && State.Case_Y < Sprite_Cells;
-    if (In_Store && (State.Mouse_State == Mouse_Paint || State.Mouse_State == Mouse_Erase)) {
-        Note_Stroke_Sprite(State.Actual_Sprite);
-        if (State.Mouse_State == Mouse_Paint)
-            Paint_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
-        else
-            Erase_Cell(State, State.Actual_Sprite, State.Case_X, State.Case_Y);
-        Draw_Cell(State.Case_X, State.Case_Y);
-        Sheet_Cell_Painted(State.Actual_Sprite, State.Case_X, State.Case_Y);
-    }
-    Mark_Unsaved(State);
+    Tool_Object(TTool::Pencil).Release(Tool_Event(Button, X, Y, true));
 }
 
 void TForm1::Choose_Palette_Color(int Number) {

@@ -2,12 +2,25 @@
 // picks the actual sprite, and Clear All.
 
 #include <QScopedValueRollback>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
 
 #include "window/Main.h"
+
+namespace {
+
+// The range in force for a typed one. The store ends at sprite 255, so a
+// first sprite above it is taken as 255, as the last one is; the scroll bar
+// then always has a range.
+std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
+    const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
+    std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
+    if (Last < First) Last = Max_Sprite_Number;
+    return {First, Last};
+}
+
+}  // namespace
 
 void TForm1::Write_First_Field(std::int32_t First) {
     QScopedValueRollback Hold(Writing_Range_Fields_, true);
@@ -55,11 +68,7 @@ void TForm1::New_Settings() {
     const std::optional<std::int32_t> Typed_Last = TryStrToInt(Txt_Last_Sprite->Text().toStdString());
     if (!Typed_First || !Typed_Last) return;
 
-    // The store ends at sprite 255, so a first sprite above it is taken as
-    // 255, as the last one is; the scroll bar then always has a range.
-    const std::int32_t First = std::clamp(*Typed_First, 1, Max_Sprite_Number);
-    std::int32_t Last = std::min(*Typed_Last, Max_Sprite_Number);
-    if (Last < First) Last = Max_Sprite_Number;
+    const auto [First, Last] = Bounded_Range(*Typed_First, *Typed_Last);
     // A keystroke that leaves the range in force as it is (a number retyped)
     // runs nothing: no question, no redraw, no move.
     if (First == State.First_Sprite && Last == State.Last_Sprite && Scroll_Actual_Sprite->Min() == First &&
@@ -73,11 +82,13 @@ void TForm1::New_Settings() {
             return;
         State.Range_Question_Answered = true;
     }
+    Apply_Range(First, Last);
+}
 
-    State.First_Sprite = First;
+void TForm1::Apply_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
+    const auto [First, Last] = Bounded_Range(Typed_First, Typed_Last);
+    Document_->Set_Range(First, Last);
     if (!Has_Keyboard_Focus(Txt_First_Sprite)) Write_First_Field(State.First_Sprite);
-
-    State.Last_Sprite = Last;
     if (!Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Last_Field(State.Last_Sprite);
 
     State.Actual_Sprite = State.Last_Sprite;
@@ -117,15 +128,6 @@ void TForm1::Scroll_Actual_SpriteChange() {
     Redraw_Act_Sprite();
 }
 
-void TForm1::Show_Sprite(std::int32_t N) {
-    State.Actual_Sprite = N;
-    if (N >= State.First_Sprite && N <= State.Last_Sprite && Scroll_Actual_Sprite->Position() != N) {
-        Scroll_Actual_Sprite->Set_Position(N);  // its change handler shows the sprite and its number
-        return;
-    }
-    Redraw_Act_Sprite();
-}
-
 void TForm1::Btn_Clear_AllClick() {
     if (!State.Sprites_Saved &&
         MessageBox(this, tr("Are you sure you want to clear all the Sprites without save ?"), Warning_Caption) != IDYES)
@@ -133,9 +135,12 @@ void TForm1::Btn_Clear_AllClick() {
     // One undo step that starts a new, unnamed set: the next Save asks for a
     // name. The cleared set counts as saved, as after start-up; undo gives
     // back the former cells with the former file's name.
-    Record_State_Change(Btn_Clear_All->text(), [this] {
-        Initialize_All();
-        Current_File_.clear();
-    });
-    History().setClean();
+    Document_->Change_Set(
+        Btn_Clear_All->text(),
+        [this] {
+            Initialize_All();
+            Document_->Set_File(QString());
+        },
+        State.Actual_Sprite, [this] { return State.Actual_Sprite; });
+    Document_->Mark_Saved();
 }

@@ -17,6 +17,10 @@
 
 #include "model/Sprite_Shapes.h"
 #include "window/Main.h"
+#include "window/tools/Fill_Tool.h"
+#include "window/tools/Pencil_Tool.h"
+#include "window/tools/Picker_Tool.h"
+#include "window/tools/Shape_Tool.h"
 
 namespace {
 
@@ -30,9 +34,33 @@ int Cell_Of(int Position, int Case_Size) {
 
 bool Alt_Held() { return QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier); }
 
+static_assert(static_cast<int>(TTool_Button::Left) == mbLeft && static_cast<int>(TTool_Button::Right) == mbRight &&
+              static_cast<int>(TTool_Button::Middle) == mbMiddle);
+
 }  // namespace
 
 void TForm1::Create_Tools() {
+    Tool_Context_ = std::make_unique<TTool_Context>(
+        TTool_Context{*Document_, [this] { return State.Actual_Sprite; }, [this] { return State.Act_Color; },
+                      [this](TColor Value) {
+                          // The cell's value becomes the active colour, as a click on its
+                          // palette entry would make it.
+                          if (Value == clBackground) {
+                              Img_TransparentClick();
+                              return;
+                          }
+                          State.Act_Color = Value;
+                          Fill_Img_ActColor();
+                      },
+                      [this](const TCell_List& Cells, TColor Color) { Show_Overlay(Cells, Color); }});
+    const TTool_Context& Context = *Tool_Context_;
+    Tools_.push_back(std::make_unique<TPencil_Tool>(Context));
+    Tools_.push_back(std::make_unique<TLine_Tool>(Context));
+    Tools_.push_back(std::make_unique<TRectangle_Tool>(Context));
+    Tools_.push_back(std::make_unique<TFilled_Rectangle_Tool>(Context));
+    Tools_.push_back(std::make_unique<TFill_Tool>(Context));
+    Tools_.push_back(std::make_unique<TPicker_Tool>(Context));
+
     Tool_Bar = new QToolBar(tr("Tool Bar"), this);  // owned by the window
     Tool_Bar->setObjectName(QStringLiteral("Tool_Bar"));
     Tool_Bar->setMovable(false);
@@ -62,11 +90,11 @@ void TForm1::Create_Tools() {
     Act_Onion_Skin->setCheckable(true);
     QObject::connect(Act_Onion_Skin, &QAction::toggled, this,
                      [this](bool On) { Run_Handler([&] { Set_Onion_Skin(On); }); });
-    Act_Show_Sheet = Dock_Sheet->toggleViewAction();
-    Act_Show_Sheet->setText(tr("&Sprites Panel"));
+    Act_Show_Sprites_Panel = Dock_Sprites->toggleViewAction();
+    Act_Show_Sprites_Panel->setText(tr("&Sprites Panel"));
     Tool_Bar->toggleViewAction()->setText(tr("&Tool Bar"));
     Menu_View = new QMenu(tr("&View"), this);  // owned by the window
-    Menu_View->addAction(Act_Show_Sheet);
+    Menu_View->addAction(Act_Show_Sprites_Panel);
     Menu_View->addAction(Tool_Bar->toggleViewAction());
     Menu_View->addSeparator();
     Menu_View->addAction(Act_Onion_Skin);
@@ -92,84 +120,44 @@ bool TForm1::Tool_MouseDown(TMouseButton Button, int X, int Y) {
     const bool Alt = Alt_Held();
     if (Tool_ == TTool::Pencil && !Alt) return false;
     // A press during a shape's drag belongs to the shape: it is ignored.
-    if (Shape_Active_) return true;
+    if (Dragging_Tool_ != nullptr) return true;
     if (!Pointer_To_Cell(X, Y) || !In_Square(State, State.Case_X, State.Case_Y)) return true;
-    if (Alt || Tool_ == TTool::Picker) {
-        if (Button == mbLeft || Alt) Pick_Color();
+    const TTool_Event Event = Tool_Event(Button, X, Y, true);
+    if (Alt) {
+        static_cast<TPicker_Tool&>(Tool_Object(TTool::Picker)).Pick(Event.Under);
         return true;
     }
-    if (Button == mbMiddle) return true;
-    const TColor Color = Button == mbLeft ? State.Act_Color : clBackground;
-    if (Tool_ == TTool::Fill) {
-        Apply_Cells(State.Actual_Sprite, Fill_Cells(State, State.Actual_Sprite, State.Case_X, State.Case_Y), Color,
-                    tr("Fill"));
-        return true;
-    }
-    Shape_Active_ = true;
-    Shape_Tool_ = Tool_;
-    Shape_Button_ = Button;
-    Shape_Sprite_ = State.Actual_Sprite;
-    Shape_Start_ = {State.Case_X, State.Case_Y};
-    Show_Shape(Shape_Cells(X, Y));
+    TDrawing_Tool& Tool = Tool_Object(Tool_);
+    Tool.Press(Event);
+    if (Tool.Dragging()) Dragging_Tool_ = &Tool;
     return true;
 }
 
 bool TForm1::Tool_MouseMove(int X, int Y) {
-    if (!Shape_Active_) return false;
-    Pointer_To_Cell(X, Y);
-    Show_Shape(Shape_Cells(X, Y));
+    if (Dragging_Tool_ == nullptr) return false;
+    const bool Inside = Pointer_To_Cell(X, Y);
+    Dragging_Tool_->Move(Tool_Event(mbLeft, X, Y, Inside));
     return true;
 }
 
 void TForm1::Tool_MouseUp(TMouseButton Button, int X, int Y) {
-    if (!Shape_Active_ || Button != Shape_Button_) return;
-    const TCell_List Cells = Shape_Cells(X, Y);
-    Show_Shape({});
-    Shape_Active_ = false;
-    const QString Text = Shape_Tool_ == TTool::Line        ? tr("Line")
-                         : Shape_Tool_ == TTool::Rectangle ? tr("Rectangle")
-                                                           : tr("Filled Rectangle");
-    Apply_Cells(Shape_Sprite_, Cells, Shape_Button_ == mbLeft ? State.Act_Color : clBackground, Text);
+    if (Dragging_Tool_ == nullptr) return;
+    Dragging_Tool_->Release(Tool_Event(Button, X, Y, true));
+    // A release of another button than the shape's leaves the drag going on.
+    if (!Dragging_Tool_->Dragging()) Dragging_Tool_ = nullptr;
 }
 
-TCell_List TForm1::Shape_Cells(int X, int Y) const {
-    const int End_X = Cell_Of(X, State.Case_Size);
-    const int End_Y = Cell_Of(Y, State.Case_Size);
-    if (Shape_Tool_ == TTool::Line) return Line_Cells(State, Shape_Start_.X, Shape_Start_.Y, End_X, End_Y);
-    return Rectangle_Cells(State, Shape_Start_.X, Shape_Start_.Y, End_X, End_Y, Shape_Tool_ == TTool::Filled_Rectangle);
+TTool_Event TForm1::Tool_Event(TMouseButton Button, int X, int Y, bool Inside) const {
+    return {{State.Case_X, State.Case_Y},
+            {Cell_Of(X, State.Case_Size), Cell_Of(Y, State.Case_Size)},
+            Inside,
+            static_cast<TTool_Button>(Button)};
 }
 
-// The shape is drawn on the grid only; the cells of the last shape shown get
-// back the picture of the sprite as the store holds it.
-void TForm1::Show_Shape(const TCell_List& Cells) {
+void TForm1::Show_Overlay(const TCell_List& Cells, TColor Color) {
     if (!Is_Store_Sprite(State.Actual_Sprite)) return;
     const TSprite* const Onion = Onion_Sprite();
-    for (const TCell& C : Shape_Shown_) Draw_Cell(C.X, C.Y, Onion);
-    const TColor Color = Shape_Button_ == mbLeft ? State.Act_Color : clBackground;
+    for (const TCell& C : Overlay_Shown_) Draw_Cell(C.X, C.Y, Onion);
     for (const TCell& C : Cells) Draw_Grid_Cell(C.X, C.Y, Color, nullptr);
-    Shape_Shown_ = Cells;
-}
-
-void TForm1::Apply_Cells(std::int32_t N, const TCell_List& Cells, TColor Color, const QString& Text) {
-    if (!Is_Store_Sprite(N)) return;
-    TSprite After = State.Sprites[static_cast<std::size_t>(N)];
-    // A shape or fill that changes no cell is no edit and no step.
-    if (!Paint_Cells(State, After, Cells, Color)) return;
-    Apply_Sprite_Cells(N, After, Text);
-    // The animation may have moved on from the sprite the shape was started on.
-    if (N != State.Actual_Sprite) Redraw_Sheet_Sprite(N);
-}
-
-// The cell's value becomes the active colour, as a click on its palette entry
-// would make it.
-void TForm1::Pick_Color() {
-    if (!Is_Store_Sprite(State.Actual_Sprite)) return;
-    const TColor Value = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)]
-                                      [static_cast<std::size_t>(State.Case_X)][static_cast<std::size_t>(State.Case_Y)];
-    if (Value == clBackground) {
-        Img_TransparentClick();
-        return;
-    }
-    State.Act_Color = Value;
-    Fill_Img_ActColor();
+    Overlay_Shown_ = Cells;
 }

@@ -47,7 +47,7 @@ TEST_F(Clipboard_Test, Copy_Puts_The_Sprite_As_Image_And_As_Row_Lines) {
     for (int Y = 1; Y < 15; ++Y) Rows += QStringLiteral("                \r\n");
     Rows += QStringLiteral("               4\r\n");
     EXPECT_EQ(Data->text(), Rows);
-    EXPECT_EQ(Form->History().count(), 0);  // a copy changes nothing
+    EXPECT_EQ(Form->Document().History().count(), 0);  // a copy changes nothing
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
@@ -78,11 +78,11 @@ TEST_F(Clipboard_Test, Round_Trips_Through_Image_And_Text) {
         }
         Form->Scroll_Actual_Sprite->Set_Position(2);
         Set_Cell(2, 9, 9, clYellow);  // replaced by the paste
-        const int Steps = Form->History().index();
+        const int Steps = Form->Document().History().index();
         Form->Act_Paste_Sprite->trigger();
         EXPECT_TRUE(State->Sprites[2] == Source);
-        EXPECT_EQ(Form->History().index(), Steps + 1);
-        EXPECT_EQ(Form->History().undoText(), "Paste Sprite");
+        EXPECT_EQ(Form->Document().History().index(), Steps + 1);
+        EXPECT_EQ(Form->Document().History().undoText(), "Paste Sprite");
         EXPECT_FALSE(State->Sprites_Saved);
         EXPECT_TRUE(Informations.empty());
         Undo();
@@ -153,7 +153,7 @@ TEST_F(Clipboard_Test, Row_Text_Replaces_The_Square_As_The_Reader_Reads_Rows) {
             ASSERT_EQ(Cell(1, X, Y), Want) << "cell (" << X << ", " << Y << ")";
         }
     EXPECT_TRUE(Informations.empty());
-    EXPECT_EQ(Form->History().count(), 1);
+    EXPECT_EQ(Form->Document().History().count(), 1);
 }
 
 // Characters that are no colour paste as a loaded file reads them: those
@@ -170,7 +170,7 @@ TEST_F(Clipboard_Test, Row_Text_With_Characters_That_Are_No_Colour_Pastes_Them_T
         Take_Informations(),
         std::vector<std::string>{"5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
                                  "first is \"A\" on line 1); they were pasted as transparent."});
-    EXPECT_EQ(Form->History().count(), 1);
+    EXPECT_EQ(Form->Document().History().count(), 1);
 }
 
 TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
@@ -187,7 +187,7 @@ TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
         EXPECT_EQ(Take_Informations(), std::vector<std::string>{"The clipboard holds no image and no sprite rows "
                                                                 "to paste; nothing was changed."});
         EXPECT_TRUE(State->Sprites == Before.Sprites);
-        EXPECT_EQ(Form->History().count(), 0);
+        EXPECT_EQ(Form->Document().History().count(), 0);
         EXPECT_TRUE(State->Sprites_Saved);
     }
 }
@@ -218,6 +218,6 @@ TEST_F(Clipboard_Test, A_Damaged_Png_Shows_Why_And_Changes_Nothing) {
         Form->Act_Paste_Sprite->trigger();
         EXPECT_EQ(Take_Informations(), std::vector<std::string>{Case.Message});
         EXPECT_TRUE(State->Sprites == Before.Sprites);
-        EXPECT_EQ(Form->History().count(), 0);
+        EXPECT_EQ(Form->Document().History().count(), 0);
     }
 }

@@ -46,11 +46,11 @@ protected:
         std::vector<TRecord> Before, After;
         for (const TStep& Step : Steps) {
             Step.Prepare();
-            const int Index = Form->History().index();
+            const int Index = Form->Document().History().index();
             Before.push_back(Record());
             Step.Run();
             After.push_back(Record());
-            ASSERT_EQ(Form->History().index(), Index + 1) << Step.Name << " is not one step";
+            ASSERT_EQ(Form->Document().History().index(), Index + 1) << Step.Name << " is not one step";
             EXPECT_EQ(After.back().Saved, Step.Saves) << "right after " << Step.Name;
         }
         if (!Steps.empty()) {
@@ -72,7 +72,7 @@ protected:
         for (std::size_t I = Steps.size(); I-- > 0;) {
             SCOPED_TRACE(std::string("undo of ") + Steps[I].Name);
             ASSERT_TRUE(Form->Act_Undo->isEnabled());
-            EXPECT_EQ(Form->Act_Undo->text(), QStringLiteral("&Undo %1").arg(Form->History().undoText()));
+            EXPECT_EQ(Form->Act_Undo->text(), QStringLiteral("&Undo %1").arg(Form->Document().History().undoText()));
             Undo();
             EXPECT_RECORD(Record(), Before[I]);
         }
@@ -135,7 +135,7 @@ TEST_F(History_Test, Every_Command_Button_Is_One_Step) {
         Steps.push_back({Button->text().toStdString(), [this, Button] { Click(Button); }});
     Check_Sequence(
         "commands", [] {}, TStart::Edited, Steps);
-    EXPECT_EQ(Form->History().undoText(), "Clear this Sprite");
+    EXPECT_EQ(Form->Document().History().undoText(), "Clear this Sprite");
 }
 
 TEST_F(History_Test, Copies_Give_Back_The_Target_And_The_Move_To_It) {
@@ -270,7 +270,7 @@ TEST_F(History_Test, Undo_During_A_Stroke_Ends_It) {
     Move(50, 10);  // the stroke has ended: nothing more is painted
     Release(Qt::LeftButton, 50, 10);
     EXPECT_EQ(Cell(1, 2, 0), clBackground);
-    EXPECT_EQ(Form->History().index(), 0);
+    EXPECT_EQ(Form->Document().History().index(), 0);
     Redo();
     EXPECT_EQ(Cell(1, 0, 0), clRed);
     EXPECT_EQ(Cell(1, 1, 0), clRed);
@@ -282,14 +282,14 @@ TEST_F(History_Test, Selection_Range_And_Animation_Are_No_Steps) {
     Click(Form->Butt_Play);
     Click(Form->Butt_Stop);
     Click(Form->Pan_col3);
-    EXPECT_EQ(Form->History().count(), 0);
+    EXPECT_EQ(Form->Document().History().count(), 0);
     EXPECT_FALSE(Form->Act_Undo->isEnabled());
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
 TEST_F(History_Test, Saved_State_And_Close_Question_Follow_The_Stack) {
     const QString File = Path("saved.spr");
-    EXPECT_TRUE(Form->History().isClean());
+    EXPECT_TRUE(Form->Document().History().isClean());
     Paint(4, {{0, 0}});
     EXPECT_FALSE(State->Sprites_Saved);
     Save_As(File);
@@ -341,11 +341,11 @@ TEST_F(History_Test, Undo_Of_A_Load_After_Another_Load_Counts_As_Unsaved) {
     Load(First);
     EXPECT_TRUE(State->Sprites_Saved);
     Load(Second);
-    EXPECT_EQ(Form->Current_File(), Second);
+    EXPECT_EQ(Form->Document().File(), Second);
     Undo();
     // The cells, the range and the current file are those of the first file;
     // the stack has one clean point, now at the second load.
-    EXPECT_EQ(Form->Current_File(), First);
+    EXPECT_EQ(Form->Document().File(), First);
     EXPECT_EQ(State->Last_Sprite, 20);
     EXPECT_EQ(Cell(3, 3, 0), clRed);
     EXPECT_FALSE(State->Sprites_Saved);
@@ -357,22 +357,22 @@ TEST_F(History_Test, Undo_Of_A_Load_After_Another_Load_Counts_As_Unsaved) {
 
 TEST_F(History_Test, A_Failed_Load_Is_No_Step) {
     Paint(4, {{0, 0}});
-    const int Steps = Form->History().count();
+    const int Steps = Form->Document().History().count();
     Load(Path("missing.spr"));
     EXPECT_EQ(Take_Errors().size(), 1u);
-    EXPECT_EQ(Form->History().count(), Steps);
+    EXPECT_EQ(Form->Document().History().count(), Steps);
     EXPECT_FALSE(State->Sprites_Saved);
-    EXPECT_EQ(Form->History().undoText(), "Paint");
+    EXPECT_EQ(Form->Document().History().undoText(), "Paint");
 }
 
 TEST_F(History_Test, Steps_Keep_Only_The_Sprites_They_Changed_Up_To_The_Limit) {
-    EXPECT_EQ(Form->History().undoLimit(), TForm1::Undo_Limit);
-    for (int I = 0; I < TForm1::Undo_Limit + 20; ++I) Click(Form->Butt_MoveLeft);
-    EXPECT_EQ(Form->History().count(), TForm1::Undo_Limit);
+    EXPECT_EQ(Form->Document().History().undoLimit(), TSprite_Document::Undo_Limit);
+    for (int I = 0; I < TSprite_Document::Undo_Limit + 20; ++I) Click(Form->Butt_MoveLeft);
+    EXPECT_EQ(Form->Document().History().count(), TSprite_Document::Undo_Limit);
     // Undoing every step that is kept leaves the stack at its start, which no
     // longer is the clean point once steps were dropped.
-    while (Form->History().canUndo()) Undo();
-    EXPECT_EQ(Form->History().index(), 0);
+    while (Form->Document().History().canUndo()) Undo();
+    EXPECT_EQ(Form->Document().History().index(), 0);
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
@@ -430,9 +430,9 @@ TEST_F(History_Test, A_Long_Mixed_Sequence_Undoes_And_Redoes_Exactly) {
 TEST_F(History_Test, A_File_From_The_Desktop_Loads_As_One_Step_And_Becomes_The_Current_File) {
     const QString File = Write_Sprite_File("desk.spr", 9);
     Form->Open_Path(File);
-    EXPECT_EQ(Form->History().count(), 1);
-    EXPECT_EQ(Form->History().undoText(), "Load Sprites");
-    EXPECT_EQ(Form->Current_File(), File);
+    EXPECT_EQ(Form->Document().History().count(), 1);
+    EXPECT_EQ(Form->Document().History().undoText(), "Load Sprites");
+    EXPECT_EQ(Form->Document().File(), File);
     EXPECT_EQ(Form->Recent_Files().front(), File);
     EXPECT_TRUE(State->Sprites_Saved);
     Paint(4, {{0, 0}});
@@ -440,6 +440,6 @@ TEST_F(History_Test, A_File_From_The_Desktop_Loads_As_One_Step_And_Becomes_The_C
     EXPECT_TRUE(Bytes(File).contains("\r\n44              \r\n"));
     Undo();
     Undo();
-    EXPECT_EQ(Form->Current_File(), QString());
+    EXPECT_EQ(Form->Document().File(), QString());
     EXPECT_EQ(State->Last_Sprite, 30);
 }

@@ -88,7 +88,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
                             Operation(Expected, 1);
                             EXPECT_TRUE(State->Sprites == Expected.Sprites);
                             EXPECT_FALSE(State->Sprites_Saved);
-                            EXPECT_EQ(Form->History().undoText(), Text);
+                            EXPECT_EQ(Form->Document().History().undoText(), Text);
                         }};
     };
     const std::vector<TCommand> Commands = {
@@ -99,7 +99,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] {
              EXPECT_EQ(Dialog_Titles, std::vector<QString>{"Load a Sprite file"});
              EXPECT_EQ(State->Last_Sprite, 40);
-             EXPECT_EQ(Form->Current_File(), Path("forty.spr"));
+             EXPECT_EQ(Form->Document().File(), Path("forty.spr"));
          }},
         {"File",
          "Save",
@@ -120,7 +120,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] {
              EXPECT_EQ(Dialog_Titles, std::vector<QString>{"Save a Sprite File"});
              EXPECT_TRUE(QFileInfo::exists(Path("as.spr")));
-             EXPECT_EQ(Form->Current_File(), Path("as.spr"));
+             EXPECT_EQ(Form->Document().File(), Path("as.spr"));
          }},
         {"File",
          "Quit",
@@ -165,7 +165,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] {
              EXPECT_EQ(Cell(1, 2, 0), clRed);
              EXPECT_EQ(Cell(1, 1, 1), clRed);
-             EXPECT_EQ(Form->History().undoText(), "Paste Sprite");
+             EXPECT_EQ(Form->Document().History().undoText(), "Paste Sprite");
          }},
         {"Edit",
          "Clear this Sprite",
@@ -173,7 +173,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] { Paint_Red(); },
          [&] {
              EXPECT_EQ(Cell(1, 0, 0), clBackground);
-             EXPECT_EQ(Form->History().undoText(), "Clear this Sprite");
+             EXPECT_EQ(Form->Document().History().undoText(), "Clear this Sprite");
          }},
         {"Edit",
          "Clear All",
@@ -181,7 +181,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] { Paste(Form->Txt_Last_Sprite, "50"); },
          [&] {
              EXPECT_EQ(State->Last_Sprite, 30);
-             EXPECT_EQ(Form->History().undoText(), "Clear All");
+             EXPECT_EQ(Form->Document().History().undoText(), "Clear All");
          }},
         Transformation("Move Up", Move_Up),
         Transformation("Move Left", Move_Left),
@@ -205,7 +205,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] {
              EXPECT_EQ(Cell(2, 4, 4), clRed);
              EXPECT_EQ(State->Actual_Sprite, 2);
-             EXPECT_EQ(Form->History().undoText(), "Copy to Prev");
+             EXPECT_EQ(Form->Document().History().undoText(), "Copy to Prev");
          }},
         {"Sprite",
          "Copy to Next",
@@ -214,7 +214,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] {
              EXPECT_EQ(Cell(2, 4, 4), clRed);
              EXPECT_EQ(State->Actual_Sprite, 2);
-             EXPECT_EQ(Form->History().undoText(), "Copy to Next");
+             EXPECT_EQ(Form->Document().History().undoText(), "Copy to Next");
          }},
         {"Sprite",
          "Previous Sprite",
@@ -223,7 +223,7 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          [&] {
              EXPECT_EQ(State->Actual_Sprite, 4);
              EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "4");
-             EXPECT_EQ(Form->History().count(), 0);
+             EXPECT_EQ(Form->Document().History().count(), 0);
          }},
         {"Sprite",
          "Next Sprite",
@@ -326,7 +326,7 @@ TEST_F(Menus_Test, Shortcuts_Work_Wherever_The_Focus_Is_But_Keys_Typed_Into_A_Fi
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "7");
     EXPECT_EQ(Cell(1, 0, 0), clRed);
-    EXPECT_EQ(Form->History().count(), 1);
+    EXPECT_EQ(Form->Document().History().count(), 1);
     // A key no field uses still reaches the window.
     Key(Qt::Key_F5);
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
@@ -438,7 +438,7 @@ TEST_F(Menus_Test, Clear_All_Starts_An_Unnamed_Set_That_Save_Asks_A_Name_For) {
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("walker.spr[*] \u2014 Cellwright for Colour Maximite"));
     EXPECT_EQ(State->Last_Sprite, 5);
     EXPECT_EQ(Cell(3, 3, 0), clRed);
-    EXPECT_EQ(Form->Current_File(), Walker);
+    EXPECT_EQ(Form->Document().File(), Walker);
 }
 
 // Save As proposes the file the title shows, also after undoing a load.

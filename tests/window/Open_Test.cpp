@@ -136,7 +136,7 @@ TEST_F(Open_Test, New_File_Named_At_Start_Names_A_New_Set) {
     EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("new.spr[*] \u2014 Cellwright for Colour Maximite"));
     EXPECT_FALSE(Form->isWindowModified());
-    EXPECT_EQ(Form->Current_File(), New_File);
+    EXPECT_EQ(Form->Document().File(), New_File);
     Paint_Red(1, 0);
     EXPECT_TRUE(Form->isWindowModified());
     QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -151,7 +151,7 @@ TEST_F(Open_Test, New_File_Named_At_Start_Names_A_New_Set) {
         const std::vector<std::string> Shown = Take_Errors();
         ASSERT_EQ(Shown.size(), 1u) << Bad.toStdString();
         EXPECT_NE(Shown[0].find(Bad.toStdString()), std::string::npos) << Shown[0];
-        EXPECT_EQ(Form->Current_File(), New_File);
+        EXPECT_EQ(Form->Document().File(), New_File);
     }
 }
 

@@ -238,7 +238,7 @@ protected:
         Set_Cell(1, 2, 2, clRed);
         Set_Cell(1, 3, 3, clWhite);
         Set_Cell(2, 3, 3, clBlue);
-        Form->Sheet_SlotClick(1);
+        Form->Panel_SlotClick(1);
         ASSERT_EQ(State->Actual_Sprite, 2);
     }
     testing::AssertionResult Grid_With_Onion() const {
@@ -295,7 +295,7 @@ TEST_F(Onion_Test, First_Sprite_Uses_Sprite_Zero_Of_The_Store) {
     Set_Cell(1, 2, 2, clBackground);
     Set_Cell(2, 3, 3, clBackground);
     Form->Set_Onion_Skin(true);
-    Form->Sheet_SlotClick(0);
+    Form->Panel_SlotClick(0);
     ASSERT_EQ(State->Actual_Sprite, 1);
     EXPECT_TRUE(Grid_With_Onion());
 }
@@ -310,8 +310,8 @@ TEST_F(Tools_Test, Each_Shape_And_Fill_Is_One_Undo_Step) {
     Click(Form->Pan_col1);
     Press(Qt::LeftButton, 205, 205);
     Release(Qt::LeftButton, 205, 205);
-    EXPECT_EQ(Form->History().count(), 3);
-    EXPECT_EQ(Form->History().undoText(), "Fill");
+    EXPECT_EQ(Form->Document().History().count(), 3);
+    EXPECT_EQ(Form->Document().History().undoText(), "Fill");
     const TCell_Set Line = Box(0, 0, 15, 0, true), Square = Box(2, 2, 4, 4, true);
     TCell_Set Shapes = Line;
     Shapes.insert(Square.begin(), Square.end());
@@ -320,7 +320,7 @@ TEST_F(Tools_Test, Each_Shape_And_Fill_Is_One_Undo_Step) {
     Form->Act_Undo->trigger();
     EXPECT_EQ(Cells_Holding(1, clRed), Shapes);
     EXPECT_EQ(Cells_Holding(1, clBackground).size(), 256 - Shapes.size());
-    EXPECT_EQ(Form->History().undoText(), "Filled Rectangle");
+    EXPECT_EQ(Form->Document().History().undoText(), "Filled Rectangle");
     Form->Act_Undo->trigger();
     EXPECT_EQ(Cells_Holding(1, clRed), Line);
     EXPECT_TRUE(Views_Show(Shown(Line, Red)));
@@ -334,7 +334,7 @@ TEST_F(Tools_Test, Each_Shape_And_Fill_Is_One_Undo_Step) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 5, 5);
     Release(Qt::LeftButton, 5, 5);
-    EXPECT_EQ(Form->History().index(), 1);
+    EXPECT_EQ(Form->Document().History().index(), 1);
 }
 
 TEST_F(Tools_Test, A_Tool_Chosen_During_A_Drag_Takes_The_Next_Shape) {
@@ -346,6 +346,6 @@ TEST_F(Tools_Test, A_Tool_Chosen_During_A_Drag_Takes_The_Next_Shape) {
     Move(85, 65);
     Release(Qt::LeftButton, 85, 65);
     EXPECT_EQ(Cells_Holding(1, clRed), TCell_Set({{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}}));
-    EXPECT_EQ(Form->History().undoText(), "Line");
+    EXPECT_EQ(Form->Document().History().undoText(), "Line");
     EXPECT_EQ(Form->Tool(), TForm1::TTool::Filled_Rectangle);
 }

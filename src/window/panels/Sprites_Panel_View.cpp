@@ -1,4 +1,4 @@
-#include "platform/Sheet_View.h"
+#include "window/panels/Sprites_Panel_View.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -35,19 +35,19 @@ QRgb Cell_Rgb(TColor Color, QRgb Transparent) {
 
 }  // namespace
 
-TSheet_View::TSheet_View(QWidget* Parent) : QWidget(Parent), Bitmap_(0, 0, QImage::Format_RGB32) {
+TSprites_Panel_View::TSprites_Panel_View(QWidget* Parent) : QWidget(Parent), Bitmap_(0, 0, QImage::Format_RGB32) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Window_Font());
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TSheet_View::Set_Slots(int Count, int First_Number) {
+void TSprites_Panel_View::Set_Slots(int Count, int First_Number) {
     Count_ = std::max(Count, 0);
     First_Number_ = First_Number;
-    const int Rows = (Count_ + Sheet_Columns - 1) / Sheet_Columns;
-    const QSize Size(Sheet_Columns * Sheet_Slot_Width, Rows * Sheet_Slot_Height);
+    const int Rows = (Count_ + Panel_Columns - 1) / Panel_Columns;
+    const QSize Size(Panel_Columns * Panel_Slot_Width, Rows * Panel_Slot_Height);
     if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
-    Bitmap_.fill(Sheet_Background);
+    Bitmap_.fill(Panel_Background);
     Draw_Numbers();
     Pressed_Slot_ = -1;
     Dragging_ = false;
@@ -55,24 +55,24 @@ void TSheet_View::Set_Slots(int Count, int First_Number) {
     Changed(Bitmap_.rect());
 }
 
-void TSheet_View::Changed(const QRect& Area) {
+void TSprites_Panel_View::Changed(const QRect& Area) {
     if (Pending_.contains(Area)) return;
     Pending_ |= Area;
     update(Pending_);
 }
 
-QRect TSheet_View::Slot_Rect(int Slot) const {
-    return {(Slot % Sheet_Columns) * Sheet_Slot_Width, (Slot / Sheet_Columns) * Sheet_Slot_Height, Sheet_Slot_Width,
-            Sheet_Slot_Height};
+QRect TSprites_Panel_View::Slot_Rect(int Slot) const {
+    return {(Slot % Panel_Columns) * Panel_Slot_Width, (Slot / Panel_Columns) * Panel_Slot_Height, Panel_Slot_Width,
+            Panel_Slot_Height};
 }
 
-int TSheet_View::Slot_At(QPoint Pos) const {
-    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= Sheet_Columns * Sheet_Slot_Width) return -1;
-    const int Slot = (Pos.y() / Sheet_Slot_Height) * Sheet_Columns + Pos.x() / Sheet_Slot_Width;
+int TSprites_Panel_View::Slot_At(QPoint Pos) const {
+    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= Panel_Columns * Panel_Slot_Width) return -1;
+    const int Slot = (Pos.y() / Panel_Slot_Height) * Panel_Columns + Pos.x() / Panel_Slot_Width;
     return Is_Slot(Slot) ? Slot : -1;
 }
 
-void TSheet_View::Fill(const QRect& Area, QRgb Value) {
+void TSprites_Panel_View::Fill(const QRect& Area, QRgb Value) {
     const QRect On_Image = Area & Bitmap_.rect();
     if (On_Image.isEmpty()) return;
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
@@ -82,7 +82,7 @@ void TSheet_View::Fill(const QRect& Area, QRgb Value) {
     Changed(On_Image);
 }
 
-void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width, int Height, bool Dimmed) {
+void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TSprite& Cells, int Width, int Height, bool Dimmed) {
     if (!Is_Slot(Slot)) return;
     Width = std::clamp(Width, 0, 16);
     Height = std::clamp(Height, 0, 16);
@@ -96,7 +96,7 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
     for (int X = 0; X < 16; ++X) {
         const auto& Column = Cells[static_cast<std::size_t>(X)];
         for (int Y = 0; Y < 16; ++Y) {
-            QRgb Value = Sheet_Background;
+            QRgb Value = Panel_Background;
             if (X < Width && Y < Height) {
                 Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
                 if (Dimmed) Value = Halved(Value);
@@ -108,14 +108,14 @@ void TSheet_View::Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width,
     Changed(QRect(Origin, QSize(Thumb_Size, Thumb_Size)));
 }
 
-void TSheet_View::Draw_Cell(int Slot, int X, int Y, TColor Color) {
+void TSprites_Panel_View::Draw_Cell(int Slot, int X, int Y, TColor Color) {
     if (!Is_Slot(Slot) || X < 0 || Y < 0 || X >= 16 || Y >= 16) return;
     const QPoint Origin = Slot_Rect(Slot).topLeft() +
                           QPoint(Thumb_Left + X * Thumb_Cell_Size, Thumb_Top + Y * Thumb_Cell_Size);
     Fill(QRect(Origin, QSize(Thumb_Cell_Size, Thumb_Cell_Size)), To_Rgb(Color));
 }
 
-void TSheet_View::Ring(int Slot, QRgb Value) {
+void TSprites_Panel_View::Ring(int Slot, QRgb Value) {
     const QPoint O = Slot_Rect(Slot).topLeft();
     Fill(QRect(O + QPoint(2, 2), QSize(36, 2)), Value);
     Fill(QRect(O + QPoint(2, 36), QSize(36, 2)), Value);
@@ -123,24 +123,24 @@ void TSheet_View::Ring(int Slot, QRgb Value) {
     Fill(QRect(O + QPoint(36, 4), QSize(2, 32)), Value);
 }
 
-void TSheet_View::Set_Frame(int Slot, bool On) {
-    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Sheet_Background);
+void TSprites_Panel_View::Set_Frame(int Slot, bool On) {
+    if (Is_Slot(Slot)) Ring(Slot, On ? Frame_White : Panel_Background);
 }
 
-void TSheet_View::Set_Mark(int Slot, bool On) {
+void TSprites_Panel_View::Set_Mark(int Slot, bool On) {
     if (!Is_Slot(Slot)) return;
-    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Sheet_Background);
+    Fill(QRect(Slot_Rect(Slot).topLeft() + QPoint(4, 39), QSize(32, 3)), On ? Mark_Yellow : Panel_Background);
 }
 
 // The numbers are part of the picture, each in the row below its own
 // thumbnail, so that every repaint, scrolled or not, shows them where they
 // belong. Each number's row is drawn as text once and then copied, so that a
 // full redraw costs no text layout.
-const QImage& TSheet_View::Number_Image(int Number) {
+const QImage& TSprites_Panel_View::Number_Image(int Number) {
     QImage& Image = Number_Images_[Number];
     if (Image.isNull()) {
-        Image = QImage(Sheet_Slot_Width, Sheet_Slot_Height - Number_Top, QImage::Format_RGB32);
-        Image.fill(Sheet_Background);
+        Image = QImage(Panel_Slot_Width, Panel_Slot_Height - Number_Top, QImage::Format_RGB32);
+        Image.fill(Panel_Background);
         QPainter Painter(&Image);
         Painter.setFont(font());
         Painter.setPen(QColor(Number_Ink));
@@ -149,7 +149,7 @@ const QImage& TSheet_View::Number_Image(int Number) {
     return Image;
 }
 
-void TSheet_View::Draw_Numbers() {
+void TSprites_Panel_View::Draw_Numbers() {
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     for (int Slot = 0; Slot < Count_; ++Slot) {
@@ -162,14 +162,14 @@ void TSheet_View::Draw_Numbers() {
     }
 }
 
-void TSheet_View::paintEvent(QPaintEvent* Event) {
+void TSprites_Panel_View::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     const QRect Area = Event->rect();
     Painter.drawImage(Area, Bitmap_, Area);
     Pending_ = QRect();
 }
 
-void TSheet_View::mousePressEvent(QMouseEvent* Event) {
+void TSprites_Panel_View::mousePressEvent(QMouseEvent* Event) {
     Event->accept();
     if (Event->button() != Qt::LeftButton) return;
     Press_Pos_ = Pixel_Position(Event);
@@ -177,7 +177,7 @@ void TSheet_View::mousePressEvent(QMouseEvent* Event) {
     Dragging_ = false;
 }
 
-void TSheet_View::mouseMoveEvent(QMouseEvent* Event) {
+void TSprites_Panel_View::mouseMoveEvent(QMouseEvent* Event) {
     Event->accept();
     if (Pressed_Slot_ < 0 || Dragging_ || !(Event->buttons() & Qt::LeftButton)) return;
     if ((Pixel_Position(Event) - Press_Pos_).manhattanLength() >= QApplication::startDragDistance()) {
@@ -186,7 +186,7 @@ void TSheet_View::mouseMoveEvent(QMouseEvent* Event) {
     }
 }
 
-void TSheet_View::mouseReleaseEvent(QMouseEvent* Event) {
+void TSprites_Panel_View::mouseReleaseEvent(QMouseEvent* Event) {
     Event->accept();
     if (Event->button() != Qt::LeftButton || Pressed_Slot_ < 0) return;
     const int From = Pressed_Slot_;
@@ -202,7 +202,7 @@ void TSheet_View::mouseReleaseEvent(QMouseEvent* Event) {
     }
 }
 
-void TSheet_View::contextMenuEvent(QContextMenuEvent* Event) {
+void TSprites_Panel_View::contextMenuEvent(QContextMenuEvent* Event) {
     Event->accept();
     const int Slot = Slot_At(Event->pos());
     if (Slot >= 0 && OnSlotMenu) Run_Handler([&] { OnSlotMenu(Slot, Event->globalPos()); });

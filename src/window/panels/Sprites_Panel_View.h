@@ -1,13 +1,13 @@
 #pragma once
-// A sheet of numbered thumbnails: one slot per sprite, in rows of
-// Sheet_Columns, each slot holding a Thumb_Size x Thumb_Size picture drawn by
+// The Sprites panel's view: numbered thumbnails, one slot per sprite, in rows of
+// Panel_Columns, each slot holding a Thumb_Size x Thumb_Size picture drawn by
 // the program, a frame around it, a mark below it and its number. The
 // pictures keep what is drawn on them, like a drawing surface; a change
 // repaints only its own pixels.
 //
 // Slot geometry, in pixels from the slot's top-left corner (slot s stands at
-// column s % Sheet_Columns, row s / Sheet_Columns, Sheet_Slot_Width x
-// Sheet_Slot_Height each):
+// column s % Panel_Columns, row s / Panel_Columns, Panel_Slot_Width x
+// Panel_Slot_Height each):
 //   thumbnail  (4, 4) to (35, 35)
 //   frame      the 2-pixel ring from (2, 2) to (37, 37) around the thumbnail
 //   mark       the bar (4, 39) to (35, 41) below it
@@ -26,14 +26,14 @@
 #include <QRect>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
+#include "model/Variables.h"
 #include "sysutils/Colors.h"
 
-constexpr int Sheet_Columns = 4;
-constexpr int Sheet_Slot_Width = 40;
-constexpr int Sheet_Slot_Height = 54;
+constexpr int Panel_Columns = 4;
+constexpr int Panel_Slot_Width = 40;
+constexpr int Panel_Slot_Height = 54;
 constexpr int Thumb_Left = 4;
 constexpr int Thumb_Top = 4;
 constexpr int Thumb_Size = 32;
@@ -41,14 +41,11 @@ constexpr int Thumb_Cell_Size = 2;
 constexpr int Number_Top = 42;
 // A neutral grey that no cell shows, so that black cells stand out from the
 // space between the pictures.
-constexpr QRgb Sheet_Background = qRgb(64, 64, 64);
+constexpr QRgb Panel_Background = qRgb(64, 64, 64);
 
-// A thumbnail's cells, [column][row], as a sprite holds them.
-using TThumb_Cells = std::array<std::array<TColor, 16>, 16>;
-
-class TSheet_View : public QWidget {
+class TSprites_Panel_View : public QWidget {
 public:
-    explicit TSheet_View(QWidget* Parent);
+    explicit TSprites_Panel_View(QWidget* Parent);
 
     // Count slots numbered First_Number, First_Number + 1, ...; every picture
     // grey, no frame, no mark.
@@ -57,7 +54,7 @@ public:
 
     // The thumbnail of Slot: the first Width x Height cells at two pixels
     // each, the rest of it grey. Dimmed halves every colour.
-    void Draw_Thumbnail(int Slot, const TThumb_Cells& Cells, int Width, int Height, bool Dimmed);
+    void Draw_Thumbnail(int Slot, const TSprite& Cells, int Width, int Height, bool Dimmed);
     // One cell of Slot's thumbnail in Color.
     void Draw_Cell(int Slot, int X, int Y, TColor Color);
     // Slot's frame white (On) or grey, and its mark yellow (On) or grey.

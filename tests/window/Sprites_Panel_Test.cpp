@@ -1,4 +1,4 @@
-// The sprite sheet panel: its thumbnails against the store, the frame and the
+// The Sprites panel: its thumbnails against the store, the frame and the
 // mark, selection by a click, copying by a drag, its context menu entries, and
 // how it follows strokes, commands, loads, range changes and the animation.
 
@@ -13,20 +13,20 @@
 
 #include "Window_Fixture.h"
 
-class Sheet_Test : public Window_Test {
+class Sprites_Panel_Test : public Window_Test {
 protected:
     static constexpr QRgb Dim_Teal = qRgb(0, 64, 64);  // an empty sprite's thumbnail
     static constexpr QRgb Yellow = qRgb(255, 255, 0);
     static constexpr QRgb Grey = qRgb(64, 64, 64);  // the panel's background
 
-    // Every pixel of the sheet as the store and the settings say: slot s shows
+    // Every pixel of the panel as the store and the settings say: slot s shows
     // sprite First_Sprite + s, its first Sprite_Width x Sprite_Height cells at
     // two pixels each from (4, 4) of the slot, an empty sprite in half-strength
     // teal, the rest grey; a white ring (2, 2)-(37, 37) round the Framed
     // sprite, a yellow bar (4, 39)-(35, 41) under the Marked one. The number
     // rows (from y 42 of each slot) are checked by Numbers_Stand_In_Their_Rows.
-    testing::AssertionResult Sheet_Shows(int Framed, int Marked = -1) const {
-        const TSheet_View* View = Form->Sheet_View;
+    testing::AssertionResult Panel_Shows(int Framed, int Marked = -1) const {
+        const TSprites_Panel_View* View = Form->Sprites_View;
         const int Count = State->Last_Sprite - State->First_Sprite + 1;
         if (View->Slot_Count() != Count)
             return testing::AssertionFailure() << View->Slot_Count() << " slots for " << Count << " sprites";
@@ -54,11 +54,11 @@ protected:
 
     // The rectangle of the pixels of slot Slot's number row that are not grey.
     QRect Ink_Of_Number(int Slot) const {
-        const QRect Row = Form->Sheet_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
+        const QRect Row = Form->Sprites_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
         QRect Ink;
         for (int Y = Row.top(); Y <= Row.bottom(); ++Y)
             for (int X = Row.left(); X <= Row.right(); ++X)
-                if ((Form->Sheet_View->Pixel(X, Y) & 0xFFFFFF) != (Grey & 0xFFFFFF)) Ink |= QRect(X, Y, 1, 1);
+                if ((Form->Sprites_View->Pixel(X, Y) & 0xFFFFFF) != (Grey & 0xFFFFFF)) Ink |= QRect(X, Y, 1, 1);
         return Ink;
     }
 
@@ -70,14 +70,14 @@ protected:
 
     // A point inside the thumbnail of sprite N.
     QPoint Thumb_Of(int N) const {
-        return Form->Sheet_View->Slot_Rect(N - State->First_Sprite).topLeft() + QPoint(20, 20);
+        return Form->Sprites_View->Slot_Rect(N - State->First_Sprite).topLeft() + QPoint(20, 20);
     }
-    void Click_Thumb(int N) { QTest::mouseClick(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(N)); }
+    void Click_Thumb(int N) { QTest::mouseClick(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(N)); }
     void Drag_Thumb(int From, int To) {
-        QTest::mousePress(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(From));
-        QTest::mouseMove(Form->Sheet_View, Thumb_Of(From) + QPoint(8, 8));
-        QTest::mouseMove(Form->Sheet_View, Thumb_Of(To));
-        QTest::mouseRelease(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(To));
+        QTest::mousePress(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(From));
+        QTest::mouseMove(Form->Sprites_View, Thumb_Of(From) + QPoint(8, 8));
+        QTest::mouseMove(Form->Sprites_View, Thumb_Of(To));
+        QTest::mouseRelease(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(To));
     }
     void Paint_Red(int X, int Y) {
         Click(Form->Pan_col4);
@@ -86,54 +86,54 @@ protected:
     }
 };
 
-TEST_F(Sheet_Test, Is_A_Dock_Panel_Beside_The_Client_Area_Showing_The_Range) {
-    ASSERT_NE(Form->Dock_Sheet, nullptr);
-    EXPECT_EQ(Form->Dock_Sheet->windowTitle(), "Sprites");
-    EXPECT_TRUE(Form->Dock_Sheet->isVisible());
-    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sheet), Qt::RightDockWidgetArea);
+TEST_F(Sprites_Panel_Test, Is_A_Dock_Panel_Beside_The_Client_Area_Showing_The_Range) {
+    ASSERT_NE(Form->Dock_Sprites, nullptr);
+    EXPECT_EQ(Form->Dock_Sprites->windowTitle(), "Sprites");
+    EXPECT_TRUE(Form->Dock_Sprites->isVisible());
+    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sprites), Qt::RightDockWidgetArea);
     EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sheet_Test, Thumbnails_Show_The_Store_With_Empty_Sprites_Dimmed) {
+TEST_F(Sprites_Panel_Test, Thumbnails_Show_The_Store_With_Empty_Sprites_Dimmed) {
     Set_Cell(2, 0, 0, clRed);
     Set_Cell(3, 15, 15, clWhite);
     Set_Cell(3, 7, 4, clBlue);
     Set_Cell(30, 3, 3, clYellow);
-    Set_Cell(31, 3, 3, clYellow);  // beyond the range: not on the sheet
-    Form->Redraw_Sheet();
-    EXPECT_TRUE(Sheet_Shows(1));
+    Set_Cell(31, 3, 3, clYellow);  // beyond the range: not on the panel
+    Form->Redraw_Sprites_Panel();
+    EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sheet_Test, Size_Below_Sixteen_Shows_The_Square_Only) {
+TEST_F(Sprites_Panel_Test, Size_Below_Sixteen_Shows_The_Square_Only) {
     Set_Cell(4, 2, 2, clLime);
     Set_Cell(4, 12, 12, clRed);  // outside the square of 8: black, but the sprite is not empty
     Set_Cell(5, 12, 12, clRed);
     State->Sprite_Width = 8;
     State->Sprite_Height = 8;
-    Form->Redraw_Sheet();
-    EXPECT_TRUE(Sheet_Shows(1));
+    Form->Redraw_Sprites_Panel();
+    EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sheet_Test, Click_Selects_The_Sprite_As_The_Scroll_Bar_Does) {
+TEST_F(Sprites_Panel_Test, Click_Selects_The_Sprite_As_The_Scroll_Bar_Does) {
     Set_Cell(7, 1, 1, clRed);
-    Form->Redraw_Sheet();
+    Form->Redraw_Sprites_Panel();
     Click_Thumb(7);
     EXPECT_EQ(State->Actual_Sprite, 7);
     EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 7);
     EXPECT_EQ(Form->Lbl_Actual_Sprite->Caption(), "7");
     EXPECT_TRUE(Views_Show({{1, 1, Red}}));
-    EXPECT_TRUE(Sheet_Shows(7));
+    EXPECT_TRUE(Panel_Shows(7));
     EXPECT_TRUE(State->Sprites_Saved);
     // Below the last thumbnail of a partial row nothing is selected.
-    QTest::mouseClick(Form->Sheet_View, Qt::LeftButton, {}, QPoint(3 * 40 + 20, 7 * 54 + 20));
+    QTest::mouseClick(Form->Sprites_View, Qt::LeftButton, {}, QPoint(3 * 40 + 20, 7 * 54 + 20));
     EXPECT_EQ(State->Actual_Sprite, 7);
 }
 
-TEST_F(Sheet_Test, Drag_Onto_An_Empty_Sprite_Copies_Without_A_Question) {
+TEST_F(Sprites_Panel_Test, Drag_Onto_An_Empty_Sprite_Copies_Without_A_Question) {
     Set_Cell(2, 4, 5, clRed);
     Set_Cell(2, 15, 15, clBlue);
-    Form->Redraw_Sheet();
+    Form->Redraw_Sprites_Panel();
     Drag_Thumb(2, 9);
     EXPECT_TRUE(Questions.empty());
     EXPECT_EQ(Cell(9, 4, 5), clRed);
@@ -142,14 +142,14 @@ TEST_F(Sheet_Test, Drag_Onto_An_Empty_Sprite_Copies_Without_A_Question) {
     EXPECT_EQ(State->Actual_Sprite, 9);
     EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 9);
     EXPECT_FALSE(State->Sprites_Saved);
-    EXPECT_TRUE(Sheet_Shows(9));
+    EXPECT_TRUE(Panel_Shows(9));
     EXPECT_TRUE(Views_Show({{4, 5, Red}, {15, 15, qRgb(0, 0, 255)}}));
 }
 
-TEST_F(Sheet_Test, Drag_Onto_A_Sprite_With_Cells_Asks_First) {
+TEST_F(Sprites_Panel_Test, Drag_Onto_A_Sprite_With_Cells_Asks_First) {
     Set_Cell(2, 4, 5, clRed);
     Set_Cell(3, 0, 0, clWhite);
-    Form->Redraw_Sheet();
+    Form->Redraw_Sprites_Panel();
     Answers = {IDNO};
     Drag_Thumb(2, 3);
     ASSERT_EQ(Questions.size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(Sheet_Test, Drag_Onto_A_Sprite_With_Cells_Asks_First) {
     EXPECT_EQ(Cell(3, 4, 5), clBackground);
     EXPECT_EQ(State->Actual_Sprite, 1);
     EXPECT_TRUE(State->Sprites_Saved);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
 
     Answers = {IDYES};
     Drag_Thumb(2, 3);
@@ -166,22 +166,22 @@ TEST_F(Sheet_Test, Drag_Onto_A_Sprite_With_Cells_Asks_First) {
     EXPECT_EQ(Cell(3, 4, 5), clRed);
     EXPECT_EQ(Cell(3, 0, 0), clBackground);
     EXPECT_EQ(State->Actual_Sprite, 3);
-    EXPECT_TRUE(Sheet_Shows(3));
+    EXPECT_TRUE(Panel_Shows(3));
 }
 
-TEST_F(Sheet_Test, Short_Moves_And_Drops_Off_The_Sheet_Copy_Nothing) {
+TEST_F(Sprites_Panel_Test, Short_Moves_And_Drops_Off_The_Panel_Copy_Nothing) {
     Set_Cell(2, 4, 5, clRed);
-    Form->Redraw_Sheet();
+    Form->Redraw_Sprites_Panel();
     // A press and release on one thumbnail with a small move between is a click.
-    QTest::mousePress(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(2));
-    QTest::mouseMove(Form->Sheet_View, Thumb_Of(2) + QPoint(1, 0));
-    QTest::mouseRelease(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(2) + QPoint(1, 0));
+    QTest::mousePress(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(2));
+    QTest::mouseMove(Form->Sprites_View, Thumb_Of(2) + QPoint(1, 0));
+    QTest::mouseRelease(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(2) + QPoint(1, 0));
     EXPECT_EQ(State->Actual_Sprite, 2);
-    // A drag back onto its own thumbnail, or off the sheet, copies nothing.
+    // A drag back onto its own thumbnail, or off the panel, copies nothing.
     Drag_Thumb(2, 2);
-    QTest::mousePress(Form->Sheet_View, Qt::LeftButton, {}, Thumb_Of(2));
-    QTest::mouseMove(Form->Sheet_View, Thumb_Of(2) + QPoint(10, 10));
-    QTest::mouseRelease(Form->Sheet_View, Qt::LeftButton, {}, QPoint(-30, 5));
+    QTest::mousePress(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(2));
+    QTest::mouseMove(Form->Sprites_View, Thumb_Of(2) + QPoint(10, 10));
+    QTest::mouseRelease(Form->Sprites_View, Qt::LeftButton, {}, QPoint(-30, 5));
     for (int N = 0; N < 256; ++N)
         if (N != 2) {
             EXPECT_EQ(Cell(N, 4, 5), clBackground) << N;
@@ -189,14 +189,14 @@ TEST_F(Sheet_Test, Short_Moves_And_Drops_Off_The_Sheet_Copy_Nothing) {
     EXPECT_TRUE(State->Sprites_Saved);
 }
 
-TEST_F(Sheet_Test, Follows_Strokes_With_The_Thumbnail_Of_The_Painted_Sprite) {
+TEST_F(Sprites_Panel_Test, Follows_Strokes_With_The_Thumbnail_Of_The_Painted_Sprite) {
     Paint_Red(3, 2);
-    EXPECT_TRUE(Sheet_Shows(1));  // no longer dimmed
+    EXPECT_TRUE(Panel_Shows(1));  // no longer dimmed
     Press(Qt::LeftButton, 5, 5);
     Move(25, 5);
     Move(45, 25);
     Release(Qt::LeftButton, 45, 25);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
     // Erasing every painted cell makes the sprite empty again.
     Press(Qt::RightButton, 5, 5);
     Move(25, 5);
@@ -204,30 +204,30 @@ TEST_F(Sheet_Test, Follows_Strokes_With_The_Thumbnail_Of_The_Painted_Sprite) {
     Move(65, 45);
     Release(Qt::RightButton, 65, 45);
     EXPECT_EQ(Cell(1, 3, 2), clBackground);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sheet_Test, Follows_Commands_Copies_And_Clear_All) {
+TEST_F(Sprites_Panel_Test, Follows_Commands_Copies_And_Clear_All) {
     Paint_Red(0, 0);
     Click(Form->Butt_MoveRight);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
     Click(Form->Butt_CopyNext);
-    EXPECT_TRUE(Sheet_Shows(2));
+    EXPECT_TRUE(Panel_Shows(2));
     Click(Form->Btn_Clear_This_Sprite);
-    EXPECT_TRUE(Sheet_Shows(2));
+    EXPECT_TRUE(Panel_Shows(2));
     Answers = {IDYES};
     Click(Form->Btn_Clear_All);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sheet_Test, Follows_Range_Changes_And_Loads) {
+TEST_F(Sprites_Panel_Test, Follows_Range_Changes_And_Loads) {
     Set_Cell(12, 5, 5, clRed);
     Set_Cell(40, 5, 5, clBlue);
     Paste(Form->Txt_First_Sprite, "10");
-    EXPECT_TRUE(Sheet_Shows(30));
+    EXPECT_TRUE(Panel_Shows(30));
     Paste(Form->Txt_Last_Sprite, "255");
-    EXPECT_EQ(Form->Sheet_View->Slot_Count(), 246);
-    EXPECT_TRUE(Sheet_Shows(255));
+    EXPECT_EQ(Form->Sprites_View->Slot_Count(), 246);
+    EXPECT_TRUE(Panel_Shows(255));
 
     QTemporaryDir Dir;
     const QString Path = Dir.filePath("two.spr");
@@ -243,13 +243,13 @@ TEST_F(Sheet_Test, Follows_Range_Changes_And_Loads) {
     Click(Form->Btn_Load);
     ASSERT_EQ(State->Last_Sprite, 2);
     EXPECT_EQ(Cell(2, 3, 3), clRed);
-    EXPECT_EQ(Form->Sheet_View->Slot_Count(), 2);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_EQ(Form->Sprites_View->Slot_Count(), 2);
+    EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sheet_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {
+TEST_F(Sprites_Panel_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {
     for (int N = 1; N <= 4; ++N) Set_Cell(N, N, 0, clRed);
-    Form->Redraw_Sheet();
+    Form->Redraw_Sprites_Panel();
     Click_Thumb(3);
     Paste(Form->Txt_Anim_From, "1");
     Paste(Form->Txt_Anim_To, "4");
@@ -257,12 +257,12 @@ TEST_F(Sheet_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {
     // The scroll bar follows the frames of the range, and the frame with it.
     Form->Anim_TimerTimer();
     EXPECT_EQ(State->Actual_Sprite, 1);
-    EXPECT_TRUE(Sheet_Shows(1, 1));
+    EXPECT_TRUE(Panel_Shows(1, 1));
     Form->Anim_TimerTimer();
-    EXPECT_TRUE(Sheet_Shows(2, 2));
+    EXPECT_TRUE(Panel_Shows(2, 2));
     Click(Form->Butt_Stop);
     EXPECT_EQ(State->Actual_Sprite, 1);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
 
     // Frames beyond the range have no thumbnail: nothing is marked, and the
     // frame stays on the scroll bar's sprite.
@@ -272,42 +272,42 @@ TEST_F(Sheet_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {
     Click(Form->Butt_Play);
     Form->Anim_TimerTimer();
     EXPECT_EQ(State->Actual_Sprite, 40);
-    EXPECT_TRUE(Sheet_Shows(3));
+    EXPECT_TRUE(Panel_Shows(3));
     Click(Form->Butt_Stop);
-    EXPECT_TRUE(Sheet_Shows(3));
+    EXPECT_TRUE(Panel_Shows(3));
 }
 
-TEST_F(Sheet_Test, Hidden_Panel_Catches_Up_When_Shown_Again) {
-    Form->Dock_Sheet->hide();
+TEST_F(Sprites_Panel_Test, Hidden_Panel_Catches_Up_When_Shown_Again) {
+    Form->Dock_Sprites->hide();
     Paint_Red(2, 2);
     Set_Cell(5, 0, 0, clBlue);
     Answers = {IDYES};
     Paste(Form->Txt_Last_Sprite, "12");
-    Form->Dock_Sheet->show();
+    Form->Dock_Sprites->show();
     QApplication::processEvents();
-    EXPECT_TRUE(Sheet_Shows(12));
+    EXPECT_TRUE(Panel_Shows(12));
 }
 
-TEST_F(Sheet_Test, Context_Menu_Copies_Pastes_And_Clears) {
+TEST_F(Sprites_Panel_Test, Context_Menu_Copies_Pastes_And_Clears) {
     Set_Cell(4, 1, 2, clRed);
     Set_Cell(6, 9, 9, clBlue);
-    Form->Redraw_Sheet();
-    Form->Sheet_Copy(4 - 1);
+    Form->Redraw_Sprites_Panel();
+    Form->Panel_Copy(4 - 1);
     EXPECT_EQ(State->Actual_Sprite, 4);
-    Form->Sheet_Paste(6 - 1);
+    Form->Panel_Paste(6 - 1);
     EXPECT_EQ(State->Actual_Sprite, 6);
     EXPECT_EQ(Cell(6, 1, 2), clRed);
     EXPECT_EQ(Cell(6, 9, 9), clBackground);
-    EXPECT_TRUE(Sheet_Shows(6));
-    Form->Sheet_Clear(4 - 1);
+    EXPECT_TRUE(Panel_Shows(6));
+    Form->Panel_Clear(4 - 1);
     EXPECT_EQ(State->Actual_Sprite, 4);
     EXPECT_EQ(Cell(4, 1, 2), clBackground);
-    EXPECT_TRUE(Sheet_Shows(4));
+    EXPECT_TRUE(Panel_Shows(4));
 }
 
-TEST_F(Sheet_Test, Context_Menu_Offers_Copy_Paste_And_Clear) {
+TEST_F(Sprites_Panel_Test, Context_Menu_Offers_Copy_Paste_And_Clear) {
     Set_Cell(4, 1, 2, clRed);
-    Form->Redraw_Sheet();
+    Form->Redraw_Sprites_Panel();
     QStringList Entries;
     QTimer::singleShot(0, [&] {
         auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -317,60 +317,60 @@ TEST_F(Sheet_Test, Context_Menu_Offers_Copy_Paste_And_Clear) {
             if (Action->text() == "Clear") Menu->setActiveAction(Action);
         QTest::keyClick(Menu, Qt::Key_Return);
     });
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Thumb_Of(4), Form->Sheet_View->mapToGlobal(Thumb_Of(4)));
-    QApplication::sendEvent(Form->Sheet_View, &Event);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Thumb_Of(4), Form->Sprites_View->mapToGlobal(Thumb_Of(4)));
+    QApplication::sendEvent(Form->Sprites_View, &Event);
     EXPECT_EQ(Entries, QStringList({"Copy", "Paste", "Clear"}));
     EXPECT_EQ(State->Actual_Sprite, 4);
     EXPECT_EQ(Cell(4, 1, 2), clBackground);
 }
 
-TEST_F(Sheet_Test, Follows_Undo_And_Redo) {
+TEST_F(Sprites_Panel_Test, Follows_Undo_And_Redo) {
     Set_Cell(2, 4, 5, clRed);
-    Form->Redraw_Sheet();
+    Form->Redraw_Sprites_Panel();
     Drag_Thumb(2, 9);
     Paint_Red(0, 0);
-    EXPECT_EQ(Form->History().undoText(), "Paint");
+    EXPECT_EQ(Form->Document().History().undoText(), "Paint");
     Form->Act_Undo->trigger();
     EXPECT_EQ(Cell(9, 0, 0), clBackground);
-    EXPECT_TRUE(Sheet_Shows(9));
-    EXPECT_EQ(Form->History().undoText(), "Copy Sprite 2 to 9");
+    EXPECT_TRUE(Panel_Shows(9));
+    EXPECT_EQ(Form->Document().History().undoText(), "Copy Sprite 2 to 9");
     Form->Act_Undo->trigger();
     EXPECT_EQ(Cell(9, 4, 5), clBackground);
     // Undone, the move to the target is undone too.
     EXPECT_EQ(State->Actual_Sprite, 1);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
     EXPECT_TRUE(State->Sprites_Saved);
     Form->Act_Redo->trigger();
     EXPECT_EQ(Cell(9, 4, 5), clRed);
     EXPECT_EQ(State->Actual_Sprite, 9);
-    EXPECT_TRUE(Sheet_Shows(9));
+    EXPECT_TRUE(Panel_Shows(9));
     // Clear All and its undo: every thumbnail.
     Answers = {IDYES};
     Click(Form->Btn_Clear_All);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Panel_Shows(1));
     Form->Act_Undo->trigger();
     EXPECT_EQ(Cell(9, 4, 5), clRed);
-    EXPECT_TRUE(Sheet_Shows(State->Actual_Sprite));
+    EXPECT_TRUE(Panel_Shows(State->Actual_Sprite));
 }
 
-TEST_F(Sheet_Test, Place_And_Visibility_Are_Kept_In_The_Settings) {
-    Form->addDockWidget(Qt::LeftDockWidgetArea, Form->Dock_Sheet);
-    Form->Act_Show_Sheet->trigger();
-    EXPECT_FALSE(Form->Dock_Sheet->isVisible());
+TEST_F(Sprites_Panel_Test, Place_And_Visibility_Are_Kept_In_The_Settings) {
+    Form->addDockWidget(Qt::LeftDockWidgetArea, Form->Dock_Sprites);
+    Form->Act_Show_Sprites_Panel->trigger();
+    EXPECT_FALSE(Form->Dock_Sprites->isVisible());
     ASSERT_TRUE(Form->close());
     Form = std::make_unique<TForm1>(*State);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    EXPECT_FALSE(Form->Dock_Sheet->isVisible());
-    EXPECT_FALSE(Form->Act_Show_Sheet->isChecked());
-    Form->Act_Show_Sheet->trigger();
+    EXPECT_FALSE(Form->Dock_Sprites->isVisible());
+    EXPECT_FALSE(Form->Act_Show_Sprites_Panel->isChecked());
+    Form->Act_Show_Sprites_Panel->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(Form->Dock_Sheet->isVisible());
-    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sheet), Qt::LeftDockWidgetArea);
-    EXPECT_TRUE(Sheet_Shows(1));
+    EXPECT_TRUE(Form->Dock_Sprites->isVisible());
+    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sprites), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sheet_Test, View_Menu_Holds_The_Panel_The_Tool_Bar_And_Onion_Skin) {
+TEST_F(Sprites_Panel_Test, View_Menu_Holds_The_Panel_The_Tool_Bar_And_Onion_Skin) {
     QStringList Entries;
     for (const QAction* Action : Form->Menu_View->actions())
         if (!Action->isSeparator()) Entries << Action->text().remove('&');
@@ -379,59 +379,59 @@ TEST_F(Sheet_Test, View_Menu_Holds_The_Panel_The_Tool_Bar_And_Onion_Skin) {
     EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
 }
 
-TEST_F(Sheet_Test, Scrolls_To_The_Sprite_Chosen_With_The_Scroll_Bar) {
+TEST_F(Sprites_Panel_Test, Scrolls_To_The_Sprite_Chosen_With_The_Scroll_Bar) {
     Paste(Form->Txt_Last_Sprite, "255");
     Form->Scroll_Actual_Sprite->Set_Position(1);
     QApplication::processEvents();
-    const QRect Last = Form->Sheet_View->Slot_Rect(200 - 1);
-    EXPECT_FALSE(Form->Sheet_View->visibleRegion().contains(Last));
+    const QRect Last = Form->Sprites_View->Slot_Rect(200 - 1);
+    EXPECT_FALSE(Form->Sprites_View->visibleRegion().contains(Last));
     Form->Scroll_Actual_Sprite->Set_Position(200);
     QApplication::processEvents();
-    EXPECT_TRUE(Form->Sheet_View->visibleRegion().contains(Last));
-    EXPECT_TRUE(Sheet_Shows(200));
+    EXPECT_TRUE(Form->Sprites_View->visibleRegion().contains(Last));
+    EXPECT_TRUE(Panel_Shows(200));
 }
 
 // The background is a grey that no cell shows, so an all-black sprite stands
 // out from the space around it.
-TEST_F(Sheet_Test, An_All_Black_Sprite_Stands_Out_From_The_Background) {
+TEST_F(Sprites_Panel_Test, An_All_Black_Sprite_Stands_Out_From_The_Background) {
     for (int X = 0; X < 16; ++X)
         for (int Y = 0; Y < 16; ++Y) Set_Cell(2, X, Y, clBlack);
-    Form->Redraw_Sheet();
-    EXPECT_TRUE(Sheet_Shows(1));
-    const QRect Slot = Form->Sheet_View->Slot_Rect(1);
-    EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 4, Slot.top() + 4) & 0xFFFFFF, 0u);
-    EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 3, Slot.top() + 4) & 0xFFFFFF, Grey & 0xFFFFFF);
-    EXPECT_EQ(Form->Sheet_View->Pixel(Slot.left() + 4, Slot.top() + 36) & 0xFFFFFF, Grey & 0xFFFFFF);
+    Form->Redraw_Sprites_Panel();
+    EXPECT_TRUE(Panel_Shows(1));
+    const QRect Slot = Form->Sprites_View->Slot_Rect(1);
+    EXPECT_EQ(Form->Sprites_View->Pixel(Slot.left() + 4, Slot.top() + 4) & 0xFFFFFF, 0u);
+    EXPECT_EQ(Form->Sprites_View->Pixel(Slot.left() + 3, Slot.top() + 4) & 0xFFFFFF, Grey & 0xFFFFFF);
+    EXPECT_EQ(Form->Sprites_View->Pixel(Slot.left() + 4, Slot.top() + 36) & 0xFFFFFF, Grey & 0xFFFFFF);
     // Below the last row of pictures the panel is grey too.
     Type(Form->Txt_Last_Sprite, "4");
     QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
-    const QImage Shown = Form->Sheet_Scroll->viewport()->grab().toImage();
-    ASSERT_GT(Shown.height(), Form->Sheet_View->height() + 10);
-    EXPECT_EQ(Shown.pixel(80, Form->Sheet_View->height() + 5) & 0xFFFFFF, Grey & 0xFFFFFF);
+    const QImage Shown = Form->Sprites_Scroll->viewport()->grab().toImage();
+    ASSERT_GT(Shown.height(), Form->Sprites_View->height() + 10);
+    EXPECT_EQ(Shown.pixel(80, Form->Sprites_View->height() + 5) & 0xFFFFFF, Grey & 0xFFFFFF);
 }
 
 // Each number stands in the row below its own picture, within its slot, and
-// the panel shows the sheet's pixels as they are, also scrolled.
-TEST_F(Sheet_Test, Numbers_Stand_In_Their_Rows_Also_When_Scrolled) {
+// the panel shows its picture's pixels as they are, also scrolled.
+TEST_F(Sprites_Panel_Test, Numbers_Stand_In_Their_Rows_Also_When_Scrolled) {
     Type(Form->Txt_Last_Sprite, "255");
     QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
-    ASSERT_EQ(Form->Sheet_View->Slot_Count(), 255);
+    ASSERT_EQ(Form->Sprites_View->Slot_Count(), 255);
     for (int Slot : {0, 3, 4, 100, 254}) {
-        const QRect Row = Form->Sheet_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
+        const QRect Row = Form->Sprites_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
         const QRect Ink = Ink_Of_Number(Slot);
         EXPECT_FALSE(Ink.isEmpty()) << "slot " << Slot;
         EXPECT_TRUE(Row.contains(Ink)) << "slot " << Slot;
         // Centred under the picture.
         EXPECT_LE(std::abs(Ink.center().x() - Row.center().x()), 2) << "slot " << Slot;
     }
-    QScrollBar* Bar = Form->Sheet_Scroll->verticalScrollBar();
+    QScrollBar* Bar = Form->Sprites_Scroll->verticalScrollBar();
     ASSERT_GT(Bar->maximum(), 0);
     for (int Value : {17, 60, Bar->maximum()}) {
         Bar->setValue(Value);
         QCoreApplication::processEvents();
-        const QImage Shown = Form->Sheet_Scroll->viewport()->grab().toImage();
-        EXPECT_TRUE(Pixels_Match(Shown, Form->Sheet_Scroll->viewport()->size(),
-                                 [&](int X, int Y) { return Form->Sheet_View->Pixel(X, Y + Value); }))
+        const QImage Shown = Form->Sprites_Scroll->viewport()->grab().toImage();
+        EXPECT_TRUE(Pixels_Match(Shown, Form->Sprites_Scroll->viewport()->size(),
+                                 [&](int X, int Y) { return Form->Sprites_View->Pixel(X, Y + Value); }))
             << "scrolled to " << Value;
     }
 }

@@ -1,0 +1,128 @@
+#pragma once
+// The sprite document: the one owner of the set. It holds the sprite store,
+// the sprite size and the working range (the set it is given), the file the
+// set came from and the undo stack. Every change of cells goes
+// through it as one step on the stack; a load and Clear All are steps too, a
+// range change alone is not. It signals what changed, and the views follow
+// those signals; the set counts as saved exactly when the stack stands at its
+// clean point.
+//
+// What the window shows (the actual sprite, the pointer cell, the cell sizes,
+// the active colour) is the window's view state, which the document never
+// sees.
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <cstdint>
+#include <functional>
+
+#include "model/Variables.h"
+
+class TCells_Step;
+class TSet_Step;
+
+// The settings of the set that a load or Clear All changes and their undo
+// gives back. A target machine or a width apart from the height join here.
+struct TDocument_Settings {
+    std::int32_t Sprite_Width = 16;
+    std::int32_t Sprite_Height = 16;
+    std::int32_t First_Sprite = 1;
+    std::int32_t Last_Sprite = 30;
+    QString File;
+    bool operator==(const TDocument_Settings&) const = default;
+};
+
+class TSprite_Document : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int Undo_Limit = 1000;
+
+    explicit TSprite_Document(TSprite_Set& Set, QObject* Parent = nullptr);
+    ~TSprite_Document() override;
+
+    // The set, for reading; the store's sprites and the settings.
+    const TSprite_Set& State() const { return State_; }
+    const TSprite& Sprite(std::int32_t N) const { return State_.Sprites[static_cast<std::size_t>(N)]; }
+    TDocument_Settings Settings() const;
+    // The file the set was last loaded from or saved to; empty before.
+    QString File() const { return File_; }
+    // True exactly when the stack stands at its clean point.
+    bool Is_Saved() const { return History_.isClean(); }
+    QUndoStack& History() { return History_; }
+    const QUndoStack& History() const { return History_; }
+
+    // Runs Edit, which changes the cells of sprite N only, as one step named
+    // Text; its undo and redo show N. Nothing for N outside the store.
+    void Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TSprite_Set&)>& Edit);
+    // Sprite N takes the cells After, as one step named Text.
+    void Set_Sprite(std::int32_t N, const TSprite& After, const QString& Text);
+    // Sprite Target takes the square of Source, as one step named Text; undo
+    // shows Shown_Before, redo Target.
+    void Copy_Sprite(std::int32_t Source, std::int32_t Target, const QString& Text, std::int32_t Shown_Before);
+
+    // A stroke: one step from the press to the release, named Text and
+    // showing Shown, whose cells are painted one at a time. A stroke stays a
+    // step even when it changes no cell. Undo or redo during a stroke ends it.
+    void Begin_Stroke(const QString& Text, std::int32_t Shown);
+    // Cell (X, Y) of sprite N takes Color within the open stroke (one is
+    // opened when none is). A cell outside the store is left alone.
+    void Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::int32_t Y, TColor Color);
+    void End_Stroke();
+    bool Stroke_Open() const { return Open_Stroke_ != nullptr; }
+
+    // Runs Change, which may change any cells and settings of the set (Clear
+    // All, a load), as one step named Text: undo gives back the cells and the
+    // settings from before and shows Shown_Before; redo those from right after
+    // and Shown_After. An error escaping Change records nothing and travels on
+    // (a failed load changes nothing); the views are told once Change is done.
+    void Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
+                    const std::function<std::int32_t()>& Shown_After);
+
+    // The working range, not a step.
+    void Set_Range(std::int32_t First, std::int32_t Last);
+    // The file the set now comes from, not a step by itself (a load's step
+    // holds it).
+    void Set_File(const QString& Path);
+    // The set was written to or read from Path whole: Path is its file and the
+    // stack's present point is the clean one.
+    void Saved_As(const QString& Path);
+    // The present point of the stack becomes the clean one (Clear All).
+    void Mark_Saved() { History_.setClean(); }
+
+signals:
+    // Every cell of sprite N may have changed.
+    void Sprite_Changed(std::int32_t N);
+    // Cell (X, Y) of sprite N changed (a stroke).
+    void Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y);
+    // Cells of any sprite and any settings may have changed; Shown is the
+    // sprite the step shows.
+    void Set_Changed(std::int32_t Shown);
+    // An undo or redo of a change of cells shows sprite N.
+    void Step_Shows(std::int32_t N);
+    void Range_Changed(std::int32_t First, std::int32_t Last);
+    void Size_Changed(std::int32_t Width, std::int32_t Height);
+    void File_Changed(const QString& File);
+    // The saved state changed, or a step was done or undone.
+    void Clean_Changed(bool Saved);
+    void Step_Done();
+    // An open stroke ended (its release, or an undo or redo during it).
+    void Stroke_Ended();
+
+private:
+    // The steps swap their cells with the store's and give back settings.
+    friend class TCells_Step;
+    friend class TSet_Step;
+    TSprite& Store_Sprite(std::int32_t N) { return State_.Sprites[static_cast<std::size_t>(N)]; }
+    // The settings into the set, each signal of a setting that changed once.
+    void Apply_Settings(const TDocument_Settings& Settings);
+    // The saved flag of the editor state follows the stack.
+    void History_Moved();
+
+    TSprite_Set& State_;
+    QUndoStack History_;
+    QString File_;
+    TCells_Step* Open_Stroke_ = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "document/Sprite_Steps.h"
+
+#include <algorithm>
+#include <utility>
+
+TCells_Step::TCells_Step(TSprite_Document& Document, const QString& Text, std::int32_t Shown_Before,
+                         std::int32_t Shown_After)
+    : QUndoCommand(Text), Document_(Document), Shown_Before_(Shown_Before), Shown_After_(Shown_After) {}
+
+TCells_Step::~TCells_Step() {
+    if (Document_.Open_Stroke_ == this) Document_.Open_Stroke_ = nullptr;
+}
+
+void TCells_Step::Add_Sprite(std::int32_t N, const TSprite& Before) {
+    if (!Is_Store_Sprite(N)) return;
+    if (std::any_of(Other_.begin(), Other_.end(), [N](const TSprite_Cells& S) { return S.Number == N; })) return;
+    Other_.push_back({N, Before});
+}
+
+void TCells_Step::Note_Sprite(std::int32_t N) {
+    if (Is_Store_Sprite(N)) Add_Sprite(N, Document_.Sprite(N));
+}
+
+void TCells_Step::Swap_With_Store(std::int32_t Shown) {
+    Document_.End_Stroke();
+    for (TSprite_Cells& Sprite : Other_) std::swap(Sprite.Cells, Document_.Store_Sprite(Sprite.Number));
+    for (const TSprite_Cells& Sprite : Other_) emit Document_.Sprite_Changed(Sprite.Number);
+    emit Document_.Step_Shows(Shown);
+}
+
+void TCells_Step::undo() { Swap_With_Store(Shown_Before_); }
+
+void TCells_Step::redo() {
+    if (!std::exchange(Pushed_, true)) return;
+    Swap_With_Store(Shown_After_);
+}
+
+TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text,
+                     const std::array<TSprite, Sprite_Count>& Before_Sprites, const TDocument_Settings& Before,
+                     std::int32_t Shown_Before, std::int32_t Shown_After)
+    : QUndoCommand(Text),
+      Document_(Document),
+      Before_(Before),
+      After_(Document.Settings()),
+      Shown_Before_(Shown_Before),
+      Shown_After_(Shown_After) {
+    for (std::int32_t N = 0; N < Sprite_Count; ++N) {
+        const TSprite& Was = Before_Sprites[static_cast<std::size_t>(N)];
+        if (Was != Document.Sprite(N)) Other_.push_back({N, Was});
+    }
+}
+
+void TSet_Step::Swap_And_Apply(const TDocument_Settings& Settings, std::int32_t Shown) {
+    Document_.End_Stroke();
+    for (TSprite_Cells& Sprite : Other_) std::swap(Sprite.Cells, Document_.Store_Sprite(Sprite.Number));
+    Document_.Apply_Settings(Settings);
+    emit Document_.Set_Changed(Shown);
+}
+
+void TSet_Step::undo() { Swap_And_Apply(Before_, Shown_Before_); }
+
+void TSet_Step::redo() {
+    if (!std::exchange(Pushed_, true)) return;
+    Swap_And_Apply(After_, Shown_After_);
+}

@@ -1,0 +1,251 @@
+// The sprite document without a window: every kind of step undone and redone
+// against the states recorded around it, the signals each change sends, and
+// the saved state that follows the stack's clean point.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document/Sprite_Document.h"
+#include "model/Sprite_Operations.h"
+#include "sysutils/SysUtils.h"
+
+namespace {
+
+// The signals of a document, counted by name, with the arguments of the last.
+struct TSignal_Count {
+    explicit TSignal_Count(TSprite_Document& Document) {
+        const auto Count = [this](const char* Name) { return [this, Name] { ++Counts[Name]; }; };
+        QObject::connect(&Document, &TSprite_Document::Sprite_Changed, [this](std::int32_t N) {
+            ++Counts["Sprite_Changed"];
+            Sprites.push_back(N);
+        });
+        QObject::connect(&Document, &TSprite_Document::Cell_Changed, Count("Cell_Changed"));
+        QObject::connect(&Document, &TSprite_Document::Set_Changed, [this](std::int32_t Shown) {
+            ++Counts["Set_Changed"];
+            this->Shown.push_back(Shown);
+        });
+        QObject::connect(&Document, &TSprite_Document::Step_Shows, [this](std::int32_t N) {
+            ++Counts["Step_Shows"];
+            Shown.push_back(N);
+        });
+        QObject::connect(&Document, &TSprite_Document::Range_Changed, Count("Range_Changed"));
+        QObject::connect(&Document, &TSprite_Document::Size_Changed, Count("Size_Changed"));
+        QObject::connect(&Document, &TSprite_Document::File_Changed, Count("File_Changed"));
+        QObject::connect(&Document, &TSprite_Document::Clean_Changed, Count("Clean_Changed"));
+        QObject::connect(&Document, &TSprite_Document::Stroke_Ended, Count("Stroke_Ended"));
+    }
+    void Clear() {
+        Counts.clear();
+        Sprites.clear();
+        Shown.clear();
+    }
+    std::map<std::string, int> Counts;
+    std::vector<std::int32_t> Sprites;
+    std::vector<std::int32_t> Shown;
+};
+
+class Sprite_Document_Test : public testing::Test {
+protected:
+    TEditor_State State;
+    TSprite_Document Document{State};
+    TSignal_Count Signals{Document};
+
+    // What a step gives back: the whole editor state and the document's file.
+    struct TRecord {
+        TEditor_State State;
+        QString File;
+    };
+    TRecord Record() const { return {State, Document.File()}; }
+    static bool Same_Sprites(const TEditor_State& A, const TEditor_State& B) { return A.Sprites == B.Sprites; }
+
+    // A change of the whole set as a load makes it: cells, size, range, file.
+    void Load_Like(std::int32_t Size, std::int32_t Last, TColor Color, const QString& File) {
+        Document.Change_Set(
+            QStringLiteral("Load Sprites"),
+            [&] {
+                for (auto& Sprite : State.Sprites) Sprite = TSprite{};
+                for (std::int32_t N = 1; N <= Last; ++N) State.Sprites[N][N % Size][0] = Color;
+                State.Sprite_Width = State.Sprite_Height = Size;
+                State.First_Sprite = 1;
+                State.Last_Sprite = Last;
+                State.Actual_Sprite = 1;
+                Document.Set_File(File);
+            },
+            State.Actual_Sprite, [&] { return State.Actual_Sprite; });
+    }
+};
+
+TEST_F(Sprite_Document_Test, Every_Kind_Of_Step_Undoes_And_Redoes_To_The_Recorded_States) {
+    const std::vector<std::pair<std::string, std::function<void()>>> Steps = {
+        {"a command",
+         [&] {
+             Document.Edit_Sprite(1, QStringLiteral("Move Up"), [&](TSprite_Set&) {
+                 State.Sprites[1][3][4] = clRed;
+                 Move_Up(State, 1);
+             });
+         }},
+        {"cells set whole",
+         [&] {
+             TSprite Cells{};
+             Cells[15][15] = clBlue;
+             Document.Set_Sprite(2, Cells, QStringLiteral("Paste Sprite"));
+         }},
+        {"a copy", [&] { Document.Copy_Sprite(1, 3, QStringLiteral("Copy to Next"), 1); }},
+        {"a stroke over two sprites",
+         [&] {
+             Document.Begin_Stroke(QStringLiteral("Paint"), 3);
+             Document.Paint_Stroke_Cell(3, 0, 0, clYellow);
+             Document.Paint_Stroke_Cell(3, 1, 0, clYellow);
+             Document.Paint_Stroke_Cell(4, 1, 1, clWhite);
+             Document.Paint_Stroke_Cell(3, 0, 0, clLime);
+             Document.End_Stroke();
+         }},
+        {"a load", [&] { Load_Like(8, 40, clAqua, QStringLiteral("/sets/a.spr")); }},
+        {"a command in the loaded set",
+         [&] {
+             Document.Edit_Sprite(9, QStringLiteral("Rotate Right"), [&](TSprite_Set&) { Rotate_Right(State, 9); });
+         }},
+        {"Clear All", [&] {
+             Document.Change_Set(
+                 QStringLiteral("Clear All"), [&] { Reset(State, "/app/", 250); }, State.Actual_Sprite,
+                 [&] { return State.Actual_Sprite; });
+         }}};
+    std::vector<TRecord> Before, After;
+    for (const auto& [Name, Run] : Steps) {
+        Before.push_back(Record());
+        Run();
+        After.push_back(Record());
+        ASSERT_EQ(Document.History().index(), static_cast<int>(After.size())) << Name << " is not one step";
+    }
+    // The states differ from step to step, so that each comparison below counts.
+    for (std::size_t I = 0; I < Steps.size(); ++I) EXPECT_FALSE(Before[I].State.Sprites == After[I].State.Sprites);
+
+    for (std::size_t I = Steps.size(); I-- > 0;) {
+        SCOPED_TRACE("undo of " + Steps[I].first);
+        Document.History().undo();
+        EXPECT_TRUE(Same_Sprites(State, Before[I].State));
+        EXPECT_EQ(Document.Settings(),
+                  (TDocument_Settings{Before[I].State.Sprite_Width, Before[I].State.Sprite_Height,
+                                      Before[I].State.First_Sprite, Before[I].State.Last_Sprite, Before[I].File}));
+    }
+    for (std::size_t I = 0; I < Steps.size(); ++I) {
+        SCOPED_TRACE("redo of " + Steps[I].first);
+        Document.History().redo();
+        EXPECT_TRUE(Same_Sprites(State, After[I].State));
+        EXPECT_EQ(Document.File(), After[I].File);
+        EXPECT_EQ(State.Sprite_Width, After[I].State.Sprite_Width);
+        EXPECT_EQ(State.First_Sprite, After[I].State.First_Sprite);
+        EXPECT_EQ(State.Last_Sprite, After[I].State.Last_Sprite);
+    }
+}
+
+TEST_F(Sprite_Document_Test, Each_Change_Sends_Each_Of_Its_Signals_Once) {
+    struct TCase {
+        const char* Name;
+        std::function<void()> Run;
+        std::map<std::string, int> Expected;
+    };
+    const TCase Cases[] = {
+        {"a command",
+         [&] { Document.Edit_Sprite(5, QStringLiteral("Flip"), [](TSprite_Set& S) { S.Sprites[5][0][0] = clRed; }); },
+         {{"Sprite_Changed", 1}, {"Clean_Changed", 1}}},
+        {"a second command (the set is unsaved already)",
+         [&] { Document.Edit_Sprite(5, QStringLiteral("Flip"), [&](TSprite_Set&) { Flip_Horizontal(State, 5); }); },
+         {{"Sprite_Changed", 1}}},
+        {"its undo", [&] { Document.History().undo(); }, {{"Sprite_Changed", 1}, {"Step_Shows", 1}}},
+        {"a stroke of three cells",
+         [&] {
+             Document.Begin_Stroke(QStringLiteral("Paint"), 5);
+             for (int X = 0; X < 3; ++X) Document.Paint_Stroke_Cell(5, X, 9, clBlue);
+             Document.End_Stroke();
+         },
+         {{"Cell_Changed", 3}, {"Stroke_Ended", 1}}},
+        {"a range alone", [&] { Document.Set_Range(2, 40); }, {{"Range_Changed", 1}}},
+        {"the same range again", [&] { Document.Set_Range(2, 40); }, {}},
+        {"a load of another size",
+         [&] { Load_Like(8, 12, clRed, QStringLiteral("/sets/b.spr")); },
+         {{"Set_Changed", 1}, {"Size_Changed", 1}, {"Range_Changed", 1}, {"File_Changed", 1}}},
+        {"a save to the same file", [&] { Document.Saved_As(QStringLiteral("/sets/b.spr")); }, {{"Clean_Changed", 1}}},
+        {"the undo of the load",
+         [&] { Document.History().undo(); },
+         {{"Set_Changed", 1}, {"Size_Changed", 1}, {"Range_Changed", 1}, {"File_Changed", 1}, {"Clean_Changed", 1}}},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Signals.Clear();
+        C.Run();
+        EXPECT_EQ(Signals.Counts, C.Expected);
+    }
+}
+
+TEST_F(Sprite_Document_Test, Undo_And_Redo_Show_The_Sprite_Each_Step_Names) {
+    Document.Copy_Sprite(4, 5, QStringLiteral("Copy to Next"), 4);
+    Document.Change_Set(
+        QStringLiteral("Clear All"), [&] { State.Actual_Sprite = 1; }, 7, [&] { return State.Actual_Sprite; });
+    Signals.Clear();
+    Document.History().undo();
+    Document.History().undo();
+    Document.History().redo();
+    Document.History().redo();
+    EXPECT_EQ(Signals.Shown, (std::vector<std::int32_t>{7, 4, 5, 1}));
+    EXPECT_EQ(Signals.Sprites, (std::vector<std::int32_t>{5, 5}));
+}
+
+TEST_F(Sprite_Document_Test, Saved_State_Is_The_Stacks_Clean_Point) {
+    EXPECT_TRUE(Document.Is_Saved());
+    EXPECT_TRUE(State.Sprites_Saved);
+    // A stroke is a step even when it changes no cell: a press counts as an edit.
+    Document.Begin_Stroke(QStringLiteral("Paint"), 1);
+    Document.End_Stroke();
+    EXPECT_EQ(Document.History().count(), 1);
+    EXPECT_FALSE(State.Sprites_Saved);
+    Document.Saved_As(QStringLiteral("/sets/c.spr"));
+    EXPECT_TRUE(State.Sprites_Saved);
+    EXPECT_EQ(Document.File(), QStringLiteral("/sets/c.spr"));
+    Document.History().undo();
+    EXPECT_FALSE(State.Sprites_Saved);
+    Document.History().redo();
+    EXPECT_TRUE(State.Sprites_Saved);
+    // A range change is no step and leaves the set saved.
+    Document.Set_Range(3, 9);
+    EXPECT_TRUE(State.Sprites_Saved);
+    EXPECT_EQ(Document.History().count(), 1);
+    // Clear All counts as saved once it is marked so.
+    Document.Change_Set(
+        QStringLiteral("Clear All"), [&] { Reset(State, "/app/", 250); }, 1, [] { return 1; });
+    EXPECT_FALSE(State.Sprites_Saved);
+    Document.Mark_Saved();
+    EXPECT_TRUE(State.Sprites_Saved);
+}
+
+TEST_F(Sprite_Document_Test, Undo_During_A_Stroke_Ends_It_And_A_Failed_Change_Is_No_Step) {
+    Document.Begin_Stroke(QStringLiteral("Paint"), 1);
+    Document.Paint_Stroke_Cell(1, 2, 2, clRed);
+    Signals.Clear();
+    Document.History().undo();
+    EXPECT_FALSE(Document.Stroke_Open());
+    EXPECT_EQ(Signals.Counts["Stroke_Ended"], 1);
+    EXPECT_EQ(State.Sprites[1][2][2], clBackground);
+    // A cell painted with no stroke open makes a step of its own; cells
+    // outside the store are left alone.
+    Document.History().clear();
+    Document.Paint_Stroke_Cell(1, 16, 0, clRed);
+    Document.Paint_Stroke_Cell(256, 0, 0, clRed);
+    EXPECT_EQ(Document.History().count(), 0);
+    Document.Paint_Stroke_Cell(1, 15, 15, clRed);
+    EXPECT_EQ(Document.History().count(), 1);
+    Document.End_Stroke();
+
+    const TEditor_State Before = State;
+    EXPECT_THROW(Document.Change_Set(
+                     QStringLiteral("Load Sprites"), [] { throw EInOutError("no such file"); }, 1, [] { return 1; }),
+                 EInOutError);
+    EXPECT_EQ(Document.History().count(), 1);
+    EXPECT_TRUE(State == Before);
+}
+
+}  // namespace
