@@ -82,7 +82,7 @@ TEST_P(Sprite_Sizes_Test, Loads_Draws_At_Its_Cell_Size_And_Saves_The_Same_Rows) 
         const int C = Case.Cell_Pixels;
         const int Right = Case.Width * C;
         const int Bottom = Case.Height * C;
-        EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, [&](int X, int Y) -> QRgb {
+        EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, QSize(320, 320), [&](int X, int Y) -> QRgb {
             if (X >= Right || Y >= Bottom)
                 return (X == Right && Y < Bottom) || (Y == Bottom && X < Right) ? Gray : Black;
             const char Char = Char_At(X / C, Y / C);
@@ -96,7 +96,8 @@ TEST_P(Sprite_Sizes_Test, Loads_Draws_At_Its_Cell_Size_And_Saves_The_Same_Rows) 
             return Digit_Colours.at(Char);
         }));
         const int M = Case.Mini_Pixels;
-        EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [&](int X, int Y) -> QRgb {
+        const int Mini_Side = std::max(32, std::max(Case.Width, Case.Height) * M);
+        EXPECT_TRUE(Pixels_Match(Form->Img_Mini, QSize(Mini_Side, Mini_Side), [&](int X, int Y) -> QRgb {
             if (X >= Case.Width * M || Y >= Case.Height * M) return Black;
             const char Char = Char_At(X / M, Y / M);
             return Char == ' ' ? Teal : Digit_Colours.at(Char);
