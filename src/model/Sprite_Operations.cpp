@@ -179,3 +179,23 @@ void Rotate_Left(TEditor_State& State, std::int32_t N) {
 void Rotate_Right(TEditor_State& State, std::int32_t N) {
     Transform(State, N, [](TSquare S, int X, int Y) { return Old(Y, S.W - 1 - X); });
 }
+
+bool Resize_Cuts_Cells(const TSprite_Set& State, std::int32_t Width, std::int32_t Height) {
+    const int W = Square_Width(State);
+    const int H = Square_Height(State);
+    for (const TSprite& Sprite : State.Sprites)
+        for (int X = 0; X < W; ++X)
+            for (int Y = 0; Y < H; ++Y)
+                if ((X >= Width || Y >= Height) && Sprite[X][Y] != clBackground) return true;
+    return false;
+}
+
+void Resize_Sprites(TSprite_Set& State, std::int32_t Width, std::int32_t Height) {
+    const int Kept_W = std::min(Square_Width(State), std::clamp<std::int32_t>(Width, 1, Sprite_Cells));
+    const int Kept_H = std::min(Square_Height(State), std::clamp<std::int32_t>(Height, 1, Sprite_Cells));
+    for (TSprite& Sprite : State.Sprites)
+        for (int X = 0; X < Sprite_Cells; ++X)
+            for (int Y = X < Kept_W ? Kept_H : 0; Y < Sprite_Cells; ++Y) Sprite[X][Y] = clBackground;
+    State.Sprite_Width = std::clamp<std::int32_t>(Width, 1, Sprite_Cells);
+    State.Sprite_Height = std::clamp<std::int32_t>(Height, 1, Sprite_Cells);
+}

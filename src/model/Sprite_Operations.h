@@ -41,3 +41,11 @@ void Mirror_Left_Right(TEditor_State& State, std::int32_t N);
 void Mirror_Right_Left(TEditor_State& State, std::int32_t N);
 void Rotate_Left(TEditor_State& State, std::int32_t N);
 void Rotate_Right(TEditor_State& State, std::int32_t N);
+
+// True when a sprite holds a cell that is not transparent within the present
+// width and height but outside Width x Height: a change to that size cuts it.
+bool Resize_Cuts_Cells(const TSprite_Set& State, std::int32_t Width, std::int32_t Height);
+// The set takes the size Width x Height (each bounded to 1..64), every sprite
+// keeping its top-left cells; every cell outside both the former and the new
+// size becomes transparent, so the new rows and columns start transparent.
+void Resize_Sprites(TSprite_Set& State, std::int32_t Width, std::int32_t Height);

@@ -20,5 +20,6 @@
 #include "platform/Pointer.h"
 #include "platform/Run_Handler.h"
 #include "platform/Scroll_Bar.h"
+#include "platform/Size_Dialog.h"
 #include "platform/System_Colors.h"
 #include "platform/Timer.h"

@@ -16,6 +16,7 @@
 //   Main_Sprites_Panel.cpp  the Sprites panel "Sprites" (its view in panels/)
 //   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
 //                       onion skin
+//   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
 //
 // The window holds the layout, the controls, the menus and the wiring. The
 // set and its history are the document's (Document()): a handler hands it
@@ -374,6 +375,17 @@ private:
     void Fill_Recent_Menu();
 
 public:
+    // --- The set's size (Main_Size.cpp) ---
+    // File > New: asks first when there are unsaved edits, then for the width
+    // and height, and starts an unnamed set of that size as one undo step.
+    void New_Set_Click();
+    // Sprite > Set Size: asks for the width and height, and first when cells
+    // would be cut off; every sprite keeps its top-left cells, the new ones
+    // transparent, as one undo step.
+    void Set_Size_Click();
+    QAction* Act_New = nullptr;
+    QAction* Act_Set_Size = nullptr;
+
     // --- The document's signals, undo and redo (Main_History.cpp) ---
     // Makes N the actual sprite, the one way every part of the window does:
     // the scroll bar and its label follow when N lies in the working range, and

@@ -37,6 +37,8 @@ QAction* TForm1::Add_Action(QMenu* Menu, const QString& Text, const std::functio
 
 void TForm1::Create_Menus() {
     Menu_File = menuBar()->addMenu(tr("&File"));
+    Act_New = Add_Action(Menu_File, tr("&New\u2026"), [this] { New_Set_Click(); });
+    Act_New->setShortcuts(Standard_Keys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
     Act_Load = Add_Action(Menu_File, tr("&Load Sprites\u2026"), [this] { Btn_LoadClick(); });
     Act_Load->setShortcuts(Standard_Keys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     Act_Save = Add_Action(Menu_File, tr("&Save"), [this] { Save_Click(); });
@@ -100,6 +102,8 @@ void TForm1::Create_Menus() {
         if (Button == Butt_RotateR) Act_Rotate_Right = Action;
     }
     Menu_Sprite->setToolTipsVisible(true);  // why the rotations are disabled
+    Menu_Sprite->addSeparator();
+    Act_Set_Size = Add_Action(Menu_Sprite, tr("Set &Size\u2026"), [this] { Set_Size_Click(); });
     Menu_Sprite->addSeparator();
     Act_Previous_Sprite = Add_Action(Menu_Sprite, tr("P&revious Sprite"), [this] { Previous_Sprite_Click(); });
     Act_Previous_Sprite->setShortcut(QKeySequence(Qt::Key_PageUp));

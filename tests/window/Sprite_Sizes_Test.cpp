@@ -8,11 +8,13 @@
 #include <QAction>
 #include <QFile>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Window_Fixture.h"
+#include "model/Sprite_Operations.h"
 #include "support/Temp_Folder.h"
 
 namespace {
@@ -189,6 +191,104 @@ TEST_F(Rotations_Test, Are_Disabled_For_Sprites_That_Are_Not_Square) {
     EXPECT_TRUE(Form->Butt_RotateL->isEnabled());
     EXPECT_TRUE(Form->Act_Rotate_Right->isEnabled());
     EXPECT_TRUE(Form->Butt_RotateR->toolTip().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class Set_Size_Test : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        Set_Size_Answerer([this](const QString& Title, TSprite_Size Proposed) -> std::optional<TSprite_Size> {
+            Size_Titles.push_back(Title);
+            Proposed_Sizes.push_back(Proposed);
+            if (Size_Answers.empty()) return std::nullopt;
+            const std::optional<TSprite_Size> Answer = Size_Answers.front();
+            Size_Answers.pop_front();
+            return Answer;
+        });
+    }
+    void TearDown() override {
+        Set_Size_Answerer({});
+        EXPECT_TRUE(Size_Answers.empty());
+        Window_Test::TearDown();
+    }
+    std::deque<std::optional<TSprite_Size>> Size_Answers;
+    std::vector<QString> Size_Titles;
+    std::vector<TSprite_Size> Proposed_Sizes;
+};
+
+// Set Size keeps the top-left cells, pads with transparent, asks before it
+// cuts cells off, and is one undo step; the grid follows at its cell size.
+TEST_F(Set_Size_Test, Keeps_The_Top_Left_Cells_Asks_Before_Cutting_And_Is_One_Step) {
+    Set_Cell(1, 0, 0, clRed);
+    Set_Cell(1, 15, 15, clBlue);
+    Form->Redraw_Act_Sprite();
+    const TSprite Before = State->Sprites[1];
+
+    Size_Answers = {TSprite_Size{24, 12}};
+    Answers = {IDNO};  // cell (15, 15) would be cut: the user says no
+    Form->Act_Set_Size->trigger();
+    EXPECT_EQ(Proposed_Sizes.back(), (TSprite_Size{16, 16}));
+    EXPECT_EQ(Questions.size(), 1u);
+    EXPECT_EQ(State->Sprite_Width, 16);
+    EXPECT_EQ(Form->Document().History().count(), 0);
+
+    Size_Answers = {TSprite_Size{24, 12}};
+    Answers = {IDYES};
+    Form->Act_Set_Size->trigger();
+    EXPECT_EQ(State->Sprite_Width, 24);
+    EXPECT_EQ(State->Sprite_Height, 12);
+    EXPECT_EQ(State->Case_Size, 10);
+    EXPECT_EQ(State->Sprites[1][0][0], clRed);
+    EXPECT_EQ(State->Sprites[1][15][15], clBackground);
+    EXPECT_EQ(State->Sprites[1][20][5], clBackground);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 240, 5), Gray);   // the grid's closing line at 24 cells of 10
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 245, 5), Black);  // and the unused area past it
+    EXPECT_FALSE(Form->Butt_RotateL->isEnabled());
+    EXPECT_EQ(Form->Document().History().count(), 1);
+    EXPECT_EQ(Form->Document().History().undoText(), QStringLiteral("Set Size"));
+
+    Form->Act_Undo->trigger();
+    EXPECT_EQ(State->Sprite_Width, 16);
+    EXPECT_TRUE(State->Sprites[1] == Before);
+    EXPECT_EQ(State->Case_Size, 20);
+    EXPECT_TRUE(Form->Butt_RotateL->isEnabled());
+
+    // A size that cuts nothing asks nothing.
+    Size_Answers = {TSprite_Size{64, 64}};
+    Form->Act_Set_Size->trigger();
+    EXPECT_EQ(State->Sprite_Width, 64);
+    EXPECT_EQ(State->Case_Size, 5);
+    EXPECT_EQ(Questions.size(), 2u);
+}
+
+// New asks first when there are unsaved edits, then for the size, and starts
+// an unnamed set of that size that counts as saved.
+TEST_F(Set_Size_Test, New_Asks_About_Unsaved_Edits_Then_Starts_An_Unnamed_Set) {
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 25, 25);
+    Release(Qt::LeftButton, 25, 25);
+    ASSERT_FALSE(State->Sprites_Saved);
+
+    Answers = {IDNO};
+    Form->Act_New->trigger();
+    EXPECT_TRUE(Size_Titles.empty());
+    EXPECT_FALSE(State->Sprites_Saved);
+
+    Answers = {IDYES};
+    Size_Answers = {TSprite_Size{8, 12}};
+    Form->Act_New->trigger();
+    ASSERT_EQ(Size_Titles.size(), 1u);
+    EXPECT_EQ(Proposed_Sizes.back(), (TSprite_Size{16, 16}));
+    EXPECT_EQ(State->Sprite_Width, 8);
+    EXPECT_EQ(State->Sprite_Height, 12);
+    EXPECT_TRUE(State->Sprites_Saved);
+    EXPECT_TRUE(Form->Document().File().isEmpty());
+    EXPECT_FALSE(Check_Sprite_Pixels(*State, 1));
+    EXPECT_FALSE(Form->Butt_RotateR->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The set's size: File > New starts an unnamed set of a width and height the
+// user gives, Sprite > Set Size changes the size of the set in hand. Each is
+// one undo step; the views follow the document's signals.
+
+#include "model/Sprite_Operations.h"
+#include "window/Main.h"
+
+void TForm1::New_Set_Click() {
+    if (!State.Sprites_Saved &&
+        MessageBox(this, tr("Are you sure you want to start a new set without save ?"), Warning_Caption) != IDYES)
+        return;
+    // The target machine of the new set joins this dialog with the targets.
+    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(this, tr("New Set"), TSprite_Size{16, 16});
+    if (!Size) return;
+    // As Clear All: a new, unnamed set that counts as saved; undo gives back
+    // the former set with its file's name.
+    Document_->Change_Set(
+        tr("New"),
+        [this, Size] {
+            Initialize_All();
+            Resize_Sprites(State, Size->Width, Size->Height);
+            Document_->Set_File(QString());
+        },
+        State.Actual_Sprite, [this] { return State.Actual_Sprite; });
+    Document_->Mark_Saved();
+}
+
+void TForm1::Set_Size_Click() {
+    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(this, tr("Set Size"),
+                                                             TSprite_Size{Square_Width(State), Square_Height(State)});
+    if (!Size || (Size->Width == State.Sprite_Width && Size->Height == State.Sprite_Height)) return;
+    if (Resize_Cuts_Cells(State, Size->Width, Size->Height) &&
+        MessageBox(this,
+                   tr("Sprites hold cells outside %1 \u00D7 %2 that the new size cuts off. Change the size ?")
+                       .arg(Size->Width)
+                       .arg(Size->Height),
+                   Warning_Caption) != IDYES)
+        return;
+    Document_->Change_Set(
+        tr("Set Size"), [this, Size] { Resize_Sprites(State, Size->Width, Size->Height); }, State.Actual_Sprite,
+        [this] { return State.Actual_Sprite; });
+}
