@@ -6,6 +6,11 @@
 // fixture's own characters, read here without the program's reader.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QFile>
 
 #include <deque>
@@ -158,15 +163,16 @@ namespace {
 
 class Rotations_Test : public Window_Test {};
 
-// Rotations need a square: for 24 x 12 sprites their buttons and menu entries
+// Copy and paste work on 24 x 12 sprites. Rotations need a square: for them their buttons and menu entries
 // are disabled with a tool tip saying why, and the command changes nothing;
 // a square set enables them again.
-TEST_F(Rotations_Test, Are_Disabled_For_Sprites_That_Are_Not_Square) {
+TEST_F(Rotations_Test, Are_Disabled_For_Sprites_That_Are_Not_Square_Copy_And_Paste_Are_Not) {
     TTemp_Folder Folder;
     QFile Fixture(CELLWRIGHT_FIXTURES "/window/sizes/walker_24x12.spr");
     ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
-    Dialog_Answers.push_back(
-        Write_File(QDir(QString::fromStdString(Folder.Root().string())), "walker.spr", Fixture.readAll()));
+    const QByteArray Bytes = Fixture.readAll();
+    const auto Fixture_Row = [&](int Y) { return Bytes.split('\n')[3 + Y].chopped(1); };
+    Dialog_Answers.push_back(Write_File(QDir(QString::fromStdString(Folder.Root().string())), "walker.spr", Bytes));
     Click(Form->Btn_Load);
     ASSERT_EQ(State->Sprite_Width, 24);
     const QString Why = "Rotating needs square sprites; these are 24 \u00D7 12 cells.";
@@ -179,6 +185,22 @@ TEST_F(Rotations_Test, Are_Disabled_For_Sprites_That_Are_Not_Square) {
         EXPECT_FALSE(Action->isEnabled());
         EXPECT_EQ(Action->toolTip(), Why);
     }
+    // Copy Sprite puts the sprite's 24 x 12 pixels and its 12 rows of 24
+    // characters on the clipboard; Paste Sprite into another sprite gives the
+    // same cells.
+    Form->Act_Copy_Sprite->trigger();
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(Data, nullptr);
+    EXPECT_EQ(qvariant_cast<QImage>(Data->imageData()).size(), QSize(24, 12));
+    const QStringList Rows = Data->text().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(Rows.size(), 12);
+    EXPECT_EQ(Rows[0], QString::fromLatin1(Fixture_Row(0)));
+    Form->Scroll_Actual_Sprite->setValue(3);
+    Form->Act_Paste_Sprite->trigger();
+    EXPECT_TRUE(State->Sprites[3] == State->Sprites[1]);
+    Form->Act_Undo->trigger();
+    Form->Scroll_Actual_Sprite->setValue(1);
+
     const TSprite Before = State->Sprites[1];
     Form->Butt_RotateLClick();
     Form->Act_Rotate_Right->trigger();
