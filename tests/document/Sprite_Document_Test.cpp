@@ -279,7 +279,11 @@ TEST_F(Sprite_Document_Test, A_Target_Change_Is_An_Edit_That_Keeps_Every_Cell) {
 
     // A load's step carries the target it found; its undo gives back the former one.
     Document.Change_Set(
-        QStringLiteral("Load Sprites"), [&] { Document.Take_Target({TTarget::Mmb4l, 3}); }, 1, [] { return 1; });
+        QStringLiteral("Load Sprites"),
+        [&] {
+            Document.Take_Target({TTarget::Mmb4l, 3});
+        },
+        1, [] { return 1; });
     EXPECT_EQ(Document.Target(), (TTarget_Setting{TTarget::Mmb4l, 3}));
     Document.History().undo();
     EXPECT_EQ(Document.Target(), Pico);
