@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -396,6 +397,10 @@ public:
     // The set takes Target (or Colour as its Transparent Colour) as one step.
     void Choose_Target(TTarget Target);
     void Choose_Transparent_Colour(int Colour);
+    // The active colour becomes colour number Number (0 to 15) of the palette.
+    void Choose_Cell_Colour(int Number);
+    // The palette entry of colour number Number (0 to 15).
+    TPanel* Colour_Panel(int Number) const;
     // The target of a new set: the one last used, the Colour Maximite at first start.
     static TTarget Last_Used_Target();
     // How each cell value looks on the set's target, for every view's redraw.
@@ -406,6 +411,12 @@ private:
     // The controls, the looks, every view and the last target used follow.
     void Document_Target_Changed(const TTarget_Setting& Setting);
     void Show_Target(const TTarget_Setting& Setting);
+    // The palette of the target: on the Colour Maximite its eight colours in
+    // their places; on the others the sixteen in two columns of eight in the
+    // same column of the window, 0 to 7 on the left, 8 to F on the right; each
+    // entry with its character and colour as its tool tip.
+    void Show_Palette(const TTarget_Setting& Setting);
+    std::array<TPanel*, 8> Upper_Colour_Panels_{};
     TCell_Looks Looks_ = Cell_Looks({});
 
 public:

@@ -4,6 +4,7 @@
 // reads back into the same cells; choosing other targets changes no cell.
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QStatusBar>
@@ -131,6 +132,25 @@ TEST_F(Target_Test, Cells_The_Target_Misreads_Carry_A_Mark) {
     // The cell's own colour: MMBasic for Linux's colour 0 is black, shown transparent.
     Form->Choose_Target(TTarget::Cmm2);
     EXPECT_EQ(Pixel(Form->Img_Sprite, 3, 3), qRgb(0xFF, 0xA5, 0x00));  // orange, no mark
+}
+
+TEST_F(Target_Test, The_Palette_Shows_The_Targets_Sixteen_Colours_With_Their_Names) {
+    // The Colour Maximite: the eight entries in their places, no others.
+    EXPECT_EQ(Form->Pan_col0->geometry(), QRect(3, 25, 25, 25));
+    EXPECT_FALSE(Form->Colour_Panel(10)->isVisible());
+    EXPECT_EQ(Form->Pan_col4->toolTip(), "4 \u2014 red");
+
+    Form->Choose_Target(TTarget::Cmm2);
+    QApplication::processEvents();
+    EXPECT_EQ(Form->Pan_col0->geometry(), QRect(3, 25, 13, 25));
+    ASSERT_TRUE(Form->Colour_Panel(10)->isVisible());
+    EXPECT_EQ(Form->Colour_Panel(10)->geometry(), QRect(16, 25 + 25 * 2, 13, 25));
+    EXPECT_EQ(Form->Colour_Panel(10)->toolTip(), "A \u2014 orange");
+    const QImage Entry = Form->Colour_Panel(10)->grab().toImage();
+    EXPECT_EQ(Entry.pixel(6, 12) & 0xFFFFFF, 0xFFA500u);
+    Click(Form->Colour_Panel(10));
+    EXPECT_EQ(State->Act_Color, clColourA);
+    EXPECT_EQ(Pixel(Form->Img_ActColor, 16, 16) & 0xFFFFFF, 0xFFA500u);
 }
 
 }  // namespace
