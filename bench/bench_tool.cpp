@@ -5,8 +5,8 @@
 //   From_Png: that PNG decoded with the tool's limits and cut into sprites,
 //     against QImage's own decoding of the same bytes.
 //   Check: 1,000 sprite files as the editor writes them (30 sprites each, the
-//     default range): the checker's work on each (the editor's reader, the
-//     line scan and the rules of the editor and the four loaders), against
+//     default range): the checker's work on each (the file read once, the
+//     editor's reader and rules, the loads by the four loaders' rules), against
 //     the reader alone over the same files; and the whole cellwright-tool
 //     check process over them, against the same reader. The reader reads
 //     every file into one state, as check does.
@@ -45,6 +45,7 @@
 #include "sheet/Sprite_Sheet.h"
 #include "spritefile/Loader_Rules.h"
 #include "spritefile/Sprite_File.h"
+#include "spritefile/Text_File.h"
 #include "sysutils/SysUtils.h"
 
 extern char** environ;
@@ -173,17 +174,13 @@ void Read_All(const TCheck_Files& Files, TEditor_State& State) {
     }
 }
 
-// What check does for every file in process: the line scan, the reader, the
-// rules of the editor and of the four loaders.
+// What check does for every file in process: the file read once, the
+// editor's reader and rules, and the loads by the rules of the four loaders.
 std::size_t Check_All(const TCheck_Files& Files, TEditor_State& State) {
     std::size_t Findings = 0;
-    for (const std::string& Path : Files.Paths) {
-        const TSprite_Lines Lines = Scan_Sprite_Lines(Path);
-        Findings += Editor_Findings(Lines).size();
-        State.File_Name = Path;
-        Read_Sprite_File(State);
-        for (const TLoader Loader : All_Loaders) Findings += Loader_Findings(Lines, Loader).size();
-    }
+    const TCheck_Targets Targets;
+    for (const std::string& Path : Files.Paths)
+        Findings += Check_Sprite_Text(Path, Read_Whole_File(Path), Targets, State).size();
     return Findings;
 }
 

@@ -53,12 +53,12 @@ case "${1:-}" in
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
-    # The fuzz targets of the reader, the conversion and from-png, built with clang,
+    # The fuzz targets of the reader, the checker, the conversion and from-png, built with clang,
     # libFuzzer and the same sanitizers, run side by side for a minute each
     # from the seed corpus; a crash, a leak or a failed check fails the run.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCELLWRIGHT_FUZZ=ON -DCELLWRIGHT_SANITIZE=ON \
           -DCELLWRIGHT_BUILD_TESTS=OFF -DCELLWRIGHT_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-fuzz --parallel --target fuzz_reader fuzz_conversion fuzz_from_png
+    cmake --build build-fuzz --parallel --target fuzz_reader fuzz_check fuzz_conversion fuzz_from_png
     fuzz() {  # target, longest input
       local log=build-fuzz/fuzz_$1.log
       mkdir -p "build-fuzz/corpus/$1" build-fuzz/crashes
@@ -70,19 +70,21 @@ case "${1:-}" in
       echo "fuzz_$1: $(grep -a -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') inputs, no crash"
     }
     fuzz reader 8192 & reader=$!
+    fuzz check 8192 & check=$!
     fuzz conversion 64 & conversion=$!
     fuzz from_png 65536 & from_png=$!  # room for text chunks that inflate to megabytes
     failed=0
     wait "$reader" || failed=1
+    wait "$check" || failed=1
     wait "$conversion" || failed=1
     wait "$from_png" || failed=1
     [ "$failed" -eq 0 ] || exit 1
 
     # The whole suite again under AddressSanitizer and UBSan (the package
     # checks once are enough): any report ends its test with a failure. Only
-    # the test executables and the tool they run are built, at -O1 with line
-    # tables only, the sanitizers' usual level: every check stays, the build
-    # takes half the time.
+    # the test executables and the tool they run are built, the layers at -O1
+    # (the sanitizers' usual level) and the tests' own code unoptimised, both
+    # with line tables only: every check stays, the build takes half the time.
     cmake -S . -B build-asan -G Ninja -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF \
           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
     cmake --build build-asan --parallel --target cellwright_test_suite

@@ -1,6 +1,6 @@
 // cellwright-tool check [--target T,...] [--format text|json] FILE...: reads
-// each file as the editor does and reports where each MMBasic loader would
-// read it differently, as "FILE:LINE: error|warning [target]: message".
+// each file once, as the editor does and as each MMBasic loader does, and
+// reports where they differ, as "FILE:LINE: error|warning [target]: message".
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,47 +13,18 @@
 
 #include "spritefile/Loader_Rules.h"
 #include "spritefile/Sprite_File.h"
+#include "spritefile/Text_File.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
 
 namespace {
 
-// The findings of one file: the editor's reading first, through the reader
-// itself, then the line facts under the rules of the editor and of each target.
-// Read is where the reader reads into; only what it reports and whether it
-// refuses the file count, so one state serves every file, which spares the
-// memory system a fresh store for each.
-std::vector<TFinding> Check_File(const QString& File, const std::vector<TLoader>& Targets, TEditor_State& Read) {
-    const TSprite_Lines Lines = Scan_Sprite_Lines(File.toStdString());
-    std::vector<TFinding> Findings;
-    try {
-        Read.File_Name = File.toStdString();
-        const TRead_Result Result = Read_Sprite_File(Read);
-        Findings = Editor_Findings(Lines, &Result);
-    } catch (const Exception& Error) {
-        Findings = Editor_Findings(Lines);
-        const bool Editor_Error = std::any_of(Findings.begin(), Findings.end(), [](const TFinding& Finding) {
-            return Finding.Severity == TSeverity::Error;
-        });
-        if (!Editor_Error)
-            Findings.push_back({Lines.Header_Line, TSeverity::Error, Editor_Target,
-                                "the editor refuses the file: " + Error.Message()});
-    }
-    for (const TLoader Loader : Targets) {
-        std::vector<TFinding> Of_Loader = Loader_Findings(Lines, Loader);
-        Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
-    }
-    std::stable_sort(Findings.begin(), Findings.end(),
-                     [](const TFinding& A, const TFinding& B) { return A.Line < B.Line; });
-    return Findings;
-}
-
 const char* Severity_Name(TSeverity Severity) { return Severity == TSeverity::Error ? "error" : "warning"; }
 
-QString Finding_Line(const QString& File, const TFinding& Finding) {
-    return QString("%1%2: %3 [%4]: %5")
-        .arg(File, Finding.Line > 0 ? ":" + QString::number(Finding.Line) : QString(), Severity_Name(Finding.Severity),
-             QString::fromStdString(Finding.Target), QString::fromStdString(Finding.Message));
+// "FILE:LINE: severity [target]: message" and a line end, in UTF-8.
+std::string Finding_Line(const std::string& File, const TFinding& Finding) {
+    return File + (Finding.Line > 0 ? ":" + std::to_string(Finding.Line) : std::string()) + ": " +
+           Severity_Name(Finding.Severity) + " [" + Finding.Target + "]: " + Finding.Message + "\n";
 }
 
 QJsonObject Finding_Json(const TFinding& Finding) {
@@ -65,12 +36,20 @@ QJsonObject Finding_Json(const TFinding& Finding) {
 
 void Print(const QString& Text) { Write_Standard_Output(Text.toUtf8()); }
 
+// Writes Text out and empties it.
+void Print_Text(std::string& Text) {
+    if (!Text.empty()) Write_Standard_Output(QByteArray::fromRawData(Text.data(), static_cast<qsizetype>(Text.size())));
+    Text.clear();
+}
+
 }  // namespace
 
 int Run_Check(const QStringList& Arguments) {
     QCommandLineParser Parser;
     const QCommandLineOption Target_Option(
-        {"t", "target"}, "Loaders to check for, comma-separated: cmm1, cmm2, picomite, mmb4l (all by default).",
+        {"t", "target"},
+        "What to check for, comma-separated: editor (the editor's own reading), cmm1, cmm2, picomite, mmb4l; "
+        "all of them by default, only those named otherwise.",
         "T,...");
     const QCommandLineOption Format_Option({"f", "format"}, "Output as text (the default) or json.", "text|json",
                                            "text");
@@ -79,23 +58,36 @@ int Run_Check(const QStringList& Arguments) {
     Parser.addPositionalArgument("FILE", "Sprite files to check.", "FILE...");
     if (const auto Exit = Parse_Command(
             Parser, Arguments, "check [--target T,...] [--format text|json] FILE...",
-            "Reads each sprite file as the editor does and reports, as FILE:LINE: error|warning [target]: message, "
-            "where each MMBasic loader would read it differently, and where the editor's own reading may surprise "
-            "(target editor). Exit status 0 when no error was found, 1 when one was, 2 on bad usage or a file that "
-            "cannot be read.",
+            "Reads each sprite file as the editor does and as each MMBasic loader's SPRITE LOAD does, and reports, "
+            "as FILE:LINE: error|warning [target]: message, on the line where a loader's reading starts to differ "
+            "from the editor's, and where the editor's own reading may surprise (target editor). An error is a "
+            "difference in what the program can show (the loader stops or crashes, a sprite is not created, "
+            "colours the editor does not have); a warning one of pixels only. Exit status 0 when no error was "
+            "found, 1 when one was, 2 on bad usage or a file that cannot be read.",
             1, -1))
         return *Exit;
 
-    std::vector<TLoader> Targets(All_Loaders.begin(), All_Loaders.end());
+    TCheck_Targets Targets;
     if (Parser.isSet(Target_Option)) {
-        Targets.clear();
+        Targets.Editor = false;
+        Targets.Loaders.clear();
         for (const QString& Name : Parser.values(Target_Option).join(',').split(',', Qt::SkipEmptyParts)) {
-            const auto Loader = Loader_Named(Name.trimmed().toStdString());
+            const std::string Plain = Name.trimmed().toStdString();
+            if (Plain == Editor_Target) {
+                Targets.Editor = true;
+                continue;
+            }
+            const auto Loader = Loader_Named(Plain);
             if (!Loader)
-                return Usage_Error("check",
-                                   "unknown target \"" + Name + "\"; the targets are cmm1, cmm2, picomite, mmb4l");
-            if (std::find(Targets.begin(), Targets.end(), *Loader) == Targets.end()) Targets.push_back(*Loader);
+                return Usage_Error(
+                    "check", "unknown target \"" + Name + "\"; the targets are editor, cmm1, cmm2, picomite, mmb4l");
+            if (std::find(Targets.Loaders.begin(), Targets.Loaders.end(), *Loader) == Targets.Loaders.end())
+                Targets.Loaders.push_back(*Loader);
         }
+        if (!Targets.Editor && Targets.Loaders.empty())
+            return Usage_Error("check",
+                               "--target names no target; the targets are editor, cmm1, cmm2, picomite, "
+                               "mmb4l");
     }
     const QString Format = Parser.value(Format_Option);
     if (Format != "text" && Format != "json")
@@ -103,30 +95,36 @@ int Run_Check(const QStringList& Arguments) {
 
     bool Any_Error = false;
     bool Unreadable = false;
+    const bool Json = Format == "json";
     QJsonArray Files;
+    // The text lines of all files, written out in large pieces.
+    std::string Text;
     const auto Read = std::make_unique<TEditor_State>();
     for (const QString& File : Parser.positionalArguments()) {
-        QJsonObject Entry{{"file", File}};
+        const std::string Path = File.toStdString();
+        QJsonObject Entry;
+        if (Json) Entry["file"] = File;
         try {
-            const std::vector<TFinding> Findings = Check_File(File, Targets, *Read);
+            const std::vector<TFinding> Findings = Check_Sprite_Text(Path, Read_Whole_File(Path), Targets, *Read);
             QJsonArray Json_Findings;
-            QString Text;
             for (const TFinding& Finding : Findings) {
                 Any_Error = Any_Error || Finding.Severity == TSeverity::Error;
-                if (Format == "text")
-                    Text += Finding_Line(File, Finding) + '\n';
-                else
+                if (Json)
                     Json_Findings.append(Finding_Json(Finding));
+                else
+                    Text += Finding_Line(Path, Finding);
             }
-            if (Format == "text") Print(Text);
-            Entry["findings"] = Json_Findings;
+            if (Json) Entry["findings"] = Json_Findings;
         } catch (const Exception& Error) {
+            Print_Text(Text);
             Print_Error(File, Error.Message());
-            Entry["error"] = QString::fromStdString(Error.Message());
+            if (Json) Entry["error"] = QString::fromStdString(Error.Message());
             Unreadable = true;
         }
-        Files.append(Entry);
+        if (Json) Files.append(Entry);
+        if (Text.size() >= 64 * 1024) Print_Text(Text);
     }
-    if (Format == "json") Print(QString::fromUtf8(QJsonDocument(QJsonObject{{"files", Files}}).toJson()));
+    Print_Text(Text);
+    if (Json) Print(QString::fromUtf8(QJsonDocument(QJsonObject{{"files", Files}}).toJson()));
     return Unreadable ? Exit_Usage : Any_Error ? Exit_Failed : Exit_Ok;
 }

@@ -1,21 +1,55 @@
-// cellwright-tool to-basic FILE.spr [-o OUT.bas] [--name NAME]: an MMBasic
-// program fragment that carries the sprites as DATA lines, writes them to the
-// file NAME on the machine and loads it with SPRITE LOAD.
+// cellwright-tool to-basic FILE.spr [-o OUT.bas] [--name NAME] [--target T]
+// [--form file|array] [--sprites A-B]: an MMBasic program fragment that
+// carries the sprites as DATA lines and loads them on the machine: written to
+// the file NAME and loaded with SPRITE LOAD, or, with --form array, loaded
+// from arrays with SPRITE LOADARRAY, without any file.
 //
-// The fragment is plain MMBasic that the Colour Maximite, the Colour Maximite
-// 2, the PicoMite and MMBasic for Linux all run: no line numbers, strings in
-// double quotes, every line well under 255 characters.
+// The fragment is pasted anywhere into a program: one line calls a SUB of its
+// own, which declares its variables (LOCAL, so that OPTION EXPLICIT and
+// OPTION DEFAULT NONE find them declared and the program's own variables of
+// the same names stay as they are), finds its DATA through RESTORE to a label
+// of its own and gives the program's READ its place back (READ SAVE, READ
+// RESTORE), writes through file number #10 to a temporary file renamed over
+// NAME only once complete, and loads the sprites from sprite 1.
 
 #include <QFileInfo>
 
+#include <optional>
+
+#include "spritefile/Loader_Rules.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
 
 namespace {
 
-// Rows carried by one DATA line: 10 rows of 16 characters make a line of 195.
-constexpr int Rows_Per_Data_Line = 10;
 constexpr int Longest_Name = 64;
+// DATA lines stay well under the interpreters' 255 characters.
+constexpr int Longest_Data_Line = 240;
+// A file number programs rarely hold: the highest the interpreters have.
+constexpr int File_Number = 10;
+
+// What a target's SPRITE LOAD takes: the most sprites from sprite 1, and the
+// forms of the listing it runs.
+struct TBasic_Target {
+    TLoader Loader;
+    const char* Machine;
+    int Most_Sprites;     // start + count may reach Most_Sprites + 1
+    bool Has_Load_Array;  // SPRITE LOADARRAY
+    bool Modern_Basic;    // typed LOCAL, READ SAVE, MM.INFO(EXISTS FILE), RENAME
+};
+
+TBasic_Target Target_Of(TLoader Loader) {
+    switch (Loader) {
+    case TLoader::Cmm1: return {Loader, "the Colour Maximite", Max_Sprite_Number, false, false};
+    case TLoader::Cmm2:
+    case TLoader::Picomite:
+    case TLoader::Mmb4l: {
+        const TLoader_Rules& Rules = Rules_Of(Loader);
+        return {Loader, Rules.Machine, Rules.Sprite_Limit - 1, Loader != TLoader::Mmb4l, true};
+    }
+    }
+    return {Loader, "", 0, false, false};
+}
 
 // The file name on the machine: the input's base name cut to eight characters,
 // anything but letters, digits, "_" and "-" made "_", with ".spr".
@@ -33,45 +67,144 @@ bool Is_Plain_Name(const QString& Name) {
                        [](QChar Char) { return Char.unicode() >= 0x20 && Char.unicode() < 0x7F && Char != '"'; });
 }
 
-// The lines of the sprite file, as the editor writes them, for sprites 1..Last.
-QStringList File_Lines(const TEditor_State& State, const QString& Name, std::int32_t Last) {
-    const int Size = Square_Width(State);
-    QStringList Lines{"'CellWrt Generated Sprites", "'" + Name,
-                      QString("%1,%2").arg(State.Sprite_Height).arg(std::max(Last, 0))};
-    for (std::int32_t N = 1; N <= Last; ++N)
-        for (int Y = 0; Y < Size; ++Y) {
-            QString Row;
-            for (int X = 0; X < Size; ++X)
-                Row += File_Char_Of(State.Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)]
-                                                 [static_cast<std::size_t>(Y)])
-                           .value_or(' ');
-            Lines << Row;
+// The part of the names of the SUB and the label that comes from Name: its
+// letters and digits, others as "_", at most 20 of them.
+QString Name_Part(const QString& Name) {
+    QString Part = QFileInfo(Name).completeBaseName().left(20);
+    for (QChar& Char : Part)
+        if (!(Char.isLetterOrNumber() && Char.unicode() < 0x80)) Char = '_';
+    return Part.isEmpty() ? QString("set") : Part;
+}
+
+// The temporary name beside Name: its base with ".tmp".
+QString Temporary_Name(const QString& Name) {
+    const qsizetype Dot = Name.lastIndexOf('.');
+    const qsizetype Slash = Name.lastIndexOf('/');
+    return (Dot > Slash && Dot > 0 ? Name.left(Dot) : Name) + ".tmp";
+}
+
+QString Row_Text(const TEditor_State& State, std::int32_t Sprite, int Y, int Size) {
+    QString Row;
+    for (int X = 0; X < Size; ++X)
+        Row += File_Char_Of(State.Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)]
+                                         [static_cast<std::size_t>(Y)])
+                   .value_or(' ');
+    return Row;
+}
+
+// DATA lines of Items, as many to a line as fit.
+QStringList Data_Lines(const QStringList& Items) {
+    QStringList Lines;
+    QString Line;
+    for (const QString& Item : Items) {
+        const QString Quoted = "\"" + Item + "\"";
+        if (!Line.isEmpty() && Line.size() + 2 + Quoted.size() > Longest_Data_Line) {
+            Lines << Line;
+            Line.clear();
         }
+        Line += (Line.isEmpty() ? "DATA " : ", ") + Quoted;
+    }
+    if (!Line.isEmpty()) Lines << Line;
     return Lines;
 }
 
-QByteArray Program(const TEditor_State& State, const QString& Input, const QString& Name) {
-    const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
-    const QStringList Lines = File_Lines(State, Name, Last);
-    const QString Quoted_Name = "\"" + Name + "\"";
-    QStringList Program{
-        "' Sprites of " + QFileInfo(Input).fileName().left(100).replace('"', '\'') + ", " + QString::number(Last) +
-            " of " + QString::number(State.Sprite_Height) + " x " + QString::number(State.Sprite_Height) +
-            " cells: written to " + Quoted_Name + " and loaded",
-        "OPEN " + Quoted_Name + " FOR OUTPUT AS #1",
-        "FOR SPRLINE = 1 TO " + QString::number(Lines.size()),
-        "  READ SPRROW$",
-        "  PRINT #1, SPRROW$",
-        "NEXT SPRLINE",
-        "CLOSE #1",
-        "SPRITE LOAD " + Quoted_Name,
-    };
-    for (qsizetype First = 0; First < Lines.size(); First += Rows_Per_Data_Line) {
-        QStringList Items;
-        for (const QString& Line : Lines.mid(First, Rows_Per_Data_Line)) Items << "\"" + Line + "\"";
-        Program << "DATA " + Items.join(", ");
+struct TListing_Input {
+    const TEditor_State* State;
+    QString Input;  // the file's name, for the comment
+    QString Name;   // the file on the machine
+    TBasic_Target Target;
+    bool Array;
+    std::int32_t First, Last;  // the sprites carried
+};
+
+QByteArray Listing(const TListing_Input& In) {
+    const TEditor_State& State = *In.State;
+    const int Size = Square_Width(State);
+    const std::int32_t Count = In.Last - In.First + 1;
+    const QString Part = Name_Part(In.Name);
+    const QString Sub = "CW_Load_" + Part;
+    const QString Label = "CW_Data_" + Part;
+    const QString Quoted_Name = "\"" + In.Name + "\"";
+    const QString Temporary = "\"" + Temporary_Name(In.Name) + "\"";
+    const QString Number = "#" + QString::number(File_Number);
+    const QString Source = QFileInfo(In.Input).fileName().left(100).replace('"', '\'');
+    const QString Range = In.First == 1 && In.Last == State.Last_Sprite
+                              ? QString()
+                              : QString(" (its sprites %1 to %2)").arg(In.First).arg(In.Last);
+    const bool Modern = In.Target.Modern_Basic;
+
+    QStringList Items;
+    QStringList Program{"' Sprites of " + Source + Range + ": " + QString::number(Count) + " of " +
+                        QString::number(Size) + " x " + QString::number(Size) + " cells for " + In.Target.Machine +
+                        ", loaded as sprites 1 to " + QString::number(Count) + "."};
+    if (In.Array) {
+        Program << "' " + Sub + " loads them with SPRITE LOADARRAY from its own DATA, without any file. It declares"
+                << "' its variables LOCAL, reads its DATA from the label " + Label + " and gives the program's"
+                << "' READ its place back (READ SAVE, READ RESTORE). It takes OPTION BASE 0, the default.";
+        for (std::int32_t N = In.First; N <= In.Last; ++N)
+            for (int Y = 0; Y < Size; ++Y) Items << Row_Text(State, N, Y, Size);
+        const QString Last_Cell = QString::number(Size * Size - 1);
+        Program << Sub << "SUB " + Sub << "  LOCAL INTEGER CW_N, CW_K, CW_P(8), CW_C(" + Last_Cell + ")"
+                << "  LOCAL STRING CW_ROW"
+                << "  CW_P(0) = 0 : CW_P(1) = 0 : CW_P(2) = &H0000FF : CW_P(3) = &H00FF00 : CW_P(4) = &H00FFFF"
+                << "  CW_P(5) = &HFF0000 : CW_P(6) = &HFF00FF : CW_P(7) = &HFFFF00 : CW_P(8) = &HFFFFFF"
+                << "  READ SAVE"
+                << "  RESTORE " + Label << "  FOR CW_N = 1 TO " + QString::number(Count)
+                << "    FOR CW_K = 0 TO " + Last_Cell
+                << "      IF CW_K MOD " + QString::number(Size) + " = 0 THEN READ CW_ROW"
+                << "      CW_C(CW_K) = CW_P(INSTR(\" 01234567\", MID$(CW_ROW, CW_K MOD " + QString::number(Size) +
+                       " + 1, 1)) - 1)"
+                << "    NEXT CW_K"
+                << "    SPRITE LOADARRAY CW_N, " + QString::number(Size) + ", " + QString::number(Size) + ", CW_C()"
+                << "  NEXT CW_N"
+                << "  READ RESTORE"
+                << "END SUB";
+    } else {
+        Items << "'CellWrt Generated Sprites"
+              << "'" + In.Name << QString("%1,%2").arg(State.Sprite_Height).arg(Count);
+        for (std::int32_t N = In.First; N <= In.Last; ++N)
+            for (int Y = 0; Y < Size; ++Y) Items << Row_Text(State, N, Y, Size);
+        Program << "' " + Sub + " writes them to " + Quoted_Name + " through " + Temporary +
+                       ", renamed over it once complete,"
+                << "' and loads them with SPRITE LOAD. It uses file number " + Number +
+                       ", declares its variables LOCAL and reads"
+                << (Modern ? "' its DATA from the label " + Label +
+                                 ", giving the program's READ its place back (READ SAVE, READ RESTORE)."
+                           : "' its DATA from the label " + Label +
+                                 "; the program's next READ starts again at its first DATA.");
+        Program << Sub << "SUB " + Sub
+                << (Modern ? QString("  LOCAL INTEGER CW_N\r\n  LOCAL STRING CW_ROW")
+                           : QString("  LOCAL CW_N, CW_ROW$"));
+        const QString Row = Modern ? "CW_ROW" : "CW_ROW$";
+        if (Modern) Program << "  READ SAVE";
+        Program << "  RESTORE " + Label << "  OPEN " + Temporary + " FOR OUTPUT AS " + Number
+                << "  FOR CW_N = 1 TO " + QString::number(Items.size()) << "    READ " + Row
+                << "    PRINT " + Number + ", " + Row << "  NEXT CW_N"
+                << "  CLOSE " + Number;
+        if (Modern)
+            Program << "  READ RESTORE"
+                    << "  IF MM.INFO(EXISTS FILE " + Quoted_Name + ") THEN KILL " + Quoted_Name
+                    << "  RENAME " + Temporary + " AS " + Quoted_Name << "  SPRITE LOAD " + Quoted_Name + ", 1";
+        else
+            Program << "  ON ERROR IGNORE"
+                    << "  KILL " + Quoted_Name << "  ON ERROR ABORT"
+                    << "  NAME " + Temporary + " AS " + Quoted_Name << "  SPRITE LOAD " + Quoted_Name;
+        Program << "END SUB";
     }
+    Program << Label + ":";
+    Program << Data_Lines(Items);
     return (Program.join("\r\n") + "\r\n").toUtf8();
+}
+
+// "A-B" as two sprite numbers from 1 to 255, A no more than B.
+std::optional<std::pair<int, int>> Sprite_Range_Of(const QString& Text) {
+    const QStringList Parts = Text.split('-');
+    if (Parts.size() != 2) return std::nullopt;
+    bool Ok_First = false, Ok_Last = false;
+    const int First = Parts[0].toInt(&Ok_First);
+    const int Last = Parts[1].toInt(&Ok_Last);
+    if (!Ok_First || !Ok_Last || First < 1 || Last > Max_Sprite_Number || First > Last) return std::nullopt;
+    return std::pair{First, Last};
 }
 
 }  // namespace
@@ -84,13 +217,30 @@ int Run_To_Basic(const QStringList& Arguments) {
                                          "The sprite file the program writes on the machine (the input's base name "
                                          "cut to eight characters, with .spr, by default).",
                                          "NAME");
-    Parser.addOptions({Output_Option, Name_Option});
+    const QCommandLineOption Target_Option(
+        {"t", "target"},
+        "The machine: cmm1, cmm2 (the default), picomite, mmb4l. It decides the SPRITE LOAD line and how many "
+        "sprites the listing may carry: 63 from sprite 1 on the Colour Maximite 2 and the PicoMite, 254 in "
+        "MMBasic for Linux.",
+        "T", "cmm2");
+    const QCommandLineOption Form_Option({"f", "form"},
+                                         "file (the default): written to NAME and loaded with SPRITE LOAD; array: "
+                                         "loaded with SPRITE LOADARRAY, without any file (cmm2 and picomite).",
+                                         "file|array", "file");
+    const QCommandLineOption Sprites_Option({"s", "sprites"},
+                                            "Carries only sprites A to B of the file, as sprites 1 onwards.", "A-B");
+    Parser.addOptions({Output_Option, Name_Option, Target_Option, Form_Option, Sprites_Option});
     Parser.addPositionalArgument("FILE.spr", "The sprite file.");
     if (const auto Exit = Parse_Command(
-            Parser, Arguments, "to-basic FILE.spr [-o OUT.bas] [--name NAME]",
-            "Writes an MMBasic program fragment that carries the sprites as DATA lines, writes them to the file "
-            "NAME on the machine and loads it with SPRITE LOAD. It runs on the Colour Maximite, the Colour "
-            "Maximite 2, the PicoMite and MMBasic for Linux. Put it before any other DATA of the program.",
+            Parser, Arguments,
+            "to-basic FILE.spr [-o OUT.bas] [--name NAME] [--target T] [--form file|array] [--sprites A-B]",
+            "Writes an MMBasic program fragment that carries the sprites as DATA lines and loads them as sprites 1 "
+            "onwards: written to the file NAME on the machine and loaded with SPRITE LOAD, or with --form array "
+            "loaded with SPRITE LOADARRAY. Paste it anywhere in a program: a SUB of its own declares its variables "
+            "LOCAL (it runs under OPTION EXPLICIT and OPTION DEFAULT NONE), reads its own DATA through RESTORE to "
+            "its own label and gives the program's READ its place back, writes through file number #10 and "
+            "leaves no partial file: it writes a temporary file and renames it over NAME once complete. Its DATA "
+            "stands where it is pasted: put it after the program's own DATA, or give that DATA a label to RESTORE.",
             1, 1))
         return *Exit;
     const QString Input = Parser.positionalArguments()[0];
@@ -98,11 +248,44 @@ int Run_To_Basic(const QStringList& Arguments) {
     if (!Is_Plain_Name(Name))
         return Usage_Error(
             "to-basic", "--name takes 1 to 64 printable ASCII characters without a double quote, not \"" + Name + "\"");
+    const auto Loader = Loader_Named(Parser.value(Target_Option).toStdString());
+    if (!Loader)
+        return Usage_Error("to-basic",
+                           "--target takes cmm1, cmm2, picomite or mmb4l, not \"" + Parser.value(Target_Option) + "\"");
+    const TBasic_Target Target = Target_Of(*Loader);
+    const QString Form = Parser.value(Form_Option);
+    if (Form != "file" && Form != "array")
+        return Usage_Error("to-basic", "--form takes file or array, not \"" + Form + "\"");
+    if (Form == "array" && !Target.Has_Load_Array)
+        return Usage_Error("to-basic", QString("--form array needs SPRITE LOADARRAY, which ") + Target.Machine +
+                                           " does not have; it is there on cmm2 and picomite");
+    std::optional<std::pair<int, int>> Range;
+    if (Parser.isSet(Sprites_Option)) {
+        Range = Sprite_Range_Of(Parser.value(Sprites_Option));
+        if (!Range)
+            return Usage_Error("to-basic", "--sprites takes A-B, two sprite numbers from 1 to 255, not \"" +
+                                               Parser.value(Sprites_Option) + "\"");
+    }
     const QString Output = Parser.value(Output_Option);
     QString Failed_File = Input;
     try {
         const auto State = Read_Sprite_Set(Input);
-        const QByteArray Text = Program(*State, Input, Name);
+        const std::int32_t Last_Of_File = std::min(State->Last_Sprite, Max_Sprite_Number);
+        const std::int32_t First = Range ? Range->first : 1;
+        const std::int32_t Last = Range ? std::min(Range->second, Last_Of_File) : Last_Of_File;
+        if (First > Last) {
+            Print_Error(Input, "holds sprites 1 to " + std::to_string(Last_Of_File) + ", none of --sprites " +
+                                   Parser.value(Sprites_Option).toStdString());
+            return Exit_Failed;
+        }
+        if (Last - First + 1 > Target.Most_Sprites) {
+            Print_Error(Input, "carries " + std::to_string(Last - First + 1) + " sprites, and SPRITE LOAD on " +
+                                   Target.Machine + " loads at most " + std::to_string(Target.Most_Sprites) +
+                                   " from sprite 1; pick a part with --sprites A-B, such as --sprites 1-" +
+                                   std::to_string(Target.Most_Sprites));
+            return Exit_Failed;
+        }
+        const QByteArray Text = Listing({State.get(), Input, Name, Target, Form == "array", First, Last});
         Failed_File = Output_Name(Output);
         Write_Output(Output, Text);
     } catch (const Exception& Error) {

@@ -1,9 +1,13 @@
 #include "spritefile/Loader_Rules.h"
 
+#include "model/Cell_Values.h"
+
 #include <algorithm>
 #include <cstring>
 
+#include "spritefile/Sprite_Grammar.h"
 #include "spritefile/Text_File.h"
+#include "spritefile/Text_Lines.h"
 #include "sysutils/SysUtils.h"
 
 namespace {
@@ -11,100 +15,67 @@ namespace {
 // The most characters of a line kept to quote it.
 constexpr std::size_t Quoted_Length = 60;
 
-bool Is_Comment(std::string_view Line) { return !Line.empty() && Line.front() == '\''; }
-
 bool Is_Blank(std::string_view Line) {
     return std::all_of(Line.begin(), Line.end(), [](char C) { return C == ' ' || C == '\t'; });
 }
 
-// Offset of a header's comma, or npos: a header's first comma is not its first character.
-std::size_t Header_Comma(std::string_view Line) {
-    const std::size_t Comma = Line.find(',');
-    return Comma == 0 ? std::string_view::npos : Comma;
-}
-
-// A header number: the conversion of every number read, blanks after it allowed.
-std::optional<std::int32_t> Header_Number(std::string_view Text) {
-    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
-    if (Text.size() > Quoted_Length) return std::nullopt;
-    try {
-        return StrToInt(std::string(Text));
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
-
-// What a row character is to the rules: one 16-bit lane per kind, 1 where the
-// character is of that kind, so that adding up a row's lanes counts each kind.
-constexpr int Kind_No_Colour = 0;
-constexpr int Kind_Black = 1;
-constexpr int Kind_Hex_Digit = 2;
-constexpr int Kind_Hex_Letter = 3;
-constexpr int Kind_Count = 4;
-
-constexpr std::uint64_t Lane(int Kind) { return std::uint64_t{1} << (16 * Kind); }
-
-constexpr std::array<std::uint64_t, 256> Char_Lanes = [] {
-    std::array<std::uint64_t, 256> Lanes{};
-    for (std::size_t Byte = 0; Byte < Lanes.size(); ++Byte) {
-        const bool Colour = Byte == ' ' || (Byte >= '0' && Byte <= '7');
-        const bool Letter = Byte >= 'A' && Byte <= 'F';
-        Lanes[Byte] = (Colour ? 0 : Lane(Kind_No_Colour)) | (Byte == '0' ? Lane(Kind_Black) : 0) |
-                      (Letter || Byte == '8' || Byte == '9' ? Lane(Kind_Hex_Digit) : 0) |
-                      (Letter ? Lane(Kind_Hex_Letter) : 0);
-    }
-    return Lanes;
+// Whether a row character is a colour of the Colour Maximite: a space or 0
+// to 7.
+constexpr std::array<bool, 256> Editor_Colour = [] {
+    std::array<bool, 256> Table{};
+    for (std::size_t Byte = 0; Byte < Table.size(); ++Byte) Table[Byte] = Byte == ' ' || (Byte >= '0' && Byte <= '7');
+    return Table;
 }();
 
-TChar_Use& Use_Of(TSprite_Lines& Lines, int Kind) {
-    switch (Kind) {
-    case Kind_No_Colour: return Lines.No_Colour;
-    case Kind_Black: return Lines.Black;
-    case Kind_Hex_Digit: return Lines.Hex_Digit;
-    default: return Lines.Hex_Letter;
-    }
-}
-
-constexpr std::uint64_t Lane_Mask(int Kind) { return 0xFFFFu * Lane(Kind); }
-
-// The lanes of the row's first Columns characters added up (at most 256 of
-// them, so no lane overflows).
-std::uint64_t Lane_Sums(std::string_view Row, std::size_t Columns) {
-    const std::size_t Count = std::min(Row.size(), Columns);
-    std::uint64_t Sums = 0;
-    for (std::size_t X = 0; X < Count; ++X) Sums += Char_Lanes[static_cast<unsigned char>(Row[X])];
-    return Sums;
-}
-
-// Counts the kinds of a row from its lane sums; the first character of a kind
-// is looked for only once.
-void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t Columns, std::uint64_t Sums) {
+// Counts the row's characters that are no colour within the size, and notes
+// the first of them once.
+void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t Columns) {
     if (Row.size() > Columns && !Is_Blank(Row.substr(Columns))) {
         if (Lines.Long_Rows++ == 0) Lines.First_Long_Row_Line = Line;
     }
-    if (Sums == 0) return;
-    for (int Kind = 0; Kind < Kind_Count; ++Kind) {
-        const auto Sum = static_cast<std::int64_t>((Sums & Lane_Mask(Kind)) >> (16 * Kind));
-        if (Sum == 0) continue;
-        TChar_Use& Use = Use_Of(Lines, Kind);
-        if (Use.Count == 0) {
-            std::size_t X = 0;
-            while ((Char_Lanes[static_cast<unsigned char>(Row[X])] & Lane_Mask(Kind)) == 0) ++X;
-            Use.Line = Line;
-            Use.Column = static_cast<int>(X) + 1;
-            Use.Char = Row[X];
-        }
-        Use.Count += Sum;
+    const std::size_t Count = std::min(Row.size(), Columns);
+    std::size_t Not_Colours = 0;
+    for (std::size_t X = 0; X < Count; ++X) {
+        const auto Byte = static_cast<unsigned char>(Row[X]);
+        Not_Colours += !Editor_Colour[Byte];
+        Lines.Used_Bytes[Byte] = true;
     }
+    if (Not_Colours == 0) return;
+    TChar_Use& Use = Lines.No_Colour;
+    if (Use.Count == 0) {
+        std::size_t X = 0;
+        while (Editor_Colour[static_cast<unsigned char>(Row[X])]) ++X;
+        Use.Line = Line;
+        Use.Column = static_cast<int>(X) + 1;
+        Use.Char = Row[X];
+    }
+    Use.Count += static_cast<std::int64_t>(Not_Colours);
 }
 
-std::string Quoted(std::string_view Text) { return Ansi_To_Utf8(Text.substr(0, Quoted_Length)); }
+std::string Quoted(std::string_view Text) {
+    std::string Shown = Ansi_To_Utf8(Text.substr(0, Quoted_Length));
+    std::replace_if(
+        Shown.begin(), Shown.end(), [](char C) { return static_cast<unsigned char>(C) < 0x20; }, '?');
+    return "\"" + Shown + (Text.size() > Quoted_Length ? "\u2026\"" : "\"");
+}
 
 std::string Text_Of(std::int64_t Value) { return std::to_string(Value); }
 
 // "1 row", "2 rows".
 std::string Number_Of(std::int64_t Value, const std::string& Noun) {
     return Text_Of(Value) + " " + Noun + (Value == 1 ? "" : "s");
+}
+
+// How a character is named: printable ones quoted, the rest by name or number.
+std::string Char_Name(char Char) {
+    const auto Byte = static_cast<unsigned char>(Char);
+    if (Char == '\t') return "a tab";
+    if (Byte == 0) return "a NUL byte";
+    if (Char == '\b') return "a backspace";
+    if (Byte == 26) return "a Ctrl-Z";
+    if (Char == '\r') return "a CR";
+    if (Byte >= 0x20 && Byte < 0x7F) return "'" + std::string(1, Char) + "'";
+    return "byte " + std::to_string(static_cast<int>(Byte));
 }
 
 // "'X' at column C" of the first character of a kind.
@@ -128,17 +99,18 @@ public:
     TFindings(std::string Target_) : Target(std::move(Target_)) {}
     void Error(int Line, std::string Message) { Add(Line, TSeverity::Error, std::move(Message)); }
     void Warning(int Line, std::string Message) { Add(Line, TSeverity::Warning, std::move(Message)); }
-    std::vector<TFinding> Take() { return std::move(All); }
-
-private:
     void Add(int Line, TSeverity Severity, std::string Message) {
         All.push_back({Line, Severity, Target, std::move(Message)});
     }
+    std::vector<TFinding> Take() { return std::move(All); }
+
+private:
     std::string Target;
     std::vector<TFinding> All;
 };
 
 void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
+    if (Lines.Header_Line == 0) return;
     if (Lines.Size && *Lines.Size != 16)
         Out.Error(Lines.Header_Line, "the sprite size must be 16, not " + Text_Of(*Lines.Size));
     if (Lines.No_Colour.Count > 0)
@@ -146,66 +118,406 @@ void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
                   First_Char(Lines.No_Colour) + ": this loader reads only space and 0 to 7" + Times(Lines.No_Colour));
 }
 
-void Cmm2_Findings(const TSprite_Lines& Lines, TFindings& Out) {
-    if (Lines.Count && *Lines.Count > 64)
-        Out.Error(Lines.Header_Line,
-                  "the header counts " + Text_Of(*Lines.Count) + " sprites; this loader holds sprites 1 to 64 only");
-    if (Lines.No_Colour.Count > 0)
-        Out.Error(Lines.No_Colour.Line, First_Char(Lines.No_Colour) +
-                                            ": files of this format hold only space and the eight colours 0 to 7" +
-                                            Times(Lines.No_Colour));
-    if (Lines.Black.Count > 0)
-        Out.Warning(Lines.Black.Line, "black (0) " + First_Char(Lines.Black).substr(4) +
-                                          " is drawn transparent unless the program's SPRITE SHOW asks otherwise" +
-                                          Times(Lines.Black));
+// Gathers the facts of TSprite_Lines line by line.
+class TLines_Scan {
+public:
+    explicit TLines_Scan(TSprite_Lines& Lines_) : Lines(Lines_) {}
+    void Other(int Number) { Lines.Line_Count = Number; }
+    void Header(int Number, std::string_view Line) {
+        Lines.Line_Count = Number;
+        if (Lines.Header_Line != 0) {
+            if (Lines.Second_Header_Line == 0) Lines.Second_Header_Line = Number;
+            return;
+        }
+        const std::size_t Comma = Header_Comma(Line);
+        Lines.Header_Line = Number;
+        const std::string_view After = Line.substr(Comma + 1);
+        Lines.Size = Try_Header_Number(Line.substr(0, Comma));
+        Lines.Count = Try_Header_Number(After.substr(0, After.find(',')));
+        Counted = Counted_Rows(Lines);
+        Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
+    }
+    void Row(int Number, std::string_view Line) {
+        Lines.Line_Count = Number;
+        if (Lines.Second_Header_Line != 0) return;
+        const std::int64_t Row = Lines.Rows++;
+        if (Row + 1 == Counted) Lines.Last_Counted_Row_Line = Number;
+        if (Row == Counted) Lines.First_Extra_Row_Line = Number;
+        Scan_Row(Lines, Line, Number, Columns);
+    }
+
+private:
+    TSprite_Lines& Lines;
+    std::int64_t Counted = 0;
+    std::size_t Columns = 0;
+};
+
+// ---- The loaders that load the file by their rules ----
+
+// The editor's reading of a file, as the loaders' readings are compared with it.
+struct TEditor_Reading {
+    bool Read = false;  // false when the editor refuses the file
+    int Header_Line = 0;
+    int Size = 0;
+    int Last = 0;  // sprites 1..Last
+    const TEditor_State* State = nullptr;
+    std::vector<TLine_Role> Roles;
+    // The line whose row each cell of the store holds last, by sprite and row.
+    std::vector<std::array<int, Sprite_Cells>> Row_Line;
+    int Touched = 0;  // the last sprite whose cells the read set
+    // The bytes the rows hold within the size.
+    const std::array<bool, 256>* Used_Bytes = nullptr;
+};
+
+// What an editor cell shows, in the loaders' terms: the colour number of its
+// character (0 to 15), or transparent for a space.
+std::int8_t Editor_Shows(TColor Color) {
+    const int Index = Cell_Index(Color);
+    return Index <= Transparent_Cell ? Shows_Transparent : static_cast<std::int8_t>(Index - 1);
 }
 
-void Picomite_Findings(const TSprite_Lines& Lines, TFindings& Out) {
-    if (Lines.Count && *Lines.Count > 63)
-        Out.Error(Lines.Header_Line, "the header counts " + Text_Of(*Lines.Count) +
-                                         " sprites from sprite 1; this loader refuses a file when start + number "
-                                         "> 64, so at most 63");
-    if (Lines.Black.Count > 0)
-        Out.Warning(Lines.Black.Line, "black (0) " + First_Char(Lines.Black).substr(4) +
-                                          " is transparent by default here, as a space is" + Times(Lines.Black));
-    if (Lines.Hex_Digit.Count > 0)
-        Out.Warning(Lines.Hex_Digit.Line, First_Char(Lines.Hex_Digit) +
-                                              " is a colour for this loader (0 to 9 and A to F are), and no colour "
-                                              "for the editor" +
-                                              Times(Lines.Hex_Digit));
+// What the editor's cell of each row character shows, in the loaders' terms.
+constexpr std::array<std::int8_t, 256> Editor_Char_Shows = [] {
+    std::array<std::int8_t, 256> Table{};
+    for (std::size_t Byte = 0; Byte < Table.size(); ++Byte)
+        Table[Byte] = Byte >= '0' && Byte <= '9'   ? static_cast<std::int8_t>(Byte - '0')
+                      : Byte >= 'A' && Byte <= 'F' ? static_cast<std::int8_t>(Byte - 'A' + 10)
+                      : Byte >= 'a' && Byte <= 'f' ? static_cast<std::int8_t>(Byte - 'a' + 10)
+                                                   : Shows_Transparent;
+    return Table;
+}();
+
+// The editor's cells by their colour number; 8 to F by their character, as
+// their colour is the target's.
+constexpr std::array<const char*, 16> Editor_Names = {
+    "black", "blue", "green", "cyan", "red", "purple", "yellow", "white", "8", "9", "A", "B", "C", "D", "E", "F"};
+
+std::string Shown_Name(std::int8_t Value, const std::array<const char*, 16>& Names) {
+    if (Value < 0) return "transparent";
+    return std::string(Names[static_cast<std::size_t>(Value)]) + " (" + Text_Of(Value) + ")";
 }
 
-void Mmb4l_Findings(const TSprite_Lines& Lines, TFindings& Out) {
-    if (Lines.Blank_Before_First_Text != 0)
-        Out.Error(Lines.Blank_Before_First_Text, "a blank line before the header crashes this loader");
-    if (Lines.First_Text_Line != 0) {
-        const std::string_view First = Lines.First_Text;
-        const std::size_t Comma = First.find(',');
-        if (Comma == std::string_view::npos || Is_Blank(First.substr(Comma + 1)))
-            Out.Error(Lines.First_Text_Line, "this loader takes \"" + Quoted(First) +
-                                                 "\" for its header, and a header without a count crashes it");
-        else if (Lines.First_Text_Line != Lines.Header_Line)
-            Out.Error(Lines.First_Text_Line, "this loader takes \"" + Quoted(First) +
-                                                 "\" for its header; the editor's header is line " +
-                                                 Text_Of(Lines.Header_Line));
-        else if (First.find(' ') != std::string_view::npos)
-            Out.Error(Lines.Header_Line, "the header \"" + Quoted(First) +
-                                             "\" holds a space: this loader splits it at every space and every "
-                                             "comma, which makes a syntax error");
+TLine_Role Role_At(const std::vector<TLine_Role>& Roles, int Line) {
+    return Line >= 1 && static_cast<std::size_t>(Line) <= Roles.size() ? Roles[static_cast<std::size_t>(Line - 1)]
+                                                                       : TLine_Role{};
+}
+
+bool Same_Role(TLine_Role A, TLine_Role B) { return A.Kind == B.Kind && A.Sprite == B.Sprite && A.Row == B.Row; }
+
+// The bytes of line Line (from 1, counted by LF), without its LF.
+std::string_view Raw_Line(std::string_view Bytes, int Line) {
+    std::size_t Start = 0;
+    for (int K = 1; K < Line && Start <= Bytes.size(); ++K) {
+        const std::size_t LF = Bytes.find('\n', Start);
+        if (LF == std::string_view::npos) return {};
+        Start = LF + 1;
     }
-    const std::int64_t Counted = Counted_Rows(Lines);
-    if (Lines.Header_Line != 0 && Lines.Count && Lines.Rows >= Counted) {
-        const int Last = Counted == 0 ? Lines.Header_Line : Lines.Last_Counted_Row_Line;
-        if (Last != 0 && Lines.Line_Count > Last)
-            Out.Warning(Last + 1, "a line after the last row makes an extra sprite for this loader (" +
-                                      Number_Of(Lines.Line_Count - Last, "line") + " after it)");
+    if (Start > Bytes.size()) return {};
+    const std::size_t LF = Bytes.find('\n', Start);
+    std::string_view Text = Bytes.substr(Start, LF == std::string_view::npos ? std::string_view::npos : LF - Start);
+    if (!Text.empty() && Text.back() == '\r') Text.remove_suffix(1);
+    return Text;
+}
+
+// The editor's cell (X, Y) of sprite S, in the loaders' terms.
+std::int8_t Editor_Cell(const TEditor_Reading& Editor, int S, int X, int Y) {
+    return Editor_Shows(
+        Editor.State->Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+}
+
+bool Same_Size(const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite) {
+    return Sprite.Width == Editor.Size && Sprite.Height == Editor.Size;
+}
+
+// The first column (from 0) where row Y of sprite S differs, or -1.
+int First_Different_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoad& Load,
+                         const TLoaded_Sprite& Sprite, int S, int Y) {
+    if (!Same_Size(Editor, Sprite)) return 0;
+    const std::string_view Row = Load.Row(Sprite, Y);
+    const TSprite& Cells = Editor.State->Sprites[static_cast<std::size_t>(S)];
+    const auto Edited = [&](int X) {
+        return Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+    };
+    const int Given = std::min(Sprite.Width, static_cast<int>(Row.size()));
+    for (int X = 0; X < Given; ++X)
+        if (Rules.Shows[static_cast<unsigned char>(Row[static_cast<std::size_t>(X)])] != Edited(X)) return X;
+    for (int X = Given; X < Sprite.Width; ++X)
+        if (Rules.Shows[' '] != Edited(X)) return X;
+    return -1;
+}
+
+// Whether sprite S differs, row by row until the first difference.
+bool Sprite_Differs(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoad& Load,
+                    const TLoaded_Sprite& Sprite, int S) {
+    if (!Same_Size(Editor, Sprite)) return true;
+    for (int Y = 0; Y < Sprite.Height; ++Y)
+        if (First_Different_Cell(Rules, Editor, Load, Sprite, S, Y) >= 0) return true;
+    return false;
+}
+
+std::string Sprite_Range(int First, int Last) {
+    return First == Last ? "sprite " + Text_Of(First) : "sprites " + Text_Of(First) + " to " + Text_Of(Last);
+}
+
+// Why the loader's row at Line differs from the editor's at column X: the
+// first character before it that the loader's line input changes, or the
+// character itself.
+std::string Cell_Cause(const TLoader_Rules& Rules, std::string_view Raw, int X, std::int8_t Loaded,
+                       std::int8_t Edited) {
+    const std::string Machine = Rules.Machine;
+    // A backspace changes the cell before it, so it may stand one column on.
+    for (std::size_t I = 0; I < Raw.size() && static_cast<int>(I) <= X + 1; ++I) {
+        const char C = Raw[I];
+        const std::string Column = " at column " + Text_Of(static_cast<std::int64_t>(I) + 1);
+        if (C == '\t')
+            return Machine + " widens the tab" + Column + " to the next multiple of " + Text_Of(Rules.Tab_Stop) +
+                   " columns, which moves the cells after it";
+        if (C == 0) return Machine + " drops the NUL byte" + Column + ", which moves the cells after it left";
+        if (C == '\b') return Machine + " takes the backspace" + Column + " as deleting the cell before it";
+        if (C == '\r' && I + 1 < Raw.size())
+            return Machine + " drops the CR" + Column + " and reads on to the LF, where the editor ends the line";
+        if (C == 26) return Machine + " reads the Ctrl-Z" + Column + " as a cell, where the editor ends the line there";
     }
-    if (Lines.Black.Count > 0)
-        Out.Warning(Lines.Black.Line, "black (0) " + First_Char(Lines.Black).substr(4) +
-                                          " loads as transparent black here, as a space does" + Times(Lines.Black));
-    if (Lines.Hex_Letter.Count > 0)
-        Out.Warning(Lines.Hex_Letter.Line, First_Char(Lines.Hex_Letter) + " maps to the wrong colour in this loader" +
-                                               Times(Lines.Hex_Letter));
+    const std::string Char = static_cast<std::size_t>(X) < Raw.size() ? Char_Name(Raw[static_cast<std::size_t>(X)])
+                                                                      : "the end of the row";
+    return Char + " at column " + Text_Of(X + 1) + " shows " + Shown_Name(Loaded, Rules.Colour_Names) + " in " +
+           Machine + ", where the editor has " + Shown_Name(Edited, Editor_Names);
+}
+
+// "the header "16, 2"" or "line 1 "Sprites" (which it takes for its header)".
+std::string Header_Place(const TLoad& Load, const TEditor_Reading& Editor) {
+    if (Editor.Read && Load.Header_Line != Editor.Header_Line)
+        return "line " + Text_Of(Load.Header_Line) + " " + Quoted(Load.Header) + " (which it takes for its header)";
+    return "the header " + Quoted(Load.Header);
+}
+
+void Fatal_Finding(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_Reading& Editor, std::string_view Bytes,
+                   TFindings& Out) {
+    const std::string Machine = Rules.Machine;
+    if (Load.End == TLoad::Crashed) {
+        const std::string Raw(Raw_Line(Bytes, Load.End_Line));
+        std::string Why;
+        if (Bytes.empty())
+            Why = "on an empty file";
+        else if (Load.Header.empty() && Load.End_Line > 1 && Raw_Line(Bytes, Load.End_Line).empty() &&
+                 Load.End_Line > static_cast<int>(std::count(Bytes.begin(), Bytes.end(), '\n')))
+            Why = "when the file ends before a header";
+        else if (Is_Blank(Load.Header))
+            Why = "on line " + Text_Of(Load.End_Line) + ", a blank line it takes for its header";
+        else
+            Why = "on " + Header_Place(Load, Editor) + ", a header without a count";
+        Out.Error(Load.End_Line, Machine + " crashes " + Why);
+        return;
+    }
+    if (Load.End == TLoad::Not_Followed) {
+        Out.Error(Load.End_Line, "the sizes in the header " + Quoted(Load.Header) +
+                                     " are below 0 or above 256: " + Machine +
+                                     " reads rows into a line buffer of 256 characters, and its reading of such "
+                                     "sizes is not followed here");
+        return;
+    }
+    if (Load.Error == Rules.Long_Line_Error) {
+        const std::string_view Raw = Raw_Line(Bytes, Load.End_Line);
+        const std::size_t Length = Raw.size() - (!Raw.empty() && Raw.back() == '\r' ? 1 : 0);
+        Out.Error(Load.End_Line, Machine + " stops with the error \"" + Load.Error + "\" (line " +
+                                     Text_Of(Load.End_Line) + " has " + Text_Of(static_cast<std::int64_t>(Length)) +
+                                     " characters; it reads at most " + Text_Of(Rules.Longest_Line) + ")");
+        return;
+    }
+    if (Load.Error == Rules.Limit_Error) {
+        Out.Error(Load.End_Line, Machine + " stops with the error \"" + Load.Error + "\": the header counts " +
+                                     Number_Of(Load.Count, "sprite") + " from sprite " + Text_Of(Load.Start) +
+                                     ", and it loads only up to start + count = " + Text_Of(Rules.Sprite_Limit));
+        return;
+    }
+    const std::string Where = Header_Place(Load, Editor);
+    if (Load.Error == "no count") {
+        Out.Error(Load.End_Line,
+                  Machine + " finds no count in " + Where + ": it reads a count from memory the header did not set");
+        return;
+    }
+    if (Load.Error == "a name, read as a variable") {
+        Out.Error(Load.End_Line, Machine + " reads the words of " + Where +
+                                     " as variables: an error under OPTION EXPLICIT (\"... is not declared\"), and "
+                                     "0 without it");
+        return;
+    }
+    const std::string Form =
+        Rules.Header == THeader_Form::Scanf
+            ? " (it reads the numbers with sscanf(\"%d,%d, %d\"): a blank before a comma ends them)"
+            : " (it splits the header at every blank and every comma and reads each part as an "
+              "expression)";
+    if (Load.Error.empty())
+        Out.Error(Load.End_Line, Machine + " stops with an error at " + Where + Form);
+    else
+        Out.Error(Load.End_Line, Machine + " stops with the error \"" + Load.Error + "\" at " + Where + Form);
+}
+
+void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_Reading& Editor, std::string_view Bytes,
+                  TFindings& Out) {
+    if (Load.End != TLoad::Loaded) {
+        Fatal_Finding(Rules, Load, Editor, Bytes, Out);
+        return;
+    }
+    if (!Editor.Read) return;
+    const std::string Machine = Rules.Machine;
+    const int Limit = Rules.Sprite_Limit;
+    const auto Created = [&](int S) {
+        return S <= Limit && static_cast<std::size_t>(S) < Load.Sprites.size() &&
+               Load.Sprites[static_cast<std::size_t>(S)].Created;
+    };
+    // Sprites of the editor's range the loader does not create.
+    int First_Missing = 0, Last_Missing = 0;
+    for (int S = 1; S <= Editor.Last; ++S)
+        if (!Created(S)) {
+            if (First_Missing == 0) First_Missing = S;
+            Last_Missing = S;
+        }
+    if (First_Missing != 0)
+        Out.Error(Editor.Header_Line,
+                  Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
+                      ": the file ends before " + (First_Missing == Last_Missing ? "its" : "their") +
+                      " rows, and SPRITE SHOW on " + (First_Missing == Last_Missing ? "it" : "them") + " fails");
+    // Sprites it loads past the editor's range.
+    for (int S = Editor.Last + 1; S <= Limit; ++S) {
+        if (!Created(S)) continue;
+        const int From = Load.Sprites[static_cast<std::size_t>(S)].First_Line;
+        Out.Warning(From, Machine + " loads an extra sprite " + Text_Of(S) + " from line " + Text_Of(From));
+        break;
+    }
+    bool Chars_Agree = true;
+    for (std::size_t Byte = 0; Byte < 256 && Chars_Agree; ++Byte)
+        Chars_Agree = !(*Editor.Used_Bytes)[Byte] || Rules.Shows[Byte] == Editor_Char_Shows[Byte];
+    // Sprites both have, whose cells differ.
+    std::vector<bool> Differs(static_cast<std::size_t>(Limit) + 1);
+    bool Any = false, Other_Colours = false;
+    for (int S = 1; S <= std::min(Editor.Last, Limit); ++S) {
+        if (!Created(S)) continue;
+        const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
+        if (!Same_Size(Editor, Sprite)) {
+            Differs[static_cast<std::size_t>(S)] = Any = true;
+            continue;
+        }
+        // A sprite whose rows the loader takes from the lines the editor takes
+        // them from, whose characters it shows alike, is the editor's.
+        if (Chars_Agree && Sprite.Rows_As_Read && Same_Size(Editor, Sprite)) {
+            bool Same_Lines = true;
+            for (int Y = 0; Y < Sprite.Height && Same_Lines; ++Y)
+                Same_Lines = Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] ==
+                             Load.Row_Line[Sprite.First_Row + static_cast<std::size_t>(Y)];
+            if (Same_Lines) continue;
+        }
+        if (!Sprite_Differs(Rules, Editor, Load, Sprite, S)) continue;
+        Differs[static_cast<std::size_t>(S)] = Any = true;
+    }
+    // The editor has no colour above 7: a row character that shows one in
+    // the loader makes a cell that differs.
+    for (std::size_t Byte = 0; Byte < 256 && Any && !Other_Colours; ++Byte)
+        Other_Colours = (*Editor.Used_Bytes)[Byte] && Rules.Shows[Byte] >= 8;
+    if (!Any) return;
+    const auto In_Differing = [&](TLine_Role Role) {
+        return Role.Kind == TLine_Role::Row_Line && Role.Sprite >= 1 && Role.Sprite <= Limit &&
+               Differs[static_cast<std::size_t>(Role.Sprite)];
+    };
+    const int Lines = static_cast<int>(std::max(Editor.Roles.size(), Load.Roles.size()));
+    const TSeverity Severity = Other_Colours ? TSeverity::Error : TSeverity::Warning;
+    for (int L = 1; L <= Lines; ++L) {
+        const TLine_Role Edited = Role_At(Editor.Roles, L);
+        const TLine_Role Loaded = Role_At(Load.Roles, L);
+        if (Same_Role(Edited, Loaded)) {
+            if (!In_Differing(Loaded)) continue;
+            const auto S = Loaded.Sprite, Y = Loaded.Row;
+            if (Y >= Sprite_Cells || Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] != L)
+                continue;
+            const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
+            const int X = First_Different_Cell(Rules, Editor, Load, Sprite, S, Y);
+            if (X < 0) continue;
+            const std::int8_t Shown = Same_Size(Editor, Sprite) ? Load.Cell(Rules, Sprite, X, Y) : 0;
+            Out.Add(L, Severity,
+                    Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Editor, S, X, Y)) + " (row " +
+                        Text_Of(Y + 1) + " of sprite " + Text_Of(S) + ")");
+            return;
+        }
+        if (Edited.Kind != TLine_Role::Header_Line && Loaded.Kind != TLine_Role::Header_Line && !In_Differing(Edited) &&
+            !In_Differing(Loaded))
+            continue;
+        const std::string_view Raw = Raw_Line(Bytes, L);
+        const std::string Quote = Quoted(Raw);
+        std::string What;
+        if (Loaded.Kind == TLine_Role::Row_Line)
+            What = Machine + " reads line " + Text_Of(L) + " " + Quote + " as row " + Text_Of(Loaded.Row + 1) +
+                   " of sprite " + Text_Of(Loaded.Sprite);
+        else if (Loaded.Kind == TLine_Role::Header_Line)
+            What = Machine + " takes line " + Text_Of(L) + " " + Quote + " for its header";
+        else
+            What = Machine + " passes over line " + Text_Of(L) + " " + Quote;
+        if (Edited.Kind == TLine_Role::Header_Line)
+            What += ", where the editor starts again at sprite 1 with a second header";
+        else if (Edited.Kind == TLine_Role::Row_Line)
+            What += ", where the editor reads it as row " + Text_Of(Edited.Row + 1) + " of sprite " +
+                    Text_Of(Edited.Sprite);
+        else if (!Raw.empty() && Raw.front() == 26)
+            What += ", where the editor ends the file at its Ctrl-Z";
+        else if (Loaded.Kind == TLine_Role::Header_Line)
+            What += ", where the editor's header is line " + Text_Of(Editor.Header_Line);
+        else
+            What += ", which the editor does not read as a row";
+        Out.Add(L, Severity, What);
+        return;
+    }
+}
+
+// The reader's lines as the checker keeps them: the role of each line, and the
+// facts of the editor's rules, in the one pass of the reader.
+class TCheck_Observer : public TRead_Observer {
+public:
+    TCheck_Observer(std::vector<TLine_Role>& Roles_, TSprite_Lines& Lines_) : Roles(Roles_), Scan(Lines_) {}
+    void Line_Read(std::int64_t Number, std::string_view Text, TLine_Role Role) override {
+        const auto Line = static_cast<int>(Number);
+        if (Roles.size() + 1 < static_cast<std::size_t>(Line)) Roles.resize(static_cast<std::size_t>(Line) - 1);
+        Roles.push_back(Role);
+        switch (Role.Kind) {
+        case TLine_Role::Other_Line: Scan.Other(Line); break;
+        case TLine_Role::Header_Line: Scan.Header(Line, Text); break;
+        case TLine_Role::Row_Line: Scan.Row(Line, Text); break;
+        }
+    }
+
+private:
+    std::vector<TLine_Role>& Roles;
+    TLines_Scan Scan;
+};
+
+TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, TEditor_State& Scratch,
+                               std::optional<TRead_Result>& Result, TSprite_Lines& Lines) {
+    TEditor_Reading Editor;
+    Scratch.File_Name = Path;
+    Editor.Roles.reserve(Bytes.size() / 16);
+    TCheck_Observer Observer(Editor.Roles, Lines);
+    Result = Read_Sprite_Text(Scratch, Bytes, &Observer, true);
+    Editor.Read = true;
+    Editor.State = &Scratch;
+    Editor.Header_Line = static_cast<int>(Result->Header_Line);
+    Editor.Size = Scratch.Sprite_Width;
+    Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
+    Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);
+    Editor.Row_Line.assign(Sprite_Count, {});
+    for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
+        const TLine_Role Role = Editor.Roles[L];
+        if (Role.Kind == TLine_Role::Row_Line && Is_Store_Sprite(Role.Sprite) && Role.Row < Sprite_Cells) {
+            Editor.Row_Line[static_cast<std::size_t>(Role.Sprite)][static_cast<std::size_t>(Role.Row)] =
+                static_cast<int>(L) + 1;
+            Editor.Touched = std::max<int>(Editor.Touched, Role.Sprite);
+        }
+    }
+    return Editor;
+}
+
+// Makes the sprites a read set transparent again, so that the next file's
+// read starts from a store of transparent cells, as a fresh state's.
+void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
+    for (int S = 1; S <= Editor.Touched; ++S)
+        for (auto& Column : Scratch.Sprites[static_cast<std::size_t>(S)]) Column.fill(clBackground);
 }
 
 }  // namespace
@@ -226,51 +538,30 @@ std::optional<TLoader> Loader_Named(std::string_view Name) {
     return std::nullopt;
 }
 
-TSprite_Lines Scan_Sprite_Lines(const std::string& Path) {
+TSprite_Lines Scan_Sprite_Text(std::string_view Bytes) {
     TSprite_Lines Lines;
-    TText_Reader Reader(Path);
-    std::int64_t Counted = 0;
-    std::size_t Columns = 0;
+    TLines_Scan Scan(Lines);
+    TText_Lines Reader(Bytes);
+    int Number = 0;
     while (!Reader.At_End()) {
         const std::string_view Line = Reader.Read_Line();
-        const int Number = ++Lines.Line_Count;
-        if (Is_Comment(Line)) continue;
-        if (Lines.Header_Line != 0) {
-            if (Lines.Second_Header_Line != 0) continue;
-            const std::uint64_t Sums = Lane_Sums(Line, Columns);
-            // A comma is no colour: only a line with a character that is none
-            // within the size, or one that goes past it, may be a header.
-            if (((Sums & Lane_Mask(Kind_No_Colour)) != 0 || Line.size() > Columns) &&
-                Header_Comma(Line) != std::string_view::npos) {
-                Lines.Second_Header_Line = Number;
-                continue;
-            }
-            const std::int64_t Row = Lines.Rows++;
-            if (Row + 1 == Counted) Lines.Last_Counted_Row_Line = Number;
-            if (Row == Counted) Lines.First_Extra_Row_Line = Number;
-            Scan_Row(Lines, Line, Number, Columns, Sums);
+        ++Number;
+        if (Is_Comment_Line(Line)) {
+            Scan.Other(Number);
             continue;
         }
-        if (Lines.First_Text_Line == 0) {
-            if (Is_Blank(Line)) {
-                if (Lines.Blank_Before_First_Text == 0) Lines.Blank_Before_First_Text = Number;
-                continue;
-            }
-            Lines.First_Text_Line = Number;
-            Lines.First_Text = std::string(Line.substr(0, 4 * Quoted_Length));
-        }
         const std::size_t Comma = Header_Comma(Line);
-        if (Comma == std::string_view::npos) continue;
-        Lines.Header_Line = Number;
-        Lines.Size = Header_Number(Line.substr(0, Comma));
-        const std::string_view After = Line.substr(Comma + 1);
-        Lines.Count = Header_Number(After.substr(0, After.find(',')));
-        Counted = Counted_Rows(Lines);
-        // At most 256 columns, as Lane_Sums needs.
-        Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
+        if (Comma != std::string_view::npos)
+            Scan.Header(Number, Line);
+        else if (Lines.Header_Line != 0)
+            Scan.Row(Number, Line);
+        else
+            Scan.Other(Number);
     }
     return Lines;
 }
+
+TSprite_Lines Scan_Sprite_Lines(const std::string& Path) { return Scan_Sprite_Text(Read_Whole_File(Path)); }
 
 std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Result* Read) {
     TFindings Out(Editor_Target);
@@ -312,14 +603,66 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Re
     return Out.Take();
 }
 
-std::vector<TFinding> Loader_Findings(const TSprite_Lines& Lines, TLoader Loader) {
-    TFindings Out(Loader_Name(Loader));
-    if (Lines.Header_Line == 0 && Loader != TLoader::Mmb4l) return Out.Take();
-    switch (Loader) {
-    case TLoader::Cmm1: Cmm1_Findings(Lines, Out); break;
-    case TLoader::Cmm2: Cmm2_Findings(Lines, Out); break;
-    case TLoader::Picomite: Picomite_Findings(Lines, Out); break;
-    case TLoader::Mmb4l: Mmb4l_Findings(Lines, Out); break;
+std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_view Bytes, const TCheck_Targets& Targets,
+                                        TEditor_State& Scratch) {
+    TSprite_Lines Lines;
+    std::vector<TFinding> Findings;
+    std::optional<TRead_Result> Result;
+    TEditor_Reading Editor;
+    std::string Refusal;
+    try {
+        Editor = Editor_Reading(Path, Bytes, Scratch, Result, Lines);
+        Editor.Used_Bytes = &Lines.Used_Bytes;
+    } catch (const Exception& Error) {
+        Refusal = Error.Message();
+        // The facts of the lines as the editor's grammar finds them, past
+        // the place where the reader stopped.
+        Lines = Scan_Sprite_Text(Bytes);
+        // The read stopped part way, in place: the cells it set go back.
+        for (TSprite& Sprite : Scratch.Sprites)
+            for (auto& Column : Sprite) Column.fill(clBackground);
     }
-    return Out.Take();
+    if (Targets.Editor) {
+        Findings = Editor_Findings(Lines, Result ? &*Result : nullptr);
+        const bool Editor_Error = std::any_of(Findings.begin(), Findings.end(), [](const TFinding& Finding) {
+            return Finding.Severity == TSeverity::Error;
+        });
+        if (!Editor.Read && !Editor_Error)
+            Findings.push_back(
+                {Lines.Header_Line, TSeverity::Error, Editor_Target, "the editor refuses the file: " + Refusal});
+    }
+    // The loaders whose line input is alike read the same lines: they are split once.
+    std::shared_ptr<const TLoader_Text> Text;
+    std::optional<TLoad> Last_Load;
+    const TLoader_Rules* Last_Rules = nullptr;
+    int Text_Tab_Stop = 0, Text_Longest = 0;
+    for (const TLoader Loader : Targets.Loaders) {
+        TFindings Out(Loader_Name(Loader));
+        if (Loader == TLoader::Cmm1) {
+            Cmm1_Findings(Lines, Out);
+        } else {
+            const TLoader_Rules& Rules = Rules_Of(Loader);
+            if (!Text || Text_Tab_Stop != Rules.Tab_Stop || Text_Longest != Rules.Longest_Line) {
+                Text = std::make_shared<const TLoader_Text>(Bytes, Rules.Tab_Stop, Rules.Longest_Line);
+                Text_Tab_Stop = Rules.Tab_Stop;
+                Text_Longest = Rules.Longest_Line;
+            }
+            // Loaders that read the header alike make the same sprites of the
+            // same rows while the count is within both their limits: the
+            // load is made once for them (the rows show by each one's table).
+            const bool Same_Load = Last_Load && Last_Rules->Header == Rules.Header &&
+                                   Last_Rules->Crashes_Without_Count == Rules.Crashes_Without_Count &&
+                                   Last_Load->End == TLoad::Loaded &&
+                                   Last_Load->Start + Last_Load->Count <= Rules.Sprite_Limit;
+            if (!Same_Load) Last_Load = Load_As(Rules, Text);
+            Last_Rules = &Rules;
+            Compare_Load(Rules, *Last_Load, Editor, Bytes, Out);
+        }
+        std::vector<TFinding> Of_Loader = Out.Take();
+        Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
+    }
+    if (Editor.Read) Clear_Touched(Scratch, Editor);
+    std::stable_sort(Findings.begin(), Findings.end(),
+                     [](const TFinding& A, const TFinding& B) { return A.Line < B.Line; });
+    return Findings;
 }

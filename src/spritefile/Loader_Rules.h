@@ -1,23 +1,16 @@
 #pragma once
 // What each MMBasic loader of sprite files reads differently from the editor,
-// for the checker. A file's lines are scanned once for the facts that matter
-// (where the header and the rows stand, what the rows hold, what follows
-// them); the rules of the editor and of each loader then turn those facts into
-// findings, each tied to a line of the file.
+// for the checker. The editor's own findings come from the facts of the file's
+// lines in the editor's grammar; each loader's from loading the file by the
+// loader's rules. Each finding is tied to a line of the file.
 //
 // The loaders:
 //   cmm1      Colour Maximite: size 16 only; space and 0 to 7 only.
-//   cmm2      Colour Maximite 2: sprites 1 to 64 only; space and 0 to 7 only;
-//             black (0) is drawn transparent unless SPRITE SHOW asks otherwise.
-//   picomite  PicoMite: refuses start + number > 64 (at most 63 sprites from
-//             1); space is black and black is transparent by default; 0 to 9
-//             and A to F are colours.
-//   mmb4l     MMBasic for Linux: the first line that is no comment is its
-//             header, split at every space and every comma, so a space there
-//             is a syntax error; a blank line before it, or a header without
-//             a count, crashes it; any line after the last row makes an extra
-//             sprite; space and 0 both load as transparent black; A to F map to
-//             the wrong colours.
+//   cmm2      Colour Maximite 2, mmb4l MMBasic for Linux, picomite PicoMite:
+//             each file is loaded as the loader's own SPRITE LOAD does, by its
+//             rules in Loader_Load.h, and the sprites it makes are compared
+//             with the editor's; a finding stands on the line where the two
+//             readings part.
 
 #include <array>
 #include <cstdint>
@@ -26,9 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "spritefile/Loader_Load.h"
 #include "spritefile/Sprite_File.h"
-
-enum class TLoader { Cmm1, Cmm2, Picomite, Mmb4l };
 
 constexpr std::array<TLoader, 4> All_Loaders = {TLoader::Cmm1, TLoader::Cmm2, TLoader::Picomite, TLoader::Mmb4l};
 
@@ -57,15 +49,11 @@ struct TChar_Use {
     char Char = 0;
 };
 
-// The facts of a file's lines that the rules need. A comment is a line that
-// begins with an apostrophe; the header is the first other line whose first
-// comma is not its first character, as the editor finds it; the rows are the
-// lines after it that are no comment, up to a second header or the end.
+// The facts of a file's lines that the editor's rules need, in the editor's
+// grammar (Sprite_Grammar.h): the first header, the rows after it that are no
+// comment, up to a second header or the end.
 struct TSprite_Lines {
     int Line_Count = 0;
-    int First_Text_Line = 0;            // first line that is no comment; 0 when none
-    std::string First_Text;             // its beginning
-    int Blank_Before_First_Text = 0;    // first blank line before it; 0 when none
     int Header_Line = 0;                // 0 when there is no header
     std::optional<std::int32_t> Size;   // the header's first number, when it is one
     std::optional<std::int32_t> Count;  // its second number, when it is one
@@ -76,15 +64,15 @@ struct TSprite_Lines {
     std::int64_t Long_Rows = 0;     // rows with characters past the size
     int First_Long_Row_Line = 0;
     // Within the first Size characters of each row:
-    TChar_Use No_Colour;   // neither space nor 0 to 7
-    TChar_Use Black;       // 0
-    TChar_Use Hex_Digit;   // 8, 9 and A to F: colours on the PicoMite only
-    TChar_Use Hex_Letter;  // A to F
+    TChar_Use No_Colour;                 // neither space nor 0 to 7
+    std::array<bool, 256> Used_Bytes{};  // the bytes they hold
 };
 
 // Scans the file at Path through the editor's text layer. Raises EInOutError
 // when it cannot be opened or read.
 TSprite_Lines Scan_Sprite_Lines(const std::string& Path);
+// The same over the file's bytes.
+TSprite_Lines Scan_Sprite_Text(std::string_view Bytes);
 
 // Where the editor's reading of Lines may surprise: no header, a count that
 // disagrees with the rows present, rows that go on past the count, a second
@@ -93,5 +81,15 @@ TSprite_Lines Scan_Sprite_Lines(const std::string& Path);
 // no colour are those the reader counted and loaded as transparent.
 std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Result* Read = nullptr);
 
-// Where Loader reads Lines differently from the editor, or refuses them.
-std::vector<TFinding> Loader_Findings(const TSprite_Lines& Lines, TLoader Loader);
+// What check looks for: the editor's own reading, and the loaders.
+struct TCheck_Targets {
+    bool Editor = true;
+    std::vector<TLoader> Loaders{All_Loaders.begin(), All_Loaders.end()};
+};
+
+// The findings of the file Path, whose bytes are Bytes, in the order of their
+// lines: the editor's own reading (through the reader itself, into Scratch,
+// whose cells must be transparent, as a fresh state's, and are left so), and where each loader of Targets reads the
+// file differently from the editor, or refuses it.
+std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_view Bytes, const TCheck_Targets& Targets,
+                                        TEditor_State& Scratch);

@@ -10,74 +10,35 @@
 #include "model/Cell_Values.h"
 #include "model/Target_Line.h"
 #include "sysutils/SysUtils.h"
+#include "spritefile/Sprite_Grammar.h"
 #include "spritefile/Text_File.h"
+#include "spritefile/Text_Lines.h"
 
 namespace {
-
-// A line whose first character is an apostrophe is a comment: the writer's two
-// first lines are, and one of them holds a path that may contain a comma.
-bool Is_Comment(std::string_view Line) { return !Line.empty() && Line.front() == '\''; }
-
-// Offset of the header's comma: a line is a header when its first comma is not
-// its first character. npos for any other line.
-std::size_t Header_Comma(std::string_view Line) {
-    if (Line.empty() || Line.front() == ',') return std::string_view::npos;
-    const void* Comma = std::memchr(Line.data(), ',', Line.size());
-    if (Comma == nullptr) return std::string_view::npos;
-    return static_cast<std::size_t>(static_cast<const char*>(Comma) - Line.data());
-}
-
-// The integer in a header number, by the conversion every number typed or read
-// goes through. Its error quotes the text as the user would see it. A text
-// longer than any header needs is converted as it stands (only ASCII can make
-// an integer) and quoted by its beginning, so that a hostile file cannot make
-// a message of many megabytes that the error box would take minutes to lay out.
-std::int32_t Header_Number(std::string_view Text) {
-    constexpr std::size_t Longest_Quote = 100;
-    if (Text.size() <= Longest_Quote) return StrToInt(Ansi_To_Utf8(Text));
-    try {
-        return StrToInt(std::string(Text));
-    } catch (const EConvertError&) {
-        throw EConvertError(Invalid_Integer_Message(Ansi_To_Utf8(Text.substr(0, Longest_Quote)) + "\u2026"));
-    }
-}
-
-// A header number without the blanks around it: hand-written files hold
-// headers such as "16 ,2" and "16, 1".
-std::string_view Without_Blanks(std::string_view Text) {
-    const auto Is_Blank = [](char C) { return C == ' ' || C == '\t'; };
-    while (!Text.empty() && Is_Blank(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && Is_Blank(Text.back())) Text.remove_suffix(1);
-    return Text;
-}
 
 // Sets the size and the range from a header line, "size,last" or
 // "size,last,height", and returns the last sprite number as written. A height
 // other than the size, and a size the store has no room for, are refused; a
 // last sprite number past the store is taken as 255.
 std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size_t Comma) {
-    const std::int32_t Size = Header_Number(Without_Blanks(Line.substr(0, Comma)));
-    const std::string_view Rest = Line.substr(Comma + 1);
-    const std::size_t Height_Comma = Rest.find(',');
-    const std::int32_t Last = Header_Number(Without_Blanks(Rest.substr(0, Height_Comma)));
-    const std::int32_t Height = Height_Comma == std::string_view::npos
-                                    ? Size
-                                    : Header_Number(Without_Blanks(Rest.substr(Height_Comma + 1)));
+    const THeader_Numbers Numbers = Header_Numbers(Line, Comma);
+    const std::int32_t Size = Numbers.Size;
+    const std::int32_t Height = Numbers.Height.value_or(Size);
     if (Height != Size || Size > Sprite_Cells)
         throw EInOutError("\"" + State.File_Name + "\" holds sprites of " + IntToStr(Size) + " \u00D7 " +
                           IntToStr(Height) + " cells; this editor edits square sprites of up to " +
                           IntToStr(Sprite_Cells) + " \u00D7 " + IntToStr(Sprite_Cells) + ".");
     State.Sprite_Height = Size;
     State.Sprite_Width = Size;
-    State.Last_Sprite = std::min(Last, Max_Sprite_Number);
+    State.Last_Sprite = std::min(Numbers.Last, Max_Sprite_Number);
     State.First_Sprite = 1;
-    return Last;
+    return Numbers.Last;
 }
 
 // What each byte of a row line does to its cell, taken once from the cell
 // values: whether it is a cell's character (a space, 0..9, A..F, a..f), and
-// the value it gives its cell, transparent for every other byte. Rows are many: a lookup and a plain store
-// per cell, never reading the cell first, keep the reader close to the speed
+// the value it gives its cell, transparent for every other byte. Rows are
+// many: a lookup and a plain store per cell, never reading the cell first, keep the reader close to the speed
 // of splitting the file into lines.
 struct TRow_Table {
     std::array<bool, 256> Is_Colour{};
@@ -189,11 +150,20 @@ void Save_File(const TEditor_State& State, const TTarget_Setting& Target) {
     Writer.Commit();
 }
 
-TRead_Result Read_Sprite_File(TEditor_State& State) {
-    auto Read = std::make_unique<TEditor_State>(State);
+namespace {
+
+// Reads into Target, which is State itself or a copy that replaces it only
+// once the whole file has been read.
+template <typename TLines>
+TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Observer, bool In_Place) {
+    std::unique_ptr<TEditor_State> Copy;
+    if (!In_Place) Copy = std::make_unique<TEditor_State>(State);
+    TEditor_State* const Read = In_Place ? &State : Copy.get();
     TRead_Result Result;
-    TText_Reader Reader(State.File_Name);
     TTarget_Finder Finder;
+    const auto Tell = [&](std::int64_t Line_Number, std::string_view Text, TLine_Role Role) {
+        if (Observer != nullptr) Observer->Line_Read(Line_Number, Text, Role);
+    };
     bool Header_Seen = false;
     std::int64_t Line_Number = 0;
     std::int32_t Sprite = 1;
@@ -203,14 +173,16 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
     while (!Reader.At_End()) {
         std::string_view Line = Reader.Read_Line();
         ++Line_Number;
-        if (Is_Comment(Line)) {
+        if (Is_Comment_Line(Line)) {
             if (!Header_Seen) Finder.Comment_Before_Header(Line);
+            Tell(Line_Number, Line, {});
             continue;
         }
         bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
             Result.Header_Count = Apply_Header(*Read, Line, Comma);
             Result.Header_Line = Line_Number;
+            Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
             Result.Rows.clear();
             Header_Seen = true;
             Width = Square_Width(*Read);
@@ -223,9 +195,15 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
             Sets_Cells = !Reader.At_End();
             Line = Reader.Read_Line();
             ++Line_Number;
-            if (Is_Comment(Line)) continue;
+            if (Is_Comment_Line(Line)) {
+                if (Sets_Cells) Tell(Line_Number, Line, {});
+                continue;
+            }
         }
-        if (!Header_Seen) continue;
+        if (!Header_Seen) {
+            Tell(Line_Number, Line, {});
+            continue;
+        }
         if (Sets_Cells) {
             if (Sprite > Result.Header_Count && Result.Rows_Beyond_Count++ == 0)
                 Result.First_Row_Beyond_Line = Line_Number;
@@ -234,6 +212,8 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
                 Finder.Row(Line.substr(0, std::min(Line.size(), static_cast<std::size_t>(Width))));
                 Result.Rows.push_back({Line_Number, Sprite, Row});
             }
+            Tell(Line_Number, Line,
+                 {TLine_Role::Row_Line, static_cast<std::int16_t>(Sprite), static_cast<std::int16_t>(Row)});
         }
         // With a size below 1 the row never wraps; past sprite 255 nothing is
         // counted any more, as no row there reaches the store.
@@ -246,15 +226,27 @@ TRead_Result Read_Sprite_File(TEditor_State& State) {
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
     Result.Target = Finder.Choice();
-    State = *Read;
+    if (!In_Place) State = *Read;
     return Result;
+}
+
+}  // namespace
+
+TRead_Result Read_Sprite_File(TEditor_State& State) {
+    TText_Reader Reader(State.File_Name);
+    return Read_Lines(State, Reader, nullptr, false);
+}
+
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer, bool In_Place) {
+    TText_Lines Reader(Bytes);
+    return Read_Lines(State, Reader, Observer, In_Place);
 }
 
 TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Lines, int Width, int Height) {
     TRead_Result Result;
     std::int32_t Row = 0;
     for (std::size_t I = 0; I < Lines.size() && Row < Height; ++I) {
-        if (Is_Comment(Lines[I])) continue;
+        if (Is_Comment_Line(Lines[I])) continue;
         Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Result);
         ++Row;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Target_Rule.h"
@@ -63,11 +64,8 @@ struct TRead_Result {
 // First_Sprite (1) and Last_Sprite (at most 255).
 //
 // The file's rules:
-//  - Lines whose first character is an apostrophe are comments wherever they
-//    stand. The header is the first other line whose first comma is not its
-//    first character: "size,last" or "size,last,height", blanks (spaces, tabs)
-//    around each number passed over, each number an integer as StrToInt reads
-//    it. A height must equal the size.
+//  - Comments and headers as Sprite_Grammar.h describes them; the first
+//    header starts the sprites. A height must equal the size.
 //  - Each line after a header is the next row, row 0 of sprite 1 first,
 //    Sprite_Height rows to a sprite; rows beyond the header's count go on into
 //    the following sprites, and those past sprite 255 are passed over. A later
@@ -87,6 +85,31 @@ struct TRead_Result {
 // file without a header line, and a size above 16 or a height that differs from
 // the size.
 TRead_Result Read_Sprite_File(TEditor_State& State);
+
+// What the editor made of one line of a file: a header, a row of a sprite
+// (counted on past the count and past sprite 255 as the reader counts them),
+// or nothing (a comment, a line before the first header).
+struct TLine_Role {
+    enum TKind : std::uint8_t { Other_Line, Header_Line, Row_Line };
+    TKind Kind = Other_Line;
+    std::int16_t Sprite = 0;
+    std::int16_t Row = 0;
+};
+
+// Told of each line of the file the reader reads, in order, with what the
+// reader made of it; Text is valid during the call only.
+class TRead_Observer {
+public:
+    virtual ~TRead_Observer() = default;
+    virtual void Line_Read(std::int64_t Number, std::string_view Text, TLine_Role Role) = 0;
+};
+
+// Read_Sprite_File over Bytes, the whole content of State.File_Name already
+// read, for the checker, telling Observer of each line. In_Place reads
+// straight into State, for a state that is scratch: a failure then leaves it
+// part read.
+TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer = nullptr,
+                              bool In_Place = false);
 
 // The information box's text after a load whose file held characters that are
 // no colour, naming Path; empty when Result counts none.

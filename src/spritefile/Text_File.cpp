@@ -148,6 +148,29 @@ std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
                       std::to_string(Largest_Text_File_Bytes >> 20) + " MB, far more than a sprite file holds.");
 }
 
+// Opens Path for reading and tells what it is in Info. A folder is refused,
+// and so is a regular file past the limit, at once by its size, so that a
+// sparse file of any size costs nothing; a device or a pipe is refused once it
+// has given more than the limit.
+int Open_For_Reading(const std::string& Path, struct stat& Info) {
+    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) Raise("Cannot open", Path, errno);
+    int Error_Number = 0;
+    if (fstat(Handle, &Info) != 0)
+        Error_Number = errno;
+    else if (S_ISDIR(Info.st_mode))
+        Error_Number = EISDIR;
+    if (Error_Number != 0) {
+        close(Handle);
+        Raise("Cannot open", Path, Error_Number);
+    }
+    if (S_ISREG(Info.st_mode) && static_cast<std::uint64_t>(Info.st_size) > Largest_Text_File_Bytes) {
+        close(Handle);
+        Raise_Too_Large(Path);
+    }
+    return Handle;
+}
+
 // The file a save replaces: Path itself, or, where Path is a symbolic link,
 // the file at the end of its chain of links, so that the links stay and their
 // target takes the new content. A relative link counts from its own folder.
@@ -216,24 +239,8 @@ std::string Ansi_To_Utf8(std::string_view Ansi_Text) {
 // ---- Reading ----
 
 TText_Reader::TText_Reader(const std::string& Path_) : Path(Path_) {
-    Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Handle < 0) Raise("Cannot open", Path, errno);
     struct stat Info;
-    int Error_Number = 0;
-    if (fstat(Handle, &Info) != 0)
-        Error_Number = errno;
-    else if (S_ISDIR(Info.st_mode))
-        Error_Number = EISDIR;
-    if (Error_Number != 0) {
-        close(Handle);
-        Raise("Cannot open", Path, Error_Number);
-    }
-    // A regular file tells its size at once, a sparse one included; a device
-    // or a pipe is refused once it has given more than the limit.
-    if (S_ISREG(Info.st_mode) && static_cast<std::uint64_t>(Info.st_size) > Largest_Text_File_Bytes) {
-        close(Handle);
-        Raise_Too_Large(Path);
-    }
+    Handle = Open_For_Reading(Path, Info);
     Capacity = 2 * Chunk;
     Buffer.reset(static_cast<char*>(std::malloc(Capacity)));
     if (!Buffer) {
@@ -282,6 +289,37 @@ bool TText_Reader::Fill() {
         }
         if (errno != EINTR) Raise("Cannot read", Path, errno);
     }
+}
+
+std::string Read_Whole_File(const std::string& Path) {
+    struct stat Info;
+    const int Handle = Open_For_Reading(Path, Info);
+    int Error_Number = 0;
+    // Read straight into the string, one byte more than the size told, so
+    // that the end shows without a second pass; a file that grows goes on, a
+    // device or a pipe up to one byte past the limit.
+    std::string Bytes;
+    std::size_t Filled = 0;
+    Bytes.resize((S_ISREG(Info.st_mode) ? static_cast<std::size_t>(Info.st_size) : Chunk) + 1);
+    for (;;) {
+        if (Filled == Bytes.size()) Bytes.resize(std::min(Bytes.size() * 2, Largest_Text_File_Bytes + 1));
+        const ssize_t Count = read(Handle, Bytes.data() + Filled, Bytes.size() - Filled);
+        if (Count == 0) break;
+        if (Count < 0) {
+            if (errno == EINTR) continue;
+            Error_Number = errno;
+            close(Handle);
+            Raise("Cannot read", Path, Error_Number);
+        }
+        Filled += static_cast<std::size_t>(Count);
+        if (Filled > Largest_Text_File_Bytes) {
+            close(Handle);
+            Raise_Too_Large(Path);
+        }
+    }
+    close(Handle);
+    Bytes.resize(Filled);
+    return Bytes;
 }
 
 bool TText_Reader::At_End() {

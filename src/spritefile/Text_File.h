@@ -42,6 +42,11 @@ std::string Utf8_To_Ansi(std::string_view Utf8_Text);
 // same number, as the system's conversion does.
 std::string Ansi_To_Utf8(std::string_view Ansi_Text);
 
+// All bytes of the file at Path, for a reader that goes over them more than
+// once. Raises EInOutError naming the path when it cannot be opened or read,
+// is a folder, or holds more than Largest_Text_File_Bytes, as TText_Reader does.
+std::string Read_Whole_File(const std::string& Path);
+
 // Lines of one file, read front to back. The file is open from construction to
 // destruction.
 class TText_Reader {

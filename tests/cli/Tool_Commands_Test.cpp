@@ -116,11 +116,18 @@ TEST(Tool, Check_Reports_In_The_Compilers_Form_And_Exits_By_Severity) {
         EXPECT_TRUE(Line.contains(QRegularExpression("^.*small\\.spr:\\d+: (error|warning) \\[[a-z0-9]+\\]: .+$")))
             << Line.toStdString();
 
-    // Only the targets asked for, and the editor's own findings.
+    // Only the targets asked for; editor is the editor's own reading.
     const TTool_Run Cmm2 = Run_Tool({"check", "--target", "cmm2", Q(Small)});
     EXPECT_EQ(Cmm2.Exit, 0) << Cmm2.Out.toStdString();
-    for (const QString& Line : Cmm2.Out_Lines())
-        EXPECT_TRUE(Line.contains("[cmm2]") || Line.contains("[editor]")) << Line.toStdString();
+    for (const QString& Line : Cmm2.Out_Lines()) EXPECT_TRUE(Line.contains("[cmm2]")) << Line.toStdString();
+    const TTool_Run Editor = Run_Tool({"check", "--target", "editor", Q(Small)});
+    EXPECT_EQ(Editor.Exit, 0) << Editor.Out.toStdString();
+    EXPECT_TRUE(Editor.Out_Lines().contains(
+        Q(Small) +
+        ":2: warning [editor]: the header counts 1 sprite of 8 rows, the file holds 2 rows (0 whole sprites)"))
+        << Editor.Out.toStdString();
+    for (const QString& Line : Editor.Out_Lines()) EXPECT_TRUE(Line.contains("[editor]")) << Line.toStdString();
+    EXPECT_EQ(Run_Tool({"check", "--target", ",", Q(Small)}).Exit, 2);
 
     const TTool_Run Missing = Run_Tool({"check", Q(Clean), Q(Folder.Path("none.spr"))});
     EXPECT_EQ(Missing.Exit, 2);
@@ -156,7 +163,7 @@ TEST(Tool, Check_Json_Names_A_File_It_Cannot_Read_And_Reports_A_Missing_Header_O
     const std::string Headerless = Folder.Path("rows.spr");
     Write_Bytes(Headerless, "'rows without a header\r\n7777\r\n");
     const std::string Missing = Folder.Path("none.spr");
-    const TTool_Run Run = Run_Tool({"check", "--format", "json", "--target", "cmm1", Q(Headerless), Q(Missing)});
+    const TTool_Run Run = Run_Tool({"check", "--format", "json", "--target", "editor,cmm1", Q(Headerless), Q(Missing)});
     EXPECT_EQ(Run.Exit, 2);
     EXPECT_EQ(Run.Err_Lines().size(), 1) << Run.Errors();
     const QJsonArray Files = QJsonDocument::fromJson(Run.Out).object()["files"].toArray();
@@ -181,8 +188,8 @@ TEST(Tool, Check_Reports_The_Characters_The_Reader_Loads_As_Transparent) {
     const std::string Path = Folder.Path("letters.spr");
     // Two blocks: the reader counts what is no colour in both.
     Write_Bytes(Path, "4,1\r\n12x4\r\n    \r\n    \r\n    \r\n4,1\r\nyy  \r\n");
-    const TTool_Run Run = Run_Tool({"check", "--target", "cmm2", Q(Path)});
-    EXPECT_EQ(Run.Exit, 1);  // cmm2 reads space and 0 to 7 only
+    const TTool_Run Run = Run_Tool({"check", "--target", "editor,cmm2", Q(Path)});
+    EXPECT_EQ(Run.Exit, 0);  // the Colour Maximite 2 reads an x as transparent too
     EXPECT_TRUE(Run.Out_Lines().contains(Q(Path) + ":2: warning [editor]: 'x' at column 3 is no colour: the editor "
                                                    "loads it as transparent (3 in the rows)"))
         << Run.Out.toStdString();
@@ -274,8 +281,11 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     ASSERT_EQ(Run.Exit, 0) << Run.Errors();
     EXPECT_TRUE(Run.Out.contains("\r\n"));
     const QStringList Lines = QString::fromUtf8(Run.Out).split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_TRUE(Lines.contains("OPEN \"a_long_n.spr\" FOR OUTPUT AS #1")) << Run.Out.toStdString();
-    EXPECT_TRUE(Lines.contains("SPRITE LOAD \"a_long_n.spr\"")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  OPEN \"a_long_n.tmp\" FOR OUTPUT AS #10")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  RENAME \"a_long_n.tmp\" AS \"a_long_n.spr\"")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  SPRITE LOAD \"a_long_n.spr\", 1")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("  RESTORE CW_Data_a_long_n")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("CW_Data_a_long_n:")) << Run.Out.toStdString();
     for (const QString& Line : Lines) {
         EXPECT_LT(Line.size(), 255) << Line.toStdString();
         EXPECT_FALSE(Line.contains(QRegularExpression("^\\s*\\d"))) << "a line number: " << Line.toStdString();
@@ -284,7 +294,7 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     // The program reads as many items as it carries, and they make a file
     // that the reader reads into the same cells.
     const QStringList Items = Data_Items(Lines);
-    EXPECT_TRUE(Lines.contains("FOR SPRLINE = 1 TO " + QString::number(Items.size())));
+    EXPECT_TRUE(Lines.contains("  FOR CW_N = 1 TO " + QString::number(Items.size())));
     const std::string Rebuilt = Folder.Path("rebuilt.spr");
     Write_Bytes(Rebuilt, (Items.join("\r\n") + "\r\n").toStdString());
     EXPECT_EQ(First_Store_Difference(*Read_State(Rebuilt), *Read_State(Coin.toStdString())), "");
@@ -293,7 +303,34 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     const std::string Out = Folder.Path("coin.bas");
     const TTool_Run Named = Run_Tool({"to-basic", Coin, "-o", Q(Out), "--name", "COIN.SPR"});
     ASSERT_EQ(Named.Exit, 0) << Named.Errors();
-    EXPECT_TRUE(QByteArray::fromStdString(Read_Bytes(Out)).contains("SPRITE LOAD \"COIN.SPR\"\r\n"));
+    EXPECT_TRUE(QByteArray::fromStdString(Read_Bytes(Out)).contains("SPRITE LOAD \"COIN.SPR\", 1\r\n"));
+}
+
+TEST(Tool, To_Basic_Keeps_To_What_The_Target_Loads) {
+    TTemp_Folder Folder;
+    const std::string Set = Folder.Path("many.spr");
+    std::string Text = "'many\r\n2,255\r\n";
+    for (int Row = 0; Row < 2 * 255; ++Row) Text += "12\r\n";
+    Write_Bytes(Set, Text);
+    const TTool_Run Linux = Run_Tool({"to-basic", Q(Set), "--target", "mmb4l"});
+    EXPECT_EQ(Linux.Exit, 1);
+    EXPECT_EQ(Linux.Err_Lines(),
+              QStringList{"cellwright-tool: " + Q(Set) +
+                          ": carries 255 sprites, and SPRITE LOAD on MMBasic for Linux loads at most 254 from sprite "
+                          "1; pick a part with --sprites A-B, such as --sprites 1-254"});
+    EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--target", "mmb4l", "--sprites", "2-255"}).Exit, 0);
+    const TTool_Run Cmm2 = Run_Tool({"to-basic", Q(Set), "--sprites", "64-126"});
+    ASSERT_EQ(Cmm2.Exit, 0) << Cmm2.Errors();
+    EXPECT_TRUE(Cmm2.Out.contains("\"2,63\"")) << Cmm2.Out.toStdString();
+    EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--target", "picomite", "--sprites", "1-64"}).Exit, 1);
+    EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--sprites", "9-3"}).Exit, 2);
+
+    // The array form loads without a file, where SPRITE LOADARRAY is.
+    const TTool_Run Array = Run_Tool({"to-basic", Coin, "--target", "picomite", "--form", "array"});
+    ASSERT_EQ(Array.Exit, 0) << Array.Errors();
+    EXPECT_TRUE(Array.Out.contains("    SPRITE LOADARRAY CW_N, 16, 16, CW_C()\r\n")) << Array.Out.toStdString();
+    EXPECT_FALSE(Array.Out.contains("OPEN "));
+    EXPECT_EQ(Run_Tool({"to-basic", Coin, "--target", "mmb4l", "--form", "array"}).Exit, 2);
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(Tool_Output, A_Replaced_File_Keeps_Its_Mode) {
 TEST(Tool_Output, Output_Lost_To_A_Full_Disk_Is_A_Failure_With_One_Line) {
     const QStringList Cases[] = {
         {"info", Coin},
-        {"check", "--target", "cmm2", Walker},
+        {"check", "--target", "picomite", Walker},
         {"check", "--format", "json", Coin},
         {"to-basic", Coin},
         {"to-png", Coin, "-"},

@@ -1,15 +1,17 @@
-// The checker's rules: each file of the table, scanned through the text layer,
-// gives the findings listed for it (target, line, severity and a part of the
-// message), and a file as the editor writes it for 16 x 16 sprites of colours 1
-// to 7 gives none.
+// The checker's rules: each file of the table gives the findings listed for it
+// (target, line, severity and a part of the message), and a file as the editor
+// writes it for 16 x 16 sprites of colours 1 to 7 gives none. The odd headers
+// run through both the reader and the checker's scan, which must agree.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "File_Test_Support.h"
 #include "spritefile/Loader_Rules.h"
+#include "spritefile/Text_File.h"
 #include "sysutils/SysUtils.h"
 
 namespace {
@@ -22,13 +24,8 @@ struct TExpected {
 };
 
 std::vector<TFinding> All_Findings(const std::string& Path) {
-    const TSprite_Lines Lines = Scan_Sprite_Lines(Path);
-    std::vector<TFinding> Findings = Editor_Findings(Lines);
-    for (const TLoader Loader : All_Loaders) {
-        const auto Of_Loader = Loader_Findings(Lines, Loader);
-        Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
-    }
-    return Findings;
+    auto Scratch = std::make_unique<TEditor_State>();
+    return Check_Sprite_Text(Path, Read_Whole_File(Path), TCheck_Targets{}, *Scratch);
 }
 
 std::string Listed(const std::vector<TFinding>& Findings) {
@@ -64,51 +61,69 @@ struct TCase {
 };
 
 const std::vector<TCase>& Cases() {
-    static const std::vector<TCase> Table = {
+    using enum TSeverity;
+    static const TCase Table[] = {
         {"clean", Written(16, 3, Row16), {}},
-        {"size_8", Written(8, 1, "12345671"), {{"cmm1", 3, TSeverity::Error, "the sprite size must be 16, not 8"}}},
+        {"size_8", Written(8, 1, "12345671"), {{"cmm1", 3, Error, "the sprite size must be 16, not 8"}}},
         {"black_cells",
          Written(16, 1, "0000000011111111"),
-         {{"cmm2", 4, TSeverity::Warning, "SPRITE SHOW"},
-          {"picomite", 4, TSeverity::Warning, "transparent by default"},
-          {"mmb4l", 4, TSeverity::Warning, "transparent black"}}},
+         {{"picomite", 4, Warning, "'0' at column 1 shows transparent in The PicoMite, where the editor has black"},
+          {"mmb4l", 4, Warning, "'0' at column 1 shows transparent in MMBasic for Linux"}}},
         {"65_sprites",
          Written(16, 65, Row16),
-         {{"cmm2", 3, TSeverity::Error, "sprites 1 to 64 only"}, {"picomite", 3, TSeverity::Error, "at most 63"}}},
-        {"64_sprites", Written(16, 64, Row16), {{"picomite", 3, TSeverity::Error, "at most 63"}}},
+         {{"cmm2", 3, Error, "stops with the error \"Maximum of 64 sprites\""},
+          {"picomite", 3, Error, "stops with the error \"Maximum of 64 sprites\""}}},
+        {"64_sprites",
+         Written(16, 64, Row16),
+         {{"cmm2", 3, Error, "the header counts 64 sprites from sprite 1, and it loads only up to start + count = 64"},
+          {"picomite", 3, Error, "Maximum of 64 sprites"}}},
+        {"63_sprites", Written(16, 63, Row16), {}},
         {"hex_letters",
          Written(16, 1, "1234567A9       "),
-         {{"editor", 4, TSeverity::Warning,
-           "'A' at column 8 is no colour: the editor loads it as transparent (32 in the rows)"},
-          {"cmm1", 4, TSeverity::Error, "only space and 0 to 7"},
-          {"cmm2", 4, TSeverity::Error, "only space and the eight colours"},
-          {"picomite", 4, TSeverity::Warning, "'A' at column 8 is a colour for this loader"},
-          {"mmb4l", 4, TSeverity::Warning, "'A' at column 8 maps to the wrong colour"}}},
-        {"space_after_comma", "16, 1\r\n" + Rows(16), {{"mmb4l", 1, TSeverity::Error, "holds a space"}}},
+         // The editor keeps A and 9 as they are, as the Colour Maximite 2 and
+         // the PicoMite read them; MMBasic for Linux reads A as colour 0.
+         {{"cmm1", 4, Error, "only space and 0 to 7"},
+          {"mmb4l", 4, Error, "'A' at column 8 shows transparent in MMBasic for Linux, where the editor has A (10)"}}},
+        {"space_after_comma",
+         "16, 1\r\n" + Rows(16),
+         {{"picomite", 1, Error, "The PicoMite stops with the error \"Syntax\" at the header \"16, 1\""},
+          {"mmb4l", 1, Error, "MMBasic for Linux stops with the error \"Syntax\""}}},
+        {"tab_before_the_size", "\t16,1\r\n" + Rows(16), {}},
         {"blank_before_header",
          "\r\n" + Written(16, 1, Row16),
-         {{"mmb4l", 1, TSeverity::Error, "a blank line before the header crashes"}}},
+         {{"cmm2", 1, Error, "The Colour Maximite 2 stops with an error at line 1"},
+          {"picomite", 1, Error, "The PicoMite finds no count in line 1"},
+          {"mmb4l", 1, Error, "MMBasic for Linux crashes on line 1, a blank line it takes for its header"}}},
         {"header_without_count",
          "16\r\n16,1\r\n" + Rows(16),
-         {{"mmb4l", 1, TSeverity::Error, "a header without a count crashes it"}}},
+         {{"cmm2", 1, Error, "stops with an error"},
+          {"picomite", 1, Error, "finds no count"},
+          {"mmb4l", 1, Error, "crashes on line 1 \"16\" (which it takes for its header), a header without a count"}}},
         {"trailing_blank_line",
          Written(16, 1, Row16) + "\r\n",
-         {{"mmb4l", 20, TSeverity::Warning, "makes an extra sprite"},
-          {"editor", 20, TSeverity::Warning, "1 row past the 1 sprite the header counts go on into sprite 2"}}},
+         {{"cmm2", 20, Warning, "loads an extra sprite 2 from line 20"},
+          {"picomite", 20, Warning, "loads an extra sprite 2 from line 20"},
+          {"mmb4l", 20, Warning, "MMBasic for Linux loads an extra sprite 2 from line 20"},
+          {"editor", 20, Warning, "1 row past the 1 sprite the header counts go on into sprite 2"}}},
         {"too_few_rows",
          Written(16, 2, Row16).substr(0, Written(16, 2, Row16).size() - 5 * 18),
-         {{"editor", 3, TSeverity::Warning, "counts 2 sprites of 16 rows, the file holds 27 rows (1 whole sprite)"}}},
+         {{"editor", 3, Warning, "counts 2 sprites of 16 rows, the file holds 27 rows (1 whole sprite)"}}},
         {"second_header",
          Written(16, 1, Row16) + "16,1\r\n",
-         {{"editor", 20, TSeverity::Warning, "a second header"},
-          {"mmb4l", 20, TSeverity::Warning, "makes an extra sprite"}}},
-        {"long_row", Written(16, 1, Row16 + "77"), {{"editor", 4, TSeverity::Warning, "longer than the size 16"}}},
+         {{"editor", 20, Warning, "a second header"},
+          {"cmm2", 20, Warning, "loads an extra sprite 2 from line 20"},
+          {"picomite", 20, Warning, "loads an extra sprite 2 from line 20"},
+          {"mmb4l", 20, Warning, "loads an extra sprite 2 from line 20"}}},
+        {"long_row", Written(16, 1, Row16 + "77"), {{"editor", 4, Warning, "longer than the size 16"}}},
         {"no_header",
          "'only a comment\r\n1234\r\n",
-         {{"editor", 0, TSeverity::Error, "no header line"},
-          {"mmb4l", 2, TSeverity::Error, "a header without a count crashes it"}}},
+         {{"editor", 0, Error, "no header line"},
+          {"cmm2", 2, Error, "stops with an error at the header \"1234\""},
+          {"picomite", 2, Error, "finds no count in the header \"1234\""},
+          {"mmb4l", 2, Error, "crashes on the header \"1234\", a header without a count"}}},
     };
-    return Table;
+    static const std::vector<TCase> Cases(std::begin(Table), std::end(Table));
+    return Cases;
 }
 
 void PrintTo(const TCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -140,6 +155,35 @@ INSTANTIATE_TEST_SUITE_P(Files, Loader_Rules_Test, testing::ValuesIn(Cases()),
 TEST(Loader_Rules, Names_Go_Both_Ways) {
     for (const TLoader Loader : All_Loaders) EXPECT_EQ(Loader_Named(Loader_Name(Loader)), Loader);
     EXPECT_FALSE(Loader_Named("cmm3").has_value());
+}
+
+// Headers as hand-written files hold them: the reader and the checker read the
+// same size, count and header line, or both find no header.
+TEST(Loader_Rules, The_Reader_And_The_Checker_Read_Odd_Headers_Alike) {
+    const std::string Headers[] = {"16,2",   " 16,2",    "16,2 ", "16 ,2",   "16, 2",  "\t16,2",  "16,\t2",
+                                   "16,2\t", "+16,2",    "$10,2", "0x10,2",  "&H10,2", "16,2,16", "16,2, 16",
+                                   "016,02", "16,-1",    "16,0",  "16,2 'x", "16,",    ",16,2",   "16 2",
+                                   "8,2",    "8 , 2 ,8", "17,1",  "16,1,8",  "1e1,2"};
+    for (const std::string& Header : Headers) {
+        SCOPED_TRACE("header \"" + Header + "\"");
+        const std::string Text = "'c\r\n" + Header + "\r\n" + Rows(32);
+        const TSprite_Lines Lines = Scan_Sprite_Text(Text);
+        TEditor_State State;
+        State.File_Name = "odd.spr";
+        try {
+            const TRead_Result Result = Read_Sprite_Text(State, Text);
+            EXPECT_EQ(Lines.Header_Line, Result.Header_Line);
+            EXPECT_EQ(Lines.Size, State.Sprite_Width);
+            EXPECT_EQ(Lines.Count, Result.Header_Count);
+        } catch (const EConvertError&) {
+            // A number the reader refuses is one the scan cannot read either.
+            EXPECT_NE(Lines.Header_Line, 0);
+            EXPECT_TRUE(!Lines.Size || !Lines.Count);
+        } catch (const EInOutError&) {
+            EXPECT_TRUE(Lines.Header_Line == 0 || (Lines.Size && *Lines.Size > 16) ||
+                        Header.find(",8") != std::string::npos);
+        }
+    }
 }
 
 TEST(Loader_Rules, A_Missing_File_Raises_A_File_Error) {

@@ -38,9 +38,5 @@ TCell_List TLine_Tool::Cells(TCell Start, TCell End) const {
 }
 
 TCell_List TRectangle_Tool::Cells(TCell Start, TCell End) const {
-    return Rectangle_Cells(Context_.Document.State(), Start.X, Start.Y, End.X, End.Y, false);
-}
-
-TCell_List TFilled_Rectangle_Tool::Cells(TCell Start, TCell End) const {
-    return Rectangle_Cells(Context_.Document.State(), Start.X, Start.Y, End.X, End.Y, true);
+    return Rectangle_Cells(Context_.Document.State(), Start.X, Start.Y, End.X, End.Y, Filled_);
 }

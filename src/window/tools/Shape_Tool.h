@@ -39,22 +39,26 @@ protected:
     TCell_List Cells(TCell Start, TCell End) const override;
 };
 
+// The outline of the rectangle between the shape's ends; the filled one
+// covers every cell inside it too.
 class TRectangle_Tool : public TShape_Tool {
 public:
     explicit TRectangle_Tool(const TTool_Context& Context)
-        : TShape_Tool(Context, QCoreApplication::translate("TForm1", "Rectangle")) {}
+        : TRectangle_Tool(Context, false, QCoreApplication::translate("TForm1", "Rectangle")) {}
 
 protected:
+    TRectangle_Tool(const TTool_Context& Context, bool Filled, const QString& Text)
+        : TShape_Tool(Context, Text), Filled_(Filled) {}
     TCell_List Cells(TCell Start, TCell End) const override;
+
+private:
+    bool Filled_;
 };
 
-class TFilled_Rectangle_Tool : public TShape_Tool {
+class TFilled_Rectangle_Tool : public TRectangle_Tool {
 public:
     explicit TFilled_Rectangle_Tool(const TTool_Context& Context)
-        : TShape_Tool(Context, QCoreApplication::translate("TForm1", "Filled Rectangle")) {}
-
-protected:
-    TCell_List Cells(TCell Start, TCell End) const override;
+        : TRectangle_Tool(Context, true, QCoreApplication::translate("TForm1", "Filled Rectangle")) {}
 };
 
 // Writes Color into Cells of sprite N as one step named Text; nothing when no

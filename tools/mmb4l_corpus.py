@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""The corpus of sprite files the checker is tried on against MMBasic for Linux.
+
+  tools/mmb4l_corpus.py write          writes the files into tests/fixtures/mmb4l/
+  tools/mmb4l_corpus.py peer PEER.SH   loads each file with MMBasic for Linux (peer.sh, see
+                                       the peer's notes) and writes what it loaded to
+                                       tests/fixtures/mmb4l/answers.txt
+  tools/mmb4l_corpus.py compare PEER.SH
+                                       loads each file again and compares with answers.txt
+
+The test Mmb4l_Corpus_Test reads answers.txt: for each file, the loader's rules must load exactly
+what MMBasic for Linux loaded, and the checker must give a finding for mmb4l exactly where the
+interpreter reads the file differently from the editor, on the line given here as "start" (0 where
+the file reads the same).
+
+answers.txt, one block a file:
+  == NAME start=LINE
+  SPRITE n / one line a row in palette characters ('.' transparent, 1-9 colours) / NONE
+  or ERROR <message>, or CRASH
+"""
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FOLDER = os.path.join(HERE, "..", "tests", "fixtures", "mmb4l")
+
+R = "1234567 7654321 "  # a row of the editor's colours, no black
+S = "7777777777777777"
+C1, C2 = "'CellWrt Generated Sprites", "'set.spr"
+
+
+def rows(n, row=R):
+    return [row] * n
+
+
+def spr(header="16,2", body=None, pre=(C1, C2)):
+    return list(pre) + [header] + (rows(32) if body is None else body)
+
+
+def join(lines, eol="\r\n", end=True):
+    return (eol.join(lines) + (eol if end else "")).encode("latin1")
+
+
+def with_row(k, row, header="16,2", n=32):
+    body = rows(n)
+    body[k] = row
+    return join(spr(header, body))
+
+
+# name, bytes, start: the line where the interpreter's reading starts to differ from the editor's
+# (0: the file reads the same).
+CASES = [
+    ("clean_crlf", join(spr()), 0),
+    ("clean_lf", join(spr(), "\n"), 0),
+    ("mixed_line_ends", b"".join(l.encode() + (b"\n" if i % 2 else b"\r\n") for i, l in enumerate(spr())), 0),
+    ("cr_only", join(spr(), "\r"), 1),
+    ("no_line_end_at_the_end", join(spr(), end=False), 0),
+    ("no_comments", join(spr(pre=())), 0),
+    ("trailing_blank_line", join(spr()) + b"\r\n", 36),
+    ("two_trailing_blank_lines", join(spr()) + b"\r\n\r\n", 36),
+    ("trailing_blanks_line", join(spr()) + b"    \r\n", 36),
+    ("ctrl_z_at_the_end", join(spr()) + b"\x1a", 36),
+    ("ctrl_z_after_header_only", join(spr("16,1", [])) + b"\x1a", 0),
+    ("ctrl_z_in_a_row", with_row(5, "1234\x1a67 7654321 "), 9),
+    ("ctrl_z_between_sprites", join(spr("16,2", rows(16) + ["\x1a"] + rows(16))), 20),
+    ("header_blank_at_start", join(spr(" 16,2")), 0),
+    ("header_blanks_at_start", join(spr("   16,2")), 0),
+    ("header_blank_at_end", join(spr("16,2 ")), 0),
+    ("header_blank_both_ends", join(spr(" 16,2 ")), 0),
+    ("header_two_blanks_at_end", join(spr("16,2  ")), 3),
+    ("header_blank_before_comma", join(spr("16 ,2")), 3),
+    ("header_blank_after_comma", join(spr("16, 2")), 3),
+    ("header_tab_at_start", join(spr("\t16,2")), 0),
+    ("header_tab_after_comma", join(spr("16,\t2")), 3),
+    ("header_tab_at_end", join(spr("16,2\t")), 3),
+    ("header_plus_sign", join(spr("+16,2")), 3),
+    ("header_dollar_hex", join(spr("$10,2")), 3),
+    ("header_0x_hex", join(spr("0x10,2")), 3),
+    ("header_count_minus_one", join(spr("16,-1")), 3),
+    ("header_three_numbers", join(spr("16,2,16")), 0),
+    ("header_three_numbers_blank", join(spr("16,2, 16")), 3),
+    ("header_three_numbers_blanks_ends", join(spr(" 16,2,16 ")), 3),
+    ("header_leading_zero", join(spr("016,02")), 0),
+    ("header_amp_h", join(spr("&H10,2")), 3),
+    ("header_trailing_comment", join(spr("16,2 'two")), 3),
+    ("header_nul", join(spr("16,2\0")), 3),
+    ("count_0_no_rows", join(spr("16,0", [])), 0),
+    ("count_0_with_rows", join(spr("16,0", rows(16))), 4),
+    ("count_1_size_1", join(spr("1,1", ["3"])), 0),
+    ("count_254_size_1", join(spr("1,254", ["%d" % (1 + i % 7) for i in range(254)])), 0),
+    ("count_255_size_1", join(spr("1,255", ["%d" % (1 + i % 7) for i in range(255)])), 3),
+    ("count_300_size_1", join(spr("1,300", ["%d" % (1 + i % 7) for i in range(300)])), 3),
+    ("count_64_size_2", join(spr("2,64", ["%d%d" % (1 + i % 7, 1 + i % 5) for i in range(128)])), 0),
+    ("missing_sprite", join(spr("16,3")), 3),
+    ("missing_sprites", join(spr("16,5")), 3),
+    ("partial_sprite", join(spr("16,2", rows(20))), 0),
+    ("short_rows", join(spr("16,2", rows(32, "1234567"))), 0),
+    ("blank_rows", join(spr("16,2", rows(16) + rows(16, ""))), 0),
+    ("long_rows", join(spr("16,2", rows(32, R + "7777"))), 0),
+    ("row_of_255", with_row(3, R + "7" * 239), 0),
+    ("row_of_256", with_row(3, R + "7" * 240), 7),
+    ("row_of_300", with_row(34 - 4, R + "7" * 284), 34),
+    ("comment_of_300_first", join(["'" + "x" * 299] + spr()[1:]), 1),
+    ("comment_of_300_between_rows", join(spr("16,2", rows(16) + ["'" + "c" * 299] + rows(16))), 20),
+    ("comment_of_300_after_rows", join(spr() + ["'" + "e" * 299]), 36),
+    ("tab_in_a_row", with_row(4, "12\t4567 7654321 "), 8),
+    ("tab_at_row_start", with_row(0, "\t1234567 765432"), 4),
+    ("tab_after_the_size", with_row(0, R + "\t"), 0),
+    ("tab_in_a_comment", join(spr("16,2", rows(16) + ["'a\tb"] + rows(16))), 0),
+    ("digit_8", with_row(6, "1234567 8654321 "), 10),
+    ("digit_9", with_row(31, "9234567 7654321 "), 35),
+    ("letter_A_only", with_row(2, "1234567A7654321 "), 0),
+    ("letters_A_past_the_size", with_row(2, R + "ABCDEF"), 0),
+    ("letter_B", with_row(2, "1234567B7654321 "), 6),
+    ("letter_F", with_row(10, "F234567 7654321 "), 14),
+    ("letter_a_only", with_row(2, "1234567a7654321 "), 0),
+    ("letter_c", with_row(12, "1234567 76c4321 "), 16),
+    ("letters_A_to_F", with_row(1, "ABCDEF7 7654321 "), 5),
+    ("black_0", with_row(20, "1234567 0654321 "), 24),
+    ("all_blank", join(spr("16,2", rows(32, " " * 16))), 0),
+    ("nul_in_a_row", with_row(7, "123\x00567 7654321 "), 11),
+    ("nul_after_the_size", with_row(7, R + "\x00"), 0),
+    ("backspace_in_a_row", with_row(8, "123\b567 7654321 "), 12),
+    ("backspace_at_row_start", with_row(9, "\b1234567 7654321"), 13),
+    ("bell_in_a_row", with_row(3, "123\x07567 7654321 "), 0),
+    ("escape_in_a_row", with_row(3, "\x1b234567 7654321 "), 0),
+    ("high_byte_in_a_row", with_row(3, "123\xe9567 7654321 "), 0),
+    ("lone_cr_in_a_row", with_row(3, "1234\r567 7654321 "), 0),
+    ("byte_order_mark", b"\xef\xbb\xbf" + join(spr()), 1),
+    ("byte_order_mark_no_comments", b"\xef\xbb\xbf" + join(spr(pre=())), 1),
+    ("title_line", join(["Sprites for my game"] + spr()), 1),
+    ("title_line_with_comma", join(["Sprites, by me"] + spr()), 1),
+    ("rem_line", join(["REM sprites"] + spr()), 1),
+    ("blank_line_before_header", join([""] + spr()), 1),
+    ("blanks_line_before_header", join(["   "] + spr()), 1),
+    ("indented_comment_before_header", join([" 'sprites"] + spr()), 1),
+    ("empty_file", b"", 1),
+    ("comments_only", join([C1, C2]), 3),
+    ("header_without_count", join(["16"] + spr(pre=())), 1),
+    ("header_with_empty_count", join(spr("16,")), 3),
+    ("header_number_blank_number", join(["16 1", "16,1"] + rows(16)), 1),
+    ("comment_between_rows", join(spr("16,2", rows(8) + ["'half"] + rows(24))), 0),
+    ("comments_everywhere", join(["'a", "'b", "16,2", "'c"] + rows(16) + ["'d"] + rows(16)), 0),
+    ("comment_after_rows", join(spr() + ["'end"]), 36),
+    ("indented_comment_between_rows", join(spr("16,2", rows(8) + [" 'x"] + rows(24))), 36),
+    ("second_header", join(spr("16,1", rows(16) + ["16,1"] + rows(16, S))), 20),
+    ("second_header_same_rows", join(spr("16,1", rows(16) + ["16,1"] + rows(16))), 20),
+    ("second_header_among_rows", join(spr("16,2", rows(16) + ["16,2"] + rows(32))), 20),
+    ("rows_past_the_count", join(spr("16,2", rows(48))), 36),
+    ("size_8", join(spr("8,2", rows(16, "12345670"[::-1].replace("0", " ")))), 0),
+    ("size_8_three_numbers", join(spr("8,2,8", rows(16, "1234567 "))), 0),
+    ("size_4", join(spr("4,3", rows(12, "1 37"))), 0),
+    ("size_12", join(spr("12,2", rows(24, "123456 76543"))), 0),
+    ("size_17", join(spr("17,1", rows(17, R + "1"))), 0),
+    ("height_differs", join(spr("16,1,8", rows(8))), 0),
+]
+
+
+def write():
+    os.makedirs(FOLDER, exist_ok=True)
+    for name, data, _ in CASES:
+        with open(os.path.join(FOLDER, name + ".spr"), "wb") as f:
+            f.write(data)
+
+
+PAL = {"00000000": ".", "FF0000FF": "1", "FF00FF00": "2", "FF00FFFF": "3", "FFFF0000": "4",
+       "FFFF00C0": "5", "FFFFFF00": "6", "FFFFFFFF": "7", "FF004000": "8", "FF0040FF": "9"}
+
+
+def load(peer, path):
+    """What the interpreter loaded, as answers.txt lines."""
+    r = subprocess.run([peer, path, "255"], capture_output=True)
+    out = r.stdout.decode("latin1").splitlines()
+    if r.returncode == 2 and out and out[0].startswith("ERROR "):
+        message = out[0][6:]
+        if message.startswith("Error in line "):
+            message = message.split(": ", 1)[1]
+        return ["ERROR " + message]
+    if r.returncode != 0:
+        return ["CRASH"]
+    lines, current = [], None
+    for line in out:
+        if line.startswith("SPRITE "):
+            current = line
+        elif line == "NONE" or line == "END":
+            current = None
+        else:
+            if current:
+                lines.append(current)
+                current = None
+            lines.append("".join(PAL.get(v, "?") for v in line.split()))
+    return lines
+
+
+def answers(peer):
+    text = []
+    for name, _, start in CASES:
+        text.append("== %s start=%d" % (name, start))
+        text.extend(load(peer, os.path.join(FOLDER, name + ".spr")))
+    return "\n".join(text) + "\n"
+
+
+def main():
+    if len(sys.argv) >= 2 and sys.argv[1] == "write":
+        write()
+        return 0
+    if len(sys.argv) == 3 and sys.argv[1] in ("peer", "compare"):
+        peer = os.path.abspath(sys.argv[2])
+        got = answers(peer)
+        target = os.path.join(FOLDER, "answers.txt")
+        if sys.argv[1] == "peer":
+            with open(target, "w") as f:
+                f.write(got)
+            return 0
+        with open(target) as f:
+            want = f.read()
+        if got == want:
+            print("the interpreter loads all %d files as answers.txt records" % len(CASES))
+            return 0
+        import difflib
+        sys.stdout.writelines(difflib.unified_diff(want.splitlines(True), got.splitlines(True),
+                                                   "answers.txt", "interpreter"))
+        return 1
+    print(__doc__)
+    return 64
+
+
+if __name__ == "__main__":
+    sys.exit(main())
