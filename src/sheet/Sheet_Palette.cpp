@@ -24,6 +24,9 @@ TSheet_Palette::TSheet_Palette(const TTarget_Setting& Setting) {
         for (int K = 0; K < Count_; ++K) Taken = Taken || Rgbs_[static_cast<std::size_t>(K)] == Rgb;
         if (Taken) continue;
         Rgbs_[static_cast<std::size_t>(Count_)] = Rgb;
+        std::size_t Slot = Key(Rgb);
+        while (Slots_[Slot].Rgb != Empty_Slot) Slot = (Slot + 1) % Slot_Count;
+        Slots_[Slot] = {Rgb, Cell_Values[static_cast<std::size_t>(Index)].Color};
         Cells_[static_cast<std::size_t>(Count_)] = Cell_Values[static_cast<std::size_t>(Index)].Color;
         ++Count_;
     }

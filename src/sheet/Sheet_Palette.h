@@ -6,6 +6,7 @@
 #include <QRgb>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "model/Cell_Looks.h"
@@ -27,20 +28,18 @@ public:
     // The cell value of a pixel: transparent below Opaque_Alpha, else the cell
     // value whose colour on the target is the pixel's red, green and blue
     // exactly, or none. Only characters the target reads as their own colour
-    // match; where two share a colour, the lower character. Inline: a cut calls
-    // it for every pixel of the sheet, and the last match is kept, as
-    // neighbouring pixels are mostly of one colour.
+    // match; where two share a colour, the lower character. Inline and without
+    // a search: a cut calls it for every pixel of the sheet. The colours sit in
+    // a table of 64 slots by a multiplicative key of their red, green and blue,
+    // each looked for from its key's slot on.
     std::optional<TColor> Exact(QRgb Pixel) const {
         if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
         const QRgb Rgb = Pixel & 0xFFFFFFu;
-        if (Rgb == Last_Rgb_ && Last_Cell_) return Last_Cell_;
-        for (int K = 0; K < Count_; ++K)
-            if (Rgbs_[static_cast<std::size_t>(K)] == Rgb) {
-                Last_Rgb_ = Rgb;
-                Last_Cell_ = Cells_[static_cast<std::size_t>(K)];
-                return Last_Cell_;
-            }
-        return std::nullopt;
+        for (std::size_t Slot = Key(Rgb);; Slot = (Slot + 1) % Slot_Count) {
+            const TSlot& Entry = Slots_[Slot];
+            if (Entry.Rgb == Rgb) return Entry.Cell;
+            if (Entry.Rgb == Empty_Slot) return std::nullopt;
+        }
     }
 
     // The cell value of a pixel: transparent below Opaque_Alpha, else the one
@@ -53,13 +52,19 @@ public:
     int Colour_Count() const { return Count_; }
 
 private:
+    static constexpr std::size_t Slot_Count = 64;
+    static constexpr QRgb Empty_Slot = 0xFFFFFFFFu;  // no red, green and blue of a pixel
+    static std::size_t Key(QRgb Rgb) { return static_cast<std::uint32_t>(Rgb * 0x9E3779B1u) >> 26; }
+    struct TSlot {
+        QRgb Rgb = Empty_Slot;
+        TColor Cell = clBackground;
+    };
     static int Index_Or_Space(TColor Cell);
+    std::array<TSlot, Slot_Count> Slots_{};
     std::array<QRgb, Cell_Value_Count> Pixels_{};
     std::array<QRgb, 16> Rgbs_{};
     std::array<TColor, 16> Cells_{};
     int Count_ = 0;
-    mutable QRgb Last_Rgb_ = 0xFFFFFFFFu;
-    mutable std::optional<TColor> Last_Cell_;
 };
 
 // The pixel of a cell value on the Colour Maximite.
