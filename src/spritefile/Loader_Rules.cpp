@@ -1,5 +1,6 @@
 #include "spritefile/Loader_Rules.h"
 
+#include "model/Cell_Looks.h"
 #include "model/Cell_Values.h"
 
 #include <algorithm>
@@ -108,6 +109,57 @@ private:
     std::string Target;
     std::vector<TFinding> All;
 };
+
+// The target a loader reads for; the PicoMite's loader reads both its modes.
+bool Reads_For(TLoader Loader, TTarget Target) {
+    switch (Loader) {
+    case TLoader::Cmm1: return Target == TTarget::Cmm1;
+    case TLoader::Cmm2: return Target == TTarget::Cmm2;
+    case TLoader::Picomite: return Target == TTarget::Picomite || Target == TTarget::Picomite_Mode1;
+    case TLoader::Mmb4l: return Target == TTarget::Mmb4l;
+    }
+    return false;
+}
+
+TTarget Target_Of_Loader(TLoader Loader) {
+    switch (Loader) {
+    case TLoader::Cmm1: return TTarget::Cmm1;
+    case TLoader::Cmm2: return TTarget::Cmm2;
+    case TLoader::Picomite: return TTarget::Picomite;
+    case TLoader::Mmb4l: return TTarget::Mmb4l;
+    }
+    return TTarget::Cmm1;
+}
+
+// A file saved for one target (its target line says which) read by the loader
+// of another: where that machine shows its characters otherwise. Used_Bytes
+// are the bytes its rows hold within the size.
+void Other_Target_Findings(const TTarget_Choice& Choice, TLoader Loader, const TSprite_Lines& Lines, TFindings& Out) {
+    if (Choice.Source != TTarget_Source::Target_Line || Reads_For(Loader, Choice.Setting.Target)) return;
+    const TTarget Saved = Choice.Setting.Target;
+    const TTarget There = Target_Of_Loader(Loader);
+    const std::string Machine = Loader == TLoader::Cmm1 ? std::string("The Colour Maximite") : Rules_Of(Loader).Machine;
+    const std::string For = "saved for " + std::string(Target_Display_Name(Saved)) + ": ";
+    const auto Used = [&](char C) { return Lines.Used_Bytes[static_cast<unsigned char>(C)]; };
+    const TCell_Looks Saved_Looks = Cell_Looks(Choice.Setting);
+    const TCell_Looks There_Looks = Cell_Looks({There, 0});
+    bool Other_Colours = false;
+    for (int Index = 9; Index < Cell_Value_Count; ++Index) {
+        const char C = File_Char_Of_Index(Index);
+        if (!(Used(C) || Used(static_cast<char>(C - 'A' + 'a'))) && Index >= 11) continue;
+        if (Index < 11 && !Used(C)) continue;
+        Other_Colours = Other_Colours || Saved_Looks[static_cast<std::size_t>(Index)].Colour !=
+                                             There_Looks[static_cast<std::size_t>(Index)].Colour;
+    }
+    const int Line = Lines.Header_Line;
+    if (Other_Colours) Out.Warning(Line, For + "8 to F mean other colours in " + Machine);
+    const auto Shows_Transparent = [](const TCell_Looks& Looks, int Index) {
+        return Looks[static_cast<std::size_t>(Index)].Transparent;
+    };
+    if (Used('0') && !Shows_Transparent(Saved_Looks, 1) && Shows_Transparent(There_Looks, 1))
+        Out.Warning(Line, For + (Used(' ') ? "space and 0 are the same colour in " + Machine + ", and " : "") +
+                              "black is transparent in " + Machine);
+}
 
 void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
     if (Lines.Header_Line == 0) return;
@@ -658,6 +710,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
             Last_Rules = &Rules;
             Compare_Load(Rules, *Last_Load, Editor, Bytes, Out);
         }
+        if (Result) Other_Target_Findings(Result->Target, Loader, Lines, Out);
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
     }

@@ -192,3 +192,24 @@ TEST(Loader_Rules, A_Missing_File_Raises_A_File_Error) {
 }
 
 }  // namespace
+
+// A file saved for one target and read by the loader of another: the checker
+// says where that machine shows it otherwise, and nothing for the loader of
+// its own target.
+TEST(Loader_Rules, A_File_Saved_For_One_Target_Read_On_Another_Is_Named) {
+    std::string Text = "'CellWrt Generated Sprites\r\n'/home/user/set.spr\r\n'Target: Colour Maximite 2\r\n16,1\r\n";
+    Text += "0 A1234567      \r\n";
+    for (int Line = 1; Line < 16; ++Line) Text += "                \r\n";
+    auto Scratch = std::make_unique<TEditor_State>();
+    const std::vector<TFinding> Findings = Check_Sprite_Text("/home/user/set.spr", Text, TCheck_Targets{}, *Scratch);
+    const auto Has = [&](const std::string& Target, const std::string& Part) {
+        return std::any_of(Findings.begin(), Findings.end(), [&](const TFinding& F) {
+            return F.Target == Target && F.Line == 4 && F.Message.find(Part) != std::string::npos;
+        });
+    };
+    const std::string For = "saved for Colour Maximite 2 (also MMBasic for Windows): ";
+    EXPECT_TRUE(Has("picomite", For + "8 to F mean other colours in The PicoMite"));
+    EXPECT_TRUE(Has("picomite", For + "space and 0 are the same colour in The PicoMite, and black is transparent"));
+    EXPECT_TRUE(Has("mmb4l", For + "8 to F mean other colours in MMBasic for Linux"));
+    EXPECT_FALSE(Has("cmm2", "saved for"));
+}
