@@ -28,6 +28,10 @@ inline bool Is_Quick() {
     return Quick != nullptr && std::string(Quick) == "1";
 }
 
+// Names the build type and its compiler flags in the context lines at the top
+// of the report: the ratios differ between optimisation levels.
+inline void Add_Build_Context() { benchmark::AddCustomContext("cellwright_build", CELLWRIGHT_BUILD_TYPE); }
+
 // One case's figures: the time of one iteration (real, or manual where the
 // case sets its own time) and its counters, rates already per second.
 struct TBench_Result {

@@ -130,6 +130,7 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication Application(argc, argv);

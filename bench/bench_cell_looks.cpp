@@ -65,6 +65,7 @@ void Look_Cells(benchmark::State& Bench, const TEditor_State& State, TTarget Tar
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     const auto Nine = Random_Store(9);

@@ -13,6 +13,9 @@
 // step keeps one sprite (1 KB), a load step at most one store (256 KB). The
 // figures are the memory retained against the bytes of cells the kept steps
 // must hold, and against the memory of the window before any step (same run).
+// Run the memory cases in their own order (--benchmark_filter=Memory, no
+// random interleaving): strokes measured after the loads would take memory
+// that the loads freed and show nothing retained.
 //
 // CELLWRIGHT_BENCH_QUICK=1 runs 1,200 strokes and 20 loads.
 
@@ -186,6 +189,7 @@ QString Write_Full_File(const QString& Path, int Seed) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication Application(argc, argv);

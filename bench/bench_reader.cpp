@@ -5,8 +5,8 @@
 // file whose second row is one very long line. The row and long-line cases run
 // at two sizes, so that the report shows whether the time grows in proportion
 // to the size. Each reader case runs beside a baseline that reads the same
-// file in 64 KiB chunks and counts its LF bytes with a plain loop; the summary
-// after the runs gives the reader's throughput as a fraction of the baseline's.
+// file in 64 KiB chunks and finds its LF bytes with memchr; the summary after
+// the runs gives the reader's throughput as a fraction of the baseline's.
 //
 // Sizes are 1 MB and 15 MB, below the 16 MB the reader takes at most; with
 // CELLWRIGHT_BENCH_QUICK=1 they are 0.1 MB and 1 MB, for a quick run in CI.
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,13 +30,17 @@
 #include <string>
 #include <vector>
 
+#include "Bench_Support.h"
 #include "model/Variables.h"
 #include "spritefile/Sprite_File.h"
 
 namespace {
 
 // Reads Path in chunks and counts its LF bytes: the least work that any line
-// reader must do.
+// reader must do. The search is the C library's memchr, whose vector code is
+// the same in every build type, so the baseline's speed does not depend on
+// the optimisation level of this file (a plain counting loop runs three to
+// four times as fast at -O3, where GCC vectorises it, as at -O2).
 std::size_t Count_Lines(const std::string& Path) {
     const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (Handle < 0) return 0;
@@ -44,8 +49,12 @@ std::size_t Count_Lines(const std::string& Path) {
     for (;;) {
         const ssize_t Count = read(Handle, Buffer.data(), Buffer.size());
         if (Count <= 0) break;
-        for (ssize_t I = 0; I < Count; ++I)
-            if (Buffer[static_cast<std::size_t>(I)] == '\n') ++Lines;
+        const char* At = Buffer.data();
+        const char* const End = At + Count;
+        while (const void* Found = std::memchr(At, '\n', static_cast<std::size_t>(End - At))) {
+            ++Lines;
+            At = static_cast<const char*>(Found) + 1;
+        }
     }
     close(Handle);
     return Lines;
@@ -218,12 +227,11 @@ std::string Size_Label(std::size_t Size) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    const char* Quick = std::getenv("CELLWRIGHT_BENCH_QUICK");
-    const bool Is_Quick = Quick != nullptr && std::string(Quick) == "1";
-    const std::size_t Small = Is_Quick ? 100'000 : 1'000'000;
-    const std::size_t Large = Is_Quick ? 1'000'000 : 15'000'000;
+    const std::size_t Small = Is_Quick() ? 100'000 : 1'000'000;
+    const std::size_t Large = Is_Quick() ? 1'000'000 : 15'000'000;
 
     TBench_Files Files;
     Register_Pair("Set_255", Make_Sprite_Set(Files));

@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
                 return Run_Probe(argc, argv, Kind);
             }
     benchmark::Initialize(&argc, argv);
+    Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The children inherit the platform choice.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

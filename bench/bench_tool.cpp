@@ -304,6 +304,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     benchmark::Initialize(&argc, argv);
+    Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const auto Unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("To_Png/paired", To_Png)->UseManualTime()->Iterations(Is_Quick() ? 3 : 61)->Unit(Unit);

@@ -181,6 +181,7 @@ void Summarise(std::ostream& Out, const TBench_Results& Results, const std::stri
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     const TBench_Folder Folder;

@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -115,12 +119,25 @@ void Append_Ansi(std::string& Out, std::string_view Utf8_Text) {
 }
 
 // Offset of the first LF, CR or Ctrl-Z in Data[From, To), or To when there is
-// none. Eight bytes are tested at once for any byte below 27, which all three
-// are and which ordinary text rarely holds; only then are they looked at singly.
+// none. Sixteen bytes are compared with the three at once (SSE2, which every
+// x86-64 processor has); the last few bytes, and other processors, test eight
+// bytes at a time for any byte below 27, looking at them singly only then.
 std::size_t Find_Line_Break(const char* Data, std::size_t From, std::size_t To) {
+    std::size_t I = From;
+#if defined(__SSE2__)
+    const __m128i Lfs = _mm_set1_epi8(LF);
+    const __m128i Crs = _mm_set1_epi8(CR);
+    const __m128i Ctrl_Zs = _mm_set1_epi8(Ctrl_Z);
+    for (; I + 16 <= To; I += 16) {
+        const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Data + I));
+        const __m128i Breaks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(Bytes, Lfs), _mm_cmpeq_epi8(Bytes, Crs)),
+                                            _mm_cmpeq_epi8(Bytes, Ctrl_Zs));
+        if (const int Mask = _mm_movemask_epi8(Breaks); Mask != 0)
+            return I + static_cast<std::size_t>(__builtin_ctz(Mask));
+    }
+#endif
     constexpr std::uint64_t Ones = 0x0101010101010101;
     constexpr std::uint64_t Highs = 0x8080808080808080;
-    std::size_t I = From;
     for (;;) {
         while (I + 8 <= To) {
             std::uint64_t Word;

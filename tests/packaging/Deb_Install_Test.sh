@@ -14,7 +14,8 @@ Caption="Cellwright for Colour Maximite"
 
 [ "$(id -u)" -eq 0 ] || Skip "installing a package needs root"
 Need_Commands dpkg dpkg-deb dpkg-shlibdeps xvfb-run xauth xwininfo
-if dpkg-query -W -f='${Status}' cellwright 2>/dev/null | grep -q 'installed'; then
+# The status word alone ("installed", not "not-installed" or "config-files").
+if [ "$(dpkg-query -W -f='${db:Status-Status}' cellwright 2>/dev/null)" = installed ]; then
     Skip "a cellwright package is installed already"
 fi
 [ ! -e /usr/bin/cellwright ] || Skip "/usr/bin/cellwright exists already"

@@ -17,9 +17,11 @@ using TPixels = std::set<std::pair<int, int>>;
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb Red = qRgb(255, 0, 0);
 
-// Every pixel of Canvas is Inked where listed and Black elsewhere; the first
-// few differences are reported with what the pixel held.
-void Expect_Pixels(const TCanvas& Canvas, const TPixels& Inked, QRgb Ink) {
+// Canvas is Size pixels large, and every pixel is Inked where listed and Black
+// elsewhere; the first few differences are reported with what the pixel held.
+void Expect_Pixels(const TCanvas& Canvas, QSize Size, const TPixels& Inked, QRgb Ink) {
+    ASSERT_EQ(Canvas.Bitmap().width(), Size.width());
+    ASSERT_EQ(Canvas.Bitmap().height(), Size.height());
     int Reported = 0;
     for (int Y = 0; Y < Canvas.Bitmap().height(); ++Y)
         for (int X = 0; X < Canvas.Bitmap().width(); ++X) {
@@ -46,8 +48,7 @@ TPixels Steps(int X, int Y, int Dx, int Dy, int Count) {  // Count pixels from (
 TEST(Platform_Canvas, A_New_Surface_Has_The_Controls_Size_And_Is_Black) {
     QWidget Parent;
     TImage Image(&Parent, {0, 0, 25, 17});
-    EXPECT_EQ(Image.Canvas().Bitmap().size(), QSize(25, 17));
-    Expect_Pixels(Image.Canvas(), {}, Red);
+    Expect_Pixels(Image.Canvas(), QSize(25, 17), {}, Red);
 }
 
 TEST(Platform_Canvas, Fill_Covers_Left_To_Right_Less_One_And_Top_To_Bottom_Less_One_Clipped) {
@@ -71,7 +72,7 @@ TEST(Platform_Canvas, Fill_Covers_Left_To_Right_Less_One_And_Top_To_Bottom_Less_
         SCOPED_TRACE(Case.Name);
         TCanvas Canvas(nullptr, 10, 8);
         Canvas.Fill(Case.L, Case.T, Case.R, Case.B, clRed);
-        Expect_Pixels(Canvas, Case.Inked, Red);
+        Expect_Pixels(Canvas, QSize(10, 8), Case.Inked, Red);
     }
 }
 
@@ -106,7 +107,7 @@ TEST(Platform_Canvas, Line_Includes_Its_Start_Excludes_Its_End_And_Skips_Pixels_
         SCOPED_TRACE(Case.Name);
         TCanvas Canvas(nullptr, 10, 8);
         Canvas.Line(Case.X0, Case.Y0, Case.X1, Case.Y1, clRed);
-        Expect_Pixels(Canvas, Case.Inked, Red);
+        Expect_Pixels(Canvas, QSize(10, 8), Case.Inked, Red);
     }
 }
 
@@ -118,7 +119,7 @@ TEST(Platform_Canvas, The_X_Mark_Of_The_Active_Colour_Box_Loses_Its_Off_Surface_
     Canvas.Line(32, 1, 1, 32, clRed);
     TPixels Inked = Steps(1, 1, 1, 1, 31);
     Inked.merge(Steps(31, 2, -1, 1, 30));
-    Expect_Pixels(Canvas, Inked, Red);
+    Expect_Pixels(Canvas, QSize(32, 32), Inked, Red);
 }
 
 TEST(Platform_Canvas, A_Line_Of_Another_Slope_Sets_One_Pixel_Per_Step_Between_Its_Ends) {
@@ -139,7 +140,7 @@ TEST(Platform_Canvas, A_Line_Of_Another_Slope_Sets_One_Pixel_Per_Step_Between_It
     // Long shallow lines crossing the surface set its pixels and nothing else.
     TCanvas Crossed(nullptr, 10, 8);
     Crossed.Line(-1000000, 3, 1000000, 5, clRed);
-    Expect_Pixels(Crossed, Steps(0, 4, 1, 0, 10), Red);
+    Expect_Pixels(Crossed, QSize(10, 8), Steps(0, 4, 1, 0, 10), Red);
     Crossed.Line(INT_MIN, INT_MAX, INT_MAX, INT_MIN / 2, clRed);
 }
 

@@ -134,7 +134,7 @@ TEST_F(Animation_Test, Emptied_From_Field_Keeps_Its_Value_And_The_Preview_Plays_
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
     EXPECT_EQ(Ticks(4), (TFrames{3, 4, 1, 2}));
     QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Return);
-    EXPECT_EQ(Errors, std::vector<std::string>{"\"\" is not a valid integer value."});
+    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"\"\" is not a valid integer value."});
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "1");
     EXPECT_EQ(State->Anim_From, 1);
 }
@@ -146,14 +146,14 @@ TEST_F(Animation_Test, Play_After_A_Bad_Text_Plays_From_The_Last_Number) {
     Paste(Form->Txt_Anim_To, "5");
     Paste(Form->Txt_Anim_From, "x");
     Click(Form->Butt_Play);
-    EXPECT_EQ(Errors, std::vector<std::string>{"\"x\" is not a valid integer value."});
+    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"\"x\" is not a valid integer value."});
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "3");
     EXPECT_TRUE(Form->Anim_Timer->Enabled());
     EXPECT_EQ(Ticks(4), (TFrames{3, 4, 5, 3}));
     // Play itself still reads the fields as they stand.
     Form->Txt_Anim_To->Set_Text("y");
     Run_Handler([this] { Form->Butt_PlayClick(); });
-    EXPECT_EQ(Errors.back(), "\"y\" is not a valid integer value.");
+    EXPECT_EQ(Take_Errors(), std::vector<std::string>{"\"y\" is not a valid integer value."});
     EXPECT_EQ(State->Anim_To, 5);
 }
 
@@ -175,7 +175,6 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Text);
         Paste(Form->Txt_Anim_To, "3");
-        Errors.clear();
         Paste(Form->Txt_Anim_To, C.Text);
         EXPECT_EQ(State->Anim_To, C.Value);
         EXPECT_TRUE(Errors.empty());
@@ -183,7 +182,7 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
         // field goes back to its last number.
         QTest::keyClick(Form->Txt_Anim_To, Qt::Key_Return);
         if (C.Error != nullptr) {
-            EXPECT_EQ(Errors, std::vector<std::string>{C.Error});
+            EXPECT_EQ(Take_Errors(), std::vector<std::string>{C.Error});
             EXPECT_EQ(Form->Txt_Anim_To->Text(), "3");
         } else {
             EXPECT_TRUE(Errors.empty());
@@ -193,7 +192,6 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
     }
     // Each keystroke counts: typing 12 sets 1, then 12; the empty field between
     // changes nothing and shows no box.
-    Errors.clear();
     Paste(Form->Txt_Anim_From, "5");
     QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Backspace);
     EXPECT_EQ(State->Anim_From, 5);

@@ -113,8 +113,8 @@ TEST_F(Clipboard_Test, Pasted_Image_Takes_Nearest_Colours_And_Treats_Low_Alpha_A
                                             {4, clBlack}, {5, clWhite}, {6, clAqua}, {7, clBackground}};
     for (const auto& [X, Color] : Row_0) EXPECT_EQ(Cell(1, X, 0), Color) << X;
     EXPECT_EQ(Cell(1, 15, 15), clYellow);
-    ASSERT_EQ(Informations.size(), 1u);
-    EXPECT_EQ(Informations[0], "4 pixels had colours outside the palette and took the nearest colour.");
+    EXPECT_EQ(Take_Informations(),
+              std::vector<std::string>{"4 pixels had colours outside the palette and took the nearest colour."});
     EXPECT_TRUE(Views_Show({{0, 0, Red},
                             {1, 0, Red},
                             {2, 0, qRgb(0, 0, 255)},
@@ -166,9 +166,10 @@ TEST_F(Clipboard_Test, Row_Text_With_Characters_That_Are_No_Colour_Pastes_Them_T
     EXPECT_EQ(Cell(1, 3, 0), clBackground);
     EXPECT_EQ(Cell(1, 0, 1), clRed);
     EXPECT_EQ(Cell(1, 1, 1), clBackground);
-    EXPECT_EQ(Informations, std::vector<std::string>{
-                                "5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
-                                "first is \"G\" on line 1); they were pasted as transparent."});
+    EXPECT_EQ(
+        Take_Informations(),
+        std::vector<std::string>{"5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
+                                 "first is \"G\" on line 1); they were pasted as transparent."});
     EXPECT_EQ(Form->Document().History().count(), 1);
 }
 
@@ -178,14 +179,13 @@ TEST_F(Clipboard_Test, Nothing_Usable_Shows_A_Box_And_Changes_Nothing) {
     const QString Unusable[] = {"", "\n", "\r\n"};
     for (const QString& Text : Unusable) {
         SCOPED_TRACE(Text.toStdString());
-        Informations.clear();
         if (Text.isEmpty())
             Clipboard()->clear();
         else
             Clipboard()->setText(Text);
         Form->Act_Paste_Sprite->trigger();
-        ASSERT_EQ(Informations.size(), 1u);
-        EXPECT_EQ(Informations[0], "The clipboard holds no image and no sprite rows to paste; nothing was changed.");
+        EXPECT_EQ(Take_Informations(), std::vector<std::string>{"The clipboard holds no image and no sprite rows "
+                                                                "to paste; nothing was changed."});
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(Form->Document().History().count(), 0);
         EXPECT_TRUE(State->Sprites_Saved);
@@ -212,13 +212,11 @@ TEST_F(Clipboard_Test, A_Damaged_Png_Shows_Why_And_Changes_Nothing) {
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Message);
-        Informations.clear();
         auto Data = std::make_unique<QMimeData>();
         Data->setData(QStringLiteral("image/png"), Case.Bytes);
         Clipboard()->setMimeData(Data.release());
         Form->Act_Paste_Sprite->trigger();
-        ASSERT_EQ(Informations.size(), 1u);
-        EXPECT_EQ(Informations[0], Case.Message);
+        EXPECT_EQ(Take_Informations(), std::vector<std::string>{Case.Message});
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(Form->Document().History().count(), 0);
     }

@@ -22,8 +22,10 @@ protected:
     }
 
     // A new window over a new state, with nothing asked or shown yet.
+    // A box the test didn't take fails it here, as at the test's end.
     void Restart() {
         Form.reset();
+        Expect_No_Box_Left();
         State = std::make_unique<TEditor_State>();
         Questions.clear();
         Captions.clear();
@@ -127,12 +129,17 @@ protected:
     // The differences between two records, for a failure message.
     static std::string Differences(const TRecord& Got, const TRecord& Want) {
         std::ostringstream Out;
-        for (int N = 0; N < Sprite_Count; ++N)
+        // Per sprite the number of cells that differ and the first of them.
+        for (int N = 0; N < Sprite_Count; ++N) {
+            int Count = 0;
             for (int X = 0; X < Sprite_Cells; ++X)
                 for (int Y = 0; Y < Sprite_Cells; ++Y)
-                    if (Got.Sprites[N][X][Y] != Want.Sprites[N][X][Y])
+                    if (Got.Sprites[N][X][Y] != Want.Sprites[N][X][Y] && ++Count == 1)
                         Out << " sprite " << N << " cell (" << X << ", " << Y << ") holds " << std::hex
-                            << Got.Sprites[N][X][Y] << " not " << Want.Sprites[N][X][Y] << std::dec << ";";
+                            << Got.Sprites[N][X][Y] << " not " << Want.Sprites[N][X][Y] << std::dec;
+            if (Count > 1) Out << " and " << Count - 1 << " more cells";
+            if (Count > 0) Out << ';';
+        }
         auto Field = [&](const char* Name, const auto& A, const auto& B) {
             if (!(A == B)) Out << ' ' << Name << " differs;";
         };

@@ -53,14 +53,14 @@ TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Ot
     EXPECT_EQ(State->Last_Sprite, 2);
     EXPECT_TRUE(State->Sprites_Saved);
     EXPECT_TRUE(Errors.empty());
-    ASSERT_EQ(Informations.size(), 1u);
-    EXPECT_EQ(Informations[0], "3 cells of \"" + File.toStdString() +
-                                   "\" hold characters that are no Colour Maximite colour (the first is \"G\" on "
-                                   "line 6); they were loaded as transparent.");
+    EXPECT_EQ(Take_Informations(), std::vector<std::string>{"3 cells of \"" + File.toStdString() +
+                                                            "\" hold characters that are no Colour Maximite colour "
+                                                            "(the first is \"G\" on line 6); they were loaded as "
+                                                            "transparent."});
 
     // A file of colours only reports nothing.
     Load(Write("plain.spr", "16,1\r\n7\r\n"));
-    EXPECT_EQ(Informations.size(), 1u);
+    EXPECT_TRUE(Informations.empty());
 }
 
 // A PNG, an empty file and a text without a header line are
@@ -81,14 +81,13 @@ TEST_F(Family_Load_Test, File_Without_A_Header_Is_Refused_And_The_Set_Stays_Unsa
                                       std::pair{"notes.txt", QByteArray("'a comment\r\nhello\r\n,5\r\n7777\r\n")}}) {
         SCOPED_TRACE(Name);
         const QString File = Write(Name, Bytes);
-        Errors.clear();
         Answers = {IDYES};
 
         Load(File);
 
-        ASSERT_EQ(Errors.size(), 1u);
-        EXPECT_EQ(Errors[0], "\"" + File.toStdString() +
-                                 "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
+        EXPECT_EQ(Take_Errors(), std::vector<std::string>{"\"" + File.toStdString() +
+                                                          "\" holds no sprite header (a line such as \"16,4\"): it is "
+                                                          "not a sprite file."});
         EXPECT_FALSE(State->Sprites_Saved);
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(State->Last_Sprite, 30);

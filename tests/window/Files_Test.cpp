@@ -170,16 +170,16 @@ TEST_F(Files_Test, Failed_Load_Changes_Nothing) {
         SCOPED_TRACE(C.Name);
         const QString File = C.Content.isEmpty() ? Path(C.Name) : Write(C.Name, C.Content);
         const TEditor_State Before = *State;
-        Errors.clear();
         Answers = {IDYES};
 
         Load(File);
 
-        ASSERT_EQ(Errors.size(), 1u);
+        const std::vector<std::string> Shown = Take_Errors();
+        ASSERT_EQ(Shown.size(), 1u);
         if (*C.Error != '\0')
-            EXPECT_EQ(Errors[0], C.Error);
+            EXPECT_EQ(Shown[0], C.Error);
         else
-            EXPECT_NE(Errors[0].find(File.toStdString()), std::string::npos) << Errors[0];
+            EXPECT_NE(Shown[0].find(File.toStdString()), std::string::npos) << Shown[0];
         EXPECT_TRUE(State->Sprites == Before.Sprites);
         EXPECT_EQ(State->Sprite_Width, 16);
         EXPECT_EQ(State->Sprite_Height, 16);

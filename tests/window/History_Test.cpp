@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QUndoStack>
 
+#include <optional>
 #include <random>
 
 #include "Edit_Fixture.h"
@@ -18,7 +19,13 @@ struct TStep {
     std::function<void()> Run;
     // What comes before the step and is no step itself (choosing a sprite).
     std::function<void()> Prepare = [] {};
+    // A load or Clear All leaves the set saved; every other step is an edit.
+    bool Saves = false;
 };
+
+// Whether the set counts as saved where a sequence starts, from what its setup
+// did: nothing since start-up, or an edit.
+enum class TStart { Saved, Edited };
 
 }  // namespace
 
@@ -27,30 +34,40 @@ protected:
     // Runs Steps after Setup (which is no step), recording the state before and
     // after each; then undoes them all, expecting each recorded state before,
     // and redoes them all, expecting each recorded state after. The saved flag
-    // expected is the one recorded, except that the stack has one clean point:
-    // the last save or load, so every other point counts as unsaved (with the
-    // modified mark where a file name shows).
-    void Check_Sequence(const char* Name, const std::function<void()>& Setup, const std::vector<TStep>& Steps) {
+    // expected comes from the actions: right after a step, saved when the step
+    // loads or clears all, unsaved after an edit. Undo and redo come back to
+    // saved only at the last of those (or at the start, when Start is saved and
+    // no step saves): every other point counts as unsaved, with the modified
+    // mark where a file name shows.
+    void Check_Sequence(const char* Name, const std::function<void()>& Setup, TStart Start,
+                        const std::vector<TStep>& Steps) {
         SCOPED_TRACE(Name);
         Setup();
-        const int Start = Form->Document().History().index();
         std::vector<TRecord> Before, After;
         for (const TStep& Step : Steps) {
             Step.Prepare();
+            const int Index = Form->Document().History().index();
             Before.push_back(Record());
             Step.Run();
             After.push_back(Record());
-            ASSERT_EQ(Form->Document().History().index(), Start + static_cast<int>(After.size()))
-                << Step.Name << " is not one step";
+            ASSERT_EQ(Form->Document().History().index(), Index + 1) << Step.Name << " is not one step";
+            EXPECT_EQ(After.back().Saved, Step.Saves) << "right after " << Step.Name;
         }
-        const int Clean = Form->Document().History().cleanIndex();
-        auto Saved_At = [&](TRecord& R, int Index) {
-            R.Saved = Index == Clean;
+        if (!Steps.empty()) {
+            EXPECT_EQ(Before.front().Saved, Start == TStart::Saved) << "at the start";
+        }
+        // The point that counts as saved: 0 is the start, I + 1 right after step I.
+        std::optional<std::size_t> Saved_Point;
+        if (Start == TStart::Saved) Saved_Point = 0;
+        for (std::size_t I = 0; I < Steps.size(); ++I)
+            if (Steps[I].Saves) Saved_Point = I + 1;
+        auto Saved_At = [&](TRecord& R, std::size_t Point) {
+            R.Saved = Saved_Point == Point;
             R.Modified = !R.Saved && R.Title.contains(QStringLiteral("[*]"));
         };
         for (std::size_t I = 0; I < Steps.size(); ++I) {
-            Saved_At(Before[I], Start + static_cast<int>(I));
-            Saved_At(After[I], Start + static_cast<int>(I) + 1);
+            Saved_At(Before[I], I);
+            Saved_At(After[I], I + 1);
         }
         for (std::size_t I = Steps.size(); I-- > 0;) {
             SCOPED_TRACE(std::string("undo of ") + Steps[I].Name);
@@ -68,6 +85,21 @@ protected:
         EXPECT_TRUE(Answers.empty());
     }
 
+    // A set of 255 sprites whose every cell is drawn at random from the
+    // palette, so that two seeds give sets differing in every sprite.
+    QString Write_Full_Set(const QString& Name, unsigned Seed) const {
+        TEditor_State File_State;
+        File_State.First_Sprite = 1;
+        File_State.Last_Sprite = Max_Sprite_Number;
+        std::mt19937 Random(Seed);
+        for (int N = 1; N <= Max_Sprite_Number; ++N)
+            for (auto& Column : File_State.Sprites[static_cast<std::size_t>(N)])
+                for (auto& Cell : Column) Cell = Palette[Random() % Palette.size()].Color;
+        File_State.File_Name = Path(Name).toStdString();
+        Save_File(File_State);
+        return Path(Name);
+    }
+
     void Copy_Next_Over_A_Full_Sprite() {
         Answers.push_back(IDYES);
         Click(Form->Butt_CopyNext);
@@ -75,7 +107,7 @@ protected:
 };
 
 TEST_F(History_Test, Strokes_And_Commands_Undo_And_Redo_To_The_Exact_Cells) {
-    Check_Sequence("strokes", [] {},
+    Check_Sequence("strokes", [] {}, TStart::Saved,
                    {{"a paint stroke across a row",
                      [&] {
                          Paint(4, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}});
@@ -102,7 +134,7 @@ TEST_F(History_Test, Every_Command_Button_Is_One_Step) {
           Form->Butt_MirrorRL, Form->Butt_MirrorDU, Form->Btn_Clear_This_Sprite})
         Steps.push_back({Button->text().toStdString(), [this, Button] { Click(Button); }});
     Check_Sequence(
-        "commands", [] {}, Steps);
+        "commands", [] {}, TStart::Edited, Steps);
     EXPECT_EQ(Form->Document().History().undoText(), "Clear this Sprite");
 }
 
@@ -111,6 +143,7 @@ TEST_F(History_Test, Copies_Give_Back_The_Target_And_The_Move_To_It) {
                    [&] {
                        Paint(4, {{0, 0}, {1, 1}});
                    },
+                   TStart::Edited,
                    {{"Copy to Next onto an empty sprite", [&] { Click(Form->Butt_CopyNext); }},
                     {"a stroke on the copy",
                      [&] {
@@ -132,23 +165,29 @@ TEST_F(History_Test, Clear_All_Gives_Back_Store_Range_And_Fields) {
                        Paste(Form->Txt_First_Sprite, "5");
                        Paste(Form->Txt_Last_Sprite, "40");
                    },
+                   TStart::Edited,
                    {{"a stroke on sprite 40",
                      [&] {
                          Paint(6, {{4, 4}, {5, 5}});
                      }},
-                    {"Clear All",
-                     [&] {
-                         Answers.push_back(IDYES);
-                         Click(Form->Btn_Clear_All);
-                     }},
+                    {.Name = "Clear All",
+                     .Run =
+                         [&] {
+                             Answers.push_back(IDYES);
+                             Click(Form->Btn_Clear_All);
+                         },
+                     .Saves = true},
                     {"a stroke after Clear All",
                      [&] {
                          Paint(1, {{1, 1}});
                      }},
-                    {"Clear All again", [&] {
-                         Answers.push_back(IDYES);
-                         Click(Form->Btn_Clear_All);
-                     }}});
+                    {.Name = "Clear All again",
+                     .Run =
+                         [&] {
+                             Answers.push_back(IDYES);
+                             Click(Form->Btn_Clear_All);
+                         },
+                     .Saves = true}});
 }
 
 TEST_F(History_Test, Loads_Give_Back_Store_Size_Range_And_File) {
@@ -158,14 +197,43 @@ TEST_F(History_Test, Loads_Give_Back_Store_Size_Range_And_File) {
                    [&] {
                        Paint(4, {{15, 15}});
                    },
-                   {{"a load of sprites 1..40", [&] { Load(Big); }},
+                   TStart::Edited,
+                   {{.Name = "a load of sprites 1..40", .Run = [&] { Load(Big); }, .Saves = true},
                     {"a stroke on the loaded set",
                      [&] {
                          Paint(7, {{2, 3}});
                      }},
                     {"Rotate Right", [&] { Click(Form->Butt_RotateR); }},
-                    {"a load of size 8", [&] { Load(Small); }},
+                    {.Name = "a load of size 8", .Run = [&] { Load(Small); }, .Saves = true},
                     {"a copy in the small set", [&] { Copy_Next_Over_A_Full_Sprite(); }}});
+}
+
+// Every sprite of the store holds cells of its own, sprite 0 (which no file
+// names) and 255 included, and each load replaces all 255 of a set: the undo of
+// a load and of Clear All must give back every sprite of the whole store.
+TEST_F(History_Test, Loads_And_Clear_All_Of_Full_Sets_Give_Back_The_Whole_Store) {
+    const QString First = Write_Full_Set("first_full.spr", 2);
+    const QString Second = Write_Full_Set("second_full.spr", 3);
+    Check_Sequence("full sets",
+                   [&] {
+                       Load(First);
+                       for (int X = 0; X < Sprite_Cells; ++X)
+                           for (int Y = 0; Y < Sprite_Cells; ++Y) Set_Cell(0, X, Y, Palette_Color((X + Y) % 8));
+                   },
+                   TStart::Saved,
+                   {{.Name = "a load of 255 other sprites", .Run = [&] { Load(Second); }, .Saves = true},
+                    {"a stroke on the loaded set",
+                     [&] {
+                         Paint(2, {{0, 0}, {1, 0}});
+                     }},
+                    {.Name = "Clear All",
+                     .Run =
+                         [&] {
+                             Answers.push_back(IDYES);
+                             Click(Form->Btn_Clear_All);
+                         },
+                     .Saves = true},
+                    {.Name = "a load of the first set again", .Run = [&] { Load(First); }, .Saves = true}});
 }
 
 TEST_F(History_Test, Undo_Shows_The_Changed_Sprite_When_It_Lies_In_The_Range) {
@@ -291,7 +359,7 @@ TEST_F(History_Test, A_Failed_Load_Is_No_Step) {
     Paint(4, {{0, 0}});
     const int Steps = Form->Document().History().count();
     Load(Path("missing.spr"));
-    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Take_Errors().size(), 1u);
     EXPECT_EQ(Form->Document().History().count(), Steps);
     EXPECT_FALSE(State->Sprites_Saved);
     EXPECT_EQ(Form->Document().History().undoText(), "Paint");
@@ -350,10 +418,11 @@ TEST_F(History_Test, A_Long_Mixed_Sequence_Undoes_And_Redoes_Exactly) {
                          },
                          [=, this] {
                              for (int M = 0; M < Moves; ++M) Key(Forward ? Qt::Key_PageDown : Qt::Key_PageUp);
-                         }});
+                         },
+                         Kind >= 18});
     }
     Check_Sequence(
-        "mixed", [] {}, Steps);
+        "mixed", [] {}, TStart::Saved, Steps);
 }
 
 // A file handed over by the desktop (the command line, a drop) loads as Load

@@ -96,10 +96,11 @@ TEST_P(Hostile_Load, Ends_Loaded_Or_With_An_Error_Box) {
     ASSERT_EQ(Dialog_Titles.size(), 1u);
     EXPECT_EQ(Dialog_Titles[0], QStringLiteral("Load a Sprite file"));
     EXPECT_EQ(State->File_Name, Path);
-    ASSERT_LE(Errors.size(), 1u);
-    const bool Loaded = Errors.empty();
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_LE(Shown.size(), 1u);
+    const bool Loaded = Shown.empty();
     if (Case.Outcome != THostile_Outcome::Either) {
-        EXPECT_EQ(Loaded, Case.Outcome == THostile_Outcome::Loaded) << (Loaded ? "loaded" : Errors[0].substr(0, 300));
+        EXPECT_EQ(Loaded, Case.Outcome == THostile_Outcome::Loaded) << (Loaded ? "loaded" : Shown[0].substr(0, 300));
     }
 
     if (Loaded) {
@@ -124,9 +125,9 @@ TEST_P(Hostile_Load, Ends_Loaded_Or_With_An_Error_Box) {
     EXPECT_EQ(After.Scroll_Position, Former_Picture.Scroll_Position);
     EXPECT_TRUE(After.Grid == Former_Picture.Grid) << "the grid was redrawn";
     EXPECT_TRUE(After.Mini == Former_Picture.Mini) << "the mini view was redrawn";
-    Expect_Short_Message(Errors[0], Path);
+    Expect_Short_Message(Shown[0], Path);
     if (Case.Outcome == THostile_Outcome::Refused) {
-        EXPECT_NE(Errors[0].find("\"" + Path + "\""), std::string::npos) << Errors[0];
+        EXPECT_NE(Shown[0].find("\"" + Path + "\""), std::string::npos) << Shown[0];
     }
 }
 
@@ -166,9 +167,10 @@ TEST_P(Hostile_Input_Load, Is_Refused_In_Bounded_Time_And_Memory) {
     Feeder.reset();
 
     Expect_Within_Bounds(Use, Input.Name);
-    ASSERT_EQ(Errors.size(), 1u);
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
     if (Input.Past_16_MB) {
-        EXPECT_NE(Errors[0].find("more than 16 MB"), std::string::npos) << Errors[0];
+        EXPECT_NE(Shown[0].find("more than 16 MB"), std::string::npos) << Shown[0];
     }
     Expect_Same_State(*State, *Former);
 }

@@ -57,9 +57,10 @@ TEST_P(Hostile_Save, Names_The_Problem_And_Keeps_The_Former_File) {
         Click(Form->Btn_Save);
     }
 
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("\"" + Target + "\""), std::string::npos) << Errors[0];
-    EXPECT_NE(Errors[0].find(std::strerror(Fault.Error_Number)), std::string::npos) << Errors[0];
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_NE(Shown[0].find("\"" + Target + "\""), std::string::npos) << Shown[0];
+    EXPECT_NE(Shown[0].find(std::strerror(Fault.Error_Number)), std::string::npos) << Shown[0];
     EXPECT_FALSE(State->Sprites_Saved);
     EXPECT_EQ(State->File_Name, Target);
     EXPECT_EQ(Folder.Listing(), Former_Listing) << "a file was left, changed or removed";

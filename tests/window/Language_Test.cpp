@@ -34,12 +34,11 @@ protected:
     // The messages of an emptied First Sprite and of a refused scroll-bar
     // range, as the error box shows them.
     std::vector<std::string> Platform_Messages() {
-        Errors.clear();
         Type(Form->Txt_First_Sprite, "");
         QTest::keyClick(Form->Txt_First_Sprite, Qt::Key_Return);
         QCoreApplication::processEvents();
         Run_Handler([&] { Form->Scroll_Actual_Sprite->Set_Max(-1); });
-        return Errors;
+        return Take_Errors();
     }
 };
 

@@ -262,21 +262,23 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
          {},
          [] {},
          [&] {
-             ASSERT_EQ(Informations.size(), 1u);
+             const std::vector<std::string> Shown = Take_Informations();
+             ASSERT_EQ(Shown.size(), 1u);
              for (const char* Line :
                   {"Load Sprites\u2026: Ctrl+O", "Save: Ctrl+S", "Save Sprites As\u2026: Ctrl+Shift+S", "Quit: Ctrl+Q",
                    "Undo: Ctrl+Z", "Redo: Ctrl+Shift+Z, Ctrl+Y", "Copy Sprite: Ctrl+C", "Paste Sprite: Ctrl+V",
                    "Clear this Sprite: Del", "Previous Sprite: PgUp", "Next Sprite: PgDown", "Play: F5",
                    "Stop: Shift+F5"})
-                 EXPECT_TRUE(QString::fromStdString(Informations[0]).contains(QString::fromUtf8(Line))) << Line;
+                 EXPECT_TRUE(QString::fromStdString(Shown[0]).contains(QString::fromUtf8(Line))) << Line;
          }},
         {"Help",
          "About Cellwright",
          {},
          [] {},
          [&] {
-             ASSERT_EQ(Informations.size(), 1u);
-             const QString Text = QString::fromStdString(Informations[0]);
+             const std::vector<std::string> Shown = Take_Informations();
+             ASSERT_EQ(Shown.size(), 1u);
+             const QString Text = QString::fromStdString(Shown[0]);
              EXPECT_TRUE(Text.contains(QStringLiteral("Cellwright " CELLWRIGHT_VERSION)));
              EXPECT_TRUE(Text.contains("MIT licence"));
          }},
@@ -334,7 +336,6 @@ TEST_F(Menus_Test, Shortcuts_Work_Wherever_The_Focus_Is_But_Keys_Typed_Into_A_Fi
     Key(Qt::Key_Delete);
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "");
     EXPECT_EQ(Cell(1, 0, 0), clRed);
-    Errors.clear();  // the emptied field is no integer
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Form->Txt_Anim_From->Text(), "1");
     EXPECT_EQ(Cell(1, 0, 0), clRed);
@@ -383,7 +384,9 @@ TEST_F(Menus_Test, Save_Without_A_File_Asks_For_One_And_Then_Writes_There_Withou
     QFile::remove(Path("first.spr"));
     ASSERT_TRUE(QDir().mkdir(Path("first.spr")));
     Form->Act_Save->trigger();
-    EXPECT_EQ(Errors.size(), 1u);
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_NE(Shown[0].find("Is a directory"), std::string::npos) << Shown[0];
     EXPECT_FALSE(State->Sprites_Saved);
 }
 
@@ -422,7 +425,9 @@ TEST_F(Menus_Test, A_Missing_Recent_File_Leaves_The_List_With_The_File_Error) {
     Paint_Red();
     Answers = {IDYES};  // the load question comes first
     Form->Menu_Recent->actions()[1]->trigger();
-    EXPECT_EQ(Errors.size(), 1u);
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_NE(Shown[0].find(Gone.toStdString()), std::string::npos) << Shown[0];
     EXPECT_EQ(Form->Recent_Files(), QStringList{Kept});
     EXPECT_EQ(State->Last_Sprite, 6);
     EXPECT_FALSE(State->Sprites_Saved);

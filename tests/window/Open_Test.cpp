@@ -103,8 +103,9 @@ TEST_F(Open_Test, Drops_Of_Anything_But_One_Local_File_Are_Refused) {
 TEST_F(Open_Test, Dropped_File_That_Fails_Shows_The_Error_Box) {
     const QString File = Write("notes.txt", "just some text\r\n");
     ASSERT_TRUE(Drop_On_The_Grid(*Files({QUrl::fromLocalFile(File)})));
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("holds no sprite header"), std::string::npos) << Errors[0];
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_NE(Shown[0].find("holds no sprite header"), std::string::npos) << Shown[0];
     EXPECT_EQ(State->Last_Sprite, 30);
 }
 
@@ -119,8 +120,9 @@ TEST_F(Open_Test, Path_Handed_Over_Loads_As_The_Dialogs_Would) {
 
     const QString Missing = QString::fromStdString(Folder.Path("missing.spr"));
     Run_Handler([&] { Form->Open_Path(Missing); });
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find(Missing.toStdString()), std::string::npos) << Errors[0];
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_NE(Shown[0].find(Missing.toStdString()), std::string::npos) << Shown[0];
     EXPECT_EQ(State->Last_Sprite, 2);
     EXPECT_TRUE(Questions.empty());
 }
@@ -145,10 +147,10 @@ TEST_F(Open_Test, New_File_Named_At_Start_Names_A_New_Set) {
 
     for (const QString& Bad :
          {QString::fromStdString(Folder.Path("no folder/new.spr")), QString::fromStdString(Folder.Root().string())}) {
-        Errors.clear();
         Run_Handler([&] { Form->Open_Command_Line_File(Bad); });
-        ASSERT_EQ(Errors.size(), 1u) << Bad.toStdString();
-        EXPECT_NE(Errors[0].find(Bad.toStdString()), std::string::npos) << Errors[0];
+        const std::vector<std::string> Shown = Take_Errors();
+        ASSERT_EQ(Shown.size(), 1u) << Bad.toStdString();
+        EXPECT_NE(Shown[0].find(Bad.toStdString()), std::string::npos) << Shown[0];
         EXPECT_EQ(Form->Document().File(), New_File);
     }
 }

@@ -19,7 +19,7 @@ class Pointer_Test : public Window_Test {
 protected:
     // Every pixel of the grid as after start-up, but for the listed cells in Rgb.
     testing::AssertionResult Grid_Shows(std::initializer_list<std::pair<int, int>> Cells, QRgb Rgb) {
-        return Pixels_Match(Form->Img_Sprite, [&](int X, int Y) {
+        return Pixels_Match(Form->Img_Sprite, Grid_Size, [&](int X, int Y) {
             for (auto [Cx, Cy] : Cells)
                 if (X / 20 == Cx && Y / 20 == Cy) return Painted_Block_Pixel(X % 20, Y % 20, Rgb);
             return Transparent_Block_Pixel(X % 20, Y % 20);
@@ -56,7 +56,7 @@ TEST_F(Pointer_Test, Paints_A_Red_Cell_And_Erases_It_Again) {
     Click(Form->Pan_col4);
     EXPECT_EQ(State->Act_Color, clRed);
     EXPECT_TRUE(State->Sprites_Saved);
-    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [](int, int) { return Red; }));
+    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, Act_Color_Size, [](int, int) { return Red; }));
 
     Press(Qt::LeftButton, 65, 45);
     Release(Qt::LeftButton, 65, 45);
@@ -65,14 +65,15 @@ TEST_F(Pointer_Test, Paints_A_Red_Cell_And_Erases_It_Again) {
     EXPECT_FALSE(State->Sprites_Saved);
     EXPECT_EQ(Labels(), Labels_Pair("3", "2"));
     EXPECT_TRUE(Grid_Shows({{3, 2}}, Red));
-    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int X, int Y) { return X / 2 == 3 && Y / 2 == 2 ? Red : Teal; }));
+    EXPECT_TRUE(
+        Pixels_Match(Form->Img_Mini, Mini_Size, [](int X, int Y) { return X / 2 == 3 && Y / 2 == 2 ? Red : Teal; }));
 
     Press(Qt::RightButton, 65, 45);
     Release(Qt::RightButton, 65, 45);
     EXPECT_EQ(Cell(1, 3, 2), clBackground);
     EXPECT_EQ(State->Act_Color, clRed);
     EXPECT_TRUE(Grid_Shows({}, Red));
-    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int, int) { return Teal; }));
+    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, Mini_Size, [](int, int) { return Teal; }));
 }
 
 // Leaving the grid to the right, a stroke paints up to the edge; coming back
@@ -129,7 +130,7 @@ TEST_F(Pointer_Test, Fast_Drag_Paints_Every_Cell_On_The_Line_Between_Two_Moves) 
     Release(Qt::LeftButton, 305, 105);
     for (int X = 0; X < 16; ++X) EXPECT_EQ(Cell(1, X, Rows[X]), clRed) << X;
     EXPECT_EQ(Painted_Cells(), 16);
-    EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, [&](int X, int Y) {
+    EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, Grid_Size, [&](int X, int Y) {
         return X < 320 && Y < 320 && Rows[X / 20] == Y / 20 ? Painted_Block_Pixel(X % 20, Y % 20, Red)
                                                             : Transparent_Block_Pixel(X % 20, Y % 20);
     }));
@@ -195,7 +196,7 @@ TEST_F(Pointer_Test, Transparent_Entry_Paints_Cells_With_The_X_Mark) {
     ASSERT_EQ(Cell(1, 0, 0), clWhite);
     Click(Form->Img_Transparent);
     EXPECT_EQ(State->Act_Color, clBackground);
-    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [](int X, int Y) {
+    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, Act_Color_Size, [](int X, int Y) {
         const bool First_Stroke = X == Y && X >= 1 && X <= 30;
         const bool Second_Stroke = X + Y == 32 && Y >= 1 && Y <= 30;
         return First_Stroke || Second_Stroke ? White : Teal;
@@ -214,7 +215,7 @@ TEST_F(Pointer_Test, Palette_Choice_Changes_Neither_Cells_Nor_The_Saved_Flag) {
         Click(Panel);
         EXPECT_EQ(State->Act_Color, Color);
         const QRgb Rgb = To_Rgb(Color);
-        EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [Rgb](int, int) { return Rgb; }));
+        EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, Act_Color_Size, [Rgb](int, int) { return Rgb; }));
     }
     EXPECT_TRUE(State->Sprites_Saved);
     EXPECT_EQ(State->Mouse_State, Mouse_Idle);

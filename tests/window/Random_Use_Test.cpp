@@ -197,8 +197,13 @@ TEST_F(Random_Use_Test, Scroll_Bar_And_Label_Always_Agree_With_The_Range) {
                           << "):" << Broken << "\nthe last steps:" << Trail;
             return;
         }
-        Errors.clear();
+        Take_Errors();  // each was checked by Broken_Invariant
     }
+    // A box still due from the last step (a field left with a text that is no
+    // number) comes now and is checked as the others.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Broken_Invariant(), "");
+    Take_Errors();
     Set_Question_Answerer({});
 }
 

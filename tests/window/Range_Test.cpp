@@ -207,7 +207,6 @@ TEST_F(Range_Test, Text_That_Is_No_Number_Yet_Waits_For_The_End_Of_Editing) {
             for (const TEnding& Ending : Endings) {
                 SCOPED_TRACE(testing::Message() << (Field == Form->Txt_First_Sprite ? "First" : "Last") << " \"" << Text
                                                 << "\" " << Ending.Name);
-                Errors.clear();
                 Paste(Field, Text);  // in one change: typed key by key, "0x" would apply "0" first
                 EXPECT_EQ(Field->Text(), Text);
                 EXPECT_TRUE(Errors.empty());
@@ -215,7 +214,7 @@ TEST_F(Range_Test, Text_That_Is_No_Number_Yet_Waits_For_The_End_Of_Editing) {
                 // Leaving the field shows the box once the event that moved
                 // the focus is through.
                 QCoreApplication::processEvents();
-                EXPECT_EQ(Errors,
+                EXPECT_EQ(Take_Errors(),
                           std::vector<std::string>{"\"" + std::string(Text) + "\" is not a valid integer value."});
                 Expect_Applied_Range(5, 30);
             }

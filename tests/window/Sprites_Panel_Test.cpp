@@ -31,9 +31,7 @@ protected:
         if (View->Slot_Count() != Count)
             return testing::AssertionFailure() << View->Slot_Count() << " slots for " << Count << " sprites";
         const int Rows = (Count + 3) / 4;
-        if (View->Bitmap().size() != QSize(160, Rows * 54))
-            return testing::AssertionFailure() << "size " << View->Bitmap().width() << "x" << View->Bitmap().height();
-        return Pixels_Match(View->Bitmap(), [&](int X, int Y) -> QRgb {
+        return Pixels_Match(View->Bitmap(), QSize(160, Rows * 54), [&](int X, int Y) -> QRgb {
             const int Slot = Y / 54 * 4 + X / 40;
             const int N = State->First_Sprite + Slot;
             const int Lx = X % 40, Ly = Y % 54;
@@ -432,7 +430,8 @@ TEST_F(Sprites_Panel_Test, Numbers_Stand_In_Their_Rows_Also_When_Scrolled) {
         Bar->setValue(Value);
         QCoreApplication::processEvents();
         const QImage Shown = Form->Sprites_Scroll->viewport()->grab().toImage();
-        EXPECT_TRUE(Pixels_Match(Shown, [&](int X, int Y) { return Form->Sprites_View->Pixel(X, Y + Value); }))
+        EXPECT_TRUE(Pixels_Match(Shown, Form->Sprites_Scroll->viewport()->size(),
+                                 [&](int X, int Y) { return Form->Sprites_View->Pixel(X, Y + Value); }))
             << "scrolled to " << Value;
     }
 }

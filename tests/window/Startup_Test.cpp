@@ -260,7 +260,8 @@ TEST_F(Window_Test, Follows_The_Tab_Order_Of_The_Layout) {
 }
 
 TEST_F(Window_Test, Draws_The_Empty_Grid_After_Start_Up) {
-    EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, [](int X, int Y) { return Transparent_Block_Pixel(X % 20, Y % 20); }));
+    EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, Grid_Size,
+                             [](int X, int Y) { return Transparent_Block_Pixel(X % 20, Y % 20); }));
     // No gray line along the right and bottom edges: they are the seams of the last cells.
     EXPECT_EQ(Pixel(Form->Img_Sprite, 319, 105), Black);
     EXPECT_EQ(Pixel(Form->Img_Sprite, 105, 319), Black);
@@ -268,13 +269,13 @@ TEST_F(Window_Test, Draws_The_Empty_Grid_After_Start_Up) {
 }
 
 TEST_F(Window_Test, Draws_The_Preview_And_The_Palette_Marks_After_Start_Up) {
-    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int, int) { return Teal; }));
-    EXPECT_TRUE(Pixels_Match(Form->Img_Transparent, [](int X, int Y) {
+    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, Mini_Size, [](int, int) { return Teal; }));
+    EXPECT_TRUE(Pixels_Match(Form->Img_Transparent, Transparent_Size, [](int X, int Y) {
         const bool First_Stroke = X == Y && X >= 1 && X <= 23;
         const bool Second_Stroke = X + Y == 25 && Y >= 1 && Y <= 23;
         return First_Stroke || Second_Stroke ? White : Teal;
     }));
-    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [](int X, int Y) {
+    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, Act_Color_Size, [](int X, int Y) {
         const bool First_Stroke = X == Y && X >= 1;
         const bool Second_Stroke = X + Y == 33 && Y >= 2;
         return First_Stroke || Second_Stroke ? White : Teal;

@@ -154,7 +154,7 @@ TEST_F(Tools_Test, Shape_Shows_On_The_Grid_While_Dragging_And_Reaches_The_Store_
     EXPECT_EQ(Box_Centre(1, 1), Red);
     EXPECT_EQ(Box_Centre(4, 1), Red);
     EXPECT_EQ(Box_Centre(2, 2), Teal);
-    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int, int) { return Teal; }));
+    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, Mini_Size, [](int, int) { return Teal; }));
     // Dragged back, the cells it left show the sprite again.
     Move(45, 45);
     EXPECT_EQ(Box_Centre(4, 1), Teal);
@@ -208,7 +208,7 @@ TEST_F(Tools_Test, Picker_And_Alt_Take_The_Cells_Colour) {
     Press(Qt::LeftButton, 45, 65);
     Release(Qt::LeftButton, 45, 65);
     EXPECT_EQ(State->Act_Color, clLime);
-    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, [](int, int) { return qRgb(0, 255, 0); }));
+    EXPECT_TRUE(Pixels_Match(Form->Img_ActColor, Act_Color_Size, [](int, int) { return qRgb(0, 255, 0); }));
     EXPECT_TRUE(State->Sprites_Saved);
     // A transparent cell: as a click on the transparent entry.
     Press(Qt::LeftButton, 5, 5);
@@ -244,7 +244,7 @@ protected:
     }
     testing::AssertionResult Grid_With_Onion() const {
         const QRgb Faint_Red = qRgb((255 + 0) / 2, (0 + 128) / 2, (0 + 128) / 2);
-        return Pixels_Match(Form->Img_Sprite, [&](int X, int Y) -> QRgb {
+        return Pixels_Match(Form->Img_Sprite, Grid_Size, [&](int X, int Y) -> QRgb {
             const int Lx = X % 20, Ly = Y % 20, Cx = X / 20, Cy = Y / 20;
             const QRgb Plain = Transparent_Block_Pixel(Lx, Ly);
             if (Cx == 2 && Cy == 2) return Plain == Teal ? Faint_Red : Plain;
@@ -260,7 +260,8 @@ TEST_F(Onion_Test, Shows_The_Previous_Sprite_Faintly_In_Transparent_Cells) {
     EXPECT_TRUE(Form->Onion_Skin());
     EXPECT_TRUE(Grid_With_Onion());
     // The preview shows the actual sprite only; the store is as it was.
-    EXPECT_TRUE(Pixels_Match(Form->Img_Mini, [](int X, int Y) { return X / 2 == 3 && Y / 2 == 3 ? Blue : Teal; }));
+    EXPECT_TRUE(
+        Pixels_Match(Form->Img_Mini, Mini_Size, [](int X, int Y) { return X / 2 == 3 && Y / 2 == 3 ? Blue : Teal; }));
     EXPECT_EQ(Cell(2, 2, 2), clBackground);
     EXPECT_TRUE(State->Sprites_Saved);
     // Erasing a cell over the onion shows the onion in it again.

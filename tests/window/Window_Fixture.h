@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Variables.h"
@@ -26,8 +27,14 @@ constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Red = qRgb(255, 0, 0);
 
+// The sizes of the four drawing surfaces.
+constexpr QSize Grid_Size(320, 320);       // Img_Sprite
+constexpr QSize Mini_Size(32, 32);         // Img_Mini
+constexpr QSize Act_Color_Size(32, 32);    // Img_ActColor
+constexpr QSize Transparent_Size(25, 25);  // Img_Transparent
+
 template <typename Expectation>
-testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected);
+testing::AssertionResult Pixels_Match(const TImage* Image, QSize Size, Expectation Expected);
 inline QRgb Transparent_Block_Pixel(int Lx, int Ly);
 
 class Window_Test : public testing::Test {
@@ -83,6 +90,17 @@ protected:
         Set_Dialog_Answerer({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
         EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
+        Expect_No_Box_Left();
+    }
+
+    // The error and information boxes shown since the last take, which the
+    // test has now seen; a box left untaken fails the test at its end.
+    std::vector<std::string> Take_Errors() { return std::exchange(Errors, {}); }
+    std::vector<std::string> Take_Informations() { return std::exchange(Informations, {}); }
+
+    void Expect_No_Box_Left() const {
+        for (const std::string& Text : Errors) ADD_FAILURE() << "error box the test didn't take: " << Text;
+        for (const std::string& Text : Informations) ADD_FAILURE() << "information box the test didn't take: " << Text;
     }
 
     // Pointer on the editing grid, positions relative to Img_Sprite.
@@ -146,7 +164,7 @@ protected:
             return std::nullopt;
         };
         const int Edge = Size * 20;
-        testing::AssertionResult Grid = Pixels_Match(Form->Img_Sprite, [&](int X, int Y) -> QRgb {
+        testing::AssertionResult Grid = Pixels_Match(Form->Img_Sprite, Grid_Size, [&](int X, int Y) -> QRgb {
             if (X >= Edge || Y >= Edge) return (X == Edge && Y < Edge) || (Y == Edge && X < Edge) ? Gray : Black;
             const int Lx = X % 20, Ly = Y % 20;
             const std::optional<QRgb> Colour = Colour_At(X / 20, Y / 20);
@@ -158,7 +176,7 @@ protected:
             return *Colour;
         });
         if (!Grid) return testing::AssertionFailure() << "Img_Sprite: " << Grid.message();
-        testing::AssertionResult Mini = Pixels_Match(Form->Img_Mini, [&](int X, int Y) -> QRgb {
+        testing::AssertionResult Mini = Pixels_Match(Form->Img_Mini, Mini_Size, [&](int X, int Y) -> QRgb {
             if (X >= 2 * Size || Y >= 2 * Size) return Black;
             return Colour_At(X / 2, Y / 2).value_or(Teal);
         });
@@ -188,10 +206,13 @@ inline QString Write_File(const QDir& Folder, const QString& Name, const QByteAr
     return Path;
 }
 
-// Compares every pixel of Image with Expected(x, y) and reports the first
-// pixels that differ with what they held.
+// Checks that Bitmap is Size pixels large, then compares every pixel with
+// Expected(x, y) and reports the first pixels that differ with what they held.
 template <typename Expectation>
-testing::AssertionResult Pixels_Match(const QImage& Bitmap, Expectation Expected) {
+testing::AssertionResult Pixels_Match(const QImage& Bitmap, QSize Size, Expectation Expected) {
+    if (Bitmap.size() != Size)
+        return testing::AssertionFailure() << "the picture is " << Bitmap.width() << " x " << Bitmap.height()
+                                           << " pixels, expected " << Size.width() << " x " << Size.height();
     int Differences = 0;
     std::string Report;
     for (int Y = 0; Y < Bitmap.height(); ++Y)
@@ -207,8 +228,8 @@ testing::AssertionResult Pixels_Match(const QImage& Bitmap, Expectation Expected
     return testing::AssertionFailure() << Differences << " pixels differ:" << Report;
 }
 template <typename Expectation>
-testing::AssertionResult Pixels_Match(const TImage* Image, Expectation Expected) {
-    return Pixels_Match(Image->Canvas().Bitmap(), Expected);
+testing::AssertionResult Pixels_Match(const TImage* Image, QSize Size, Expectation Expected) {
+    return Pixels_Match(Image->Canvas().Bitmap(), Size, Expected);
 }
 
 // The picture of one cell block of the grid with every cell transparent: gray
