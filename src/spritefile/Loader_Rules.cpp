@@ -219,6 +219,9 @@ struct TEditor_Reading {
     int Touched = 0;  // the last sprite whose cells the read set
     // The bytes the rows hold within the size.
     const std::array<bool, 256>* Used_Bytes = nullptr;
+    // Whether the file's target leaves colour 0 transparent, as the editor
+    // then shows it.
+    bool Zero_Transparent = false;
 };
 
 // What an editor cell shows, in the loaders' terms: the colour number of its
@@ -271,10 +274,19 @@ std::string_view Raw_Line(std::string_view Bytes, int Line) {
     return Text;
 }
 
+// What the editor shows for a colour number the loader of Rules compares:
+// where the file's target leaves 0 transparent, the editor shows it so, as the
+// PicoMite's and MMBasic for Linux's loaders do.
+std::int8_t Shown_For(const TLoader_Rules& Rules, const TEditor_Reading& Editor, std::int8_t Shown) {
+    const bool Loader_Leaves_Zero = Rules.Loader == TLoader::Picomite || Rules.Loader == TLoader::Mmb4l;
+    return Shown == 0 && Editor.Zero_Transparent && Loader_Leaves_Zero ? Shows_Transparent : Shown;
+}
+
 // The editor's cell (X, Y) of sprite S, in the loaders' terms.
-std::int8_t Editor_Cell(const TEditor_Reading& Editor, int S, int X, int Y) {
-    return Editor_Shows(
-        Editor.State->Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+std::int8_t Editor_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, int S, int X, int Y) {
+    return Shown_For(Rules, Editor,
+                     Editor_Shows(Editor.State->Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)]
+                                                       [static_cast<std::size_t>(Y)]));
 }
 
 bool Same_Size(const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite) {
@@ -288,7 +300,7 @@ int First_Different_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Edit
     const std::string_view Row = Load.Row(Sprite, Y);
     const TSprite& Cells = Editor.State->Sprites[static_cast<std::size_t>(S)];
     const auto Edited = [&](int X) {
-        return Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+        return Shown_For(Rules, Editor, Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
     };
     const int Given = std::min(Sprite.Width, static_cast<int>(Row.size()));
     for (int X = 0; X < Given; ++X)
@@ -439,7 +451,8 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     }
     bool Chars_Agree = true;
     for (std::size_t Byte = 0; Byte < 256 && Chars_Agree; ++Byte)
-        Chars_Agree = !(*Editor.Used_Bytes)[Byte] || Rules.Shows[Byte] == Editor_Char_Shows[Byte];
+        Chars_Agree = !(*Editor.Used_Bytes)[Byte] ||
+                      Rules.Shows[Byte] == Shown_For(Rules, Editor, Editor_Char_Shows[Byte]);
     // Sprites both have, whose cells differ.
     std::vector<bool> Differs(static_cast<std::size_t>(Limit) + 1);
     bool Any = false, Other_Colours = false;
@@ -486,7 +499,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             if (X < 0) continue;
             const std::int8_t Shown = Same_Size(Editor, Sprite) ? Load.Cell(Rules, Sprite, X, Y) : 0;
             Out.Add(L, Severity,
-                    Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Editor, S, X, Y)) + " (row " +
+                    Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Rules, Editor, S, X, Y)) + " (row " +
                         Text_Of(Y + 1) + " of sprite " + Text_Of(S) + ")");
             return;
         }
@@ -550,6 +563,7 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
     Editor.Read = true;
     Editor.State = &Scratch;
     Editor.Header_Line = static_cast<int>(Result->Header_Line);
+    Editor.Zero_Transparent = Cell_Looks(Result->Target.Setting)[1].Transparent;
     Editor.Size = Scratch.Sprite_Width;
     Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
     Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);

@@ -213,3 +213,15 @@ TEST(Loader_Rules, A_File_Saved_For_One_Target_Read_On_Another_Is_Named) {
     EXPECT_TRUE(Has("mmb4l", For + "8 to F mean other colours in MMBasic for Linux"));
     EXPECT_FALSE(Has("cmm2", "saved for"));
 }
+
+// A 0 in a file for the PicoMite shows transparent in the editor as in the
+// loaders that leave colour 0 transparent: no difference to name there.
+TEST(Loader_Rules, A_Zero_For_The_PicoMite_Agrees_With_The_Loaders_That_Leave_It_Transparent) {
+    std::string Text = "'CellWrt Generated Sprites\r\n'/home/user/set.spr\r\n'Target: PicoMite mode 0\r\n16,1\r\n";
+    Text += "0 1234567       \r\n";
+    for (int Line = 1; Line < 16; ++Line) Text += "                \r\n";
+    auto Scratch = std::make_unique<TEditor_State>();
+    for (const TFinding& Finding : Check_Sprite_Text("/home/user/set.spr", Text, TCheck_Targets{}, *Scratch))
+        EXPECT_TRUE(Finding.Target != "picomite" && Finding.Target != "mmb4l")
+            << Finding.Target << ": " << Finding.Message;
+}
