@@ -63,3 +63,18 @@ void TSet_Step::redo() {
     if (!std::exchange(Pushed_, true)) return;
     Swap_And_Apply(After_, Shown_After_);
 }
+
+TTarget_Step::TTarget_Step(TSprite_Document& Document, const QString& Text, const TTarget_Setting& Before,
+                           const TTarget_Setting& After)
+    : QUndoCommand(Text), Document_(Document), Before_(Before), After_(After) {}
+
+void TTarget_Step::Apply(const TTarget_Setting& Setting) {
+    Document_.End_Stroke();
+    if (Document_.Target_ == Setting) return;
+    Document_.Target_ = Setting;
+    emit Document_.Target_Changed(Setting);
+}
+
+void TTarget_Step::undo() { Apply(Before_); }
+
+void TTarget_Step::redo() { Apply(After_); }

@@ -55,10 +55,28 @@ TEST_F(Menus_Test, Menus_Hold_Their_Entries_In_Order) {
               QStringList({"Load Sprites\u2026", "Save", "Save Sprites As\u2026", "Recent Files", "-", "Quit"}));
     EXPECT_EQ(Entries("Edit"),
               QStringList({"Undo", "Redo", "-", "Copy Sprite", "Paste Sprite", "-", "Clear this Sprite", "Clear All"}));
-    EXPECT_EQ(Entries("Sprite"), QStringList({"Move Up", "Move Left", "Move Right", "Move Down", "-", "Flip Horizontal",
-                                              "Flip Vertical", "Mirror Up Down", "Mirror Left Right",
-                                              "Mirror Right Left", "Mirror Down Up", "Rotate Left", "Rotate Right", "-",
-                                              "Copy to Prev", "Copy to Next", "-", "Previous Sprite", "Next Sprite"}));
+    EXPECT_EQ(Entries("Sprite"), QStringList({"Move Up",
+                                              "Move Left",
+                                              "Move Right",
+                                              "Move Down",
+                                              "-",
+                                              "Flip Horizontal",
+                                              "Flip Vertical",
+                                              "Mirror Up Down",
+                                              "Mirror Left Right",
+                                              "Mirror Right Left",
+                                              "Mirror Down Up",
+                                              "Rotate Left",
+                                              "Rotate Right",
+                                              "-",
+                                              "Copy to Prev",
+                                              "Copy to Next",
+                                              "-",
+                                              "Previous Sprite",
+                                              "Next Sprite",
+                                              "-",
+                                              "Target",
+                                              "Transparent Colour"}));
     EXPECT_EQ(Entries("Animation"), QStringList({"Play", "Stop"}));
     EXPECT_EQ(Entries("Help"), QStringList({"Keyboard Shortcuts", "About Cellwright"}));
     EXPECT_FALSE(Form->Act_Undo->isEnabled());
