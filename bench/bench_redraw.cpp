@@ -42,6 +42,7 @@
 #include <string>
 
 #include "Bench_Support.h"
+#include "model/Cell_Values.h"
 #include "model/Variables.h"
 #include "platform/Application.h"
 #include "window/Main.h"
@@ -288,7 +289,19 @@ void Fill_Store_At_Random() {
     Window->State.Last_Sprite = Max_Sprite_Number;
 }
 
+// The store of random cells of all seventeen values, shown for the PicoMite.
+void Fill_Store_Sixteen() {
+    std::mt19937 Random(17);
+    for (TSprite& Sprite : Window->State.Sprites)
+        for (auto& Column : Sprite)
+            for (TColor& Cell : Column) Cell = Cell_Values[Random() % Cell_Values.size()].Color;
+    Window->State.First_Sprite = 1;
+    Window->State.Last_Sprite = Max_Sprite_Number;
+    Window->Form->Choose_Target(TTarget::Picomite);
+}
+
 void Restore_Panel_Range() {
+    Window->Form->Choose_Target(TTarget::Cmm1);
     for (TSprite& Sprite : Window->State.Sprites)
         for (auto& Column : Sprite) Column.fill(clBackground);
     Window->State.First_Sprite = 1;
@@ -355,6 +368,31 @@ void Panel_Raw_Fill_64(benchmark::State& Bench) {
     Restore_Panel_Range();
 }
 
+// The actual sprite of all seventeen values on the PicoMite: marks, dots and
+// colours, against the same raw fill of its pixels.
+void Redraw_Sixteen(benchmark::State& Bench) {
+    Fill_Store_Sixteen();
+    Redraw_Only(Bench);
+    Restore_Panel_Range();
+    Window->Form->Redraw_Act_Sprite();
+    Settle();
+}
+
+void Redraw_Panel_Sixteen(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    Fill_Store_Sixteen();
+    Form.Redraw_Sprites_Panel();
+    Settle();
+    for (auto _ : Bench) {
+        const auto Start = std::chrono::steady_clock::now();
+        Form.Redraw_Sprites_Panel();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+        Settle();
+    }
+    Restore_Panel_Range();
+}
+
 void Panel_Raw_Fill(benchmark::State& Bench) {
     Fill_Store_At_Random();
     const int Count = Max_Sprite_Number;
@@ -407,8 +445,9 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     const double Raw = Time("Redraw/baseline_raw_fill");
     Out << "Redraw_Act_Sprite (256 transparent cells) against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
-    for (const std::string Name : {"Redraw/redraw_act_sprite", "Redraw/redraw_act_sprite_panel_hidden",
-                                   "Redraw/redraw_and_repaint", "Redraw/baseline_raw_fill"})
+    for (const std::string Name :
+         {"Redraw/redraw_act_sprite", "Redraw/redraw_act_sprite_panel_hidden", "Redraw/redraw_and_repaint",
+          "Redraw/redraw_sixteen_colours_picomite", "Redraw/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Raw));
 
     const double Idle = Time("Pointer/baseline_move_paints_nothing");
@@ -431,7 +470,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     const double Sheet_Raw = Time("Sheet/baseline_raw_fill");
     Out << "\nRedraw_Sprites_Panel (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
-    for (const std::string Name : {"Sheet/redraw_sheet", "Sheet/baseline_raw_fill"})
+    for (const std::string Name :
+         {"Sheet/redraw_sheet", "Sheet/redraw_sheet_sixteen_colours_picomite", "Sheet/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw));
 
     const double Raw_64 = Time("Redraw64/baseline_raw_fill");
@@ -472,6 +512,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Redraw/redraw_and_repaint", Redraw_And_Repaint)
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Redraw/redraw_sixteen_colours_picomite", Redraw_Sixteen)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Redraw/baseline_raw_fill", Raw_Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Pointer/move_paints_cell", Move_Paints_Cell)
         ->UseRealTime()
@@ -484,6 +527,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
 
     benchmark::RegisterBenchmark("Sheet/redraw_sheet", Redraw_Panel_Full)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet/redraw_sheet_sixteen_colours_picomite", Redraw_Panel_Sixteen)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Panel_Raw_Fill)

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "Bench_Support.h"
+#include "model/Cell_Values.h"
 #include "model/Variables.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
@@ -52,21 +53,29 @@ extern char** environ;
 
 namespace {
 
-std::unique_ptr<TEditor_State> Full_Set() {
+// 255 sprites of random cells: of the nine values of the Colour Maximite, or
+// of all seventeen.
+std::unique_ptr<TEditor_State> Full_Set(bool Sixteen = false) {
     auto State = std::make_unique<TEditor_State>();
     std::mt19937 Random(15);
     for (std::size_t S = 1; S <= 255; ++S)
         for (auto& Column : State->Sprites[S])
-            for (TColor& Cell : Column) Cell = Palette[Random() % Palette.size()].Color;
+            for (TColor& Cell : Column)
+                Cell = Sixteen ? Cell_Values[Random() % Cell_Values.size()].Color
+                               : Palette[Random() % Palette.size()].Color;
     State->Last_Sprite = 255;
     return State;
 }
 
-TSheet_Layout Full_Layout() {
+TSheet_Layout Full_Layout(const TTarget_Setting& Target = {}) {
     TSheet_Layout Layout;
     Layout.Last = 255;
+    Layout.Target = Target;
     return Layout;
 }
+
+// The Colour Maximite 2: sixteen opaque colours, every cell a pixel of its own colour.
+const TTarget_Setting Cmm2_Target{TTarget::Cmm2, 0};
 
 QByteArray Qt_Png(const QImage& Image) {
     QByteArray Bytes;
@@ -129,6 +138,24 @@ void From_Png(benchmark::State& Bench) {
     Paired(
         Bench, [&] { benchmark::DoNotOptimize(QImage::fromData(Png, "PNG")); },
         [&] { benchmark::DoNotOptimize(Sheet_To_Sprites(Decode_Png_Sheet(Png), {}, *State)); });
+}
+
+void To_Png_Sixteen(benchmark::State& Bench) {
+    const auto State = Full_Set(true);
+    const QImage Sheet = Sprites_To_Sheet(*State, Full_Layout(Cmm2_Target));
+    Paired(
+        Bench, [&] { benchmark::DoNotOptimize(Qt_Png(Sheet)); },
+        [&] { benchmark::DoNotOptimize(Encode_Png_Sheet(Sprites_To_Sheet(*State, Full_Layout(Cmm2_Target)))); });
+}
+
+void From_Png_Sixteen(benchmark::State& Bench) {
+    const QByteArray Png = Qt_Png(Sprites_To_Sheet(*Full_Set(true), Full_Layout(Cmm2_Target)));
+    auto State = std::make_unique<TEditor_State>();
+    TCut_Options Options;
+    Options.Target = Cmm2_Target;
+    Paired(
+        Bench, [&] { benchmark::DoNotOptimize(QImage::fromData(Png, "PNG")); },
+        [&] { benchmark::DoNotOptimize(Sheet_To_Sprites(Decode_Png_Sheet(Png), Options, *State)); });
 }
 
 // The sprite files of the Check cases, written once by the editor's writer.
@@ -245,6 +272,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     };
     Line("to-png 255 sprites / QImage PNG encode", "To_Png/paired");
     Line("from-png 255 sprites / QImage PNG decode", "From_Png/paired");
+    Line("to-png sixteen colours / QImage PNG encode", "To_Png_Sixteen/paired");
+    Line("from-png sixteen colours / QImage PNG decode", "From_Png_Sixteen/paired");
     Out << "\nthroughput as a fraction of the reader's over the same files (goal >= 0.5)\n";
     const auto Throughput = [&](const char* Name, const std::string& Case) {
         const auto Found = Results.find(Case);
@@ -280,6 +309,14 @@ int main(int argc, char** argv) {
     const auto Unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("To_Png/paired", To_Png)->UseManualTime()->Iterations(Is_Quick() ? 3 : 61)->Unit(Unit);
     benchmark::RegisterBenchmark("From_Png/paired", From_Png)
+        ->UseManualTime()
+        ->Iterations(Is_Quick() ? 3 : 401)
+        ->Unit(Unit);
+    benchmark::RegisterBenchmark("To_Png_Sixteen/paired", To_Png_Sixteen)
+        ->UseManualTime()
+        ->Iterations(Is_Quick() ? 3 : 401)
+        ->Unit(Unit);
+    benchmark::RegisterBenchmark("From_Png_Sixteen/paired", From_Png_Sixteen)
         ->UseManualTime()
         ->Iterations(Is_Quick() ? 3 : 401)
         ->Unit(Unit);

@@ -47,16 +47,19 @@ int Run_From_Png(const QStringList& Arguments) {
     const QCommandLineOption Grid_Option("grid",
                                          "Sprites apart by a gap as wide as one cell (N pixels at --scale N), as "
                                          "to-png --grid draws them.");
-    const QCommandLineOption Nearest_Option("nearest", "Take the nearest of the eight colours for any other colour.");
-    Parser.addOptions({Size_Option, Scale_Option, Grid_Option, Nearest_Option});
+    const QCommandLineOption Nearest_Option("nearest",
+                                            "Take the nearest of the target's colours for any other colour.");
+    Parser.addOptions({Size_Option, Scale_Option, Grid_Option, Nearest_Option, Target_Option()});
     Parser.addPositionalArgument("SHEET.png", "The sheet; - for standard input.");
     Parser.addPositionalArgument("OUT.spr", "The sprite file to write.");
     if (const auto Exit = Parse_Command(
-            Parser, Arguments, "from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest]",
+            Parser, Arguments, "from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest] [--target T]",
             "Cuts a PNG sheet into sprites of S x S cells (or W x H), each cell N x N pixels of one colour, left to "
             "right then "
             "top to bottom, and writes them as a sprite file. A pixel with alpha below 128 is transparent; every "
-            "other pixel must be one of the eight colours unless --nearest is given. Empty sprites at the end are "
+            "other pixel must be one of the target's colours (cmm1 by default: the eight colours; a sheet holds no "
+            "target of its own) unless --nearest is given. The file is written for the target. Empty sprites at the "
+            "end are "
             "dropped; at most 255 sprites. Without --scale, a sheet made of blocks of one colour is read at scale "
             "1 with a warning that names the scale it looks drawn at.",
             2, 2))
@@ -68,7 +71,8 @@ int Run_From_Png(const QStringList& Arguments) {
         return Exit_Usage;
     }
     const auto Scale = Int_Option(Parser, "from-png", "scale", 1, 64);
-    if (!Scale) return Exit_Usage;
+    std::optional<TTarget> Given_Target;
+    if (!Scale || !Parsed_Target(Parser, "from-png", Given_Target)) return Exit_Usage;
 
     const QString Input = Parser.positionalArguments()[0];
     const QString Output = Parser.positionalArguments()[1];
@@ -87,6 +91,7 @@ int Run_From_Png(const QStringList& Arguments) {
         Options.Scale = *Scale;
         Options.Grid = Parser.isSet(Grid_Option);
         Options.Nearest = Parser.isSet(Nearest_Option);
+        Options.Target = Command_Setting({}, Given_Target);
         const int Seen_Scale = Parser.isSet(Scale_Option) ? 1 : Block_Scale(Sheet, Options);
         auto State = std::make_unique<TEditor_State>();
         TCut_Result Result;
@@ -99,7 +104,7 @@ int Run_From_Png(const QStringList& Arguments) {
         if (Seen_Scale > 1) Print_Error(Failed_File, "warning: read at scale 1, but " + Scale_Hint(Seen_Scale));
         Failed_File = Output;
         State->File_Name = QFileInfo(Output).absoluteFilePath().toStdString();
-        Save_File(*State);
+        Save_File(*State, Options.Target);
         QString Report = QString("%1: %2 sprites of %3 x %4 cells written")
                              .arg(Output)
                              .arg(Result.Sprite_Count)

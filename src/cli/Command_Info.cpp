@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 
+#include "model/Cell_Values.h"
 #include "model/Sprite_Operations.h"
+#include "model/Target_Colour_Names.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
 
@@ -23,24 +25,50 @@ QString Number_Ranges(std::int32_t First, std::int32_t Last, TPredicate Has) {
     return Ranges.isEmpty() ? QString("none") : Ranges.join(", ");
 }
 
-QString Describe(const TEditor_State& State) {
+// The colour of the cell value at Index (1 to 16) as info names it: "4 red" on
+// the Colour Maximite as always, the character and the target's colour name
+// elsewhere ("A midgreen").
+QString Cell_Name(TTarget Target, int Index) {
+    if (Target == TTarget::Cmm1 && Index <= 8) return Color_Name(Index - 1);
+    return QString("%1 %2")
+        .arg(QChar(File_Char_Of_Index(Index)))
+        .arg(QString::fromUtf8(Target_Colour_Name(Target, Index).data(),
+                               static_cast<qsizetype>(Target_Colour_Name(Target, Index).size())));
+}
+
+// The target line of info: the target and why it is the file's.
+QString Target_Text(const TTarget_Choice& Choice) {
+    const std::string_view Name = Target_Display_Name(Choice.Setting.Target);
+    QString Text = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
+    if (Choice.Setting.Transparent_Colour != 0)
+        Text += QString(", transparent colour %1").arg(Choice.Setting.Transparent_Colour);
+    switch (Choice.Source) {
+    case TTarget_Source::Target_Line: return Text + " (its target line)";
+    case TTarget_Source::Sixteen_Colour_Cells: return Text + " (no target line; it uses colours 8 to F)";
+    case TTarget_Source::No_Sixteen_Colours: break;
+    }
+    return Text;
+}
+
+QString Describe(const TEditor_State& State, const TTarget_Choice& Choice) {
     const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
     const int Width = Square_Width(State);
     const int Height = Square_Height(State);
     // Cells of each colour in the squares of the file's sprites; index 0 is transparent.
-    std::array<qint64, Palette.size()> Cells{};
+    std::array<qint64, Cell_Value_Count> Cells{};
     for (std::int32_t N = 1; N <= Last; ++N)
         for (int X = 0; X < Width; ++X)
             for (int Y = 0; Y < Height; ++Y) {
-                const TColor Color = State.Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)]
-                                                  [static_cast<std::size_t>(Y)];
-                for (std::size_t Entry = 0; Entry < Palette.size(); ++Entry)
-                    if (Palette[Entry].Color == Color) ++Cells[Entry];
+                const int Index = Cell_Index(State.Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)]
+                                                          [static_cast<std::size_t>(Y)]);
+                if (Index >= 0) ++Cells[static_cast<std::size_t>(Index)];
             }
     QStringList Colors;
-    for (std::size_t Entry = 1; Entry < Palette.size(); ++Entry)
-        if (Cells[Entry] > 0)
-            Colors << QString("%1 (%2)").arg(Color_Name(static_cast<int>(Entry) - 1)).arg(Cells[Entry]);
+    for (int Entry = 1; Entry < Cell_Value_Count; ++Entry)
+        if (Cells[static_cast<std::size_t>(Entry)] > 0)
+            Colors << QString("%1 (%2)")
+                          .arg(Cell_Name(Choice.Setting.Target, Entry))
+                          .arg(Cells[static_cast<std::size_t>(Entry)]);
     if (Cells[0] > 0) Colors << QString("transparent (%1)").arg(Cells[0]);
 
     QString Text;
@@ -49,6 +77,7 @@ QString Describe(const TEditor_State& State) {
     Text += "  content:  " + Number_Ranges(1, Last, [&](std::int32_t N) { return Check_Sprite_Pixels(State, N); }) +
             "\n";
     Text += "  colours:  " + (Colors.isEmpty() ? QString("none") : Colors.join(", ")) + "\n";
+    Text += "  target:   " + Target_Text(Choice) + "\n";
     return Text;
 }
 
@@ -59,14 +88,15 @@ int Run_Info(const QStringList& Arguments) {
     Parser.addPositionalArgument("FILE", "Sprite files to describe.", "FILE...");
     if (const auto Exit = Parse_Command(Parser, Arguments, "info FILE...",
                                         "Shows the size of each sprite file, its number of sprites, which of them "
-                                        "hold a coloured cell and how many cells of each colour it holds.",
+                                        "hold a coloured cell, how many cells of each colour it holds and its target.",
                                         1, -1))
         return *Exit;
     int Exit_Code = Exit_Ok;
     for (const QString& File : Parser.positionalArguments()) {
         try {
-            const auto State = Read_Sprite_Set(File);
-            Write_Standard_Output((File + ":\n" + Describe(*State)).toUtf8());
+            TTarget_Choice Choice;
+            const auto State = Read_Sprite_Set(File, &Choice);
+            Write_Standard_Output((File + ":\n" + Describe(*State, Choice)).toUtf8());
         } catch (const Exception& Error) {
             Print_Error(File, Error.Message());
             Exit_Code = Exit_Failed;

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "model/Cell_Values.h"
 #include "spritefile/Loader_Rules.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
@@ -30,15 +31,16 @@ constexpr int File_Number = 10;
 
 // What a target's SPRITE LOAD takes: the most sprites from sprite 1, and the
 // forms of the listing it runs.
-struct TTarget {
+struct TBasic_Target {
     TLoader Loader;
     const char* Machine;
     int Most_Sprites;     // start + count may reach Most_Sprites + 1
     bool Has_Load_Array;  // SPRITE LOADARRAY
     bool Modern_Basic;    // typed LOCAL, READ SAVE, MM.INFO(EXISTS FILE), RENAME
+    bool Mode1 = false;   // the PicoMite's RGB121 order: SPRITE LOAD f$, 1, 1
 };
 
-TTarget Target_Of(TLoader Loader) {
+TBasic_Target Target_Of(TLoader Loader) {
     switch (Loader) {
     case TLoader::Cmm1: return {Loader, "the Colour Maximite", Max_Sprite_Number, false, false};
     case TLoader::Cmm2:
@@ -83,11 +85,12 @@ QString Temporary_Name(const QString& Name) {
     return (Dot > Slash && Dot > 0 ? Name.left(Dot) : Name) + ".tmp";
 }
 
+// Row Y of Sprite as the file holds it: every cell as its character.
 QString Row_Text(const TEditor_State& State, std::int32_t Sprite, int Y, int Size) {
     QString Row;
     for (int X = 0; X < Size; ++X)
-        Row += File_Char_Of(State.Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)]
-                                         [static_cast<std::size_t>(Y)])
+        Row += Cell_File_Char(State.Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)]
+                                           [static_cast<std::size_t>(Y)])
                    .value_or(' ');
     return Row;
 }
@@ -112,7 +115,7 @@ struct TListing_Input {
     const TEditor_State* State;
     QString Input;  // the file's name, for the comment
     QString Name;   // the file on the machine
-    TTarget Target;
+    TBasic_Target Target;
     bool Array;
     std::int32_t First, Last;  // the sprites carried
 };
@@ -187,7 +190,8 @@ QByteArray Listing(const TListing_Input& In) {
         if (Modern)
             Program << "  READ RESTORE"
                     << "  IF MM.INFO(EXISTS FILE " + Quoted_Name + ") THEN KILL " + Quoted_Name
-                    << "  RENAME " + Temporary + " AS " + Quoted_Name << "  SPRITE LOAD " + Quoted_Name + ", 1";
+                    << "  RENAME " + Temporary + " AS " + Quoted_Name
+                    << "  SPRITE LOAD " + Quoted_Name + (In.Target.Mode1 ? ", 1, 1" : ", 1");
         else
             Program << "  ON ERROR IGNORE"
                     << "  KILL " + Quoted_Name << "  ON ERROR ABORT"
@@ -222,7 +226,8 @@ int Run_To_Basic(const QStringList& Arguments) {
                                          "NAME");
     const QCommandLineOption Target_Option(
         {"t", "target"},
-        "The machine: cmm1, cmm2 (the default), picomite, mmb4l. It decides the SPRITE LOAD line and how many "
+        "The machine: cmm1, cmm2 (the default), picomite, picomite1 (the PicoMite's mode 1, loaded with "
+        "SPRITE LOAD f$, 1, 1), mmb4l. It decides the SPRITE LOAD line and how many "
         "sprites the listing may carry: 63 from sprite 1 on the Colour Maximite 2 and the PicoMite, 254 in "
         "MMBasic for Linux.",
         "T", "cmm2");
@@ -251,11 +256,15 @@ int Run_To_Basic(const QStringList& Arguments) {
     if (!Is_Plain_Name(Name))
         return Usage_Error(
             "to-basic", "--name takes 1 to 64 printable ASCII characters without a double quote, not \"" + Name + "\"");
-    const auto Loader = Loader_Named(Parser.value(Target_Option).toStdString());
+    // picomite1 is the PicoMite's loader with the mode of its RGB121 order.
+    const bool Mode1 = Parser.value(Target_Option).trimmed().toLower() == "picomite1";
+    const auto Loader = Mode1 ? std::optional<TLoader>(TLoader::Picomite)
+                              : Loader_Named(Parser.value(Target_Option).toStdString());
     if (!Loader)
-        return Usage_Error("to-basic",
-                           "--target takes cmm1, cmm2, picomite or mmb4l, not \"" + Parser.value(Target_Option) + "\"");
-    const TTarget Target = Target_Of(*Loader);
+        return Usage_Error("to-basic", "--target takes cmm1, cmm2, picomite, picomite1 or mmb4l, not \"" +
+                                           Parser.value(Target_Option) + "\"");
+    TBasic_Target Target = Target_Of(*Loader);
+    Target.Mode1 = Mode1;
     const QString Form = Parser.value(Form_Option);
     if (Form != "file" && Form != "array")
         return Usage_Error("to-basic", "--form takes file or array, not \"" + Form + "\"");
@@ -273,6 +282,15 @@ int Run_To_Basic(const QStringList& Arguments) {
     QString Failed_File = Input;
     try {
         const auto State = Read_Sprite_Set(Input);
+        // The array form's BASIC knows the eight colours of 0 to 7 only.
+        if (Form == "array")
+            for (std::int32_t N = 1; N <= std::min(State->Last_Sprite, Max_Sprite_Number); ++N)
+                for (const auto& Column : State->Sprites[static_cast<std::size_t>(N)])
+                    for (const TColor Cell : Column)
+                        if (Cell_Index(Cell) > 8)
+                            throw EInOutError(
+                                "holds colours 8 to F, which --form array does not carry; use the "
+                                "file form");
         const std::int32_t Last_Of_File = std::min(State->Last_Sprite, Max_Sprite_Number);
         const std::int32_t First = Range ? Range->first : 1;
         const std::int32_t Last = Range ? std::min(Range->second, Last_Of_File) : Last_Of_File;

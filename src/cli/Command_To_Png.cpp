@@ -33,18 +33,21 @@ int Run_To_Png(const QStringList& Arguments) {
         "sprites", "The sprites to draw, among those the file holds (all of them by default).", "A-B");
     const QCommandLineOption Grid_Option(
         "grid", "A transparent gap between sprites, as wide as one cell: one pixel at scale 1, N pixels at --scale N.");
-    Parser.addOptions({Scale_Option, Columns_Option, Sprites_Option, Grid_Option});
+    Parser.addOptions({Scale_Option, Columns_Option, Sprites_Option, Grid_Option, Target_Option()});
     Parser.addPositionalArgument("FILE.spr", "The sprite file.");
     Parser.addPositionalArgument("OUT.png", "The sheet to write; - (or /dev/stdout) for standard output.");
     if (const auto Exit = Parse_Command(
-            Parser, Arguments, "to-png FILE.spr OUT.png [--scale N] [--columns C] [--sprites A-B] [--grid]",
+            Parser, Arguments,
+            "to-png FILE.spr OUT.png [--scale N] [--columns C] [--sprites A-B] [--grid] [--target T]",
             "Draws the sprites of a sprite file as a PNG sheet, left to right then top to bottom, each cell N x N "
-            "pixels in the editor's colours, transparent cells at alpha 0.",
+            "pixels in the target's colours as the editor draws them, the cells the target shows as transparent at "
+            "alpha 0.",
             2, 2))
         return *Exit;
     const auto Scale = Int_Option(Parser, "to-png", "scale", 1, 64);
     const auto Columns = Int_Option(Parser, "to-png", "columns", 1, Max_Sprite_Number);
-    if (!Scale || !Columns) return Exit_Usage;
+    std::optional<TTarget> Given_Target;
+    if (!Scale || !Columns || !Parsed_Target(Parser, "to-png", Given_Target)) return Exit_Usage;
     std::optional<std::pair<int, int>> Range;
     if (Parser.isSet(Sprites_Option)) {
         Range = Sprite_Range(Parser.value(Sprites_Option));
@@ -57,8 +60,10 @@ int Run_To_Png(const QStringList& Arguments) {
     const QString Output = Parser.positionalArguments()[1];
     QString Failed_File = Input;
     try {
-        const auto State = Read_Sprite_Set(Input);
+        TTarget_Choice Choice;
+        const auto State = Read_Sprite_Set(Input, &Choice);
         TSheet_Layout Layout;
+        Layout.Target = Command_Setting(Choice.Setting, Given_Target);
         const std::int32_t File_Last = std::min(State->Last_Sprite, Max_Sprite_Number);
         if (File_Last < 1) throw EInOutError("holds no sprite to draw");
         if (Range && Range->second > File_Last)

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "model/Target_Rule.h"
+#include "model/Targets.h"
 #include "model/Variables.h"
 
 constexpr int Exit_Ok = 0;
@@ -80,7 +82,18 @@ std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& C
 
 // The sprite file at Path read as the editor reads it into a fresh state.
 // Raises what the reader raises.
-std::unique_ptr<TEditor_State> Read_Sprite_Set(const QString& Path);
+// Target, when given, takes the file's target by the rule of Target_Rule.
+std::unique_ptr<TEditor_State> Read_Sprite_Set(const QString& Path, TTarget_Choice* Target = nullptr);
+
+// The --target option of the commands that draw, cut, write or check for one
+// machine: cmm1, cmm2, picomite, picomite1, mmb4l.
+QCommandLineOption Target_Option();
+// The target named by --target, none when it is not given; false after a usage
+// error line for a name that is no target.
+bool Parsed_Target(const QCommandLineParser& Parser, const QString& Command, std::optional<TTarget>& Target);
+// The setting a command works with: the file's own, or its Transparent Colour
+// with the target of --target.
+TTarget_Setting Command_Setting(const TTarget_Setting& File_Setting, const std::optional<TTarget>& Given);
 
 // All bytes of Path, or of standard input for "-", at most Limit of them.
 // Raises EInOutError when it cannot be read or holds more.

@@ -94,11 +94,35 @@ std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& C
     return Value;
 }
 
-std::unique_ptr<TEditor_State> Read_Sprite_Set(const QString& Path) {
+std::unique_ptr<TEditor_State> Read_Sprite_Set(const QString& Path, TTarget_Choice* Target) {
     auto State = std::make_unique<TEditor_State>();
     State->File_Name = Path.toStdString();
-    Read_Sprite_File(*State);
+    const TRead_Result Result = Read_Sprite_File(*State);
+    if (Target != nullptr) *Target = Result.Target;
     return State;
+}
+
+QCommandLineOption Target_Option() {
+    return QCommandLineOption("target",
+                              "The machine: cmm1, cmm2, picomite, picomite1 (the PicoMite's mode 1) or mmb4l (by "
+                              "default the file's own: its target line, else picomite for a file that holds 8, 9 or "
+                              "A to F, else cmm1).",
+                              "T");
+}
+
+bool Parsed_Target(const QCommandLineParser& Parser, const QString& Command, std::optional<TTarget>& Target) {
+    Target.reset();
+    if (!Parser.isSet("target")) return true;
+    const QString Name = Parser.value("target").trimmed().toLower();
+    Target = Target_Named(Name.toStdString());
+    if (Target) return true;
+    Usage_Error(Command,
+                "--target takes cmm1, cmm2, picomite, picomite1 or mmb4l, not \"" + Parser.value("target") + "\"");
+    return false;
+}
+
+TTarget_Setting Command_Setting(const TTarget_Setting& File_Setting, const std::optional<TTarget>& Given) {
+    return Given ? TTarget_Setting{*Given, File_Setting.Transparent_Colour} : File_Setting;
 }
 
 QByteArray Read_Input(const QString& Path, qint64 Limit) {

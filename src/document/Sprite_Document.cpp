@@ -31,7 +31,7 @@ TSprite_Document::~TSprite_Document() {
 void TSprite_Document::History_Moved() { State_.Sprites_Saved = History_.isClean(); }
 
 TDocument_Settings TSprite_Document::Settings() const {
-    return {State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_};
+    return {State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_, Target_};
 }
 
 void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TSprite_Set&)>& Edit) {
@@ -148,8 +148,17 @@ void TSprite_Document::Change_Set(const QString& Text, const std::function<void(
         emit Size_Changed(After.Sprite_Width, After.Sprite_Height);
     if (Before.First_Sprite != After.First_Sprite || Before.Last_Sprite != After.Last_Sprite)
         emit Range_Changed(After.First_Sprite, After.Last_Sprite);
+    if (Before.Target != After.Target) emit Target_Changed(After.Target);
     emit Set_Changed(Shown);
 }
+
+void TSprite_Document::Set_Target(const TTarget_Setting& Setting, const QString& Text) {
+    if (Setting == Target_) return;
+    End_Stroke();
+    History_.push(std::make_unique<TTarget_Step>(*this, Text, Target_, Setting).release());
+}
+
+void TSprite_Document::Take_Target(const TTarget_Setting& Setting) { Target_ = Setting; }
 
 void TSprite_Document::Set_Range(std::int32_t First, std::int32_t Last) {
     if (First == State_.First_Sprite && Last == State_.Last_Sprite) return;
@@ -176,9 +185,11 @@ void TSprite_Document::Apply_Settings(const TDocument_Settings& Settings) {
     State_.First_Sprite = Settings.First_Sprite;
     State_.Last_Sprite = Settings.Last_Sprite;
     File_ = Settings.File;
+    Target_ = Settings.Target;
     if (Was.Sprite_Width != Settings.Sprite_Width || Was.Sprite_Height != Settings.Sprite_Height)
         emit Size_Changed(Settings.Sprite_Width, Settings.Sprite_Height);
     if (Was.First_Sprite != Settings.First_Sprite || Was.Last_Sprite != Settings.Last_Sprite)
         emit Range_Changed(Settings.First_Sprite, Settings.Last_Sprite);
     if (Was.File != Settings.File) emit File_Changed(File_);
+    if (Was.Target != Settings.Target) emit Target_Changed(Target_);
 }

@@ -5,7 +5,8 @@
 // through it as one step on the stack; a load and Clear All are steps too, a
 // range change alone is not. It signals what changed, and the views follow
 // those signals; the set counts as saved exactly when the stack stands at its
-// clean point.
+// clean point. It also holds the set's target (the machine the set is made
+// for, with its Transparent Colour), which decides how the views draw each cell.
 //
 // What the window shows (the actual sprite, the pointer cell, the cell sizes,
 // the active colour) is the window's view state, which the document never
@@ -19,19 +20,22 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/Targets.h"
 #include "model/Variables.h"
 
 class TCells_Step;
 class TSet_Step;
+class TTarget_Step;
 
 // The settings of the set that a load or Clear All changes and their undo
-// gives back. A target machine or a width apart from the height join here.
+// gives back.
 struct TDocument_Settings {
     std::int32_t Sprite_Width = 16;
     std::int32_t Sprite_Height = 16;
     std::int32_t First_Sprite = 1;
     std::int32_t Last_Sprite = 30;
     QString File;
+    TTarget_Setting Target;
     bool operator==(const TDocument_Settings&) const = default;
 };
 
@@ -54,6 +58,8 @@ public:
     TDocument_Settings Settings() const;
     // The file the set was last loaded from or saved to; empty before.
     QString File() const { return File_; }
+    // The machine the set is made for and its Transparent Colour.
+    const TTarget_Setting& Target() const { return Target_; }
     // True exactly when the stack stands at its clean point.
     bool Is_Saved() const { return History_.isClean(); }
     QUndoStack& History() { return History_; }
@@ -88,6 +94,13 @@ public:
     void Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                     const std::function<std::int32_t()>& Shown_After);
 
+    // The set takes Setting as its target, as one step named Text that counts
+    // as an edit; nothing when it has that target already. The cells stay.
+    void Set_Target(const TTarget_Setting& Setting, const QString& Text);
+    // The target within a step of Change_Set (a load, Clear All), not a step
+    // by itself.
+    void Take_Target(const TTarget_Setting& Setting);
+
     // The working range, not a step.
     void Set_Range(std::int32_t First, std::int32_t Last);
     // The file the set now comes from, not a step by itself (a load's step
@@ -112,6 +125,8 @@ signals:
     void Range_Changed(std::int32_t First, std::int32_t Last);
     void Size_Changed(std::int32_t Width, std::int32_t Height);
     void File_Changed(const QString& File);
+    // The set's target or its Transparent Colour changed.
+    void Target_Changed(const TTarget_Setting& Setting);
     // The saved state changed, or a step was done or undone.
     void Clean_Changed(bool Saved);
     void Step_Done();
@@ -122,6 +137,7 @@ private:
     // The steps swap their cells with the store's and give back settings.
     friend class TCells_Step;
     friend class TSet_Step;
+    friend class TTarget_Step;
     TSprite& Store_Sprite(std::int32_t N) { return State_.Sprites[static_cast<std::size_t>(N)]; }
     // The settings into the set, each signal of a setting that changed once.
     void Apply_Settings(const TDocument_Settings& Settings);
@@ -137,5 +153,6 @@ private:
     TSprite_Set& State_;
     QUndoStack History_;
     QString File_;
+    TTarget_Setting Target_;
     TCells_Step* Open_Stroke_ = nullptr;
 };

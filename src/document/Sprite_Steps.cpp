@@ -89,3 +89,24 @@ std::unique_ptr<TDocument_Step> TSet_Step::Moved_Out() {
     Other_.clear();
     return Step;
 }
+
+TTarget_Step::TTarget_Step(TSprite_Document& Document, const QString& Text, const TTarget_Setting& Before,
+                           const TTarget_Setting& After)
+    : TDocument_Step(Text), Document_(Document), Before_(Before), After_(After) {}
+
+void TTarget_Step::Apply(const TTarget_Setting& Setting) {
+    Document_.Close_Stroke();
+    if (Document_.Target_ == Setting) return;
+    Document_.Target_ = Setting;
+    emit Document_.Target_Changed(Setting);
+}
+
+void TTarget_Step::undo() { Apply(Before_); }
+
+void TTarget_Step::redo() { Apply(After_); }
+
+std::size_t TTarget_Step::Bytes() const { return sizeof(*this); }
+
+std::unique_ptr<TDocument_Step> TTarget_Step::Moved_Out() {
+    return std::make_unique<TTarget_Step>(Document_, text(), Before_, After_);
+}

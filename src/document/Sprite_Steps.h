@@ -93,3 +93,24 @@ private:
     std::int32_t Shown_After_;
     bool Pushed_ = false;
 };
+
+// The set's target changed (Sprite -> Target, the tool bar's combo box, the
+// Transparent Colour): no cell changes; undo and redo give back the setting of
+// their side.
+class TTarget_Step : public TDocument_Step {
+public:
+    // Before is the setting the document holds now; redo, run by the push,
+    // makes After its setting.
+    TTarget_Step(TSprite_Document& Document, const QString& Text, const TTarget_Setting& Before,
+                 const TTarget_Setting& After);
+    void undo() override;
+    void redo() override;
+    std::size_t Bytes() const override;
+    std::unique_ptr<TDocument_Step> Moved_Out() override;
+
+private:
+    void Apply(const TTarget_Setting& Setting);
+    TSprite_Document& Document_;
+    TTarget_Setting Before_;
+    TTarget_Setting After_;
+};

@@ -10,14 +10,17 @@ TPanel::TPanel(QWidget* Parent, TBounds Bounds, TColor Color, bool Own_Backgroun
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
-    if (Own_Background) {
-        QPalette Colours = palette();
-        Colours.setColor(QPalette::Window, QColor::fromRgb(To_Rgb(Color)));
-        setPalette(Colours);
-        setAutoFillBackground(true);
-    } else {
+    if (Own_Background)
+        Set_Color(Color);
+    else
         setAutoFillBackground(false);
-    }
+}
+
+void TPanel::Set_Color(TColor Color) {
+    QPalette Colours = palette();
+    Colours.setColor(QPalette::Window, QColor::fromRgb(To_Rgb(Color)));
+    setPalette(Colours);
+    setAutoFillBackground(true);
 }
 
 // While another button is held, Qt's grab brings presses made elsewhere here

@@ -14,6 +14,8 @@ class TPanel : public QFrame {
 public:
     TPanel(QWidget* Parent, TBounds Bounds, TColor Color = clBtnFace, bool Own_Background = false);
     TNotify_Handler OnClick;
+    // The colour a panel with its own background fills itself with.
+    void Set_Color(TColor Color);
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override;

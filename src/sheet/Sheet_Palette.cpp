@@ -1,5 +1,7 @@
 #include "sheet/Sheet_Palette.h"
 
+#include "model/Cell_Values.h"
+
 namespace {
 
 int Red_Of(TColor Color) { return static_cast<int>(Color & 0xFFu); }
@@ -8,25 +10,60 @@ int Blue_Of(TColor Color) { return static_cast<int>((Color >> 16) & 0xFFu); }
 
 }  // namespace
 
-QRgb Sheet_Pixel(TColor Color) {
-    if (Color == clBackground || !File_Char_Of(Color)) return qRgba(0, 0, 0, 0);
-    return qRgb(Red_Of(Color), Green_Of(Color), Blue_Of(Color));
+TSheet_Palette::TSheet_Palette(const TTarget_Setting& Setting) {
+    const TCell_Looks Looks = Cell_Looks(Setting);
+    for (int Index = 0; Index < Cell_Value_Count; ++Index) {
+        const TCell_Look& Look = Looks[static_cast<std::size_t>(Index)];
+        Pixels_[static_cast<std::size_t>(Index)] = Look.Transparent || Look.Colour == clBackground
+                                                       ? qRgba(0, 0, 0, 0)
+                                                       : qRgb(Red_Of(Look.Colour), Green_Of(Look.Colour),
+                                                              Blue_Of(Look.Colour));
+        if (Index == Transparent_Cell || Look.Misread || Look.Colour == clBackground) continue;
+        const QRgb Rgb = qRgb(Red_Of(Look.Colour), Green_Of(Look.Colour), Blue_Of(Look.Colour)) & 0xFFFFFFu;
+        bool Taken = false;
+        for (int K = 0; K < Count_; ++K) Taken = Taken || Rgbs_[static_cast<std::size_t>(K)] == Rgb;
+        if (Taken) continue;
+        Rgbs_[static_cast<std::size_t>(Count_)] = Rgb;
+        std::size_t Slot = Key(Rgb);
+        while (Slots_[Slot].Rgb != Empty_Slot) Slot = (Slot + 1) % Slot_Count;
+        Slots_[Slot] = {Rgb, Cell_Values[static_cast<std::size_t>(Index)].Color};
+        Cells_[static_cast<std::size_t>(Count_)] = Cell_Values[static_cast<std::size_t>(Index)].Color;
+        ++Count_;
+    }
 }
 
-TColor Nearest_Cell_Color(QRgb Pixel) {
+int TSheet_Palette::Index_Or_Space(TColor Cell) {
+    const int Index = Cell_Index(Cell);
+    return Index < 0 ? Transparent_Cell : Index;
+}
+
+TColor TSheet_Palette::Nearest(QRgb Pixel) const {
     if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
-    TColor Best = Palette_Color(0);
+    TColor Best = Cells_[0];
     int Best_Distance = -1;
-    for (int Number = 0; Number < 8; ++Number) {
-        const TColor Color = Palette_Color(Number);
-        const int Red = qRed(Pixel) - Red_Of(Color);
-        const int Green = qGreen(Pixel) - Green_Of(Color);
-        const int Blue = qBlue(Pixel) - Blue_Of(Color);
+    for (int K = 0; K < Count_; ++K) {
+        const QRgb Rgb = Rgbs_[static_cast<std::size_t>(K)];
+        const int Red = qRed(Pixel) - qRed(Rgb);
+        const int Green = qGreen(Pixel) - qGreen(Rgb);
+        const int Blue = qBlue(Pixel) - qBlue(Rgb);
         const int Distance = Red * Red + Green * Green + Blue * Blue;
         if (Best_Distance < 0 || Distance < Best_Distance) {
-            Best = Color;
+            Best = Cells_[static_cast<std::size_t>(K)];
             Best_Distance = Distance;
         }
     }
     return Best;
 }
+
+namespace {
+
+const TSheet_Palette& Colour_Maximite() {
+    static const TSheet_Palette Palette;
+    return Palette;
+}
+
+}  // namespace
+
+QRgb Sheet_Pixel(TColor Color) { return Colour_Maximite().Pixel(Color); }
+
+TColor Nearest_Cell_Color(QRgb Pixel) { return Colour_Maximite().Nearest(Pixel); }

@@ -1,25 +1,78 @@
 #pragma once
-// The palette as image pixels: the pixel a cell value is drawn with in a sheet,
-// and the cell value a sheet pixel stands for, exactly or by the nearest colour.
+// A target's colours as image pixels: the pixel a cell value is drawn with in a
+// sheet, and the cell value a sheet pixel stands for, exactly or by the nearest
+// colour of the target's own.
 
 #include <QRgb>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
+#include "model/Cell_Looks.h"
+#include "model/Targets.h"
 #include "model/Variables.h"
 
 // Alpha below this makes a sheet pixel a transparent cell.
 constexpr int Opaque_Alpha = 128;
 
-// The pixel of a cell value: a palette colour at full alpha, transparent (and
-// any value outside the palette) as alpha 0.
+class TSheet_Palette {
+public:
+    explicit TSheet_Palette(const TTarget_Setting& Setting = {});
+
+    // The pixel of a cell value: the colour the target shows at full alpha;
+    // alpha 0 for a cell the target shows as transparent and for a value that
+    // is no cell value.
+    QRgb Pixel(TColor Cell) const { return Pixels_[static_cast<std::size_t>(Index_Or_Space(Cell))]; }
+
+    // The cell value of a pixel: transparent below Opaque_Alpha, else the cell
+    // value whose colour on the target is the pixel's red, green and blue
+    // exactly, or none. Only characters the target reads as their own colour
+    // match; where two share a colour, the lower character. Inline and without
+    // a search: a cut calls it for every pixel of the sheet. The colours sit in
+    // a table of 64 slots by a multiplicative key of their red, green and blue,
+    // each looked for from its key's slot on.
+    std::optional<TColor> Exact(QRgb Pixel) const {
+        if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
+        const QRgb Rgb = Pixel & 0xFFFFFFu;
+        for (std::size_t Slot = Key(Rgb);; Slot = (Slot + 1) % Slot_Count) {
+            const TSlot& Entry = Slots_[Slot];
+            if (Entry.Rgb == Rgb) return Entry.Cell;
+            if (Entry.Rgb == Empty_Slot) return std::nullopt;
+        }
+    }
+
+    // The cell value of a pixel: transparent below Opaque_Alpha, else the one
+    // of the colours Exact matches nearest to it (least sum of squared
+    // differences of red, green and blue; the lower character on a tie).
+    TColor Nearest(QRgb Pixel) const;
+
+    // How many colours Exact matches: 8 on the Colour Maximite, 16 on the
+    // Colour Maximite 2 and the PicoMite, 10 on MMBasic for Linux.
+    int Colour_Count() const { return Count_; }
+
+private:
+    static constexpr std::size_t Slot_Count = 64;
+    static constexpr QRgb Empty_Slot = 0xFFFFFFFFu;  // no red, green and blue of a pixel
+    static std::size_t Key(QRgb Rgb) { return static_cast<std::uint32_t>(Rgb * 0x9E3779B1u) >> 26; }
+    struct TSlot {
+        QRgb Rgb = Empty_Slot;
+        TColor Cell = clBackground;
+    };
+    static int Index_Or_Space(TColor Cell);
+    std::array<TSlot, Slot_Count> Slots_{};
+    std::array<QRgb, Cell_Value_Count> Pixels_{};
+    std::array<QRgb, 16> Rgbs_{};
+    std::array<TColor, 16> Cells_{};
+    int Count_ = 0;
+};
+
+// The pixel of a cell value on the Colour Maximite.
 QRgb Sheet_Pixel(TColor Color);
 
-// The cell value of a pixel: transparent below Opaque_Alpha, else the palette
-// colour whose red, green and blue are the pixel's exactly, or none. The eight
-// colours are exactly those whose red, green and blue are each 0 or 255, so a
-// pixel is one of them when each byte repeats its own top bit. Inline: a cut
-// calls it for every pixel of the sheet.
+// The cell value of a pixel on the Colour Maximite, as Exact gives it: the
+// eight colours are exactly those whose red, green and blue are each 0 or 255,
+// so a pixel is one of them when each byte repeats its own top bit.
 inline std::optional<TColor> Exact_Cell_Color(QRgb Pixel) {
     if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
     const QRgb Rgb = Pixel & 0xFFFFFFu;
@@ -28,7 +81,5 @@ inline std::optional<TColor> Exact_Cell_Color(QRgb Pixel) {
            static_cast<TColor>(qBlue(Pixel)) << 16;
 }
 
-// The cell value of a pixel: transparent below Opaque_Alpha, else the palette
-// colour nearest to it (least sum of squared differences of red, green and
-// blue; the lower colour number on a tie).
+// The cell value of a pixel on the Colour Maximite, as Nearest gives it.
 TColor Nearest_Cell_Color(QRgb Pixel);

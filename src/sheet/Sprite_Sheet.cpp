@@ -44,17 +44,44 @@ std::string Side_Misfit(const char* Side_Name, int Side, int Cells, const TCut_O
     return Start + "is no multiple of the sprite size " + Pixels + At_Scale;
 }
 
+// "eight" for the Colour Maximite, as the message has always said; the count
+// of the target's colours otherwise.
+std::string Colour_Count_Words(const TSheet_Palette& Palette) {
+    if (Palette.Colour_Count() == 8) return "eight";
+    if (Palette.Colour_Count() == 16) return "sixteen";
+    return std::to_string(Palette.Colour_Count());
+}
+
 // The cell value of a pixel under Options, counting the pixels taken to their
 // nearest colour into Result. Raises EInOutError for a pixel that is no colour.
-TColor Cell_Of_Pixel(QRgb Pixel, const TCut_Options& Options, int Pixel_X, int Pixel_Y, int X, int Y, qint64 Number,
-                     TCut_Result& Result) {
-    if (const auto Color = Exact_Cell_Color(Pixel)) return *Color;
+TColor Cell_Of_Pixel(QRgb Pixel, const TSheet_Palette& Palette, const TCut_Options& Options, int Pixel_X, int Pixel_Y,
+                     int X, int Y, qint64 Number, TCut_Result& Result) {
+    if (const auto Color = Palette.Exact(Pixel)) return *Color;
     if (!Options.Nearest)
         throw EInOutError("pixel (" + std::to_string(Pixel_X) + ", " + std::to_string(Pixel_Y) + ") of colour " +
                           Hex_Color(Pixel) + ", cell (" + std::to_string(X) + ", " + std::to_string(Y) +
-                          ") of sprite " + Text_Of(Number) + ", is none of the eight colours");
+                          ") of sprite " + Text_Of(Number) + ", is none of the " + Colour_Count_Words(Palette) +
+                          " colours");
     ++Result.Nearest_Pixels;
-    return Nearest_Cell_Color(Pixel);
+    return Palette.Nearest(Pixel);
+}
+
+// Raises EInOutError unless every pixel of the Scale x Scale block at Block_X,
+// Block_Y gives Color, the cell its first pixel gave.
+void Check_Block(const QImage& Pixels, const TSheet_Palette& Palette, int Block_X, int Block_Y, TColor Color,
+                 const TCut_Options& Options, int X, int Y, qint64 Number, TCut_Result& Result) {
+    const int Scale = Options.Scale;
+    const QRgb First = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y))[Block_X];
+    for (int Dy = 0; Dy < Scale; ++Dy) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y + Dy)) + Block_X;
+        for (int Dx = Dy == 0 ? 1 : 0; Dx < Scale; ++Dx)
+            if (Cell_Of_Pixel(Line[Dx], Palette, Options, Block_X + Dx, Block_Y + Dy, X, Y, Number, Result) != Color)
+                throw EInOutError("pixel (" + std::to_string(Block_X + Dx) + ", " + std::to_string(Block_Y + Dy) +
+                                  ") of colour " + Hex_Color(Line[Dx]) + " and pixel (" + std::to_string(Block_X) +
+                                  ", " + std::to_string(Block_Y) + ") of colour " + Hex_Color(First) +
+                                  " are both cell (" + std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " +
+                                  Text_Of(Number) + " at scale " + std::to_string(Scale) + ", which is one colour");
+    }
 }
 
 // What Block_Scale compares: every pixel below the alpha of a cell is one.
@@ -88,6 +115,7 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
     if (Sheet.isNull()) throw EInOutError("no memory for a sheet of " + Text_Of(Width) + " x " + Text_Of(Height));
     Sheet.fill(Qt::transparent);
     const int Scale = Layout.Scale;
+    const TSheet_Palette Palette(Layout.Target);
     for (int K = 0; K < Count; ++K) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Layout.First + K)];
         const int Left = static_cast<int>((K % Columns) * Pitch);
@@ -97,7 +125,7 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
             auto* First_Line = reinterpret_cast<QRgb*>(Sheet.scanLine(Top + Y * Scale)) + Left;
             for (int X = 0; X < Size; ++X)
                 std::fill_n(First_Line + X * Scale, Scale,
-                            Sheet_Pixel(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
+                            Palette.Pixel(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
             for (int Dy = 1; Dy < Scale; ++Dy)
                 std::copy_n(First_Line, Size * Scale,
                             reinterpret_cast<QRgb*>(Sheet.scanLine(Top + Y * Scale + Dy)) + Left);
@@ -127,6 +155,7 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
                                                                   : Sheet.convertToFormat(QImage::Format_ARGB32);
     if (Pixels.isNull()) throw EInOutError("no memory to convert the sheet");
     auto Cut = std::make_unique<TEditor_State>(Into);
+    const TSheet_Palette Palette(Options.Target);
     for (TSprite& Sprite : Cut->Sprites)
         for (auto& Column : Sprite) Column.fill(clBackground);
     TCut_Result Result;
@@ -134,6 +163,10 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     const int Pitch = static_cast<int>(Sprite_Side + Gap);
     const int Pitch_Y = static_cast<int>(Sprite_Side_Y + Gap);
     const qint64 Cells = qint64(Columns) * Rows;
+    // Rows are reached from the bits once taken, without a call per pixel.
+    const uchar* const Bits = Pixels.constBits();
+    const qsizetype Stride = Pixels.bytesPerLine();
+    const auto Line_Of = [Bits, Stride](int Y) { return reinterpret_cast<const QRgb*>(Bits + Y * Stride); };
     for (qint64 K = 0; K < Cells; ++K) {
         const int Left = static_cast<int>(K % Columns) * Pitch;
         const int Top = static_cast<int>(K / Columns) * Pitch_Y;
@@ -141,24 +174,18 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         TSprite* Cells_Of = Number <= Max_Sprite_Number ? &Cut->Sprites[static_cast<std::size_t>(Number)] : nullptr;
         bool Coloured = false;
         for (int Y = 0; Y < Size_Y; ++Y) {
+            const int Block_Y = Top + Y * Scale;
+            const QRgb* const Line = Line_Of(Block_Y);
             for (int X = 0; X < Size; ++X) {
                 // The block of the cell: its first pixel gives the cell, every
                 // other must give the same.
                 const int Block_X = Left + X * Scale;
-                const int Block_Y = Top + Y * Scale;
-                const QRgb First = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y))[Block_X];
-                const TColor Color = Cell_Of_Pixel(First, Options, Block_X, Block_Y, X, Y, Number, Result);
-                for (int Dy = 0; Dy < Scale; ++Dy) {
-                    const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y + Dy)) + Block_X;
-                    for (int Dx = Dy == 0 ? 1 : 0; Dx < Scale; ++Dx)
-                        if (Cell_Of_Pixel(Line[Dx], Options, Block_X + Dx, Block_Y + Dy, X, Y, Number, Result) != Color)
-                            throw EInOutError(
-                                "pixel (" + std::to_string(Block_X + Dx) + ", " + std::to_string(Block_Y + Dy) +
-                                ") of colour " + Hex_Color(Line[Dx]) + " and pixel (" + std::to_string(Block_X) + ", " +
-                                std::to_string(Block_Y) + ") of colour " + Hex_Color(First) + " are both cell (" +
-                                std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " + Text_Of(Number) +
-                                " at scale " + std::to_string(Scale) + ", which is one colour");
-                }
+                const QRgb First = Line[Block_X];
+                const auto Exact = Palette.Exact(First);
+                const TColor Color = Exact ? *Exact
+                                           : Cell_Of_Pixel(First, Palette, Options, Block_X, Block_Y, X, Y, Number,
+                                                           Result);
+                if (Scale > 1) Check_Block(Pixels, Palette, Block_X, Block_Y, Color, Options, X, Y, Number, Result);
                 if (Color == clBackground) continue;
                 Coloured = true;
                 if (Cells_Of == nullptr)

@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include "model/Targets.h"
 #include "model/Variables.h"
 
 // The most pixels a sheet drawn or cut here may have: 4096 x 4096, 64 MB as
@@ -22,21 +23,23 @@ struct TSheet_Layout {
     int Columns = 16;        // sprites per row of the sheet
     int Scale = 1;           // pixels per cell, across and down
     bool Grid = false;       // one transparent pixel between sprites
+    TTarget_Setting Target;  // whose colours the cells are drawn in
 };
 
 // Sprites Layout.First..Layout.Last of State, each Square_Width x Square_Height
-// cells, as an ARGB32 image in the palette's colours, transparent cells (and the
-// gaps) at alpha 0. Raises EInOutError when the range is empty or leaves the
+// cells, as an ARGB32 image in the colours of Layout.Target, the cells it shows
+// as transparent (and the gaps) at alpha 0. Raises EInOutError when the range is empty or leaves the
 // store, the size is below 1, the columns or the scale are below 1, or the
 // image would be larger than Largest_Sheet_Pixels.
 QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout);
 
 struct TCut_Options {
-    int Size = 16;         // cells across each sprite, 1..64
-    int Height = 0;        // cells down each sprite, 1..64; 0 for as many as across
-    int Scale = 1;         // pixels across and down of each cell, 1 or more
-    bool Grid = false;     // sprites apart by a gap as wide as one cell
-    bool Nearest = false;  // take the nearest palette colour of a pixel that is none
+    int Size = 16;           // cells across each sprite, 1..64
+    int Height = 0;          // cells down each sprite, 1..64; 0 for as many as across
+    int Scale = 1;           // pixels across and down of each cell, 1 or more
+    bool Grid = false;       // sprites apart by a gap as wide as one cell
+    bool Nearest = false;    // take the nearest palette colour of a pixel that is none
+    TTarget_Setting Target;  // whose colours the pixels are matched against
 };
 
 struct TCut_Result {
@@ -49,8 +52,9 @@ struct TCut_Result {
 // Into: every cell of the store is cleared first, then the kept sprites' cells
 // are set, and Sprite_Width, Sprite_Height, First_Sprite (1) and Last_Sprite
 // (the count) describe them. A pixel with alpha below 128 is a transparent cell;
-// any other must be one of the eight colours exactly unless Options.Nearest is
-// set. Empty sprites after the last one with a coloured cell are dropped.
+// any other must be one of the colours of Options.Target exactly (the eight of
+// the Colour Maximite, the sixteen of the Colour Maximite 2 and the PicoMite)
+// unless Options.Nearest is set. Empty sprites after the last one with a coloured cell are dropped.
 // Raises EInOutError, leaving Into as it was, when the sheet's sides do not fit
 // the size and scale, a pixel is no colour (naming the pixel, its colour, its
 // sprite and cell), the pixels of one cell stand for different cells, more than

@@ -1,5 +1,8 @@
 #include "spritefile/Loader_Rules.h"
 
+#include "model/Cell_Looks.h"
+#include "model/Cell_Values.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,7 +20,8 @@ bool Is_Blank(std::string_view Line) {
     return std::all_of(Line.begin(), Line.end(), [](char C) { return C == ' ' || C == '\t'; });
 }
 
-// Whether a row character is a colour of the editor: a space or 0 to 7.
+// Whether a row character is a colour of the Colour Maximite: a space or 0
+// to 7.
 constexpr std::array<bool, 256> Editor_Colour = [] {
     std::array<bool, 256> Table{};
     for (std::size_t Byte = 0; Byte < Table.size(); ++Byte) Table[Byte] = Byte == ' ' || (Byte >= '0' && Byte <= '7');
@@ -106,6 +110,57 @@ private:
     std::vector<TFinding> All;
 };
 
+// The target a loader reads for; the PicoMite's loader reads both its modes.
+bool Reads_For(TLoader Loader, TTarget Target) {
+    switch (Loader) {
+    case TLoader::Cmm1: return Target == TTarget::Cmm1;
+    case TLoader::Cmm2: return Target == TTarget::Cmm2;
+    case TLoader::Picomite: return Target == TTarget::Picomite || Target == TTarget::Picomite_Mode1;
+    case TLoader::Mmb4l: return Target == TTarget::Mmb4l;
+    }
+    return false;
+}
+
+TTarget Target_Of_Loader(TLoader Loader) {
+    switch (Loader) {
+    case TLoader::Cmm1: return TTarget::Cmm1;
+    case TLoader::Cmm2: return TTarget::Cmm2;
+    case TLoader::Picomite: return TTarget::Picomite;
+    case TLoader::Mmb4l: return TTarget::Mmb4l;
+    }
+    return TTarget::Cmm1;
+}
+
+// A file saved for one target (its target line says which) read by the loader
+// of another: where that machine shows its characters otherwise. Used_Bytes
+// are the bytes its rows hold within the size.
+void Other_Target_Findings(const TTarget_Choice& Choice, TLoader Loader, const TSprite_Lines& Lines, TFindings& Out) {
+    if (Choice.Source != TTarget_Source::Target_Line || Reads_For(Loader, Choice.Setting.Target)) return;
+    const TTarget Saved = Choice.Setting.Target;
+    const TTarget There = Target_Of_Loader(Loader);
+    const std::string Machine = Loader == TLoader::Cmm1 ? std::string("The Colour Maximite") : Rules_Of(Loader).Machine;
+    const std::string For = "saved for " + std::string(Target_Display_Name(Saved)) + ": ";
+    const auto Used = [&](char C) { return Lines.Used_Bytes[static_cast<unsigned char>(C)]; };
+    const TCell_Looks Saved_Looks = Cell_Looks(Choice.Setting);
+    const TCell_Looks There_Looks = Cell_Looks({There, 0});
+    bool Other_Colours = false;
+    for (int Index = 9; Index < Cell_Value_Count; ++Index) {
+        const char C = File_Char_Of_Index(Index);
+        if (!(Used(C) || Used(static_cast<char>(C - 'A' + 'a'))) && Index >= 11) continue;
+        if (Index < 11 && !Used(C)) continue;
+        Other_Colours = Other_Colours || Saved_Looks[static_cast<std::size_t>(Index)].Colour !=
+                                             There_Looks[static_cast<std::size_t>(Index)].Colour;
+    }
+    const int Line = Lines.Header_Line;
+    if (Other_Colours) Out.Warning(Line, For + "8 to F mean other colours in " + Machine);
+    const auto Shows_Transparent = [](const TCell_Looks& Looks, int Index) {
+        return Looks[static_cast<std::size_t>(Index)].Transparent;
+    };
+    if (Used('0') && !Shows_Transparent(Saved_Looks, 1) && Shows_Transparent(There_Looks, 1))
+        Out.Warning(Line, For + (Used(' ') ? "space and 0 are the same colour in " + Machine + ", and " : "") +
+                              "black is transparent in " + Machine);
+}
+
 void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
     if (Lines.Header_Line == 0) return;
     // The Colour Maximite loads sprites of 16 x 16 cells only.
@@ -172,51 +227,33 @@ struct TEditor_Reading {
     int Touched = 0;  // the last sprite whose cells the read set
     // The bytes the rows hold within the size.
     const std::array<bool, 256>* Used_Bytes = nullptr;
+    // Whether the file's target leaves colour 0 transparent, as the editor
+    // then shows it.
+    bool Zero_Transparent = false;
 };
 
-// What an editor cell shows, in the loaders' terms.
-// Cells are many and of every colour, where a search through the palette
-// would cost a mispredicted branch on most of them: the top bits of a value's
-// four bytes, gathered into four bits, tell the nine palette values apart, as
-// the writer finds a cell's character.
-constexpr std::size_t Color_Slot(TColor Color) { return ((Color & 0x80808080u) * 0x00204081u) >> 28; }
-
-struct TShows_Slot {
-    TColor Color = 0;
-    std::int8_t Shows = Shows_Transparent;
-};
-
-constexpr std::array<TShows_Slot, 16> Shows_Slots = [] {
-    std::array<TShows_Slot, 16> Table{};
-    for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) Table[Slot].Color = Slot == 0 ? 0x80000000u : 0;
-    for (int Number = 0; Number < 8; ++Number)
-        Table[Color_Slot(Palette_Color(Number))] = {Palette_Color(Number), static_cast<std::int8_t>(Number)};
-    Table[Color_Slot(clBackground)] = {clBackground, Shows_Transparent};
-    return Table;
-}();
-
-constexpr bool Palette_Has_Own_Slots() {
-    for (int Number = 0; Number < 8; ++Number)
-        if (Shows_Slots[Color_Slot(Palette_Color(Number))].Color != Palette_Color(Number)) return false;
-    return Shows_Slots[Color_Slot(clBackground)].Color == clBackground;
-}
-static_assert(Palette_Has_Own_Slots(), "two palette values share a slot");
-
+// What an editor cell shows, in the loaders' terms: the colour number of its
+// character (0 to 15), or transparent for a space.
 std::int8_t Editor_Shows(TColor Color) {
-    const TShows_Slot& Slot = Shows_Slots[Color_Slot(Color)];
-    return Slot.Color == Color ? Slot.Shows : Shows_Transparent;
+    const int Index = Cell_Index(Color);
+    return Index <= Transparent_Cell ? Shows_Transparent : static_cast<std::int8_t>(Index - 1);
 }
 
 // What the editor's cell of each row character shows, in the loaders' terms.
 constexpr std::array<std::int8_t, 256> Editor_Char_Shows = [] {
     std::array<std::int8_t, 256> Table{};
     for (std::size_t Byte = 0; Byte < Table.size(); ++Byte)
-        Table[Byte] = Byte >= '0' && Byte <= '7' ? static_cast<std::int8_t>(Byte - '0') : Shows_Transparent;
+        Table[Byte] = Byte >= '0' && Byte <= '9'   ? static_cast<std::int8_t>(Byte - '0')
+                      : Byte >= 'A' && Byte <= 'F' ? static_cast<std::int8_t>(Byte - 'A' + 10)
+                      : Byte >= 'a' && Byte <= 'f' ? static_cast<std::int8_t>(Byte - 'a' + 10)
+                                                   : Shows_Transparent;
     return Table;
 }();
 
-constexpr std::array<const char*, 8> Editor_Names = {"black", "blue",   "green",  "cyan",
-                                                     "red",   "purple", "yellow", "white"};
+// The editor's cells by their colour number; 8 to F by their character, as
+// their colour is the target's.
+constexpr std::array<const char*, 16> Editor_Names = {
+    "black", "blue", "green", "cyan", "red", "purple", "yellow", "white", "8", "9", "A", "B", "C", "D", "E", "F"};
 
 std::string Shown_Name(std::int8_t Value, const std::array<const char*, 16>& Names) {
     if (Value < 0) return "transparent";
@@ -245,10 +282,19 @@ std::string_view Raw_Line(std::string_view Bytes, int Line) {
     return Text;
 }
 
+// What the editor shows for a colour number the loader of Rules compares:
+// where the file's target leaves 0 transparent, the editor shows it so, as the
+// PicoMite's and MMBasic for Linux's loaders do.
+std::int8_t Shown_For(const TLoader_Rules& Rules, const TEditor_Reading& Editor, std::int8_t Shown) {
+    const bool Loader_Leaves_Zero = Rules.Loader == TLoader::Picomite || Rules.Loader == TLoader::Mmb4l;
+    return Shown == 0 && Editor.Zero_Transparent && Loader_Leaves_Zero ? Shows_Transparent : Shown;
+}
+
 // The editor's cell (X, Y) of sprite S, in the loaders' terms.
-std::int8_t Editor_Cell(const TEditor_Reading& Editor, int S, int X, int Y) {
-    return Editor_Shows(
-        Editor.State->Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+std::int8_t Editor_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, int S, int X, int Y) {
+    return Shown_For(Rules, Editor,
+                     Editor_Shows(Editor.State->Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)]
+                                                       [static_cast<std::size_t>(Y)]));
 }
 
 bool Same_Size(const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite) {
@@ -262,7 +308,7 @@ int First_Different_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Edit
     const std::string_view Row = Load.Row(Sprite, Y);
     const TSprite& Cells = Editor.State->Sprites[static_cast<std::size_t>(S)];
     const auto Edited = [&](int X) {
-        return Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+        return Shown_For(Rules, Editor, Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
     };
     const int Given = std::min(Sprite.Width, static_cast<int>(Row.size()));
     for (int X = 0; X < Given; ++X)
@@ -307,9 +353,7 @@ std::string Cell_Cause(const TLoader_Rules& Rules, std::string_view Raw, int X, 
     const std::string Char = static_cast<std::size_t>(X) < Raw.size() ? Char_Name(Raw[static_cast<std::size_t>(X)])
                                                                       : "the end of the row";
     return Char + " at column " + Text_Of(X + 1) + " shows " + Shown_Name(Loaded, Rules.Colour_Names) + " in " +
-           Machine + ", where the editor has " +
-           Shown_Name(Edited, {Editor_Names[0], Editor_Names[1], Editor_Names[2], Editor_Names[3], Editor_Names[4],
-                               Editor_Names[5], Editor_Names[6], Editor_Names[7]});
+           Machine + ", where the editor has " + Shown_Name(Edited, Editor_Names);
 }
 
 // "the header "16, 2"" or "line 1 "Sprites" (which it takes for its header)".
@@ -415,7 +459,8 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     }
     bool Chars_Agree = true;
     for (std::size_t Byte = 0; Byte < 256 && Chars_Agree; ++Byte)
-        Chars_Agree = !(*Editor.Used_Bytes)[Byte] || Rules.Shows[Byte] == Editor_Char_Shows[Byte];
+        Chars_Agree = !(*Editor.Used_Bytes)[Byte] ||
+                      Rules.Shows[Byte] == Shown_For(Rules, Editor, Editor_Char_Shows[Byte]);
     // Sprites both have, whose cells differ.
     std::vector<bool> Differs(static_cast<std::size_t>(Limit) + 1);
     bool Any = false, Other_Colours = false;
@@ -462,7 +507,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             if (X < 0) continue;
             const std::int8_t Shown = Same_Size(Editor, Sprite) ? Load.Cell(Rules, Sprite, X, Y) : 0;
             Out.Add(L, Severity,
-                    Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Editor, S, X, Y)) + " (row " +
+                    Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Rules, Editor, S, X, Y)) + " (row " +
                         Text_Of(Y + 1) + " of sprite " + Text_Of(S) + ")");
             return;
         }
@@ -526,6 +571,7 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
     Editor.Read = true;
     Editor.State = &Scratch;
     Editor.Header_Line = static_cast<int>(Result->Header_Line);
+    Editor.Zero_Transparent = Cell_Looks(Result->Target.Setting)[1].Transparent;
     Editor.Size = Scratch.Sprite_Width;
     Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
     Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);
@@ -687,6 +733,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
             Last_Rules = &Rules;
             Compare_Load(Rules, *Last_Load, Editor, Bytes, Out);
         }
+        if (Result) Other_Target_Findings(Result->Target, Loader, Lines, Out);
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
     }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "model/Cell_Values.h"
+#include "model/Target_Line.h"
 #include "sysutils/SysUtils.h"
 #include "spritefile/Sprite_Grammar.h"
 #include "spritefile/Text_File.h"
@@ -34,10 +36,10 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
     return Numbers.Last;
 }
 
-// What each byte of a row line does to its cell, taken once from the palette:
-// whether it is a colour (a space or 0..7), and the value it gives its cell,
-// transparent for every other byte. Rows are many: a lookup and a plain store
-// per cell, never reading the cell first, keep the reader close to the speed
+// What each byte of a row line does to its cell, taken once from the cell
+// values: whether it is a cell's character (a space, 0..9, A..F, a..f), and
+// the value it gives its cell, transparent for every other byte. Rows are
+// many: a lookup and a plain store per cell, never reading the cell first, keep the reader close to the speed
 // of splitting the file into lines.
 struct TRow_Table {
     std::array<bool, 256> Is_Colour{};
@@ -48,7 +50,7 @@ const TRow_Table& Row_Table() {
     static const TRow_Table Table = [] {
         TRow_Table Built;
         for (std::size_t Byte = 0; Byte < 256; ++Byte) {
-            const auto Color = Color_Of_File_Char(static_cast<char>(Byte));
+            const auto Color = Cell_Of_File_Char(static_cast<char>(Byte));
             Built.Is_Colour[Byte] = Color.has_value();
             Built.Color[Byte] = Color.value_or(clBackground);
         }
@@ -97,42 +99,6 @@ std::string Char_Description(char Char) {
     return "\"" + Ansi_To_Utf8(std::string_view(&Char, 1)) + "\"";
 }
 
-// The file character of a cell value, found without a search through the
-// palette: the top bits of a value's four bytes, gathered into four bits by one
-// multiplication, tell the nine palette values apart, so they index a table of
-// 16 slots. A slot names its value; a slot no palette value uses names a value
-// that gathers to another slot, so that no value outside the palette matches.
-// Cells are many and of every colour, where a search would cost a mispredicted
-// branch on most of them: a search through the nine entries made the
-// formatting of a full save about six times as long, near a millisecond, as
-// much as a third of the sync and rename that follow it on a local disk.
-constexpr std::size_t Char_Slot(TColor Color) { return ((Color & 0x80808080u) * 0x00204081u) >> 28; }
-
-struct TChar_Slot {
-    TColor Color = 0;
-    char Char = 0;
-};
-
-constexpr std::array<TChar_Slot, 16> Char_Table = [] {
-    std::array<TChar_Slot, 16> Table{};
-    for (std::size_t Slot = 0; Slot < Table.size(); ++Slot) Table[Slot].Color = Slot == 0 ? 0x80000000u : 0;
-    for (const TPalette_Entry& Entry : Palette) Table[Char_Slot(Entry.Color)] = {Entry.Color, Entry.File_Char};
-    return Table;
-}();
-
-constexpr bool Palette_Has_Own_Slots() {
-    for (const TPalette_Entry& Entry : Palette)
-        if (Char_Table[Char_Slot(Entry.Color)].Color != Entry.Color) return false;
-    for (std::size_t Slot = 0; Slot < Char_Table.size(); ++Slot) {
-        const bool In_Palette = std::any_of(Palette.begin(), Palette.end(), [&](const TPalette_Entry& Entry) {
-            return Char_Slot(Entry.Color) == Slot;
-        });
-        if (!In_Palette && Char_Slot(Char_Table[Slot].Color) == Slot) return false;
-    }
-    return true;
-}
-static_assert(Palette_Has_Own_Slots(), "a slot of the character table matches a value it does not name");
-
 // Appends the row lines of the sprites First..Last to Rows: each row Width
 // characters, then CR LF. A value with no character leaves no byte. Rows are
 // pure ASCII, so they need no conversion.
@@ -144,10 +110,9 @@ void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t La
             char Line[Sprite_Cells + 2];
             std::size_t Length = 0;
             for (int X = 0; X < Width; ++X) {
-                const TColor Color = Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-                const TChar_Slot& Slot = Char_Table[Char_Slot(Color)];
-                Line[Length] = Slot.Char;
-                Length += Slot.Color == Color;
+                const int Index = Cell_Index(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+                Line[Length] = File_Char_Of_Index(Index < 0 ? Transparent_Cell : Index);
+                Length += Index >= 0;
             }
             Line[Length++] = '\r';
             Line[Length++] = '\n';
@@ -158,7 +123,7 @@ void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t La
 
 }  // namespace
 
-void Save_File(const TEditor_State& State) {
+void Save_File(const TEditor_State& State, const TTarget_Setting& Target) {
     TText_Writer Writer(State.File_Name);
     // Only sprites of the store are written, and the header counts them.
     const std::int32_t First = std::max(State.First_Sprite, 0);
@@ -171,6 +136,7 @@ void Save_File(const TEditor_State& State) {
     std::replace_if(
         Path_Line.begin(), Path_Line.end(), [](char C) { return C == '\n' || C == '\r' || C == 26; }, '?');
     Writer.Write_Line(Path_Line);
+    if (const std::optional<std::string> Target_Line = Format_Target_Line(Target)) Writer.Write_Line(*Target_Line);
     // Square sprites keep the two-number header; others name their height.
     if (State.Sprite_Width == State.Sprite_Height)
         Writer.Write_Line(IntToStr(State.Sprite_Height) + "," + IntToStr(Count));
@@ -199,6 +165,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!In_Place) Copy = std::make_unique<TEditor_State>(State);
     TEditor_State* const Read = In_Place ? &State : Copy.get();
     TRead_Result Result;
+    TTarget_Finder Finder;
     const auto Tell = [&](std::int64_t Line_Number, std::string_view Text, TLine_Role Role) {
         if (Observer != nullptr) Observer->Line_Read(Line_Number, Text, Role);
     };
@@ -212,6 +179,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         std::string_view Line = Reader.Read_Line();
         ++Line_Number;
         if (Is_Comment_Line(Line)) {
+            if (!Header_Seen) Finder.Comment_Before_Header(Line);
             Tell(Line_Number, Line, {});
             continue;
         }
@@ -246,6 +214,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
                 Result.First_Row_Beyond_Line = Line_Number;
             if (Is_Store_Sprite(Sprite) && Row < Height) {
                 Apply_Row(Read->Sprites[static_cast<std::size_t>(Sprite)], Line, Line_Number, Row, Width, Result);
+                Finder.Row(Line.substr(0, std::min(Line.size(), static_cast<std::size_t>(Width))));
                 Result.Rows.push_back({Line_Number, Sprite, Row});
             }
             Tell(Line_Number, Line,
@@ -261,6 +230,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!Header_Seen)
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
+    Result.Target = Finder.Choice();
     if (!In_Place) State = std::move(*Read);  // the read store takes the place of the former one
     return Result;
 }

@@ -10,18 +10,24 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Target_Rule.h"
+#include "model/Targets.h"
 #include "model/Variables.h"
 
 // Writes sprites First_Sprite..Last_Sprite of State to State.File_Name:
 //   'CellWrt Generated Sprites
 //   '<File_Name>
+//   'Target: <target>[; Transparent: <n>]   (not for the Colour Maximite)
 //   <Sprite_Height>,<number of sprites written> for square sprites, else
 //   <Sprite_Width>,<number of sprites written>,<Sprite_Height>
-//   one line per row, row 0 first, one character per cell.
+//   one line per row, row 0 first, one character per cell (a space, 0 to 9,
+//   A to F).
+// With the Colour Maximite as Target and square sprites the file is the one it
+// has always been.
 // The file is written beside the target under a temporary name, flushed to disk
 // and then renamed over the target, so a failure leaves the former file whole.
 // Raises EInOutError naming the path on any failure. Changes no state.
-void Save_File(const TEditor_State& State);
+void Save_File(const TEditor_State& State, const TTarget_Setting& Target = {});
 
 // What a read found besides the cells and the settings, for the window's
 // report after a load and for checks of a file. Line numbers count every line
@@ -39,9 +45,10 @@ struct TRead_Result {
     std::int32_t Header_Count = 0;  // its last sprite number, before the store's bound of 255
     // The row lines of the last header that set cells of the store, in file order.
     std::vector<TRow_Place> Rows;
-    // Cells, over the whole file, whose character was no colour (anything but
-    // a space and 0 to 7 in a row's first Sprite_Width characters) and that
-    // were loaded as transparent; where the first such character stands.
+    // Cells, over the whole file, whose character was no colour on any target
+    // (anything but a space, 0 to 9, A to F and a to f in a row's first
+    // Sprite_Width characters) and that were loaded as transparent; where the
+    // first such character stands.
     std::int64_t Non_Colour_Cells = 0;
     char First_Non_Colour_Char = 0;
     std::int64_t First_Non_Colour_Line = 0;    // 0 when there is none
@@ -50,6 +57,9 @@ struct TRead_Result {
     // into the following sprites (or past sprite 255, where they set nothing).
     std::int64_t Rows_Beyond_Count = 0;
     std::int64_t First_Row_Beyond_Line = 0;  // 0 when there is none
+    // The file's target by the rule of Target_Rule: its target line, else the
+    // characters its rows hold.
+    TTarget_Choice Target;
 };
 
 // Reads State.File_Name into State: cells, Sprite_Width and Sprite_Height,
@@ -64,7 +74,8 @@ struct TRead_Result {
 //    the following sprites, and those past sprite 255 are passed over. A later
 //    header starts again at sprite 1 with its own size and count.
 //  - In a row, the first Sprite_Width characters give the cells: a space is
-//    transparent, 0 to 7 a colour, any other character transparent as well
+//    transparent, 0 to 9 and A to F keep their character (a to f as A to F),
+//    any other character is transparent as well
 //    (counted in the result); cells past a short or blank row's end are
 //    transparent. Cells outside the width and height are left as they were,
 //    and so are the sprites the file's rows do not reach.

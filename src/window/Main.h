@@ -17,6 +17,8 @@
 //   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
 //                       onion skin
 //   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
+//   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
+//                       box, the Transparent Colour, the last target used
 //
 // The window holds the layout, the controls, the menus and the wiring. The
 // set and its history are the document's (Document()): a handler hands it
@@ -30,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +41,7 @@
 
 #include "document/Sprite_Document.h"
 #include "model/Cell_Line.h"
+#include "model/Cell_Looks.h"
 #include "model/Sprite_Shapes.h"
 #include "model/Variables.h"
 #include "platform/Controls.h"
@@ -49,6 +53,7 @@
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
@@ -403,6 +408,40 @@ private:
     // The range question and the modified mark follow the stack.
     void History_Changed();
     std::unique_ptr<TSprite_Document> Document_;
+
+public:
+    // --- The set's target (Main_Target.cpp) ---
+    // Sprite -> Target, one entry per target, and the combo box of the tool
+    // bar, after the tools; Sprite -> Transparent Colour, 0 to 15.
+    QMenu* Menu_Target;
+    QActionGroup* Target_Group;
+    QComboBox* Combo_Target = nullptr;
+    QMenu* Menu_Transparent;
+    QActionGroup* Transparent_Group;
+    // The set takes Target (or Colour as its Transparent Colour) as one step.
+    void Choose_Target(TTarget Target);
+    void Choose_Transparent_Colour(int Colour);
+    // The active colour becomes colour number Number (0 to 15) of the palette.
+    void Choose_Cell_Colour(int Number);
+    // The palette entry of colour number Number (0 to 15).
+    TPanel* Colour_Panel(int Number) const;
+    // The target of a new set: the one last used, the Colour Maximite at first start.
+    static TTarget Last_Used_Target();
+    // How each cell value looks on the set's target, for every view's redraw.
+    const TCell_Looks& Looks() const { return Looks_; }
+
+private:
+    void Create_Target_Controls();
+    // The controls, the looks, every view and the last target used follow.
+    void Document_Target_Changed(const TTarget_Setting& Setting);
+    void Show_Target(const TTarget_Setting& Setting);
+    // The palette of the target: on the Colour Maximite its eight colours in
+    // their places; on the others the sixteen in two columns of eight in the
+    // same column of the window, 0 to 7 on the left, 8 to F on the right; each
+    // entry with its character and colour as its tool tip.
+    void Show_Palette(const TTarget_Setting& Setting);
+    std::array<TPanel*, 8> Upper_Colour_Panels_{};
+    TCell_Looks Looks_ = Cell_Looks({});
 
 public:
     // --- The system clipboard (Main_Clipboard.cpp) ---

@@ -13,6 +13,7 @@
 #include "model/Sprite_Operations.h"
 #include "platform/Information_Box.h"
 #include "sheet/Sheet_Image.h"
+#include "model/Cell_Values.h"
 #include "sheet/Sheet_Palette.h"
 #include "spritefile/Sprite_File.h"
 #include "spritefile/Text_File.h"
@@ -38,19 +39,19 @@ QImage Clipboard_Image(const QMimeData& Data) {
 
 // The cell value for a pixel of a pasted image, exact or nearest, as a sheet
 // is read; Off_Palette counts the opaque pixels that took the nearest colour.
-TColor Pasted_Color(QRgb Pixel, int& Off_Palette) {
-    if (const std::optional<TColor> Exact = Exact_Cell_Color(Pixel)) return *Exact;
+TColor Pasted_Color(const TSheet_Palette& Palette, QRgb Pixel, int& Off_Palette) {
+    if (const std::optional<TColor> Exact = Palette.Exact(Pixel)) return *Exact;
     ++Off_Palette;
-    return Nearest_Cell_Color(Pixel);
+    return Palette.Nearest(Pixel);
 }
 
-// The square of Cells as an image: the editor's colours, transparent cells
-// with alpha 0.
-QImage Sprite_Image(const TSprite& Cells, int Width, int Height) {
+// The square of Cells as an image: the target's colours, the cells it shows as
+// transparent with alpha 0.
+QImage Sprite_Image(const TSheet_Palette& Palette, const TSprite& Cells, int Width, int Height) {
     QImage Image(Width, Height, QImage::Format_ARGB32);
     for (int Y = 0; Y < Height; ++Y)
         for (int X = 0; X < Width; ++X)
-            Image.setPixel(X, Y, Sheet_Pixel(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
+            Image.setPixel(X, Y, Palette.Pixel(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
     return Image;
 }
 
@@ -61,7 +62,7 @@ QString Sprite_Rows(const TSprite& Cells, int Width, int Height) {
     for (int Y = 0; Y < Height; ++Y) {
         for (int X = 0; X < Width; ++X)
             Text += QChar::fromLatin1(
-                File_Char_Of(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]).value_or(' '));
+                Cell_File_Char(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]).value_or(' '));
         Text += QStringLiteral("\r\n");
     }
     return Text;
@@ -70,14 +71,14 @@ QString Sprite_Rows(const TSprite& Cells, int Width, int Height) {
 // The image's top-left Width x Height pixels as cells: alpha below 128 is
 // transparent, other pixels take their palette colour or the nearest one.
 // Cells beyond a smaller image become transparent.
-TSprite Cells_From_Image(const QImage& Source, int Width, int Height, int& Off_Palette) {
+TSprite Cells_From_Image(const TSheet_Palette& Palette, const QImage& Source, int Width, int Height, int& Off_Palette) {
     // Only the corner that is used is converted, whatever the image's size.
     const QImage Image = Source.copy(QRect(0, 0, Width, Height) & Source.rect()).convertToFormat(QImage::Format_ARGB32);
     TSprite Cells = {};
     for (auto& Column : Cells) Column.fill(clBackground);
     for (int Y = 0; Y < std::min(Height, Image.height()); ++Y)
         for (int X = 0; X < std::min(Width, Image.width()); ++X) {
-            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Pasted_Color(Image.pixel(X, Y),
+            Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Pasted_Color(Palette, Image.pixel(X, Y),
                                                                                            Off_Palette);
         }
     return Cells;
@@ -103,7 +104,7 @@ void TForm1::Copy_Sprite_Click() {
     const TSprite& Cells = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const int Width = Square_Width(State), Height = Square_Height(State);
     auto Data = std::make_unique<QMimeData>();
-    Data->setImageData(Sprite_Image(Cells, Width, Height));
+    Data->setImageData(Sprite_Image(TSheet_Palette(Document_->Target()), Cells, Width, Height));
     Data->setText(Sprite_Rows(Cells, Width, Height));
     QGuiApplication::clipboard()->setMimeData(Data.release());  // the clipboard owns its data
 }
@@ -128,7 +129,8 @@ void TForm1::Paste_Sprite_Click() {
         }
     }
     if (!Image.isNull()) {
-        const TSprite From_Image = Cells_From_Image(Image, Width, Height, Off_Palette);
+        const TSprite From_Image = Cells_From_Image(TSheet_Palette(Document_->Target()), Image, Width, Height,
+                                                    Off_Palette);
         for (int X = 0; X < Width; ++X)
             for (int Y = 0; Y < Height; ++Y)
                 Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =

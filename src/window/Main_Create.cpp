@@ -40,6 +40,7 @@ TForm1::TForm1(TEditor_State& State)
     FormCreate();
     Create_Menus();
     Create_Tools();
+    Create_Target_Controls();
     Restore_Window_Layout();
     Update_Title();
 }
@@ -181,6 +182,10 @@ void TForm1::FormCreate() {
 void TForm1::Initialize_All() {
     const QString App_Path = Extract_File_Path(ExeName());
     Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position());
+    Document_->Take_Target({Last_Used_Target(), 0});
+    Looks_ = Cell_Looks(Document_->Target());
+    if (Sprites_View != nullptr) Sprites_View->Set_Looks(Looks_);
+    if (Combo_Target != nullptr) Show_Target(Document_->Target());
     Prepare_File_Dialog(F_Open);
     Prepare_File_Dialog(F_Save);
 

@@ -8,10 +8,11 @@
 
 namespace {
 
-// Half the colour of Value and half the transparent colour: how a cell of the
-// sprite before shows in a transparent cell of the actual one.
-TColor Onion_Color(TColor Value) {
-    if (Value == clBackground) return clBackground;
+// Half the colour of the look and half the transparent colour: how a cell of
+// the sprite before shows in a transparent cell of the actual one.
+TColor Onion_Color(const TCell_Look& Look) {
+    if (Look.Transparent || Look.Colour == clBackground) return clBackground;
+    const TColor Value = Look.Colour;
     const QRgb Under = To_Rgb(clBackground);
     const QRgb Over = To_Rgb(Value);
     const auto Mix = [](int A, int B) { return static_cast<TColor>((A + B) / 2); };
@@ -46,11 +47,28 @@ const TSprite* TForm1::Onion_Sprite() const {
     return &State.Sprites[static_cast<std::size_t>(State.Actual_Sprite - 1)];
 }
 
+// A cell as its target shows it: its colour, or the transparent colour with the
+// X mark (and a dot in the middle for a cell that is not a space, such as a 0
+// on the PicoMite); a character the target reads wrongly or not at all gets a
+// mark in its top left corner.
 void TForm1::Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion) {
-    const bool Transparent = Value == clBackground;
-    const auto Under = [&] { return (*Onion)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]; };
-    Fill_Cell_Box(X, Y, Transparent && Onion != nullptr ? Onion_Color(Under()) : Value);
-    if (Transparent) Draw_Cell_X_Mark(X, Y);
+    const TCell_Look& Look = Look_Of(Looks_, Value);
+    const auto Under = [&] {
+        return Look_Of(Looks_, (*Onion)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+    };
+    Fill_Cell_Box(X, Y, !Look.Transparent ? Look.Colour : Onion != nullptr ? Onion_Color(Under()) : clBackground);
+    if (!Look.Transparent && !Look.Misread) return;
+    const int C = State.Case_Size;
+    TCanvas& Canvas = Img_Sprite->Canvas();
+    if (Look.Transparent) {
+        Draw_Cell_X_Mark(X, Y);
+        if (Value != clBackground && C >= 8)
+            Canvas.Fill(X * C + C / 2 - 2, Y * C + C / 2 - 2, X * C + C / 2 + 2, Y * C + C / 2 + 2, clBlack);
+    }
+    if (Look.Misread && C >= 8) {
+        Canvas.Fill(X * C + 1, Y * C + 1, X * C + 6, Y * C + 6, clWhite);
+        Canvas.Fill(X * C + 2, Y * C + 2, X * C + 5, Y * C + 5, clRed);
+    }
 }
 
 void TForm1::Draw_Cell(int X, int Y) { Draw_Cell(X, Y, Onion_Sprite()); }
@@ -59,7 +77,8 @@ void TForm1::Draw_Cell(int X, int Y, const TSprite* Onion) {
     const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const TColor Value = Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
     Draw_Grid_Cell(X, Y, Value, Onion);
-    Fill_Mini_Box(X, Y, Value);
+    const TCell_Look& Look = Look_Of(Looks_, Value);
+    Fill_Mini_Box(X, Y, Look.Transparent ? clBackground : Look.Colour);
 }
 
 void TForm1::Fit_Views_To_Size() {
@@ -117,6 +136,7 @@ void TForm1::Redraw_Act_Sprite() {
 }
 
 void TForm1::Fill_Img_ActColor() {
-    Img_ActColor->Canvas().Fill(0, 0, 32, 32, State.Act_Color);
-    if (State.Act_Color == clBackground) Draw_X_Mark(Img_ActColor->Canvas(), 1, 1, 32, 32);
+    const TCell_Look& Look = Look_Of(Looks_, State.Act_Color);
+    Img_ActColor->Canvas().Fill(0, 0, 32, 32, Look.Transparent ? clBackground : Look.Colour);
+    if (Look.Transparent) Draw_X_Mark(Img_ActColor->Canvas(), 1, 1, 32, 32);
 }

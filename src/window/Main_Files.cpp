@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
@@ -47,6 +48,7 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 void TForm1::Open_File() {
     const std::int32_t Former_Size = State.Sprite_Height;
     const TRead_Result Result = Read_Sprite_File(State);
+    Document_->Take_Target(Result.Target.Setting);
 
     // The range applies whenever the window's differs from the file's, also
     // when the fields already showed the file's numbers (typed, then refused).
@@ -65,11 +67,16 @@ void TForm1::Open_File() {
     Scroll_Actual_Sprite->Set_Position(1);
     Redraw_Sprites_Panel();
     Redraw_Act_Sprite();
+    if (Result.Target.Source == TTarget_Source::Sixteen_Colour_Cells)
+        statusBar()->showMessage(
+            tr("This file uses colours 8 to F: shown as the PicoMite shows them; Sprite \u2192 Target changes it"));
+    else if (auto* const Bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        Bar->clearMessage();  // the bar is made only for a file that needs its line
     if (const std::string Report = Non_Colour_Message(State.File_Name, Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));
 }
 
-void TForm1::Save_File() { ::Save_File(State); }
+void TForm1::Save_File() { ::Save_File(State, Document_->Target()); }
 
 bool TForm1::Load_May_Go_On() {
     return State.Sprites_Saved ||

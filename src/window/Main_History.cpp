@@ -20,6 +20,8 @@ void TForm1::Connect_Document() {
         if (Is_Store_Sprite(N) && N >= State.First_Sprite && N <= State.Last_Sprite) Make_Current(N);
     });
     QObject::connect(D, &TSprite_Document::File_Changed, this, [this] { Update_Title(); });
+    QObject::connect(D, &TSprite_Document::Target_Changed, this,
+                     [this](const TTarget_Setting& Setting) { Document_Target_Changed(Setting); });
     QObject::connect(D, &TSprite_Document::Clean_Changed, this, [this] { History_Changed(); });
     QObject::connect(D, &TSprite_Document::Step_Done, this, [this] { History_Changed(); });
     QObject::connect(D, &TSprite_Document::Stroke_Ended, this, [this] { State.Mouse_State = Mouse_Idle; });

@@ -157,8 +157,9 @@ TEST(Round_Trip, Every_Fixture_Through_To_Png_And_From_Png_Reads_Into_The_Same_C
         auto Original = std::make_unique<TEditor_State>();
         Original->File_Name = Fixture;
         bool Readable = true;
+        bool Sixteen_Colours = false;
         try {
-            Read_Sprite_File(*Original);
+            Sixteen_Colours = Read_Sprite_File(*Original).Target.Setting.Target != TTarget::Cmm1;
         } catch (const Exception&) {
             Readable = false;
         }
@@ -173,6 +174,13 @@ TEST(Round_Trip, Every_Fixture_Through_To_Png_And_From_Png_Reads_Into_The_Same_C
             QStringList From_Png{"from-png", Png, Back, "--size",
                                  QString::number(Size) + "x" + QString::number(Height)};
             if (Grid) To_Png << "--grid", From_Png << "--grid";
+            // A sixteen-colour file goes through the Colour Maximite 2, whose
+            // colours tell every character apart.
+            if (Sixteen_Colours)
+                To_Png << "--target"
+                       << "cmm2",
+                    From_Png << "--target"
+                             << "cmm2";
             const TTool_Run Drawn = Run_Tool(To_Png);
             if (!Readable || Size < 1 || Height < 1 || Last < 1) {
                 EXPECT_EQ(Drawn.Exit, 1) << "a file with nothing to draw was drawn";

@@ -85,13 +85,14 @@ TEST(Tool, Info_Tells_Size_Sprites_Content_And_Colours) {
     EXPECT_EQ(Run.Exit, 0) << Run.Errors();
     EXPECT_EQ(Run.Out_Lines(),
               (QStringList{Q(Path) + ":", "  size:     4 x 4", "  sprites:  3 (1-3)", "  content:  1, 3",
-                           "  colours:  0 black (1), 4 red (1), 7 white (2), transparent (44)"}));
+                           "  colours:  0 black (1), 4 red (1), 7 white (2), transparent (44)",
+                           "  target:   Colour Maximite"}));
 
     const TTool_Run Missing = Run_Tool({"info", Q(Folder.Path("none.spr")), Q(Path)});
     EXPECT_EQ(Missing.Exit, 1);
     EXPECT_EQ(Missing.Err_Lines().size(), 1) << Missing.Errors();
     EXPECT_TRUE(Missing.Err.contains("none.spr")) << Missing.Errors();
-    EXPECT_EQ(Missing.Out_Lines().size(), 5);  // the other file is still described
+    EXPECT_EQ(Missing.Out_Lines().size(), 6);  // the other file is still described
 }
 
 TEST(Tool, Check_Reports_In_The_Compilers_Form_And_Exits_By_Severity) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/Sprite_Document.h"
+#include "model/Cell_Values.h"
 #include "model/Sprite_Operations.h"
 #include "sysutils/SysUtils.h"
 
@@ -128,9 +129,9 @@ TEST_F(Sprite_Document_Test, Every_Kind_Of_Step_Undoes_And_Redoes_To_The_Recorde
         SCOPED_TRACE("undo of " + Steps[I].first);
         Document.History().undo();
         EXPECT_TRUE(Same_Sprites(State, Before[I].State));
-        EXPECT_EQ(Document.Settings(),
-                  (TDocument_Settings{Before[I].State.Sprite_Width, Before[I].State.Sprite_Height,
-                                      Before[I].State.First_Sprite, Before[I].State.Last_Sprite, Before[I].File}));
+        EXPECT_EQ(Document.Settings(), (TDocument_Settings{Before[I].State.Sprite_Width, Before[I].State.Sprite_Height,
+                                                           Before[I].State.First_Sprite, Before[I].State.Last_Sprite,
+                                                           Before[I].File, TTarget_Setting{}}));
     }
     for (std::size_t I = 0; I < Steps.size(); ++I) {
         SCOPED_TRACE("redo of " + Steps[I].first);
@@ -299,3 +300,42 @@ TEST_F(Sprite_Document_Test, Strokes_Are_Bounded_By_The_Count) {
 }
 
 }  // namespace
+
+TEST_F(Sprite_Document_Test, A_Target_Change_Is_An_Edit_That_Keeps_Every_Cell) {
+    State.Sprites[3][1][2] = clColourA;
+    State.Sprites[3][2][2] = clBlack;
+    const TEditor_State Cells_Before = State;
+    std::vector<TTarget_Setting> Told;
+    QObject::connect(&Document, &TSprite_Document::Target_Changed,
+                     [&](const TTarget_Setting& Setting) { Told.push_back(Setting); });
+    const TTarget_Setting Pico{TTarget::Picomite, 0};
+    const TTarget_Setting Pico_5{TTarget::Picomite, 5};
+
+    Document.Set_Target(Pico, QStringLiteral("Target"));
+    Document.Set_Target(Pico, QStringLiteral("Target"));  // the same again is no step
+    Document.Set_Target(Pico_5, QStringLiteral("Transparent Colour"));
+    EXPECT_EQ(Document.History().count(), 2);
+    EXPECT_FALSE(Document.Is_Saved());
+    EXPECT_EQ(Document.Target(), Pico_5);
+    Document.History().undo();
+    EXPECT_EQ(Document.Target(), Pico);
+    Document.History().undo();
+    EXPECT_EQ(Document.Target(), TTarget_Setting{});
+    EXPECT_TRUE(Document.Is_Saved());
+    Document.History().redo();
+    EXPECT_EQ(Document.Target(), Pico);
+    EXPECT_EQ(Told, (std::vector<TTarget_Setting>{Pico, Pico_5, Pico, TTarget_Setting{}, Pico}));
+    EXPECT_TRUE(Same_Sprites(State, Cells_Before));
+
+    // A load's step carries the target it found; its undo gives back the former one.
+    Document.Change_Set(
+        QStringLiteral("Load Sprites"),
+        [&] {
+            Document.Take_Target({TTarget::Mmb4l, 3});
+        },
+        1, [] { return 1; });
+    EXPECT_EQ(Document.Target(), (TTarget_Setting{TTarget::Mmb4l, 3}));
+    Document.History().undo();
+    EXPECT_EQ(Document.Target(), Pico);
+    EXPECT_EQ(Told.back(), Pico);
+}

@@ -138,11 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         TFamily_Case{.File = "non_colours.spr",
                      .Size = 4,
                      .Last = 1,
-                     .Rows = {{1, 0, "01  "}, {1, 1, "    "}, {1, 2, "   7"}, {1, 3, " 7 7"}},
-                     .Message = "9 cells of \"%\" hold characters that are no Colour Maximite colour (the first is "
-                                "\"8\" on line 2); they were loaded as transparent.",
-                     .Non_Colour = 9,
-                     .Non_Colour_Line = 2},
+                     .Rows = {{1, 0, "0189"}, {1, 1, "ABCD"}, {1, 2, "EF 7"}, {1, 3, " 7 7"}},
+                     .Message = "1 cell of \"%\" holds a character that is no Colour Maximite colour (a tab on line "
+                                "4); it was loaded as transparent.",
+                     .Non_Colour = 1,
+                     .Non_Colour_Line = 4},
         TFamily_Case{.File = "one_tab.spr",
                      .Size = 2,
                      .Last = 1,

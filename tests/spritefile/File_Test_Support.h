@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Cell_Values.h"
 #include "model/Variables.h"
 #include "support/Same_State.h"
 #include "support/Temp_Folder.h"
@@ -41,7 +42,7 @@ inline void Fill_Store(TEditor_State& State, TColor Color) {
 
 // The cell value of a sprite-file character that sets a cell.
 inline TColor Color_Of(char File_Char) {
-    const auto Color = Color_Of_File_Char(File_Char);
+    const auto Color = Cell_Of_File_Char(File_Char);
     EXPECT_TRUE(Color.has_value()) << "'" << File_Char << "' sets no cell";
     return Color.value_or(clBackground);
 }

@@ -80,12 +80,10 @@ const std::vector<TCase>& Cases() {
         {"63_sprites", Written(16, 63, Row16), {}},
         {"hex_letters",
          Written(16, 1, "1234567A9       "),
-         {{"editor", 4, Warning, "'A' at column 8 is no colour: the editor loads it as transparent (32 in the rows)"},
-          {"cmm1", 4, Error, "only space and 0 to 7"},
-          {"cmm2", 4, Error, "'A' at column 8 shows orange (10) in The Colour Maximite 2"},
-          {"picomite", 4, Error, "'A' at column 8 shows midgreen (10) in The PicoMite"},
-          // A is 0 there, transparent as the editor's A; the 9 is the first difference.
-          {"mmb4l", 4, Error, "'9' at column 9 shows cobalt (9) in MMBasic for Linux"}}},
+         // The editor keeps A and 9 as they are, as the Colour Maximite 2 and
+         // the PicoMite read them; MMBasic for Linux reads A as colour 0.
+         {{"cmm1", 4, Error, "only space and 0 to 7"},
+          {"mmb4l", 4, Error, "'A' at column 8 shows transparent in MMBasic for Linux, where the editor has A (10)"}}},
         {"space_after_comma",
          "16, 1\r\n" + Rows(16),
          {{"picomite", 1, Error, "The PicoMite stops with the error \"Syntax\" at the header \"16, 1\""},
@@ -194,3 +192,36 @@ TEST(Loader_Rules, A_Missing_File_Raises_A_File_Error) {
 }
 
 }  // namespace
+
+// A file saved for one target and read by the loader of another: the checker
+// says where that machine shows it otherwise, and nothing for the loader of
+// its own target.
+TEST(Loader_Rules, A_File_Saved_For_One_Target_Read_On_Another_Is_Named) {
+    std::string Text = "'CellWrt Generated Sprites\r\n'/home/user/set.spr\r\n'Target: Colour Maximite 2\r\n16,1\r\n";
+    Text += "0 A1234567      \r\n";
+    for (int Line = 1; Line < 16; ++Line) Text += "                \r\n";
+    auto Scratch = std::make_unique<TEditor_State>();
+    const std::vector<TFinding> Findings = Check_Sprite_Text("/home/user/set.spr", Text, TCheck_Targets{}, *Scratch);
+    const auto Has = [&](const std::string& Target, const std::string& Part) {
+        return std::any_of(Findings.begin(), Findings.end(), [&](const TFinding& F) {
+            return F.Target == Target && F.Line == 4 && F.Message.find(Part) != std::string::npos;
+        });
+    };
+    const std::string For = "saved for Colour Maximite 2 (also MMBasic for Windows): ";
+    EXPECT_TRUE(Has("picomite", For + "8 to F mean other colours in The PicoMite"));
+    EXPECT_TRUE(Has("picomite", For + "space and 0 are the same colour in The PicoMite, and black is transparent"));
+    EXPECT_TRUE(Has("mmb4l", For + "8 to F mean other colours in MMBasic for Linux"));
+    EXPECT_FALSE(Has("cmm2", "saved for"));
+}
+
+// A 0 in a file for the PicoMite shows transparent in the editor as in the
+// loaders that leave colour 0 transparent: no difference to name there.
+TEST(Loader_Rules, A_Zero_For_The_PicoMite_Agrees_With_The_Loaders_That_Leave_It_Transparent) {
+    std::string Text = "'CellWrt Generated Sprites\r\n'/home/user/set.spr\r\n'Target: PicoMite mode 0\r\n16,1\r\n";
+    Text += "0 1234567       \r\n";
+    for (int Line = 1; Line < 16; ++Line) Text += "                \r\n";
+    auto Scratch = std::make_unique<TEditor_State>();
+    for (const TFinding& Finding : Check_Sprite_Text("/home/user/set.spr", Text, TCheck_Targets{}, *Scratch))
+        EXPECT_TRUE(Finding.Target != "picomite" && Finding.Target != "mmb4l")
+            << Finding.Target << ": " << Finding.Message;
+}

@@ -37,7 +37,7 @@ struct TCell {
 std::vector<TCell> Row_Cells(int Sprite, int Y, const std::string& Row) {
     std::vector<TCell> Cells;
     for (std::size_t X = 0; X < Row.size(); ++X)
-        if (Color_Of_File_Char(Row[X])) Cells.push_back({Sprite, static_cast<int>(X), Y, Row[X]});
+        if (Cell_Of_File_Char(Row[X])) Cells.push_back({Sprite, static_cast<int>(X), Y, Row[X]});
     return Cells;
 }
 
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRead_Case{"Row_Blocks_Follow_On", "1,1\n1\n2\n3\n", 1, 1,
                    Row_Cells(1, 0, "1") + Row_Cells(2, 0, "2") + Row_Cells(3, 0, "3")},
         TRead_Case{"Short_And_Long_Rows", "4,1\n0\n012345\n", 4, 1, Row_Cells(1, 0, "0   ") + Row_Cells(1, 1, "0123")},
-        TRead_Case{"Other_Characters_Are_Transparent", "3,1\n8a-\n0x7\n\t9 \n", 3, 1,
-                   Row_Cells(1, 0, "   ") + Row_Cells(1, 1, "0 7") + Row_Cells(1, 2, "   ")},
+        TRead_Case{"Sixteen_Colour_Characters_Stay_Others_Are_Transparent", "3,1\n8a-\n0x7\n\t9 \n", 3, 1,
+                   Row_Cells(1, 0, "8A ") + Row_Cells(1, 1, "0 7") + Row_Cells(1, 2, " 9 ")},
         TRead_Case{"Comma_Leading_A_Row", "2,1\n07\n,0\n", 2, 1, Row_Cells(1, 0, "07") + Row_Cells(1, 1, " 0")},
         TRead_Case{"Header_Right_After_Header_Is_A_Row", "2,1\n2,1\n", 2, 1, Row_Cells(1, 0, "2 ")},
         TRead_Case{"Header_On_Last_Line", "'c\n5,40", 5, 40, {}},

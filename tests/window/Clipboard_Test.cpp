@@ -160,7 +160,7 @@ TEST_F(Clipboard_Test, Row_Text_Replaces_The_Square_As_The_Reader_Reads_Rows) {
 // cells transparent, one box with the count and the first of them.
 TEST_F(Clipboard_Test, Row_Text_With_Characters_That_Are_No_Colour_Pastes_Them_Transparent) {
     Set_Cell(1, 0, 0, clRed);
-    Clipboard()->setText(QStringLiteral("ABC9\n4\u00e9"));
+    Clipboard()->setText(QStringLiteral("GHIJ\n4\u00e9"));
     Form->Act_Paste_Sprite->trigger();
     EXPECT_EQ(Cell(1, 0, 0), clBackground);
     EXPECT_EQ(Cell(1, 3, 0), clBackground);
@@ -169,7 +169,7 @@ TEST_F(Clipboard_Test, Row_Text_With_Characters_That_Are_No_Colour_Pastes_Them_T
     EXPECT_EQ(
         Take_Informations(),
         std::vector<std::string>{"5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
-                                 "first is \"A\" on line 1); they were pasted as transparent."});
+                                 "first is \"G\" on line 1); they were pasted as transparent."});
     EXPECT_EQ(Form->Document().History().count(), 1);
 }
 

@@ -41,7 +41,7 @@ protected:
 // file does not reach keep their red, and one box reports the characters.
 TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Other_Characters) {
     Fill_With_Red();
-    const QString File = Write("ragged.spr", "'by hand\r\n16 , 2\r\n7\r\n\r\n77\r\n7A9\t7\r\n");
+    const QString File = Write("ragged.spr", "'by hand\r\n16 , 2\r\n7\r\n\r\n77\r\n7GH\t7\r\n");
     Answers = {IDYES};
 
     Load(File);
@@ -55,7 +55,7 @@ TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Ot
     EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(Take_Informations(), std::vector<std::string>{"3 cells of \"" + File.toStdString() +
                                                             "\" hold characters that are no Colour Maximite colour "
-                                                            "(the first is \"A\" on line 6); they were loaded as "
+                                                            "(the first is \"G\" on line 6); they were loaded as "
                                                             "transparent."});
 
     // A file of colours only reports nothing.
@@ -107,7 +107,7 @@ TEST_F(Family_Load_Test, File_Without_A_Header_Is_Refused_And_The_Set_Stays_Unsa
 // markup shows as it is.
 TEST_F(Family_Load_Test, Information_Box_Shows_Its_Text_Plain) {
     Set_Information_Listener({});
-    const QString File = Write("<b>bold.spr", "2,1\r\n8\r\n");
+    const QString File = Write("<b>bold.spr", "2,1\r\nG\r\n");
     QString Shown_Text;
     Qt::TextFormat Format = Qt::AutoText;
     QTimer::singleShot(0, [&] {

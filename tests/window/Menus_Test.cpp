@@ -75,7 +75,10 @@ TEST_F(Menus_Test, Menus_Hold_Their_Entries_In_Order) {
                                               "Set Size\u2026",
                                               "-",
                                               "Previous Sprite",
-                                              "Next Sprite"}));
+                                              "Next Sprite",
+                                              "-",
+                                              "Target",
+                                              "Transparent Colour"}));
     EXPECT_EQ(Entries("Animation"), QStringList({"Play", "Stop"}));
     EXPECT_EQ(Entries("Help"), QStringList({"Keyboard Shortcuts", "About Cellwright"}));
     EXPECT_FALSE(Form->Act_Undo->isEnabled());

@@ -72,7 +72,8 @@ TEST_F(Tools_Test, Keys_And_The_Tool_Bar_Choose_The_Tool) {
     }
     Form->Act_Fill->trigger();
     EXPECT_EQ(Form->Tool(), TForm1::TTool::Fill);
-    EXPECT_EQ(Form->Tool_Bar->actions().size(), 6);
+    // The six tools, then a separator and the target's combo box.
+    EXPECT_EQ(Form->Tool_Bar->actions().size(), 8);
 }
 
 TEST_F(Tools_Test, Keys_Typed_Into_A_Field_Go_To_The_Field) {

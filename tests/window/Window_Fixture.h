@@ -70,6 +70,7 @@ protected:
         // temporary folder, see Qt_Test_Main.cpp).
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Window_Layout"));
+        QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Target"));
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));

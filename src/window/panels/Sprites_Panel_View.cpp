@@ -21,24 +21,20 @@ constexpr QRgb Mark_Yellow = qRgb(255, 255, 0);
 
 QRgb Halved(QRgb Value) { return qRgb(qRed(Value) / 2, qGreen(Value) / 2, qBlue(Value) / 2); }
 
-// To_Rgb for a thumbnail's cells, the transparent colour looked up once by the
-// caller. A full redraw converts 65,280 cells, plain colours and transparent
-// ones mixed at random, so the choice between the two is made without a
-// branch; other system colours, which no cell holds, take To_Rgb.
-QRgb Cell_Rgb(TColor Color, QRgb Transparent) {
-    const QRgb Plain = 0xFF000000u | (Color & 0xFFu) << 16 | (Color & 0xFF00u) | (Color >> 16 & 0xFFu);
-    const QRgb Is_Transparent = 0u - static_cast<QRgb>(Color == clBackground);  // all ones or none
-    if ((Color & 0x80000000u) != 0 && Color != clBackground) [[unlikely]]
-        return To_Rgb(Color);
-    return (Transparent & Is_Transparent) | (Plain & ~Is_Transparent);
-}
-
 }  // namespace
 
 TSprites_Panel_View::TSprites_Panel_View(QWidget* Parent) : QWidget(Parent), Bitmap_(0, 0, QImage::Format_RGB32) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Window_Font());
     setFocusPolicy(Qt::NoFocus);
+    Set_Looks(Cell_Looks({}));
+}
+
+void TSprites_Panel_View::Set_Looks(const TCell_Looks& Looks) {
+    // A full redraw converts 65,280 cells of every value mixed at random: one
+    // table lookup each, without a branch.
+    for (std::size_t Index = 0; Index < Looks.size(); ++Index)
+        Cell_Rgbs_[Index] = To_Rgb(Looks[Index].Transparent ? clBackground : Looks[Index].Colour);
 }
 
 void TSprites_Panel_View::Set_Slots(int Count, int First_Number) {
@@ -98,7 +94,6 @@ void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TSprite& Cells, int Wid
     const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left, Thumb_Top);
     // Each cell's colour is converted once and written as its block of pixels,
     // column by column as the sprite holds its cells.
-    const QRgb Transparent = To_Rgb(clBackground);
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     QRgb* const Top_Left = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
@@ -110,7 +105,7 @@ void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TSprite& Cells, int Wid
             const int Y = J * Scale.Step;
             QRgb Value = Panel_Background;
             if (X < Width && Y < Height) {
-                Value = Cell_Rgb(Column[static_cast<std::size_t>(Y)], Transparent);
+                Value = Rgb_Of(Column[static_cast<std::size_t>(Y)]);
                 if (Dimmed) Value = Halved(Value);
             }
             QRgb* const Pixel = Top_Left + static_cast<std::size_t>(J) * P * Stride + static_cast<std::size_t>(I) * P;
@@ -130,7 +125,7 @@ void TSprites_Panel_View::Draw_Cell(int Slot, int X, int Y, TColor Color, int Wi
     if (X % Scale.Step != 0 || Y % Scale.Step != 0) return;
     const QPoint Origin = Slot_Rect(Slot).topLeft() +
                           QPoint(Thumb_Left + X / Scale.Step * Scale.Pixels, Thumb_Top + Y / Scale.Step * Scale.Pixels);
-    Fill(QRect(Origin, QSize(Scale.Pixels, Scale.Pixels)), To_Rgb(Color));
+    Fill(QRect(Origin, QSize(Scale.Pixels, Scale.Pixels)), Rgb_Of(Color));
 }
 
 void TSprites_Panel_View::Ring(int Slot, QRgb Value) {

@@ -28,6 +28,7 @@
 
 #include <functional>
 
+#include "model/Cell_Looks.h"
 #include "model/Variables.h"
 #include "sysutils/Colors.h"
 
@@ -68,6 +69,9 @@ public:
     void Draw_Thumbnail(int Slot, const TSprite& Cells, int Width, int Height, bool Dimmed);
     // One cell of Slot's thumbnail of a Width x Height set in Color.
     void Draw_Cell(int Slot, int X, int Y, TColor Color, int Width, int Height);
+    // The colours the thumbnails draw each cell value in from now on: the
+    // target's, and the grid's transparent colour where it shows none.
+    void Set_Looks(const TCell_Looks& Looks);
     // Slot's frame white (On) or grey, and its mark yellow (On) or grey.
     void Set_Frame(int Slot, bool On);
     void Set_Mark(int Slot, bool On);
@@ -105,6 +109,13 @@ private:
     bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
 
     QImage Bitmap_;
+    // The pixel of each cell value, indexed as Cell_Values.
+    std::array<QRgb, Cell_Value_Count> Cell_Rgbs_{};
+    // The pixel of a cell value; a value that is no cell value as a space.
+    QRgb Rgb_Of(TColor Cell) const {
+        const int Index = Cell_Index(Cell);
+        return Cell_Rgbs_[static_cast<std::size_t>(Index < 0 ? Transparent_Cell : Index)];
+    }
     QHash<int, QImage> Number_Images_;
     QRect Pending_;
     int Count_ = 0;

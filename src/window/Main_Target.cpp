@@ -1,0 +1,138 @@
+// The set's target: the machine the set is made for, chosen in Sprite -> Target
+// or the tool bar's combo box, with its Transparent Colour. A choice is one
+// undo step of the document; the window follows the document's signal: the
+// controls show the target, every view draws in its colours, and a new set
+// takes it next time.
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QToolBar>
+
+#include "model/Cell_Values.h"
+#include "model/Target_Colour_Names.h"
+#include "window/Main.h"
+
+namespace {
+
+const QString Target_Key = QStringLiteral("Target");
+
+QString Display_Name(TTarget Target) {
+    const std::string_view Name = Target_Display_Name(Target);
+    return QCoreApplication::translate("TForm1", std::string(Name).c_str());
+}
+
+}  // namespace
+
+TTarget TForm1::Last_Used_Target() {
+    const std::optional<TTarget> Target = Target_Named(Editor_Settings().value(Target_Key).toString().toStdString());
+    return Target.value_or(Default_Target);
+}
+
+void TForm1::Create_Target_Controls() {
+    Menu_Target = new QMenu(tr("&Target"), this);  // owned by the window
+    Target_Group = new QActionGroup(Menu_Target);  // owned by the menu
+    Combo_Target = new QComboBox(Tool_Bar);        // owned by the tool bar
+    Combo_Target->setObjectName(QStringLiteral("Combo_Target"));
+    Combo_Target->setToolTip(tr("Target"));
+    for (const TTarget Target : All_Targets) {
+        QAction* Action = Menu_Target->addAction(Display_Name(Target));
+        Action->setCheckable(true);
+        Action->setData(static_cast<int>(Target));
+        Target_Group->addAction(Action);
+        QObject::connect(Action, &QAction::triggered, this,
+                         [this, Target] { Run_Handler([&] { Choose_Target(Target); }); });
+        Combo_Target->addItem(Display_Name(Target), static_cast<int>(Target));
+    }
+    QObject::connect(Combo_Target, &QComboBox::activated, this, [this](int Index) {
+        Run_Handler([&] { Choose_Target(All_Targets[static_cast<std::size_t>(Index)]); });
+    });
+    Tool_Bar->addSeparator();
+    Tool_Bar->addWidget(Combo_Target);
+
+    Menu_Transparent = new QMenu(tr("Transparent &Colour"), this);  // owned by the window
+    Transparent_Group = new QActionGroup(Menu_Transparent);         // owned by the menu
+    for (int Colour = 0; Colour <= Max_Transparent_Colour; ++Colour) {
+        QAction* Action = Menu_Transparent->addAction(QString::number(Colour));
+        Action->setCheckable(true);
+        Action->setData(Colour);
+        Transparent_Group->addAction(Action);
+        QObject::connect(Action, &QAction::triggered, this,
+                         [this, Colour] { Run_Handler([&] { Choose_Transparent_Colour(Colour); }); });
+    }
+    for (int K = 0; K < 8; ++K) {
+        TPanel* const Entry = new TPanel(Panel1, {16, 25 + 25 * K, 13, 25}, clBackground, true);  // owned by Panel1
+        Entry->OnClick = [this, K] { Choose_Cell_Colour(8 + K); };
+        Entry->hide();
+        Upper_Colour_Panels_[static_cast<std::size_t>(K)] = Entry;
+    }
+    Menu_Sprite->addSeparator();
+    Menu_Sprite->addMenu(Menu_Target);
+    Menu_Sprite->addMenu(Menu_Transparent);
+    Show_Target(Document_->Target());
+}
+
+void TForm1::Choose_Target(TTarget Target) {
+    TTarget_Setting Setting = Document_->Target();
+    Setting.Target = Target;
+    Document_->Set_Target(Setting, tr("Target %1").arg(Display_Name(Target)));
+    Show_Target(Document_->Target());
+}
+
+void TForm1::Choose_Transparent_Colour(int Colour) {
+    TTarget_Setting Setting = Document_->Target();
+    Setting.Transparent_Colour = Colour;
+    Document_->Set_Target(Setting, tr("Transparent Colour %1").arg(Colour));
+    Show_Target(Document_->Target());
+}
+
+void TForm1::Choose_Cell_Colour(int Number) {
+    State.Act_Color = Cell_Of_Colour_Number(Number);
+    Fill_Img_ActColor();
+}
+
+TPanel* TForm1::Colour_Panel(int Number) const {
+    TPanel* const Lower[] = {Pan_col0, Pan_col1, Pan_col2, Pan_col3, Pan_col4, Pan_col5, Pan_col6, Pan_col7};
+    return Number < 8 ? Lower[Number] : Upper_Colour_Panels_[static_cast<std::size_t>(Number - 8)];
+}
+
+void TForm1::Show_Palette(const TTarget_Setting& Setting) {
+    const TCell_Looks Palette_Looks = Cell_Looks(Setting);
+    const bool Sixteen = Setting.Target != TTarget::Cmm1;
+    for (int Number = 0; Number < 16; ++Number) {
+        TPanel* const Entry = Colour_Panel(Number);
+        const TCell_Look& Look = Palette_Looks[static_cast<std::size_t>(Number + 1)];
+        if (Number < 8) Fix_Bounds(Entry, {3, 25 + 25 * Number, Sixteen ? 13 : 25, 25});
+        Entry->setVisible(Number < 8 || Sixteen);
+        Entry->Set_Color(Look.Transparent ? clBackground : Look.Colour);
+        const std::string_view Name = Target_Colour_Name(Setting.Target, Number + 1);
+        QString Tip = QStringLiteral("%1 \u2014 %2")
+                          .arg(QChar(File_Char_Of_Index(Number + 1)))
+                          .arg(QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
+        if (Look.Transparent) Tip += tr(" (shown transparent)");
+        Entry->setToolTip(Tip);
+    }
+}
+
+void TForm1::Show_Target(const TTarget_Setting& Setting) {
+    Show_Palette(Setting);
+    for (QAction* Action : Target_Group->actions())
+        Action->setChecked(Action->data().toInt() == static_cast<int>(Setting.Target));
+    for (QAction* Action : Transparent_Group->actions())
+        Action->setChecked(Action->data().toInt() == Setting.Transparent_Colour);
+    const QSignalBlocker Blocker(Combo_Target);
+    Combo_Target->setCurrentIndex(static_cast<int>(Target_Slot(Setting.Target)));
+}
+
+void TForm1::Document_Target_Changed(const TTarget_Setting& Setting) {
+    Show_Target(Setting);
+    Looks_ = Cell_Looks(Setting);
+    if (Sprites_View != nullptr) Sprites_View->Set_Looks(Looks_);
+    const std::string_view Name = Target_Name(Setting.Target);
+    Editor_Settings().setValue(Target_Key, QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
+    Redraw_Sprites_Panel();
+    Redraw_Act_Sprite();
+    Fill_Img_ActColor();
+}
