@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QFile>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -35,8 +36,25 @@ void PrintTo(const TSize_Case& Case, std::ostream* Out) { *Out << Case.File; }
 
 // The Colour Maximite's colours of the digits, as the grid shows them.
 const std::map<char, QRgb> Digit_Colours = {
-    {'0', qRgb(0, 0, 0)},   {'1', qRgb(0, 0, 255)},   {'2', qRgb(0, 255, 0)},   {'3', qRgb(0, 255, 255)},
-    {'4', qRgb(255, 0, 0)}, {'5', qRgb(255, 0, 255)}, {'6', qRgb(255, 255, 0)}, {'7', qRgb(255, 255, 255)},
+    {'0', qRgb(0, 0, 0)},
+    {'1', qRgb(0, 0, 255)},
+    {'2', qRgb(0, 255, 0)},
+    {'3', qRgb(0, 255, 255)},
+    {'4', qRgb(255, 0, 0)},
+    {'5', qRgb(255, 0, 255)},
+    {'6', qRgb(255, 255, 0)},
+    {'7', qRgb(255, 255, 255)},
+    // 8 to F as the PicoMite shows them (the hexadecimal fixtures name it in
+    // their target line): myrtle, cobalt, midgreen, cerulean, rust, fuchsia,
+    // brown, lilac.
+    {'8', qRgb(0, 64, 0)},
+    {'9', qRgb(0, 64, 255)},
+    {'A', qRgb(0, 128, 0)},
+    {'B', qRgb(0, 128, 255)},
+    {'C', qRgb(255, 64, 0)},
+    {'D', qRgb(255, 64, 255)},
+    {'E', qRgb(255, 128, 0)},
+    {'F', qRgb(255, 128, 255)},
 };
 
 // The fixture's lines without their CR LF.
@@ -70,7 +88,11 @@ TEST_P(Sprite_Sizes_Test, Loads_Draws_At_Its_Cell_Size_And_Saves_The_Same_Rows) 
     ASSERT_TRUE(Fixture.open(QIODevice::ReadOnly));
     const QByteArray Bytes = Fixture.readAll();
     const std::vector<std::string> Lines = Lines_Of(Bytes);
-    ASSERT_EQ(Lines.size(), 3u + static_cast<std::size_t>(Case.Count * Case.Height));
+    // The rows follow the header, the first line that is no comment.
+    const auto Header = static_cast<std::size_t>(
+        std::find_if(Lines.begin(), Lines.end(), [](const std::string& L) { return L.empty() || L[0] != '\''; }) -
+        Lines.begin());
+    ASSERT_EQ(Lines.size(), Header + 1 + static_cast<std::size_t>(Case.Count * Case.Height));
     const QString Path = Write_File(QDir(QString::fromStdString(Folder.Root().string())), Case.File, Bytes);
 
     Dialog_Answers.push_back(Path);
@@ -84,7 +106,8 @@ TEST_P(Sprite_Sizes_Test, Loads_Draws_At_Its_Cell_Size_And_Saves_The_Same_Rows) 
         SCOPED_TRACE("sprite " + std::to_string(Sprite));
         Form->Scroll_Actual_Sprite->setValue(Sprite);
         const auto Char_At = [&](int X, int Y) {
-            return Lines[3 + static_cast<std::size_t>((Sprite - 1) * Case.Height + Y)][static_cast<std::size_t>(X)];
+            return Lines[Header + 1 + static_cast<std::size_t>((Sprite - 1) * Case.Height + Y)]
+                        [static_cast<std::size_t>(X)];
         };
         const int C = Case.Cell_Pixels;
         const int Right = Case.Width * C;
@@ -151,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, Sprite_Sizes_Test,
     testing::Values(TSize_Case{"ship_16x12.spr", 16, 12, 3, 20, 2}, TSize_Case{"coin_8x8.spr", 8, 8, 2, 20, 2},
                     TSize_Case{"dot_1x1.spr", 1, 1, 3, 20, 2}, TSize_Case{"walker_24x12.spr", 24, 12, 4, 10, 1},
-                    TSize_Case{"boss_64x64.spr", 64, 64, 2, 5, 1}, TSize_Case{"floor_64x1.spr", 64, 1, 2, 5, 1}),
+                    TSize_Case{"boss_64x64.spr", 64, 64, 2, 5, 1}, TSize_Case{"floor_64x1.spr", 64, 1, 2, 5, 1},
+                    TSize_Case{"ship_hex_16x12.spr", 16, 12, 2, 20, 2},
+                    TSize_Case{"walker_hex_24x12.spr", 24, 12, 2, 10, 1}),
     [](const testing::TestParamInfo<TSize_Case>& Info) {
         std::string Name = Info.param.File;
         return Name.substr(0, Name.find('.'));
