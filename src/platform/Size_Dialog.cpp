@@ -1,5 +1,6 @@
 #include "platform/Size_Dialog.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -26,7 +27,8 @@ QSpinBox* Side_Box(QWidget* Parent, int Value) {
 
 void Set_Size_Answerer(TSize_Answerer Answerer) { Size_Answerer() = std::move(Answerer); }
 
-std::optional<TSprite_Size> Ask_Sprite_Size(QWidget* Parent, const QString& Title, TSprite_Size Proposed) {
+std::optional<TSprite_Size> Ask_Sprite_Size(QWidget* Parent, const QString& Title, TSprite_Size Proposed,
+                                            const QString& Choice_Label, const QStringList& Choices) {
     if (const TSize_Answerer Answerer = Size_Answerer()) return Answerer(Title, Proposed);
     QDialog Dialog(Parent);
     Dialog.setWindowTitle(Title);
@@ -35,10 +37,17 @@ std::optional<TSprite_Size> Ask_Sprite_Size(QWidget* Parent, const QString& Titl
     QSpinBox* const Height = Side_Box(&Dialog, Proposed.Height);
     Layout->addRow(QCoreApplication::translate("Size_Dialog", "Width (cells):"), Width);
     Layout->addRow(QCoreApplication::translate("Size_Dialog", "Height (cells):"), Height);
+    QComboBox* Choice = nullptr;
+    if (!Choices.isEmpty()) {
+        Choice = new QComboBox(&Dialog);
+        Choice->addItems(Choices);
+        Choice->setCurrentIndex(Proposed.Choice);
+        Layout->addRow(Choice_Label, Choice);
+    }
     auto* const Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
     QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
     QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
     Layout->addRow(Buttons);
     if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return TSprite_Size{Width->value(), Height->value()};
+    return TSprite_Size{Width->value(), Height->value(), Choice != nullptr ? Choice->currentIndex() : 0};
 }

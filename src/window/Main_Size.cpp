@@ -2,23 +2,35 @@
 // user gives, Sprite > Set Size changes the size of the set in hand. Each is
 // one undo step; the views follow the document's signals.
 
+#include <algorithm>
+
 #include "model/Sprite_Operations.h"
+#include "model/Targets.h"
 #include "window/Main.h"
 
 void TForm1::New_Set_Click() {
     if (!State.Sprites_Saved &&
         MessageBox(this, tr("Are you sure you want to start a new set without save ?"), Warning_Caption) != IDYES)
         return;
-    // The target machine of the new set joins this dialog with the targets.
-    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(this, tr("New Set"), TSprite_Size{16, 16});
+    // The width, the height and the target machine, 16 x 16 and the present
+    // target proposed.
+    QStringList Targets;
+    for (const TTarget Target : All_Targets)
+        Targets << QString::fromUtf8(Target_Display_Name(Target).data(),
+                                     static_cast<qsizetype>(Target_Display_Name(Target).size()));
+    const int Present = static_cast<int>(Target_Slot(Document_->Target().Target));
+    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(this, tr("New Set"), TSprite_Size{16, 16, Present},
+                                                             tr("Target:"), Targets);
     if (!Size) return;
+    const TTarget Chosen = All_Targets[static_cast<std::size_t>(std::clamp(Size->Choice, 0, Target_Count - 1))];
     // As Clear All: a new, unnamed set that counts as saved; undo gives back
     // the former set with its file's name.
     Document_->Change_Set(
         tr("New"),
-        [this, Size] {
+        [this, Size, Chosen] {
             Initialize_All();
             Resize_Sprites(State, Size->Width, Size->Height);
+            Document_->Take_Target({Chosen, 0});
             Document_->Set_File(QString());
         },
         State.Actual_Sprite, [this] { return State.Actual_Sprite; });

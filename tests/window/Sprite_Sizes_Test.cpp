@@ -21,6 +21,7 @@
 
 #include "Window_Fixture.h"
 #include "model/Sprite_Operations.h"
+#include "model/Targets.h"
 #include "support/Temp_Folder.h"
 
 namespace {
@@ -312,9 +313,9 @@ TEST_F(Set_Size_Test, Keeps_The_Top_Left_Cells_Asks_Before_Cutting_And_Is_One_St
     EXPECT_EQ(Questions.size(), 2u);
 }
 
-// New asks first when there are unsaved edits, then for the size, and starts
-// an unnamed set of that size that counts as saved.
-TEST_F(Set_Size_Test, New_Asks_About_Unsaved_Edits_Then_Starts_An_Unnamed_Set) {
+// New asks first when there are unsaved edits, then for the size and the
+// target, and starts an unnamed set of them that counts as saved.
+TEST_F(Set_Size_Test, New_Asks_About_Unsaved_Edits_Then_Starts_An_Unnamed_Set_Of_Its_Size_And_Target) {
     Click(Form->Pan_col4);
     Press(Qt::LeftButton, 25, 25);
     Release(Qt::LeftButton, 25, 25);
@@ -326,10 +327,12 @@ TEST_F(Set_Size_Test, New_Asks_About_Unsaved_Edits_Then_Starts_An_Unnamed_Set) {
     EXPECT_FALSE(State->Sprites_Saved);
 
     Answers = {IDYES};
-    Size_Answers = {TSprite_Size{8, 12}};
+    Size_Answers = {TSprite_Size{8, 12, static_cast<int>(Target_Slot(TTarget::Picomite))}};
     Form->Act_New->trigger();
     ASSERT_EQ(Size_Titles.size(), 1u);
-    EXPECT_EQ(Proposed_Sizes.back(), (TSprite_Size{16, 16}));
+    // 16 x 16 and the present target, the Colour Maximite, proposed.
+    EXPECT_EQ(Proposed_Sizes.back(), (TSprite_Size{16, 16, static_cast<int>(Target_Slot(TTarget::Cmm1))}));
+    EXPECT_EQ(Form->Document().Target().Target, TTarget::Picomite);
     EXPECT_EQ(State->Sprite_Width, 8);
     EXPECT_EQ(State->Sprite_Height, 12);
     EXPECT_TRUE(State->Sprites_Saved);
