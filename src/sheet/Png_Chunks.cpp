@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,7 +29,10 @@ bool Is_Critical(const QByteArray& Type) { return Type[0] >= 'A' && Type[0] <= '
 
 TPng_Chunks Critical_Png_Chunks(const QByteArray& Bytes) {
     TPng_Chunks Result;
-    Result.Bytes = Bytes.left(Signature_Size);
+    // While every chunk so far is kept, the kept bytes are the file's own
+    // first bytes and nothing is copied; the first chunk left out starts the
+    // copy.
+    bool Copying = false;
     qsizetype At = Signature_Size;
     while (Bytes.size() - At >= Length_Size + Type_Size) {
         const quint32 Length = qFromBigEndian<quint32>(Bytes.constData() + At);
@@ -44,9 +48,12 @@ TPng_Chunks Critical_Png_Chunks(const QByteArray& Bytes) {
         bool Kept = false;
         for (const QByteArray& Kept_Type : Kept_Types) Kept = Kept || Type == Kept_Type;
         if (Kept) {
-            Result.Bytes.append(Bytes.constData() + At, Whole);
+            if (Copying) Result.Bytes.append(Bytes.constData() + At, Whole);
         } else if (Is_Critical(Type)) {
             throw EInOutError("is a damaged PNG image: it holds an unknown critical chunk " + Name);
+        } else if (!Copying) {
+            Result.Bytes = Bytes.left(At);
+            Copying = true;
         }
         At += Whole;
         if (Type == "IEND") {
@@ -54,5 +61,7 @@ TPng_Chunks Critical_Png_Chunks(const QByteArray& Bytes) {
             break;
         }
     }
+    // A whole file shares its bytes.
+    if (!Copying) Result.Bytes = Bytes.left(std::min(At, Bytes.size()));
     return Result;
 }

@@ -66,6 +66,24 @@ TColor Cell_Of_Pixel(QRgb Pixel, const TSheet_Palette& Palette, const TCut_Optio
     return Palette.Nearest(Pixel);
 }
 
+// Raises EInOutError unless every pixel of the Scale x Scale block at Block_X,
+// Block_Y gives Color, the cell its first pixel gave.
+void Check_Block(const QImage& Pixels, const TSheet_Palette& Palette, int Block_X, int Block_Y, TColor Color,
+                 const TCut_Options& Options, int X, int Y, qint64 Number, TCut_Result& Result) {
+    const int Scale = Options.Scale;
+    const QRgb First = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y))[Block_X];
+    for (int Dy = 0; Dy < Scale; ++Dy) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y + Dy)) + Block_X;
+        for (int Dx = Dy == 0 ? 1 : 0; Dx < Scale; ++Dx)
+            if (Cell_Of_Pixel(Line[Dx], Palette, Options, Block_X + Dx, Block_Y + Dy, X, Y, Number, Result) != Color)
+                throw EInOutError("pixel (" + std::to_string(Block_X + Dx) + ", " + std::to_string(Block_Y + Dy) +
+                                  ") of colour " + Hex_Color(Line[Dx]) + " and pixel (" + std::to_string(Block_X) +
+                                  ", " + std::to_string(Block_Y) + ") of colour " + Hex_Color(First) +
+                                  " are both cell (" + std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " +
+                                  Text_Of(Number) + " at scale " + std::to_string(Scale) + ", which is one colour");
+    }
+}
+
 // What Block_Scale compares: every pixel below the alpha of a cell is one.
 QRgb Block_Key(QRgb Pixel) { return qAlpha(Pixel) < Opaque_Alpha ? 0 : Pixel | 0xFF000000u; }
 
@@ -136,6 +154,10 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     // The sides fit, so every offset below lies within the sheet's int sides.
     const int Pitch = static_cast<int>(Sprite_Side + Gap);
     const qint64 Cells = qint64(Columns) * Rows;
+    // Rows are reached from the bits once taken, without a call per pixel.
+    const uchar* const Bits = Pixels.constBits();
+    const qsizetype Stride = Pixels.bytesPerLine();
+    const auto Line_Of = [Bits, Stride](int Y) { return reinterpret_cast<const QRgb*>(Bits + Y * Stride); };
     for (qint64 K = 0; K < Cells; ++K) {
         const int Left = static_cast<int>(K % Columns) * Pitch;
         const int Top = static_cast<int>(K / Columns) * Pitch;
@@ -143,25 +165,18 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         TSprite* Cells_Of = Number <= Max_Sprite_Number ? &Cut->Sprites[static_cast<std::size_t>(Number)] : nullptr;
         bool Coloured = false;
         for (int Y = 0; Y < Size; ++Y) {
+            const int Block_Y = Top + Y * Scale;
+            const QRgb* const Line = Line_Of(Block_Y);
             for (int X = 0; X < Size; ++X) {
                 // The block of the cell: its first pixel gives the cell, every
                 // other must give the same.
                 const int Block_X = Left + X * Scale;
-                const int Block_Y = Top + Y * Scale;
-                const QRgb First = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y))[Block_X];
-                const TColor Color = Cell_Of_Pixel(First, Palette, Options, Block_X, Block_Y, X, Y, Number, Result);
-                for (int Dy = 0; Dy < Scale; ++Dy) {
-                    const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y + Dy)) + Block_X;
-                    for (int Dx = Dy == 0 ? 1 : 0; Dx < Scale; ++Dx)
-                        if (Cell_Of_Pixel(Line[Dx], Palette, Options, Block_X + Dx, Block_Y + Dy, X, Y, Number,
-                                          Result) != Color)
-                            throw EInOutError(
-                                "pixel (" + std::to_string(Block_X + Dx) + ", " + std::to_string(Block_Y + Dy) +
-                                ") of colour " + Hex_Color(Line[Dx]) + " and pixel (" + std::to_string(Block_X) + ", " +
-                                std::to_string(Block_Y) + ") of colour " + Hex_Color(First) + " are both cell (" +
-                                std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " + Text_Of(Number) +
-                                " at scale " + std::to_string(Scale) + ", which is one colour");
-                }
+                const QRgb First = Line[Block_X];
+                const auto Exact = Palette.Exact(First);
+                const TColor Color = Exact ? *Exact
+                                           : Cell_Of_Pixel(First, Palette, Options, Block_X, Block_Y, X, Y, Number,
+                                                           Result);
+                if (Scale > 1) Check_Block(Pixels, Palette, Block_X, Block_Y, Color, Options, X, Y, Number, Result);
                 if (Color == clBackground) continue;
                 Coloured = true;
                 if (Cells_Of == nullptr)

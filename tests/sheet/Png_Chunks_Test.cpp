@@ -71,6 +71,24 @@ TEST(Png_Chunks, Ancillary_Chunks_Are_Left_Out_And_The_Pixels_Stay) {
     EXPECT_EQ(qAlpha(Decoded.pixel(2, 0)), 0);
 }
 
+TEST(Png_Chunks, A_File_Of_Kept_Chunks_Passes_As_It_Stands_Up_To_Its_IEND) {
+    const QByteArray Kept = Critical_Png_Chunks(Encoded(Palette_Sheet())).Bytes;
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } Cases[] = {
+        {"only kept chunks", Kept},
+        {"bytes after IEND", Kept + "trailing bytes"},
+        {"a dropped chunk just before IEND", QByteArray(Kept).insert(Kept.size() - 12, Png_Chunk("tEXt", "x"))},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const TPng_Chunks Chunks = Critical_Png_Chunks(Case.Bytes);
+        EXPECT_TRUE(Chunks.Complete);
+        EXPECT_EQ(Chunks.Bytes, Kept);
+    }
+}
+
 TEST(Png_Chunks, A_File_Cut_Short_Is_Incomplete_And_Keeps_No_Part_Of_The_Cut_Chunk) {
     const QByteArray Plain = Encoded(Palette_Sheet());
     const QByteArray Whole = Critical_Png_Chunks(Plain).Bytes;
