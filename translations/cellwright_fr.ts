@@ -364,6 +364,114 @@ Publié sous la licence MIT.</translation>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
+    <message>
+        <source>&amp;Target</source>
+        <translation>&amp;Cible</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Cible %1</translation>
+    </message>
+    <message>
+        <source>Transparent &amp;Colour</source>
+        <translation>&amp;Couleur transparente</translation>
+    </message>
+    <message>
+        <source>Transparent Colour %1</source>
+        <translation>Couleur transparente %1</translation>
+    </message>
+    <message>
+        <source> (shown transparent)</source>
+        <translation> (affichée transparente)</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F: shown as the PicoMite shows them; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le PicoMite les affiche ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>Colour Maximite 2 (also MMBasic for Windows)</source>
+        <translation>Colour Maximite 2 (et MMBasic pour Windows)</translation>
+    </message>
+    <message>
+        <source>PicoMite (mode 1, the RGB121 order)</source>
+        <translation>PicoMite (mode 1, l&apos;ordre RGB121)</translation>
+    </message>
+    <message>
+        <source>MMBasic for Linux</source>
+        <translation>MMBasic pour Linux</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>myrtle</source>
+        <translation>myrte</translation>
+    </message>
+    <message>
+        <source>midgreen</source>
+        <translation>vert moyen</translation>
+    </message>
+    <message>
+        <source>cerulean</source>
+        <translation>céruléen</translation>
+    </message>
+    <message>
+        <source>rust</source>
+        <translation>rouille</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>lilac</source>
+        <translation>lilas</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>saumon</translation>
+    </message>
 </context>
 <context>
     <name>TScrollBar</name>

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "model/Cell_Values.h"
+#include "model/Target_Colours.h"
 #include "spritefile/Loader_Rules.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
@@ -32,7 +33,6 @@ constexpr int File_Number = 10;
 // What a target's SPRITE LOAD takes: the most sprites from sprite 1, and the
 // forms of the listing it runs.
 struct TBasic_Target {
-    TLoader Loader;
     const char* Machine;
     int Most_Sprites;     // start + count may reach Most_Sprites + 1
     bool Has_Load_Array;  // SPRITE LOADARRAY
@@ -40,17 +40,32 @@ struct TBasic_Target {
     bool Mode1 = false;   // the PicoMite's RGB121 order: SPRITE LOAD f$, 1, 1
 };
 
-TBasic_Target Target_Of(TLoader Loader) {
-    switch (Loader) {
-    case TLoader::Cmm1: return {Loader, "the Colour Maximite", Max_Sprite_Number, false, false};
-    case TLoader::Cmm2:
-    case TLoader::Picomite:
-    case TLoader::Mmb4l: {
-        const TLoader_Rules& Rules = Rules_Of(Loader);
-        return {Loader, Rules.Machine, Rules.Sprite_Limit - 1, Loader != TLoader::Mmb4l, true};
+TLoader Loader_Of(TTarget Target) {
+    switch (Target) {
+    case TTarget::Cmm1: return TLoader::Cmm1;
+    case TTarget::Cmm2: return TLoader::Cmm2;
+    case TTarget::Picomite:
+    case TTarget::Picomite_Mode1: return TLoader::Picomite;
+    case TTarget::Mmb4l: return TLoader::Mmb4l;
     }
-    }
-    return {Loader, "", 0, false, false};
+    return TLoader::Cmm1;
+}
+
+TBasic_Target Target_Of(TTarget Target) {
+    const TLoader Loader = Loader_Of(Target);
+    if (Loader == TLoader::Cmm1) return {"the Colour Maximite", Max_Sprite_Number, false, false};
+    const TLoader_Rules& Rules = Rules_Of(Loader);
+    return {Rules.Machine, Rules.Sprite_Limit - 1, Loader != TLoader::Mmb4l, true, Target == TTarget::Picomite_Mode1};
+}
+
+// The RGB888 value SPRITE LOADARRAY takes for the cell value at Index on
+// Target: the target's colour, and 0, which it leaves transparent, for a cell
+// of no colour there (the space of the Colour Maximite 2).
+QString Array_Value(TTarget Target, int Index) {
+    const TColor Colour = Target_Colour(Target, Index);
+    if (Colour == clBackground) return "0";
+    const unsigned Value = (Colour & 0xFFu) << 16 | (Colour & 0xFF00u) | (Colour >> 16 & 0xFFu);
+    return Value == 0 ? QString("0") : "&H" + QString::number(Value, 16).toUpper().rightJustified(6, '0');
 }
 
 // The file name on the machine: the input's base name cut to eight characters,
@@ -111,10 +126,26 @@ QStringList Data_Lines(const QStringList& Items) {
     return Lines;
 }
 
+// The lines that fill CW_P with the value of each cell value, in the order of
+// " 0123456789ABCDEF", a few to a line.
+QStringList Palette_Lines(TTarget Target) {
+    QStringList Lines;
+    QStringList Line;
+    for (int Index = 0; Index < Cell_Value_Count; ++Index) {
+        Line << "CW_P(" + QString::number(Index) + ") = " + Array_Value(Target, Index);
+        if (Line.size() == 6 || Index == Cell_Value_Count - 1) {
+            Lines << "  " + Line.join(" : ");
+            Line.clear();
+        }
+    }
+    return Lines;
+}
+
 struct TListing_Input {
     const TEditor_State* State;
     QString Input;  // the file's name, for the comment
     QString Name;   // the file on the machine
+    TTarget_Setting Setting;
     TBasic_Target Target;
     bool Array;
     std::int32_t First, Last;  // the sprites carried
@@ -148,16 +179,15 @@ QByteArray Listing(const TListing_Input& In) {
         for (std::int32_t N = In.First; N <= In.Last; ++N)
             for (int Y = 0; Y < Height; ++Y) Items << Row_Text(State, N, Y, Size);
         const QString Last_Cell = QString::number(Size * Height - 1);
-        Program << Sub << "SUB " + Sub << "  LOCAL INTEGER CW_N, CW_K, CW_P(8), CW_C(" + Last_Cell + ")"
-                << "  LOCAL STRING CW_ROW"
-                << "  CW_P(0) = 0 : CW_P(1) = 0 : CW_P(2) = &H0000FF : CW_P(3) = &H00FF00 : CW_P(4) = &H00FFFF"
-                << "  CW_P(5) = &HFF0000 : CW_P(6) = &HFF00FF : CW_P(7) = &HFFFF00 : CW_P(8) = &HFFFFFF"
-                << "  READ SAVE"
+        Program << Sub << "SUB " + Sub
+                << "  LOCAL INTEGER CW_N, CW_K, CW_P(" + QString::number(Cell_Value_Count - 1) + "), CW_C(" +
+                       Last_Cell + ")"
+                << "  LOCAL STRING CW_ROW" << Palette_Lines(In.Setting.Target) << "  READ SAVE"
                 << "  RESTORE " + Label << "  FOR CW_N = 1 TO " + QString::number(Count)
                 << "    FOR CW_K = 0 TO " + Last_Cell
                 << "      IF CW_K MOD " + QString::number(Size) + " = 0 THEN READ CW_ROW"
-                << "      CW_C(CW_K) = CW_P(INSTR(\" 01234567\", MID$(CW_ROW, CW_K MOD " + QString::number(Size) +
-                       " + 1, 1)) - 1)"
+                << "      CW_C(CW_K) = CW_P(INSTR(\" 0123456789ABCDEF\", MID$(CW_ROW, CW_K MOD " +
+                       QString::number(Size) + " + 1, 1)) - 1)"
                 << "    NEXT CW_K"
                 << "    SPRITE LOADARRAY CW_N, " + QString::number(Size) + ", " + QString::number(Height) + ", CW_C()"
                 << "  NEXT CW_N"
@@ -226,11 +256,11 @@ int Run_To_Basic(const QStringList& Arguments) {
                                          "NAME");
     const QCommandLineOption Target_Option(
         {"t", "target"},
-        "The machine: cmm1, cmm2 (the default), picomite, picomite1 (the PicoMite's mode 1, loaded with "
-        "SPRITE LOAD f$, 1, 1), mmb4l. It decides the SPRITE LOAD line and how many "
-        "sprites the listing may carry: 63 from sprite 1 on the Colour Maximite 2 and the PicoMite, 254 in "
-        "MMBasic for Linux.",
-        "T", "cmm2");
+        "The machine: cmm1, cmm2, picomite, picomite1 (the PicoMite's mode 1, loaded with SPRITE LOAD f$, 1, 1), "
+        "mmb4l; by default the file's own: its target line, else picomite for a file that holds 8, 9 or A to F, "
+        "else cmm1. It decides the SPRITE LOAD line and how many sprites the listing may carry: 63 from sprite 1 on "
+        "the Colour Maximite 2 and the PicoMite, 254 in MMBasic for Linux.",
+        "T");
     const QCommandLineOption Form_Option({"f", "form"},
                                          "file (the default): written to NAME and loaded with SPRITE LOAD; array: "
                                          "loaded with SPRITE LOADARRAY, without any file (cmm2 and picomite).",
@@ -256,21 +286,16 @@ int Run_To_Basic(const QStringList& Arguments) {
     if (!Is_Plain_Name(Name))
         return Usage_Error(
             "to-basic", "--name takes 1 to 64 printable ASCII characters without a double quote, not \"" + Name + "\"");
-    // picomite1 is the PicoMite's loader with the mode of its RGB121 order.
-    const bool Mode1 = Parser.value(Target_Option).trimmed().toLower() == "picomite1";
-    const auto Loader = Mode1 ? std::optional<TLoader>(TLoader::Picomite)
-                              : Loader_Named(Parser.value(Target_Option).toStdString());
-    if (!Loader)
-        return Usage_Error("to-basic", "--target takes cmm1, cmm2, picomite, picomite1 or mmb4l, not \"" +
-                                           Parser.value(Target_Option) + "\"");
-    TBasic_Target Target = Target_Of(*Loader);
-    Target.Mode1 = Mode1;
+    std::optional<TTarget> Given_Target;
+    if (!Parsed_Target(Parser, "to-basic", Given_Target)) return Exit_Usage;
     const QString Form = Parser.value(Form_Option);
     if (Form != "file" && Form != "array")
         return Usage_Error("to-basic", "--form takes file or array, not \"" + Form + "\"");
-    if (Form == "array" && !Target.Has_Load_Array)
-        return Usage_Error("to-basic", QString("--form array needs SPRITE LOADARRAY, which ") + Target.Machine +
-                                           " does not have; it is there on cmm2 and picomite");
+    if (Given_Target && Form == "array" && !Target_Of(*Given_Target).Has_Load_Array)
+        return Usage_Error("to-basic", QString("--form array needs SPRITE LOADARRAY, which ") +
+                                           Target_Of(*Given_Target).Machine +
+                                           " does not have; it is there on cmm2 "
+                                           "and picomite");
     std::optional<std::pair<int, int>> Range;
     if (Parser.isSet(Sprites_Option)) {
         Range = Sprite_Range_Of(Parser.value(Sprites_Option));
@@ -281,16 +306,14 @@ int Run_To_Basic(const QStringList& Arguments) {
     const QString Output = Parser.value(Output_Option);
     QString Failed_File = Input;
     try {
-        const auto State = Read_Sprite_Set(Input);
-        // The array form's BASIC knows the eight colours of 0 to 7 only.
-        if (Form == "array")
-            for (std::int32_t N = 1; N <= std::min(State->Last_Sprite, Max_Sprite_Number); ++N)
-                for (const auto& Column : State->Sprites[static_cast<std::size_t>(N)])
-                    for (const TColor Cell : Column)
-                        if (Cell_Index(Cell) > 8)
-                            throw EInOutError(
-                                "holds colours 8 to F, which --form array does not carry; use the "
-                                "file form");
+        TTarget_Choice Choice;
+        const auto State = Read_Sprite_Set(Input, &Choice);
+        const TTarget_Setting Setting = Command_Setting(Choice.Setting, Given_Target);
+        const TBasic_Target Target = Target_Of(Setting.Target);
+        if (Form == "array" && !Target.Has_Load_Array)
+            throw EInOutError(std::string("is a file for ") + Target.Machine +
+                              ", which has no SPRITE LOADARRAY for --form array; name a target that has it with "
+                              "--target cmm2 or --target picomite");
         const std::int32_t Last_Of_File = std::min(State->Last_Sprite, Max_Sprite_Number);
         const std::int32_t First = Range ? Range->first : 1;
         const std::int32_t Last = Range ? std::min(Range->second, Last_Of_File) : Last_Of_File;
@@ -306,7 +329,7 @@ int Run_To_Basic(const QStringList& Arguments) {
                                    std::to_string(Target.Most_Sprites));
             return Exit_Failed;
         }
-        const QByteArray Text = Listing({State.get(), Input, Name, Target, Form == "array", First, Last});
+        const QByteArray Text = Listing({State.get(), Input, Name, Setting, Target, Form == "array", First, Last});
         Failed_File = Output_Name(Output);
         Write_Output(Output, Text);
     } catch (const Exception& Error) {

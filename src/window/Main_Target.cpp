@@ -19,10 +19,10 @@ namespace {
 
 const QString Target_Key = QStringLiteral("Target");
 
-QString Display_Name(TTarget Target) {
-    const std::string_view Name = Target_Display_Name(Target);
-    return QCoreApplication::translate("TForm1", std::string(Name).c_str());
-}
+// A name of the model's tables in the interface's language.
+QString Translated(std::string_view Name) { return QCoreApplication::translate("TForm1", std::string(Name).c_str()); }
+
+QString Display_Name(TTarget Target) { return Translated(Target_Display_Name(Target)); }
 
 }  // namespace
 
@@ -107,10 +107,9 @@ void TForm1::Show_Palette(const TTarget_Setting& Setting) {
         if (Number < 8) Fix_Bounds(Entry, {3, 25 + 25 * Number, Sixteen ? 13 : 25, 25});
         Entry->setVisible(Number < 8 || Sixteen);
         Entry->Set_Color(Look.Transparent ? clBackground : Look.Colour);
-        const std::string_view Name = Target_Colour_Name(Setting.Target, Number + 1);
         QString Tip = QStringLiteral("%1 \u2014 %2")
                           .arg(QChar(File_Char_Of_Index(Number + 1)))
-                          .arg(QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
+                          .arg(Translated(Target_Colour_Name(Setting.Target, Number + 1)));
         if (Look.Transparent) Tip += tr(" (shown transparent)");
         Entry->setToolTip(Tip);
     }

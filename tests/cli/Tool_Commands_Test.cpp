@@ -277,7 +277,7 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     TTemp_Folder Folder;
     const std::string Input = Folder.Path("a long name.spr");
     std::filesystem::copy_file(Coin.toStdString(), Input);
-    const TTool_Run Run = Run_Tool({"to-basic", Q(Input)});
+    const TTool_Run Run = Run_Tool({"to-basic", Q(Input), "--target", "cmm2"});
     ASSERT_EQ(Run.Exit, 0) << Run.Errors();
     EXPECT_TRUE(Run.Out.contains("\r\n"));
     const QStringList Lines = QString::fromUtf8(Run.Out).split("\r\n", Qt::SkipEmptyParts);
@@ -301,7 +301,7 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     EXPECT_EQ(Items.value(1), "'a_long_n.spr");
 
     const std::string Out = Folder.Path("coin.bas");
-    const TTool_Run Named = Run_Tool({"to-basic", Coin, "-o", Q(Out), "--name", "COIN.SPR"});
+    const TTool_Run Named = Run_Tool({"to-basic", Coin, "-o", Q(Out), "--name", "COIN.SPR", "--target", "cmm2"});
     ASSERT_EQ(Named.Exit, 0) << Named.Errors();
     EXPECT_TRUE(QByteArray::fromStdString(Read_Bytes(Out)).contains("SPRITE LOAD \"COIN.SPR\", 1\r\n"));
 }
@@ -319,7 +319,7 @@ TEST(Tool, To_Basic_Keeps_To_What_The_Target_Loads) {
                           ": carries 255 sprites, and SPRITE LOAD on MMBasic for Linux loads at most 254 from sprite "
                           "1; pick a part with --sprites A-B, such as --sprites 1-254"});
     EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--target", "mmb4l", "--sprites", "2-255"}).Exit, 0);
-    const TTool_Run Cmm2 = Run_Tool({"to-basic", Q(Set), "--sprites", "64-126"});
+    const TTool_Run Cmm2 = Run_Tool({"to-basic", Q(Set), "--target", "cmm2", "--sprites", "64-126"});
     ASSERT_EQ(Cmm2.Exit, 0) << Cmm2.Errors();
     EXPECT_TRUE(Cmm2.Out.contains("\"2,63\"")) << Cmm2.Out.toStdString();
     EXPECT_EQ(Run_Tool({"to-basic", Q(Set), "--target", "picomite", "--sprites", "1-64"}).Exit, 1);
@@ -361,7 +361,7 @@ TEST(Tool, Sprites_Of_24_By_12_Are_Described_Checked_And_Carried) {
     Write_Bytes(Rebuilt, (Items.join("\r\n") + "\r\n").toStdString());
     EXPECT_EQ(First_Store_Difference(*Read_State(Rebuilt), *Read_State(Walker.toStdString())), "");
 
-    const TTool_Run Array_Form = Run_Tool({"to-basic", Walker, "--form", "array"});
+    const TTool_Run Array_Form = Run_Tool({"to-basic", Walker, "--form", "array", "--target", "cmm2"});
     ASSERT_EQ(Array_Form.Exit, 0) << Array_Form.Errors();
     const QStringList Lines = QString::fromUtf8(Array_Form.Out).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_TRUE(Lines.contains("    SPRITE LOADARRAY CW_N, 24, 12, CW_C()")) << Array_Form.Out.toStdString();

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegularExpression>
+
+#include <map>
 
 #include "Tool_Test_Support.h"
 #include "spritefile/File_Test_Support.h"
@@ -56,7 +59,80 @@ TEST(Tool_Targets, To_Basic_Keeps_Every_Character_And_Loads_Mode_1_With_Its_Mode
     EXPECT_TRUE(Mode1.Out.contains("\" AAAAEEEECC \"")) << Mode1.Out.toStdString();
     const TTool_Run Mode0 = Run_Tool({"to-basic", Bird, "--target", "picomite"});
     EXPECT_TRUE(Mode0.Out.contains("SPRITE LOAD \"bird_pic.spr\", 1\r\n")) << Mode0.Out.toStdString();
-    EXPECT_EQ(Run_Tool({"to-basic", Bird, "--target", "picomite", "--form", "array"}).Exit, 1);
+}
+
+TEST(Tool_Targets, To_Basic_Writes_For_The_Files_Own_Target_By_Default) {
+    TTemp_Folder Folder;
+    // The bird with a target line, which counts before the characters it holds.
+    const std::string Lined = Folder.Path("lined.spr");
+    Write_Bytes(Lined, "'Target: Colour Maximite 2\r\n" + Read_Bytes(Bird.toStdString()));
+    const struct {
+        QString File;
+        QString Machine;
+        QString Load;  // the listing's SPRITE LOAD line
+    } Cases[] = {
+        {Source_Path("examples/coin.spr"), "for the Colour Maximite,", "  SPRITE LOAD \"coin.spr\"\r\n"},
+        {Bird, "for The PicoMite", "  SPRITE LOAD \"bird_pic.spr\", 1\r\n"},
+        {Q(Lined), "for The Colour Maximite 2", "  SPRITE LOAD \"lined.spr\", 1\r\n"},
+    };
+    for (const auto& Case : Cases) {
+        const TTool_Run Run = Run_Tool({"to-basic", Case.File});
+        ASSERT_EQ(Run.Exit, 0) << Run.Errors();
+        EXPECT_TRUE(Run.Out.contains(Case.Machine.toUtf8())) << Run.Out.toStdString();
+        EXPECT_TRUE(Run.Out.contains(Case.Load.toUtf8())) << Run.Out.toStdString();
+    }
+    // The Colour Maximite has no SPRITE LOADARRAY: a file of its own is refused
+    // for the array form, one named for another target is not.
+    const TTool_Run Refused = Run_Tool({"to-basic", Source_Path("examples/coin.spr"), "--form", "array"});
+    EXPECT_EQ(Refused.Exit, 1);
+    EXPECT_TRUE(Refused.Err.contains("has no SPRITE LOADARRAY")) << Refused.Errors();
+    EXPECT_EQ(Run_Tool({"to-basic", Source_Path("examples/coin.spr"), "--form", "array", "--target", "cmm2"}).Exit, 0);
+}
+
+// The cells an array-form listing loads: its CW_P values looked up by each
+// DATA character as its INSTR does, row by row.
+QList<QList<quint32>> Array_Cells(const QByteArray& Listing) {
+    std::map<int, quint32> Values;
+    static const QRegularExpression Value("CW_P\\((\\d+)\\) = (?:&H([0-9A-F]{6})|0)\\b");
+    for (auto Matches = Value.globalMatch(QString::fromUtf8(Listing)); Matches.hasNext();) {
+        const auto Match = Matches.next();
+        Values[Match.captured(1).toInt()] = Match.captured(2).isEmpty() ? 0 : Match.captured(2).toUInt(nullptr, 16);
+    }
+    EXPECT_TRUE(Listing.contains("INSTR(\" 0123456789ABCDEF\", "));
+    QList<QList<quint32>> Rows;
+    static const QRegularExpression Item("\"([^\"]*)\"");
+    for (const QString& Line : QString::fromUtf8(Listing).split("\r\n")) {
+        if (!Line.startsWith("DATA ")) continue;
+        for (auto Matches = Item.globalMatch(Line); Matches.hasNext();) {
+            QList<quint32> Row;
+            for (const QChar Char : Matches.next().captured(1))
+                Row << Values.at(static_cast<int>(QString(" 0123456789ABCDEF").indexOf(Char)));
+            Rows << Row;
+        }
+    }
+    return Rows;
+}
+
+TEST(Tool_Targets, To_Basic_Array_Form_Carries_Every_Character_In_The_Targets_Colour) {
+    // Row 4 of the bird: "AAAA7007EEEE". A is midgreen and E brown on the
+    // PicoMite, orange and beige on the Colour Maximite 2; 0 is black, and the
+    // spaces of row 0 are the 0 SPRITE LOADARRAY leaves transparent.
+    const struct {
+        const char* Target;
+        quint32 A, E;
+    } Cases[] = {
+        {"picomite", 0x008000, 0xFF8000},
+        {"cmm2", 0xFFA500, 0xF5F5DC},
+    };
+    for (const auto& Case : Cases) {
+        const TTool_Run Run = Run_Tool({"to-basic", Bird, "--target", Case.Target, "--form", "array"});
+        ASSERT_EQ(Run.Exit, 0) << Run.Errors();
+        const auto Rows = Array_Cells(Run.Out);
+        ASSERT_EQ(Rows.size(), 12) << Run.Out.toStdString();
+        const quint32 A = Case.A, E = Case.E, W = 0xFFFFFF;
+        EXPECT_EQ(Rows[4], (QList<quint32>{A, A, A, A, W, 0, 0, W, E, E, E, E})) << Case.Target;
+        EXPECT_EQ(Rows[0], (QList<quint32>{0, 0, 0, 0, E, E, E, E, 0, 0, 0, 0})) << Case.Target;
+    }
 }
 
 }  // namespace

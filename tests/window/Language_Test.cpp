@@ -3,6 +3,8 @@
 // editor showed them, and the boxes carry the program's name.
 
 #include <QAbstractButton>
+#include <QActionGroup>
+#include <QComboBox>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -61,6 +63,19 @@ TEST_F(Language_Test, French_Shows_The_Platform_Messages_In_French_And_English_I
     // A language without a translation reads English.
     New_Window(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(Platform_Messages().front(), "\"\" is not a valid integer value.");
+}
+
+// The controls of the set's target, their undo step and the palette's colour
+// names read French too.
+TEST_F(Language_Test, French_Names_The_Target_Its_Controls_And_The_Palettes_Colours) {
+    New_Window(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(Form->Menu_Target->title(), "&Cible");
+    EXPECT_EQ(Form->Menu_Transparent->title(), "&Couleur transparente");
+    EXPECT_EQ(Form->Combo_Target->itemText(1), "Colour Maximite 2 (et MMBasic pour Windows)");
+    Form->Target_Group->actions()[1]->trigger();
+    EXPECT_EQ(Form->Document().History().undoText(), "Cible Colour Maximite 2 (et MMBasic pour Windows)");
+    EXPECT_EQ(Form->Pan_col1->toolTip(), "1 \u2014 bleu");
+    EXPECT_EQ(Form->Colour_Panel(8)->toolTip(), "8 \u2014 gris clair");
 }
 
 // The real error box is titled with the program's name, not the file's.
