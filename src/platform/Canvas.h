@@ -23,6 +23,9 @@ public:
     // The colour of pixel (X, Y); 0 for a position off the surface.
     QRgb Pixel(int X, int Y) const;
     const QImage& Bitmap() const { return Bitmap_; }
+    // The pixels of row Y (0 <= Y < the height), for a drawing that writes
+    // whole rows itself after announcing its area with Changing.
+    QRgb* Row(int Y) { return reinterpret_cast<QRgb*>(Bitmap_.scanLine(Y)); }
     // Announces that pixels of Area (clipped to the surface) are about to be
     // drawn: the owner is asked once to repaint all of it, so that a drawing
     // made of many pieces costs one request.

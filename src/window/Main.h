@@ -175,6 +175,10 @@ private:
     // Cell (X, Y) of the grid as it shows Value: its box and, for a
     // transparent cell, its X mark, over the onion skin when Onion is given.
     void Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion);
+    // The W x H cells of the actual sprite on the grid and in the preview, in
+    // one pass over each surface's rows, where the cells are too small for
+    // the dot and the corner mark; false, with nothing drawn, otherwise.
+    bool Draw_Small_Cells(int W, int H, const TSprite* Onion);
     // The sprite shown faintly under the actual one, or none: onion skin on,
     // the animation not playing, and actual - 1 in the store.
     const TSprite* Onion_Sprite() const;

@@ -3,6 +3,7 @@
 // state and writes only pixels.
 
 #include <algorithm>
+#include <array>
 
 #include "window/Main.h"
 
@@ -71,6 +72,53 @@ void TForm1::Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion) {
     }
 }
 
+// Cells of fewer than 8 pixels carry neither the dot nor the corner mark: a
+// box and the X mark on a transparent cell, and one box in the preview. The
+// W x H cells are then written row of pixels by row of pixels, with the same
+// pixels as Draw_Cell. False, with nothing drawn, for any other cell size.
+bool TForm1::Draw_Small_Cells(int W, int H, const TSprite* Onion) {
+    const int C = State.Case_Size;
+    const int M = State.Mini_Case_Size;
+    TCanvas& Grid = Img_Sprite->Canvas();
+    TCanvas& Mini = Img_Mini->Canvas();
+    if (C < 3 || C >= 8 || M < 1 || W > Sprite_Cells || H > Sprite_Cells || W * C > Grid.Bitmap().width() ||
+        H * C > Grid.Bitmap().height() || W * M > Mini.Bitmap().width() || H * M > Mini.Bitmap().height())
+        return false;
+    const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    const QRgb White = To_Rgb(clWhite);
+    std::array<QRgb, Sprite_Cells> Box{}, Preview{};
+    std::array<bool, Sprite_Cells> Marked{};
+    for (int Y = 0; Y < H; ++Y) {
+        const auto Cy = static_cast<std::size_t>(Y);
+        for (int X = 0; X < W; ++X) {
+            const auto Cx = static_cast<std::size_t>(X);
+            const TCell_Look& Look = Look_Of(Looks_, Sprite[Cx][Cy]);
+            Marked[Cx] = Look.Transparent;
+            Box[Cx] = To_Rgb(!Look.Transparent  ? Look.Colour
+                             : Onion != nullptr ? Onion_Color(Look_Of(Looks_, (*Onion)[Cx][Cy]))
+                                                : clBackground);
+            Preview[Cx] = To_Rgb(Look.Transparent ? clBackground : Look.Colour);
+        }
+        // The box covers pixels 1 to C - 2 of the cell each way; row R of it
+        // holds the X mark's pixels R and C - R.
+        for (int R = 1; R <= C - 2; ++R) {
+            QRgb* const Row = Grid.Row(Y * C + R);
+            for (int X = 0; X < W; ++X) {
+                QRgb* const Cell = Row + X * C;
+                const QRgb Value = Box[static_cast<std::size_t>(X)];
+                for (int K = 1; K <= C - 2; ++K) Cell[K] = Value;
+                if (Marked[static_cast<std::size_t>(X)]) Cell[R] = Cell[C - R] = White;
+            }
+        }
+        for (int R = 0; R < M; ++R) {
+            QRgb* const Row = Mini.Row(Y * M + R);
+            for (int X = 0; X < W; ++X)
+                for (int K = 0; K < M; ++K) Row[X * M + K] = Preview[static_cast<std::size_t>(X)];
+        }
+    }
+    return true;
+}
+
 void TForm1::Draw_Cell(int X, int Y) { Draw_Cell(X, Y, Onion_Sprite()); }
 
 void TForm1::Draw_Cell(int X, int Y, const TSprite* Onion) {
@@ -130,8 +178,9 @@ void TForm1::Redraw_Act_Sprite() {
     // One repaint request for each view, not one for every cell drawn.
     Img_Sprite->Canvas().Changing(QRect(0, 0, W * State.Case_Size, H * State.Case_Size));
     Img_Mini->Canvas().Changing(QRect(0, 0, W * State.Mini_Case_Size, H * State.Mini_Case_Size));
-    for (int X = 0; X < W; ++X)
-        for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y, Onion);
+    if (!Draw_Small_Cells(W, H, Onion))
+        for (int X = 0; X < W; ++X)
+            for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y, Onion);
     Redraw_Panel_Sprite(State.Actual_Sprite);
 }
 

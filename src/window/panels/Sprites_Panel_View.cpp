@@ -33,8 +33,15 @@ TSprites_Panel_View::TSprites_Panel_View(QWidget* Parent) : QWidget(Parent), Bit
 void TSprites_Panel_View::Set_Looks(const TCell_Looks& Looks) {
     // A full redraw converts 65,280 cells of every value mixed at random: one
     // table lookup each, without a branch.
+    std::array<QRgb, Cell_Value_Count> Cell_Rgbs{};
     for (std::size_t Index = 0; Index < Looks.size(); ++Index)
-        Cell_Rgbs_[Index] = To_Rgb(Looks[Index].Transparent ? clBackground : Looks[Index].Colour);
+        Cell_Rgbs[Index] = To_Rgb(Looks[Index].Transparent ? clBackground : Looks[Index].Colour);
+    Space_Rgb_ = Cell_Rgbs[Transparent_Cell];
+    // A slot no cell value owns holds a value of another key, which no cell matches.
+    for (std::size_t Key = 0; Key < Key_Rgbs_.size(); ++Key) {
+        const Cell_Values_Detail::TSlot& Slot = Cell_Values_Detail::Slots[Key];
+        Key_Rgbs_[Key] = {Slot.Value, Slot.Index < 0 ? Space_Rgb_ : Cell_Rgbs[static_cast<std::size_t>(Slot.Index)]};
+    }
 }
 
 void TSprites_Panel_View::Set_Slots(int Count, int First_Number) {
@@ -85,36 +92,53 @@ TThumb_Scale Thumb_Scale_For(int Width, int Height) {
     return {1, 2};
 }
 
+// The picture written row by row of pixels: the cells shown (every Step-th
+// of the W x H in use) converted once each, the rest of the picture left as
+// the background.
+template <bool Dimmed>
+void TSprites_Panel_View::Draw_Picture(QRgb* Top_Left, const TSprite& Cells, int Width, int Height,
+                                       TThumb_Scale Scale) {
+    const int Shown = Thumb_Size / Scale.Pixels;  // cells of the picture a side
+    const int Columns = std::min(Shown, (Width + Scale.Step - 1) / Scale.Step);
+    const int Rows = std::min(Shown, (Height + Scale.Step - 1) / Scale.Step);
+    const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
+    const auto P = static_cast<std::size_t>(Scale.Pixels);
+    for (int J = 0; J < Shown; ++J) {
+        QRgb* const Row = Top_Left + static_cast<std::size_t>(J) * P * Stride;
+        const auto Y = static_cast<std::size_t>(J * Scale.Step);
+        const int Filled = J < Rows ? Columns : 0;
+        if (P == 2) {
+            for (int I = 0; I < Filled; ++I) {
+                QRgb Value = Rgb_Of(Cells[static_cast<std::size_t>(I * Scale.Step)][Y]);
+                if constexpr (Dimmed) Value = Halved(Value);
+                Row[2 * I] = Row[2 * I + 1] = Value;
+            }
+            std::fill(Row + 2 * Filled, Row + 2 * Shown, Panel_Background);
+            std::copy_n(Row, 2 * Shown, Row + Stride);
+        } else {
+            for (int I = 0; I < Filled; ++I) {
+                QRgb Value = Rgb_Of(Cells[static_cast<std::size_t>(I * Scale.Step)][Y]);
+                if constexpr (Dimmed) Value = Halved(Value);
+                Row[I] = Value;
+            }
+            std::fill(Row + Filled, Row + Shown, Panel_Background);
+        }
+    }
+}
+
 void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TSprite& Cells, int Width, int Height, bool Dimmed) {
     if (!Is_Slot(Slot)) return;
     Width = std::clamp(Width, 0, Sprite_Cells);
     Height = std::clamp(Height, 0, Sprite_Cells);
     const TThumb_Scale Scale = Thumb_Scale_For(Width, Height);
-    const int Shown = Thumb_Size / Scale.Pixels;  // cells of the picture a side, every Step-th
     const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left, Thumb_Top);
-    // Each cell's colour is converted once and written as its block of pixels,
-    // column by column as the sprite holds its cells.
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     QRgb* const Top_Left = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
-    const auto P = static_cast<std::size_t>(Scale.Pixels);
-    for (int I = 0; I < Shown; ++I) {
-        const int X = I * Scale.Step;
-        const auto& Column = Cells[static_cast<std::size_t>(std::min(X, Sprite_Cells - 1))];
-        for (int J = 0; J < Shown; ++J) {
-            const int Y = J * Scale.Step;
-            QRgb Value = Panel_Background;
-            if (X < Width && Y < Height) {
-                Value = Rgb_Of(Column[static_cast<std::size_t>(Y)]);
-                if (Dimmed) Value = Halved(Value);
-            }
-            QRgb* const Pixel = Top_Left + static_cast<std::size_t>(J) * P * Stride + static_cast<std::size_t>(I) * P;
-            if (P == 2)
-                Pixel[0] = Pixel[1] = Pixel[Stride] = Pixel[Stride + 1] = Value;
-            else
-                Pixel[0] = Value;
-        }
-    }
+    if (Dimmed)
+        Draw_Picture<true>(Top_Left, Cells, Width, Height, Scale);
+    else
+        Draw_Picture<false>(Top_Left, Cells, Width, Height, Scale);
     Changed(QRect(Origin, QSize(Thumb_Size, Thumb_Size)));
 }
 

@@ -109,13 +109,21 @@ private:
     bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
 
     QImage Bitmap_;
-    // The pixel of each cell value, indexed as Cell_Values.
-    std::array<QRgb, Cell_Value_Count> Cell_Rgbs_{};
+    // The pixel of each cell value in the slot of its key, beside the value
+    // that owns the slot: one lookup and one comparison a cell.
+    struct TKey_Rgb {
+        TColor Value = 0;
+        QRgb Rgb = 0;
+    };
+    std::array<TKey_Rgb, Cell_Values_Detail::Slots.size()> Key_Rgbs_{};
+    QRgb Space_Rgb_ = 0;
     // The pixel of a cell value; a value that is no cell value as a space.
     QRgb Rgb_Of(TColor Cell) const {
-        const int Index = Cell_Index(Cell);
-        return Cell_Rgbs_[static_cast<std::size_t>(Index < 0 ? Transparent_Cell : Index)];
+        const TKey_Rgb& Entry = Key_Rgbs_[Cell_Values_Detail::Key(Cell)];
+        return Entry.Value == Cell ? Entry.Rgb : Space_Rgb_;
     }
+    template <bool Dimmed>
+    void Draw_Picture(QRgb* Top_Left, const TSprite& Cells, int Width, int Height, TThumb_Scale Scale);
     QHash<int, QImage> Number_Images_;
     QRect Pending_;
     int Count_ = 0;
