@@ -86,18 +86,22 @@ bool TForm1::Draw_Small_Cells(int W, int H, const TSprite* Onion) {
         return false;
     const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
     const QRgb White = To_Rgb(clWhite);
+    // The pixel of each look, converted once: a transparent cell's box and
+    // preview show the transparent colour, the onion skin aside.
+    std::array<QRgb, Cell_Value_Count> Look_Rgbs{};
+    for (std::size_t Index = 0; Index < Looks_.size(); ++Index)
+        Look_Rgbs[Index] = To_Rgb(Looks_[Index].Transparent ? clBackground : Looks_[Index].Colour);
     std::array<QRgb, Sprite_Cells> Box{}, Preview{};
     std::array<bool, Sprite_Cells> Marked{};
     for (int Y = 0; Y < H; ++Y) {
         const auto Cy = static_cast<std::size_t>(Y);
         for (int X = 0; X < W; ++X) {
             const auto Cx = static_cast<std::size_t>(X);
-            const TCell_Look& Look = Look_Of(Looks_, Sprite[Cx][Cy]);
-            Marked[Cx] = Look.Transparent;
-            Box[Cx] = To_Rgb(!Look.Transparent  ? Look.Colour
-                             : Onion != nullptr ? Onion_Color(Look_Of(Looks_, (*Onion)[Cx][Cy]))
-                                                : clBackground);
-            Preview[Cx] = To_Rgb(Look.Transparent ? clBackground : Look.Colour);
+            const int Found = Cell_Index(Sprite[Cx][Cy]);
+            const auto Index = static_cast<std::size_t>(Found < 0 ? Transparent_Cell : Found);
+            Marked[Cx] = Looks_[Index].Transparent;
+            Preview[Cx] = Box[Cx] = Look_Rgbs[Index];
+            if (Marked[Cx] && Onion != nullptr) Box[Cx] = To_Rgb(Onion_Color(Look_Of(Looks_, (*Onion)[Cx][Cy])));
         }
         // The box covers pixels 1 to C - 2 of the cell each way; row R of it
         // holds the X mark's pixels R and C - R.

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Application.h"
 #include "platform/Pointer.h"
@@ -92,35 +93,37 @@ TThumb_Scale Thumb_Scale_For(int Width, int Height) {
     return {1, 2};
 }
 
-// The picture written row by row of pixels: the cells shown (every Step-th
-// of the W x H in use) converted once each, the rest of the picture left as
-// the background.
+// The picture: the cells shown (every Step-th of the W x H in use) converted
+// once each, read column by column as the sprite holds them into a picture in
+// the processor's cache, then written out row by row of pixels; the rest of
+// the picture is the background.
 template <bool Dimmed>
 void TSprites_Panel_View::Draw_Picture(QRgb* Top_Left, const TSprite& Cells, int Width, int Height,
                                        TThumb_Scale Scale) {
     const int Shown = Thumb_Size / Scale.Pixels;  // cells of the picture a side
     const int Columns = std::min(Shown, (Width + Scale.Step - 1) / Scale.Step);
     const int Rows = std::min(Shown, (Height + Scale.Step - 1) / Scale.Step);
+    std::array<std::array<QRgb, Thumb_Size>, Thumb_Size> Picture;
+    for (int I = 0; I < Columns; ++I) {
+        const auto& Column = Cells[static_cast<std::size_t>(I * Scale.Step)];
+        for (int J = 0; J < Rows; ++J) {
+            QRgb Value = Rgb_Of(Column[static_cast<std::size_t>(J * Scale.Step)]);
+            if constexpr (Dimmed) Value = Halved(Value);
+            Picture[static_cast<std::size_t>(J)][static_cast<std::size_t>(I)] = Value;
+        }
+    }
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     const auto P = static_cast<std::size_t>(Scale.Pixels);
     for (int J = 0; J < Shown; ++J) {
         QRgb* const Row = Top_Left + static_cast<std::size_t>(J) * P * Stride;
-        const auto Y = static_cast<std::size_t>(J * Scale.Step);
         const int Filled = J < Rows ? Columns : 0;
+        const QRgb* const Line = Picture[static_cast<std::size_t>(J)].data();
         if (P == 2) {
-            for (int I = 0; I < Filled; ++I) {
-                QRgb Value = Rgb_Of(Cells[static_cast<std::size_t>(I * Scale.Step)][Y]);
-                if constexpr (Dimmed) Value = Halved(Value);
-                Row[2 * I] = Row[2 * I + 1] = Value;
-            }
+            for (int I = 0; I < Filled; ++I) Row[2 * I] = Row[2 * I + 1] = Line[I];
             std::fill(Row + 2 * Filled, Row + 2 * Shown, Panel_Background);
             std::copy_n(Row, 2 * Shown, Row + Stride);
         } else {
-            for (int I = 0; I < Filled; ++I) {
-                QRgb Value = Rgb_Of(Cells[static_cast<std::size_t>(I * Scale.Step)][Y]);
-                if constexpr (Dimmed) Value = Halved(Value);
-                Row[I] = Value;
-            }
+            std::copy_n(Line, Filled, Row);
             std::fill(Row + Filled, Row + Shown, Panel_Background);
         }
     }
