@@ -52,7 +52,8 @@ TStates& States() {
 }
 
 bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
-    return std::memcmp(&A.Sprites, &B.Sprites, sizeof A.Sprites) == 0;
+    return A.Sprites.size() == B.Sprites.size() &&
+           std::memcmp(A.Sprites.data(), B.Sprites.data(), A.Sprites.size() * sizeof(TSprite)) == 0;
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ bool Same_Settings(const TEditor_State& A, const TEditor_State& B) {
 bool Same_Cells(const TSprite& A, const TSprite& B) { return std::memcmp(&A, &B, sizeof A) == 0; }
 
 bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
-    return std::memcmp(&A.Sprites, &B.Sprites, sizeof A.Sprites) == 0;
+    return A.Sprites.size() == B.Sprites.size() &&
+           std::memcmp(A.Sprites.data(), B.Sprites.data(), A.Sprites.size() * sizeof(TSprite)) == 0;
 }
 
 bool Same_State(const TEditor_State& A, const TEditor_State& B) {
@@ -166,7 +167,7 @@ void Check_Result(const TRead_Result& Result, const TEditor_State& State) {
 }
 
 // Saves what was read and reads it back into a fresh state. The file holds
-// sprites 1..Last_Sprite, the square of each: those cells come back, every
+// sprites 1..Last_Sprite, the width x height cells of each: those come back, every
 // other cell stays transparent, and the header gives the size and the count.
 void Check_Round_Trip(TEditor_State& Read) {
     Read.File_Name = Paths().Saved;
@@ -186,14 +187,15 @@ void Check_Round_Trip(TEditor_State& Read) {
     Check(Back.Last_Sprite == Written,
           "last sprite " + std::to_string(Read.Last_Sprite) + " read back as " + std::to_string(Back.Last_Sprite));
 
-    // The store as the saved file gives it: the square of sprites 1..Written
-    // from what was read, every other cell transparent.
+    // The store as the saved file gives it: the width x height cells of
+    // sprites 1..Written from what was read, every other cell transparent.
     TEditor_State& Expected = States().Expected;
     Expected = Fresh_State();
-    const std::size_t Square = static_cast<std::size_t>(Square_Width(Read));
+    const std::size_t Width = static_cast<std::size_t>(Square_Width(Read));
+    const std::size_t Height = static_cast<std::size_t>(Square_Height(Read));
     for (std::int32_t S = 1; S <= Written; ++S)
-        for (std::size_t X = 0; X < Square; ++X)
-            std::memcpy(Expected.Sprites[S][X].data(), Read.Sprites[S][X].data(), Square * sizeof(TColor));
+        for (std::size_t X = 0; X < Width; ++X)
+            std::memcpy(Expected.Sprites[S][X].data(), Read.Sprites[S][X].data(), Height * sizeof(TColor));
     if (!Same_Store(Back, Expected)) {
         for (std::size_t S = 0; S < Sprite_Count; ++S)
             if (!Same_Cells(Back.Sprites[S], Expected.Sprites[S]))

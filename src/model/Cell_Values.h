@@ -30,26 +30,17 @@ constexpr int Cell_Value_Count = 17;
 
 // The cell values in the palette's order. Index 0 is the transparent entry;
 // index 1 + k is colour number k (0 to 15), whose character the file holds.
-// The first nine entries are the nine of Palette, in its order.
-constexpr std::array<TPalette_Entry, Cell_Value_Count> Cell_Values = {{
-    {clBackground, ' '},
-    {clBlack, '0'},
-    {clBlue, '1'},
-    {clLime, '2'},
-    {clAqua, '3'},
-    {clRed, '4'},
-    {clFuchsia, '5'},
-    {clYellow, '6'},
-    {clWhite, '7'},
-    {clColour8, '8'},
-    {clColour9, '9'},
-    {clColourA, 'A'},
-    {clColourB, 'B'},
-    {clColourC, 'C'},
-    {clColourD, 'D'},
-    {clColourE, 'E'},
-    {clColourF, 'F'},
-}};
+// The first nine entries are the nine of Palette, in its order; the characters
+// 8 to F follow.
+constexpr std::array<TPalette_Entry, Cell_Value_Count> Cell_Values = [] {
+    constexpr std::array<TColor, 8> Sixteen_Colour_Cells = {clColour8, clColour9, clColourA, clColourB,
+                                                            clColourC, clColourD, clColourE, clColourF};
+    std::array<TPalette_Entry, Cell_Value_Count> Values{};
+    for (std::size_t I = 0; I < Palette.size(); ++I) Values[I] = Palette[I];
+    for (std::size_t I = 0; I < Sixteen_Colour_Cells.size(); ++I)
+        Values[Palette.size() + I] = {Sixteen_Colour_Cells[I], "89ABCDEF"[I]};
+    return Values;
+}();
 
 // The index in Cell_Values of the transparent entry.
 constexpr int Transparent_Cell = 0;
