@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -24,6 +22,7 @@
 
 #include "Tool_Test_Support.h"
 #include "spritefile/File_Test_Support.h"
+#include "support/Bound_Socket.h"
 
 namespace {
 
@@ -127,13 +126,8 @@ TEST(Tool_Output, A_Socket_Target_Is_Refused_With_The_Reason) {
     TTemp_Folder Folder;
     const QString Png = Coin_Sheet(Folder);
     const std::string Socket_Path = Folder.Path("sock");
-    const int Socket = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(Socket, 0);
-    sockaddr_un Address{};
-    Address.sun_family = AF_UNIX;
-    ASSERT_LT(Socket_Path.size(), sizeof Address.sun_path);
-    std::strcpy(Address.sun_path, Socket_Path.c_str());
-    ASSERT_EQ(bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0) << std::strerror(errno);
+    const TBound_Socket Socket(Socket_Path);
+    ASSERT_TRUE(Socket.Bound()) << Socket_Path << ": " << std::strerror(errno);
     for (const TWriting& Command : Writing_Commands(Q(Socket_Path), Png)) {
         SCOPED_TRACE(Command.Name);
         const TTool_Run Run = Run_Tool(Command.Arguments);
@@ -144,7 +138,6 @@ TEST(Tool_Output, A_Socket_Target_Is_Refused_With_The_Reason) {
             << Run.Errors();
         EXPECT_EQ(Kind_Of(Socket_Path), S_IFSOCK);
     }
-    close(Socket);
 }
 
 TEST(Tool_Output, Dev_Stdout_Is_Standard_Output) {

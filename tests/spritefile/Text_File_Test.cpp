@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "File_Test_Support.h"
+#include "support/Bound_Socket.h"
 #include "support/Ordinary_User.h"
 #include "sysutils/SysUtils.h"
 #include "spritefile/Text_File.h"
@@ -289,16 +288,10 @@ TEST(Text_Writer, A_Loop_Of_Links_Fails_Naming_The_Path) {
 TEST(Text_Writer, A_Device_Is_Written_Where_It_Is_And_A_Socket_Is_Refused) {
     TTemp_Folder Folder;
     const std::string Socket_Path = Folder.Path("sock");
-    const int Socket = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(Socket, 0);
-    sockaddr_un Address{};
-    Address.sun_family = AF_UNIX;
-    ASSERT_LT(Socket_Path.size(), sizeof Address.sun_path);
-    std::strcpy(Address.sun_path, Socket_Path.c_str());
-    ASSERT_EQ(bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0) << std::strerror(errno);
+    const TBound_Socket Socket(Socket_Path);
+    ASSERT_TRUE(Socket.Bound()) << Socket_Path << ": " << std::strerror(errno);
     EXPECT_EQ(Write_Through(Socket_Path),
               "Cannot save \"" + Socket_Path + "\": it is a socket, which cannot be opened as a file.");
-    close(Socket);
 
     const std::string Null = Folder.Path("null");
     if (mknod(Null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
