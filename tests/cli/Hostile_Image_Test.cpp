@@ -24,8 +24,6 @@
 
 namespace {
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
 quint32 Crc32(const QByteArray& Bytes) {
     quint32 Crc = 0xFFFFFFFFu;
     for (const char Byte : Bytes) {

@@ -18,15 +18,6 @@
 
 namespace {
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-std::unique_ptr<TEditor_State> Read_State(const std::string& Path) {
-    auto State = std::make_unique<TEditor_State>();
-    State->File_Name = Path;
-    Read_Sprite_File(*State);
-    return State;
-}
-
 // Five sprites of 8 x 8 cells, the first and the last empty, so that a sheet
 // of them starts with an empty sprite and ends with one that is dropped.
 std::string Small_Set(const TTemp_Folder& Folder) {

@@ -23,15 +23,6 @@ namespace {
 
 const QString Coin = Source_Path("examples/coin.spr");
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-std::unique_ptr<TEditor_State> Read_State(const std::string& Path) {
-    auto State = std::make_unique<TEditor_State>();
-    State->File_Name = Path;
-    Read_Sprite_File(*State);
-    return State;
-}
-
 TEST(Tool, Version_And_Help_Of_The_Tool_And_Of_Each_Command) {
     const TTool_Run Version = Run_Tool({"--version"});
     EXPECT_EQ(Version.Exit, 0);

@@ -30,8 +30,6 @@ const QString Coin = Source_Path("examples/coin.spr");
 const QString Walker = Source_Path("examples/walker.spr");
 const QString Full_Disk_Line = "cellwright-tool: standard output: cannot write: No space left on device";
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
 struct TWriting {
     const char* Name;
     QStringList Arguments;

@@ -15,8 +15,6 @@
 
 namespace {
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
 const QString Bird = QStringLiteral(CELLWRIGHT_FIXTURES "/window/bird_picomite.spr");
 
 TEST(Tool_Targets, Info_Names_The_Files_Target_And_Why) {

@@ -12,6 +12,19 @@
 #include <memory>
 #include <string>
 
+#include "model/Variables.h"
+#include "spritefile/Sprite_File.h"
+
+inline QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+// The set in the sprite file at Path, read as the editor reads it.
+inline std::unique_ptr<TEditor_State> Read_State(const std::string& Path) {
+    auto State = std::make_unique<TEditor_State>();
+    State->File_Name = Path;
+    Read_Sprite_File(*State);
+    return State;
+}
+
 struct TTool_Run {
     int Exit = -1;  // -1 when the tool crashed or did not end
     QByteArray Out;
