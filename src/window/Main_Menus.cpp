@@ -10,7 +10,10 @@
 #include <QSettings>
 #include <QTextDocument>
 
+#include <optional>
+
 #include "platform/Information_Box.h"
+#include "spritefile/Sprite_File.h"
 #include "window/Main.h"
 
 namespace {
@@ -181,14 +184,17 @@ void TForm1::Open_Recent(const QString& Path) {
 
 void TForm1::Load_File_Name() {
     const QString Path = QString::fromStdString(State.File_Name);
+    std::optional<TRead_Result> Result;
+    // A load shows sprite 1.
     Document_->Change_Set(
         tr("Load Sprites"),
-        [this, &Path] {
-            Open_File();
+        [this, &Path, &Result] {
+            Result = Open_File();
             Document_->Set_File(Path);  // part of the step: undo gives back the former file
         },
-        State.Actual_Sprite, [this] { return State.Actual_Sprite; });
+        State.Actual_Sprite, [] { return std::int32_t{1}; });
     File_Completed(Path);
+    Report_Load(*Result);
 }
 
 QStringList TForm1::Recent_Files() const {
