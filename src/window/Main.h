@@ -391,6 +391,8 @@ public:
 private:
     void Create_Menus();
     QAction* Add_Action(QMenu* Menu, const QString& Text, const std::function<void()>& Handler);
+    // An action under Button's caption that runs Button's click handler.
+    QAction* Add_Button_Action(QMenu* Menu, const TButton* Button);
     void Update_Title();
     void Remember_Recent_File(const QString& Path);
     void Forget_Recent_File(const QString& Path);
