@@ -62,7 +62,8 @@ void TForm1::Make_Current(std::int32_t N) {
 
 void TForm1::Document_Set_Changed(std::int32_t Shown) {
     Show_Range(Shown, false);
-    Redraw_Views();
+    // The panel first: the actual sprite's redraw then finds it up to date.
     Redraw_Sprites_Panel();
+    Redraw_Views();
     Update_Title();
 }
