@@ -225,20 +225,15 @@ private:
     // Both range fields show the range in force; a text in Field that is no
     // whole number is then reported once with the conversion error.
     void Range_Field_Editing_Finished(const TEdit* Field);
-    // The range fields, the scroll bar and its label follow the document:
-    // both fields show its range (with Keep_Typed_Text, the field being typed
-    // in keeps its text), Shown becomes the actual sprite and the scroll bar
-    // spans the range standing on it. Their change handlers run nothing
-    // meanwhile.
+    // The range fields show the document's range (with Keep_Typed_Text, but
+    // for the field being typed in), Shown becomes the actual sprite, and the
+    // scroll bar spans the range standing on it; their handlers run nothing.
     void Show_Range(std::int32_t Shown, bool Keep_Typed_Text);
     // A range typed into the fields (Range_Changed outside a change of the
     // whole set): the range shown with Last actual, and the views drawn anew.
     void Document_Range_Changed(std::int32_t Last);
     // Clear_Screen, Redraw_Grid and Redraw_Act_Sprite, in that order.
     void Redraw_Views();
-    // Gives the sprite scroll bar the range First..Last and then Position,
-    // the bounds in an order it always accepts.
-    void Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position);
     // Writes Value into the range field Field; New_Settings does not run.
     void Write_Range_Field(TEdit* Field, std::int32_t Value);
     // True when Control holds the window's keyboard focus, also while a box

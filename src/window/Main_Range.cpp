@@ -24,26 +24,25 @@ void TForm1::Write_Range_Field(TEdit* Field, std::int32_t Value) {
 
 bool TForm1::Has_Keyboard_Focus(const QWidget* Control) const { return window()->focusWidget() == Control; }
 
-void TForm1::Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position) {
-    QScopedValueRollback Hold(Showing_Range_, true);
-    // A minimum above the current maximum would be refused, so then the
-    // maximum goes first; Last is never below First.
-    if (First > Scroll_Actual_Sprite->Max()) {
-        Scroll_Actual_Sprite->Set_Max(Last);
-        Scroll_Actual_Sprite->Set_Min(First);
-    } else {
-        Scroll_Actual_Sprite->Set_Min(First);
-        Scroll_Actual_Sprite->Set_Max(Last);
-    }
-    Scroll_Actual_Sprite->Set_Position(Position);
-}
-
 void TForm1::Show_Range(std::int32_t Shown, bool Keep_Typed_Text) {
-    if (!Keep_Typed_Text || !Has_Keyboard_Focus(Txt_First_Sprite))
-        Write_Range_Field(Txt_First_Sprite, State.First_Sprite);
+    const std::int32_t First = State.First_Sprite;
+    const std::int32_t Last = std::max(State.Last_Sprite, First);
+    if (!Keep_Typed_Text || !Has_Keyboard_Focus(Txt_First_Sprite)) Write_Range_Field(Txt_First_Sprite, First);
     if (!Keep_Typed_Text || !Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Range_Field(Txt_Last_Sprite, State.Last_Sprite);
     State.Actual_Sprite = Shown;
-    Set_Sprite_Range(State.First_Sprite, std::max(State.Last_Sprite, State.First_Sprite), Shown);
+    {
+        QScopedValueRollback Hold(Showing_Range_, true);
+        // A minimum above the current maximum would be refused, so then the
+        // maximum goes first.
+        if (First > Scroll_Actual_Sprite->Max()) {
+            Scroll_Actual_Sprite->Set_Max(Last);
+            Scroll_Actual_Sprite->Set_Min(First);
+        } else {
+            Scroll_Actual_Sprite->Set_Min(First);
+            Scroll_Actual_Sprite->Set_Max(Last);
+        }
+        Scroll_Actual_Sprite->Set_Position(Shown);
+    }
     Show_Actual_Sprite_Number();
 }
 
