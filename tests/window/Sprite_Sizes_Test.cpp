@@ -313,6 +313,49 @@ TEST_F(Set_Size_Test, Keeps_The_Top_Left_Cells_Asks_Before_Cutting_And_Is_One_St
     EXPECT_EQ(Questions.size(), 2u);
 }
 
+// The onion skin at 5 and 6 pixels a cell: the sprite before shows faintly in
+// the transparent cells of the actual one, around their X marks, and not in
+// its coloured cells; the preview shows the actual sprite alone.
+TEST_F(Set_Size_Test, Onion_Skin_Shows_In_Cells_Of_Five_And_Six_Pixels) {
+    const QRgb Faint_Red = qRgb((255 + 0) / 2, (0 + 128) / 2, (0 + 128) / 2);
+    const QRgb Blue = qRgb(0, 0, 255);
+    struct TCase {
+        int Cells, Cell_Pixels;
+    };
+    for (const TCase Case : {TCase{64, 5}, TCase{48, 6}}) {
+        SCOPED_TRACE(std::to_string(Case.Cells) + " cells");
+        const int C = Case.Cell_Pixels, Last = Case.Cells - 1, Side = Case.Cells * C;
+        Form->Set_Onion_Skin(false);
+        Form->Panel_SlotClick(0);
+        Size_Answers = {TSprite_Size{Case.Cells, Case.Cells}};
+        Form->Act_Set_Size->trigger();
+        ASSERT_EQ(State->Case_Size, C);
+        Set_Cell(1, 2, 2, clRed);
+        Set_Cell(1, Last, Last, clWhite);
+        Set_Cell(2, Last, Last, clBlue);
+        Form->Set_Onion_Skin(true);
+        Form->Panel_SlotClick(1);
+        ASSERT_EQ(State->Actual_Sprite, 2);
+        EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, QSize(320, 320), [&](int X, int Y) -> QRgb {
+            if (X >= Side || Y >= Side) return (X == Side && Y < Side) || (Y == Side && X < Side) ? Gray : Black;
+            const int Lx = X % C, Ly = Y % C, Cx = X / C, Cy = Y / C;
+            const QRgb Plain = Transparent_Pixel(Lx, Ly, C);
+            if (Cx == 2 && Cy == 2) return Plain == Teal ? Faint_Red : Plain;
+            // The blue cell keeps the seam pixel its X mark left when sprite 1
+            // was drawn all transparent.
+            if (Cx == Last && Cy == Last && Lx > 0 && Ly > 0 && Lx < C - 1 && Ly < C - 1) return Blue;
+            return Plain;
+        }));
+        EXPECT_TRUE(Pixels_Match(Form->Img_Mini, QSize(64, 64), [&](int X, int Y) {
+            if (X > Last || Y > Last) return Black;
+            return X == Last && Y == Last ? Blue : Teal;
+        }));
+        Set_Cell(1, 2, 2, clBackground);
+        Set_Cell(1, Last, Last, clBackground);
+        Set_Cell(2, Last, Last, clBackground);
+    }
+}
+
 // New asks first when there are unsaved edits, then for the size and the
 // target, and starts an unnamed set of them that counts as saved.
 TEST_F(Set_Size_Test, New_Asks_About_Unsaved_Edits_Then_Starts_An_Unnamed_Set_Of_Its_Size_And_Target) {
