@@ -243,24 +243,22 @@ public:
         ConsoleReporter::Finalize();
         auto& Out = GetOutputStream();
         char Line[200];
-        Out << "\nReader against the line-counting baseline (same bytes, same run)\n";
-        std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", "reader MB/s", "baseline MB/s", "ratio");
-        Out << Line;
-        for (const auto& Case : Cases) {
-            const auto& R = Rates[Case];
-            if (!R.count("reader") || !R.count("baseline")) continue;
-            std::snprintf(Line, sizeof Line, "%-16s %14.1f %14.1f %10.3f\n", Case.c_str(), R.at("reader") / 1e6,
-                          R.at("baseline") / 1e6, R.at("reader") / R.at("baseline"));
+        // Per case, the throughput of Role beside the baseline's and their ratio.
+        const auto Ratios = [&](const char* Title, const std::string& Role) {
+            Out << Title;
+            std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", (Role + " MB/s").c_str(),
+                          "baseline MB/s", "ratio");
             Out << Line;
-        }
-        Out << "\nWriting the cells alone (no lines, no failure safety) against the same baseline\n";
-        for (const auto& Case : Cases) {
-            const auto& R = Rates[Case];
-            if (!R.count("cells") || !R.count("baseline")) continue;
-            std::snprintf(Line, sizeof Line, "%-16s %14.1f %14.1f %10.3f\n", Case.c_str(), R.at("cells") / 1e6,
-                          R.at("baseline") / 1e6, R.at("cells") / R.at("baseline"));
-            Out << Line;
-        }
+            for (const auto& Case : Cases) {
+                const auto& R = Rates[Case];
+                if (!R.count(Role) || !R.count("baseline")) continue;
+                std::snprintf(Line, sizeof Line, "%-16s %14.1f %14.1f %10.3f\n", Case.c_str(), R.at(Role) / 1e6,
+                              R.at("baseline") / 1e6, R.at(Role) / R.at("baseline"));
+                Out << Line;
+            }
+        };
+        Ratios("\nReader against the line-counting baseline (same bytes, same run)\n", "reader");
+        Ratios("\nWriting the cells alone (no lines, no failure safety) against the same baseline\n", "cells");
         Out << "\nLinearity: reader throughput at the larger size / at the smaller size (1.0 = linear)\n";
         for (const auto& [Small, Large] : Scaling) {
             if (!Rates[Small].count("reader") || !Rates[Large].count("reader")) continue;
