@@ -5,6 +5,7 @@
 // kept, so the cost follows the file's own cells (a 255-sprite file of 16 x 16
 // keeps 255 KB) rather than the whole store (4 MB).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,8 +46,8 @@ private:
     TSprite_Set& Set;
     std::int32_t Sprite_Width, Sprite_Height, First_Sprite, Last_Sprite;
     // The square kept so far for each sprite.
-    std::uint8_t Kept_Width[Sprite_Count] = {};
-    std::uint8_t Kept_Height[Sprite_Count] = {};
+    std::array<std::uint8_t, Sprite_Count> Kept_Width{};
+    std::array<std::uint8_t, Sprite_Count> Kept_Height{};
     std::vector<TGrowth> Growths;
     std::vector<TColor> Cells;
     bool Kept = false;

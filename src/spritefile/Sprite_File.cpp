@@ -38,10 +38,11 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
 }
 
 // What each byte of a row line does to its cell, taken once from the cell
-// values: the value it gives its cell (transparent for a byte that is no
-// cell's character), and its kind: a byte that is no cell's character (a
-// space, 0..9, A..F, a..f), or one that only the sixteen-colour machines show
-// (Is_Sixteen_Colour_Char), which the target's rule looks for. Rows are many:
+// values: the value it gives its cell, transparent for a byte that is no
+// cell's character (those are a space, 0..9, A..F and a..f), and its kind:
+// whether it is no cell's character, and whether it is one that only the
+// sixteen-colour machines show (Is_Sixteen_Colour_Char), which the target's
+// rule looks for. Rows are many:
 // a lookup and a plain store per cell, never reading the cell first, keep the
 // reader close to the speed of splitting the file into lines.
 constexpr std::uint32_t No_Colour_Byte = 1;
@@ -76,7 +77,9 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
                                              std::int32_t Row, int Width, TRead_Result& Result) {
     const auto Y = static_cast<std::size_t>(Row);
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
-    const auto Kind_Of = [](char C) { return Row_Table[static_cast<unsigned char>(C)].Kind; };
+    const auto Is_No_Colour = [](char C) {
+        return (Row_Table[static_cast<unsigned char>(C)].Kind & No_Colour_Byte) != 0;
+    };
     std::uint32_t Kinds = 0;
     for (std::size_t X = 0; X < Count; ++X) {
         const TRow_Entry& Entry = Row_Table[static_cast<unsigned char>(Line[X])];
@@ -88,14 +91,12 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
     if ((Kinds & No_Colour_Byte) != 0) {
         const std::string_view Cells_Read = Line.substr(0, Count);
         if (Result.Non_Colour_Cells == 0) {
-            const auto First = std::find_if(Cells_Read.begin(), Cells_Read.end(),
-                                            [&](char C) { return (Kind_Of(C) & No_Colour_Byte) != 0; });
+            const auto First = std::find_if(Cells_Read.begin(), Cells_Read.end(), Is_No_Colour);
             Result.First_Non_Colour_Char = *First;
             Result.First_Non_Colour_Line = Line_Number;
             Result.First_Non_Colour_Column = static_cast<std::int32_t>(First - Cells_Read.begin() + 1);
         }
-        Result.Non_Colour_Cells += std::count_if(Cells_Read.begin(), Cells_Read.end(),
-                                                 [&](char C) { return (Kind_Of(C) & No_Colour_Byte) != 0; });
+        Result.Non_Colour_Cells += std::count_if(Cells_Read.begin(), Cells_Read.end(), Is_No_Colour);
     }
     return (Kinds & Sixteen_Colour_Byte) != 0;
 }
