@@ -147,11 +147,11 @@ void Check_Result(const TRead_Result& Result, const TEditor_State& State) {
     Check(Result.Rows.size() <= static_cast<std::size_t>(Max_Sprite_Number * Sprite_Cells),
           std::to_string(Result.Rows.size()) + " rows listed");
     std::int64_t Previous = Result.Header_Line;
+    // A message is made only for a row that fails: a read lists up to 16,320.
     for (const TRow_Place& Place : Result.Rows) {
-        Check(Place.Line > Previous, "rows listed out of file order at line " + std::to_string(Place.Line));
-        Check(
-            Place.Sprite >= 1 && Place.Sprite <= Max_Sprite_Number && Place.Row >= 0 && Place.Row < State.Sprite_Height,
-            "row listed outside the store at line " + std::to_string(Place.Line));
+        if (Place.Line <= Previous) Fail("rows listed out of file order at line " + std::to_string(Place.Line));
+        if (Place.Sprite < 1 || Place.Sprite > Max_Sprite_Number || Place.Row < 0 || Place.Row >= State.Sprite_Height)
+            Fail("row listed outside the store at line " + std::to_string(Place.Line));
         Previous = Place.Line;
     }
     Check((Result.Non_Colour_Cells == 0) == (Result.First_Non_Colour_Line == 0),
