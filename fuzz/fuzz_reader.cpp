@@ -92,23 +92,45 @@ bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
            std::memcmp(A.Sprites.data(), B.Sprites.data(), A.Sprites.size() * sizeof(TSprite)) == 0;
 }
 
-bool Same_State(const TEditor_State& A, const TEditor_State& B) {
-    return Same_Store(A, B) && Same_Cells(A.Temp_Sprite, B.Temp_Sprite) && Same_Settings(A, B);
+// Everything Same_Settings compares, and the scratch sprite, from From.
+void Copy_Settings(TEditor_State& To, const TEditor_State& From) {
+    To.Sprite_Width = From.Sprite_Width;
+    To.Sprite_Height = From.Sprite_Height;
+    To.First_Sprite = From.First_Sprite;
+    To.Last_Sprite = From.Last_Sprite;
+    static_cast<TView_State&>(To) = From;
+    To.Sprites_Saved = From.Sprites_Saved;
+    To.Range_Question_Answered = From.Range_Question_Answered;
+    To.Anim_From = From.Anim_From;
+    To.Anim_To = From.Anim_To;
+    To.Anim_Frame = From.Anim_Frame;
+    To.Anim_Interval = From.Anim_Interval;
+    To.File_Name = From.File_Name;
+    To.App_Path = From.App_Path;
+    To.Temp_Sprite = From.Temp_Sprite;
 }
 
-// The states of the harness, allocated once and overwritten for every input:
-// the store is too large to allocate afresh each time at a useful speed.
+// Makes To equal to From again, writing only the sprites that differ: a read
+// changes a few of the store's 256, and copying all 4 MB for every input
+// took most of the run. True when To already held From's cells.
+bool Restore(TEditor_State& To, const TEditor_State& From) {
+    bool Same = true;
+    for (std::size_t S = 0; S < Sprite_Count; ++S) {
+        if (Same_Cells(To.Sprites[S], From.Sprites[S])) continue;
+        To.Sprites[S] = From.Sprites[S];
+        Same = false;
+    }
+    Copy_Settings(To, From);
+    return Same;
+}
+
+// The states of the harness, allocated once; between inputs Read holds the
+// patterned state, Expected and Back a fresh one.
 struct TStates {
     TEditor_State Read;      // the state the input is read into
-    TEditor_State Former;    // Read as it was before
     TEditor_State Expected;  // what a state should hold after a step
     TEditor_State Back;      // the saved file read back
 };
-
-TStates& States() {
-    static const auto Value = std::make_unique<TStates>();
-    return *Value;
-}
 
 // The states every input starts from, made once: a fresh one, and one whose
 // every cell holds a colour that depends on where it is, so that a row of
@@ -121,6 +143,7 @@ const TEditor_State& Fresh_State() {
 const TEditor_State& Patterned_State() {
     static const TEditor_State Value = [] {
         TEditor_State State;
+        State.File_Name = Paths().Input;
         for (std::size_t S = 0; S < Sprite_Count; ++S)
             for (std::size_t X = 0; X < Sprite_Cells; ++X)
                 for (std::size_t Y = 0; Y < Sprite_Cells; ++Y)
@@ -128,6 +151,15 @@ const TEditor_State& Patterned_State() {
         return State;
     }();
     return Value;
+}
+
+TStates& States() {
+    static const auto Value = [] {
+        auto All = std::make_unique<TStates>();
+        All->Read = Patterned_State();
+        return All;
+    }();
+    return *Value;
 }
 
 // The size and range of a read that succeeded fit the store.
@@ -174,7 +206,6 @@ void Check_Round_Trip(TEditor_State& Read) {
     Save_File(Read);
 
     TEditor_State& Back = States().Back;
-    Back = Fresh_State();
     Back.File_Name = Paths().Saved;
     const TRead_Result Result = Read_Sprite_File(Back);
     Check(Result.Non_Colour_Cells == 0, "a saved file holds characters that are no colour");
@@ -190,7 +221,6 @@ void Check_Round_Trip(TEditor_State& Read) {
     // The store as the saved file gives it: the width x height cells of
     // sprites 1..Written from what was read, every other cell transparent.
     TEditor_State& Expected = States().Expected;
-    Expected = Fresh_State();
     const std::size_t Width = static_cast<std::size_t>(Square_Width(Read));
     const std::size_t Height = static_cast<std::size_t>(Square_Height(Read));
     for (std::int32_t S = 1; S <= Written; ++S)
@@ -201,6 +231,12 @@ void Check_Round_Trip(TEditor_State& Read) {
             if (!Same_Cells(Back.Sprites[S], Expected.Sprites[S]))
                 Fail("sprite " + std::to_string(S) + " read back wrong");
     }
+    // Both stores are fresh again but for the sprites the file held.
+    for (std::int32_t S = 1; S <= Written; ++S) {
+        Back.Sprites[S] = Transparent_Sprite;
+        Expected.Sprites[S] = Transparent_Sprite;
+    }
+    Copy_Settings(Back, Fresh_State());
 }
 
 // Reads one input and checks the outcome; see the top of the file.
@@ -209,9 +245,7 @@ void Check_Input(const std::uint8_t* Data, std::size_t Size) {
 
     TStates& All = States();
     TEditor_State& State = All.Read;
-    State = Patterned_State();
-    State.File_Name = Paths().Input;
-    All.Former = State;
+    const TEditor_State& Former = Patterned_State();  // State as it was before
 
     bool Read = false;
     TRead_Result Result;
@@ -222,22 +256,26 @@ void Check_Input(const std::uint8_t* Data, std::size_t Size) {
     } catch (const EInOutError&) {
     }
     if (!Read) {
-        Check(Same_State(State, All.Former), "a failed read changed the state");
+        const bool Same_Rest = Same_Cells(State.Temp_Sprite, Former.Temp_Sprite) && Same_Settings(State, Former);
+        Check(Restore(State, Former) && Same_Rest, "a failed read changed the state");
         return;
     }
 
     Check_Read_Invariants(State);
     Check_Result(Result, State);
-    Check(Same_Cells(State.Sprites[0], All.Former.Sprites[0]), "a read changed sprite 0");
-    // Only the cells and the settings a header sets may change.
-    All.Expected = All.Former;
-    All.Expected.Sprites = State.Sprites;
+    Check(Same_Cells(State.Sprites[0], Former.Sprites[0]), "a read changed sprite 0");
+    // Only the cells and the settings a header sets may change. Expected's
+    // store stays fresh: State's is compared with nothing here.
+    Copy_Settings(All.Expected, Former);
     All.Expected.Sprite_Width = State.Sprite_Width;
     All.Expected.Sprite_Height = State.Sprite_Height;
     All.Expected.First_Sprite = State.First_Sprite;
     All.Expected.Last_Sprite = State.Last_Sprite;
-    Check(Same_State(State, All.Expected), "a read changed a setting that no header sets");
+    Check(Same_Cells(State.Temp_Sprite, All.Expected.Temp_Sprite) && Same_Settings(State, All.Expected),
+          "a read changed a setting that no header sets");
+    Copy_Settings(All.Expected, Fresh_State());
     Check_Round_Trip(State);
+    Restore(State, Former);
 }
 
 }  // namespace
