@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "sheet/Sheet_Palette.h"
 #include "sysutils/SysUtils.h"
@@ -154,15 +155,15 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
                                                                   : Sheet.convertToFormat(QImage::Format_ARGB32);
     if (Pixels.isNull()) throw EInOutError("no memory to convert the sheet");
-    auto Cut = std::make_unique<TEditor_State>(Into);
     const TSheet_Palette Palette(Options.Target);
-    for (TSprite& Sprite : Cut->Sprites)
-        for (auto& Column : Sprite) Column.fill(clBackground);
     TCut_Result Result;
     // The sides fit, so every offset below lies within the sheet's int sides.
     const int Pitch = static_cast<int>(Sprite_Side + Gap);
     const int Pitch_Y = static_cast<int>(Sprite_Side_Y + Gap);
     const qint64 Cells = qint64(Columns) * Rows;
+    // The sprites the sheet holds that the store can keep, cut apart from
+    // Into so that an error leaves it as it was: Cut[K] becomes sprite K + 1.
+    std::vector<TSprite> Cut(static_cast<std::size_t>(std::min<qint64>(Cells, Max_Sprite_Number)), Transparent_Sprite);
     // Rows are reached from the bits once taken, without a call per pixel.
     const uchar* const Bits = Pixels.constBits();
     const qsizetype Stride = Pixels.bytesPerLine();
@@ -171,7 +172,7 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         const int Left = static_cast<int>(K % Columns) * Pitch;
         const int Top = static_cast<int>(K / Columns) * Pitch_Y;
         const qint64 Number = K + 1;
-        TSprite* Cells_Of = Number <= Max_Sprite_Number ? &Cut->Sprites[static_cast<std::size_t>(Number)] : nullptr;
+        TSprite* Cells_Of = Number <= Max_Sprite_Number ? &Cut[static_cast<std::size_t>(K)] : nullptr;
         bool Coloured = false;
         for (int Y = 0; Y < Size_Y; ++Y) {
             const int Block_Y = Top + Y * Scale;
@@ -197,11 +198,18 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         if (Coloured) Result.Sprite_Count = static_cast<int>(Number);
     }
     if (Result.Sprite_Count == 0) throw EInOutError("the sheet holds no sprite with a coloured cell");
-    Cut->Sprite_Width = Size;
-    Cut->Sprite_Height = Size_Y;
-    Cut->First_Sprite = 1;
-    Cut->Last_Sprite = Result.Sprite_Count;
-    Into = *Cut;
+    // Every other sprite is cleared; one already transparent is only read.
+    for (std::size_t S = 0; S < Into.Sprites.size(); ++S) {
+        const bool Kept = S >= 1 && S <= static_cast<std::size_t>(Result.Sprite_Count);
+        if (Kept)
+            Into.Sprites[S] = Cut[S - 1];
+        else if (Into.Sprites[S] != Transparent_Sprite)
+            Into.Sprites[S] = Transparent_Sprite;
+    }
+    Into.Sprite_Width = Size;
+    Into.Sprite_Height = Size_Y;
+    Into.First_Sprite = 1;
+    Into.Last_Sprite = Result.Sprite_Count;
     return Result;
 }
 
