@@ -39,12 +39,24 @@ void Check(bool Condition, const std::string& What) {
 }
 
 // The states of the harness, made once: the store is too large to make afresh
-// for every input at a useful speed.
+// for every input at a useful speed. Between inputs Again holds the cells of
+// the last cut that succeeded, as Cut does but for the mark in its sprite 0.
 struct TStates {
     TEditor_State Cut;
-    TEditor_State Former;
     TEditor_State Again;
 };
+
+// A mark a cut must clear: one cell of sprite 0.
+const TColor Mark = Palette_Color(3);
+
+const TSprite& Marked_Sprite() {
+    static const TSprite Value = [] {
+        TSprite Sprite = Transparent_Sprite;
+        Sprite[0][0] = Mark;
+        return Sprite;
+    }();
+    return Value;
+}
 
 TStates& States() {
     static const auto Value = std::make_unique<TStates>();
@@ -72,17 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const QByteArray Bytes(reinterpret_cast<const char*>(Data + 1), static_cast<qsizetype>(Size - 1));
 
     TStates& All = States();
-    All.Cut.Sprites[0][0][0] = Palette_Color(3);  // a mark a cut must clear
+    All.Cut.Sprites[0][0][0] = Mark;
     All.Cut.Last_Sprite = 30;
-    All.Former = All.Cut;
     TCut_Result Result;
     QImage Sheet;
     try {
         Sheet = Decode_Png_Sheet(Bytes);
         Result = Sheet_To_Sprites(Sheet, Options, All.Cut);
     } catch (const EInOutError&) {
-        Check(Same_Store(All.Cut, All.Former) && All.Cut.Last_Sprite == All.Former.Last_Sprite,
-              "a failed cut changed the state");
+        // Cut as it was: the last cut's cells, compared with Again's, and the mark.
+        const bool Same_Cells = std::memcmp(&All.Cut.Sprites[0], &Marked_Sprite(), sizeof(TSprite)) == 0 &&
+                                std::memcmp(All.Cut.Sprites.data() + 1, All.Again.Sprites.data() + 1,
+                                            (Sprite_Count - 1) * sizeof(TSprite)) == 0;
+        Check(Same_Cells && All.Cut.Last_Sprite == 30, "a failed cut changed the state");
         return 0;
     }
     Check(Result.Sprite_Count >= 1 && Result.Sprite_Count <= Max_Sprite_Number,
