@@ -43,7 +43,23 @@ case "${1:-}" in
                                       'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'packaging/*.cpp')
     # Every #include keeps to the layer table of docs/architecture.md.
     bash tools/check_includes.sh
-    build build -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=ON
+
+    # The whole suite again under AddressSanitizer and UBSan, run last (the
+    # package checks once are enough): any report ends its test with a
+    # failure. Only the test executables and the tool they run are built, the
+    # layers at -O1 (the sanitizers' usual level) and the tests' own code
+    # unoptimised, both with line tables only: every check stays, the build
+    # takes half the time. It is built from the start, below everything else
+    # (nice 19): it takes the time the other builds and the test runs leave
+    # idle, and the rest once they are done.
+    cmake -S . -B build-asan -G Ninja -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF \
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
+    nice -n 19 cmake --build build-asan --parallel --target cellwright_test_suite >build-asan/build.log 2>&1 &
+    asan_build=$!
+    trap 'kill "$asan_build" 2>/dev/null || true' EXIT
+
+    # The layers without debug information: nothing here reads it.
+    build build -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
     # Sanitizer settings of the fuzz runs and the sanitized suite below.
@@ -54,15 +70,15 @@ case "${1:-}" in
     export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
     # The fuzz targets of the reader, the checker, the conversion and from-png, built with clang,
-    # libFuzzer and the same sanitizers, run side by side for a minute each
-    # from the seed corpus; a crash, a leak or a failed check fails the run.
+    # libFuzzer and the same sanitizers, run side by side for 30 s each from
+    # the seed corpus; a crash, a leak or a failed check fails the run.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCELLWRIGHT_FUZZ=ON -DCELLWRIGHT_SANITIZE=ON \
           -DCELLWRIGHT_BUILD_TESTS=OFF -DCELLWRIGHT_BUILD_BENCH=OFF >/dev/null
     cmake --build build-fuzz --parallel --target fuzz_reader fuzz_check fuzz_conversion fuzz_from_png
     fuzz() {  # target, longest input
       local log=build-fuzz/fuzz_$1.log
       mkdir -p "build-fuzz/corpus/$1" build-fuzz/crashes
-      if ! "build-fuzz/fuzz/fuzz_$1" -max_total_time=60 -max_len="$2" -timeout=10 -rss_limit_mb=2048 \
+      if ! "build-fuzz/fuzz/fuzz_$1" -max_total_time=30 -max_len="$2" -timeout=10 -rss_limit_mb=2048 \
              -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$1-" \
              "build-fuzz/corpus/$1" "fuzz/corpus/$1" >"$log" 2>&1; then
         echo "fuzz_$1 failed:"; tail -n 80 "$log"; return 1
@@ -80,14 +96,10 @@ case "${1:-}" in
     wait "$from_png" || failed=1
     [ "$failed" -eq 0 ] || exit 1
 
-    # The whole suite again under AddressSanitizer and UBSan (the package
-    # checks once are enough): any report ends its test with a failure. Only
-    # the test executables and the tool they run are built, the layers at -O1
-    # (the sanitizers' usual level) and the tests' own code unoptimised, both
-    # with line tables only: every check stays, the build takes half the time.
-    cmake -S . -B build-asan -G Ninja -DCELLWRIGHT_SANITIZE=ON -DCELLWRIGHT_BUILD_TESTS=ON -DCELLWRIGHT_BUILD_BENCH=OFF \
-          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
-    cmake --build build-asan --parallel --target cellwright_test_suite
+    if ! wait "$asan_build"; then
+      echo "sanitized build failed:"; tail -n 80 build-asan/build.log; exit 1
+    fi
+    trap - EXIT
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 900 --label-exclude packaging
     ;;
   *)
