@@ -105,10 +105,10 @@ void Report_Paints(benchmark::State& Bench) {
     Bench.counters["paints"] = Per(Paints.Total().Events);
     Bench.counters["grid_px"] = Per(Paints.Of(Window->Form->Img_Sprite).Pixels);
     Bench.counters["mini_px"] = Per(Paints.Of(Window->Form->Img_Mini).Pixels);
-    Bench.counters["sheet_px"] = Per(Paints.Of(Window->Form->Sprites_View).Pixels);
+    Bench.counters["sheet_px"] = Per(Paints.Of(Window->Form->Sprites_Panel().View()).Pixels);
     Bench.counters["other_px"] = Per(Paints.Total().Pixels - Paints.Of(Window->Form->Img_Sprite).Pixels -
                                      Paints.Of(Window->Form->Img_Mini).Pixels -
-                                     Paints.Of(Window->Form->Sprites_View).Pixels);
+                                     Paints.Of(Window->Form->Sprites_Panel().View()).Pixels);
 }
 
 // The call alone, timed by hand so that the repaint after it stays out of
@@ -128,9 +128,9 @@ void Redraw_Only(benchmark::State& Bench) {
 // The same with the Sprites panel hidden: what the panel's thumbnail of the
 // actual sprite adds to every redraw.
 void Redraw_Panel_Hidden(benchmark::State& Bench) {
-    Window->Form->Dock_Sprites->hide();
+    Window->Form->Sprites_Panel().Dock()->hide();
     Redraw_Only(Bench);
-    Window->Form->Dock_Sprites->show();
+    Window->Form->Sprites_Panel().Dock()->show();
     Settle();
 }
 
@@ -306,23 +306,23 @@ void Restore_Panel_Range() {
         for (auto& Column : Sprite) Column.fill(clBackground);
     Window->State.First_Sprite = 1;
     Window->State.Last_Sprite = 30;
-    Window->Form->Redraw_Sprites_Panel();
+    Window->Form->Sprites_Panel().Redraw();
     Settle();
 }
 
 void Redraw_Panel_Full(benchmark::State& Bench) {
     TForm1& Form = *Window->Form;
     Fill_Store_At_Random();
-    Form.Redraw_Sprites_Panel();
+    Form.Sprites_Panel().Redraw();
     Settle();
     for (auto _ : Bench) {
         const auto Start = std::chrono::steady_clock::now();
-        Form.Redraw_Sprites_Panel();
+        Form.Sprites_Panel().Redraw();
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
     }
-    Bench.counters["slots"] = Form.Sprites_View->Slot_Count();
+    Bench.counters["slots"] = Form.Sprites_Panel().View()->Slot_Count();
     Restore_Panel_Range();
 }
 
@@ -381,11 +381,11 @@ void Redraw_Sixteen(benchmark::State& Bench) {
 void Redraw_Panel_Sixteen(benchmark::State& Bench) {
     TForm1& Form = *Window->Form;
     Fill_Store_Sixteen();
-    Form.Redraw_Sprites_Panel();
+    Form.Sprites_Panel().Redraw();
     Settle();
     for (auto _ : Bench) {
         const auto Start = std::chrono::steady_clock::now();
-        Form.Redraw_Sprites_Panel();
+        Form.Sprites_Panel().Redraw();
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();

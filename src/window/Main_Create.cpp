@@ -48,6 +48,7 @@ TForm1::TForm1(TEditor_State& State)
 TForm1::~TForm1() {
     // The document's last signals, sent while its stack deletes its steps, find no window.
     QObject::disconnect(Document_.get(), nullptr, this, nullptr);
+    Sprites_Panel_.reset();
     Document_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
@@ -184,7 +185,6 @@ void TForm1::Initialize_All() {
     Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position());
     Document_->Take_Target({Last_Used_Target(), 0});
     Looks_ = Cell_Looks(Document_->Target());
-    if (Sprites_View != nullptr) Sprites_View->Set_Looks(Looks_);
     if (Combo_Target != nullptr) Show_Target(Document_->Target());
     Prepare_File_Dialog(F_Open);
     Prepare_File_Dialog(F_Save);
@@ -193,7 +193,7 @@ void TForm1::Initialize_All() {
     Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
     Show_Actual_Sprite_Number();
 
-    Redraw_Sprites_Panel();
+    Sprites_Panel_->Redraw();
 
     Fill_Img_ActColor();
     Clear_Screen();

@@ -65,7 +65,7 @@ void TForm1::Open_File() {
     }
     State.Actual_Sprite = 1;
     Scroll_Actual_Sprite->Set_Position(1);
-    Redraw_Sprites_Panel();
+    Sprites_Panel_->Redraw();
     Redraw_Act_Sprite();
     if (Result.Target.Source == TTarget_Source::Sixteen_Colour_Cells)
         statusBar()->showMessage(

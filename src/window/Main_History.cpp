@@ -34,15 +34,13 @@ void TForm1::History_Changed() {
 }
 
 // The actual sprite is drawn again when its cells changed or, under the onion
-// skin, those of the sprite before it; any other sprite only in the panel.
+// skin, those of the sprite before it (the panel follows the document itself).
 void TForm1::Document_Sprite_Changed(std::int32_t N) {
-    if (N != State.Actual_Sprite) Redraw_Panel_Sprite(N);
     if (N == State.Actual_Sprite || (Onion_Skin_ && N == State.Actual_Sprite - 1)) Redraw_Act_Sprite();
 }
 
 void TForm1::Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y) {
     if (N == State.Actual_Sprite) Draw_Cell(X, Y);
-    Panel_Cell_Painted(N, X, Y);
 }
 
 void TForm1::Make_Current(std::int32_t N) {
@@ -57,7 +55,7 @@ void TForm1::Make_Current(std::int32_t N) {
     if (Moved)
         Redraw_Act_Sprite();
     else
-        Show_Panel_Marks();
+        Sprites_Panel_->Show_Marks();
 }
 
 void TForm1::Document_Set_Changed(std::int32_t Shown) {
@@ -69,6 +67,5 @@ void TForm1::Document_Set_Changed(std::int32_t Shown) {
     Clear_Screen();
     Redraw_Grid();
     Redraw_Act_Sprite();
-    Redraw_Sprites_Panel();
     Update_Title();
 }
