@@ -16,12 +16,17 @@
 // paint events of every widget and the pixels they cover, so the report shows
 // that a painted cell repaints only the cell on the grid and on the preview.
 //
-// Sprites panel: Redraw_Sprites_Panel for the range 1..255, every sprite holding random cells,
-// against a raw fill of the same pixels into an image of the same size: the
-// whole sheet black (QImage::fill), then 255 thumbnails of 32 x 32 pixels
-// written from a table of the cells' colours made before the clock starts. The painted-cell
-// cases above count the panel's repainted pixels too (sheet px): a painted
-// cell repaints its 2 x 2 pixels of its own thumbnail.
+// Sprites panel, the range 1..255, every sprite holding random cells, against
+// a raw fill of the same pixels into an image of the same size: the whole
+// sheet black (QImage::fill), then 255 thumbnails of 32 x 32 pixels written
+// from a table of the cells' colours made before the clock starts. Two cases:
+// redraw_sheet, every picture converted anew from the store and written (what
+// a load, Clear All, a change of target or showing the hidden panel costs),
+// and repaint_sheet, the range moving by one sprite each time (0..254, then
+// 1..255) with the kept pictures written into the new slots (what a range
+// change costs). The painted-cell cases above count the panel's repainted
+// pixels too (sheet px): a painted cell repaints its 2 x 2 pixels of its own
+// thumbnail.
 //
 // CELLWRIGHT_BENCH_QUICK=1 changes nothing here but the run time given on the
 // command line.
@@ -326,9 +331,35 @@ void Redraw_Panel_Full(benchmark::State& Bench) {
     Restore_Panel_Range();
 }
 
+void Repaint_Panel_Moved(benchmark::State& Bench) {
+    TForm1& Form = *Window->Form;
+    Fill_Store_At_Random();
+    Form.Sprites_Panel().Redraw();
+    Settle();
+    bool Moved = false;
+    for (auto _ : Bench) {
+        Moved = !Moved;
+        Window->State.First_Sprite = Moved ? 0 : 1;
+        Window->State.Last_Sprite = Moved ? Max_Sprite_Number - 1 : Max_Sprite_Number;
+        const auto Start = std::chrono::steady_clock::now();
+        Form.Sprites_Panel().Repaint();
+        const auto Stop = std::chrono::steady_clock::now();
+        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+        Settle();
+    }
+    Bench.counters["slots"] = Form.Sprites_Panel().View()->Slot_Count();
+    Restore_Panel_Range();
+}
+
 void Redraw_Panel_Full_64(benchmark::State& Bench) {
     Window->State.Sprite_Width = Window->State.Sprite_Height = 64;
     Redraw_Panel_Full(Bench);
+    Set_Size(16);
+}
+
+void Repaint_Panel_Moved_64(benchmark::State& Bench) {
+    Window->State.Sprite_Width = Window->State.Sprite_Height = 64;
+    Repaint_Panel_Moved(Bench);
     Set_Size(16);
 }
 
@@ -468,10 +499,11 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Out << Format("Redraw_Act_Sprite repaints %.0f pixels of the grid per call\n", Redraw_Paints);
 
     const double Sheet_Raw = Time("Sheet/baseline_raw_fill");
-    Out << "\nRedraw_Sprites_Panel (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
+    Out << "\nSprites panel (255 sprites of random cells): Redraw, every picture converted, and Repaint\n"
+           "of the kept pictures after a range change, against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
-    for (const std::string Name :
-         {"Sheet/redraw_sheet", "Sheet/redraw_sheet_sixteen_colours_picomite", "Sheet/baseline_raw_fill"})
+    for (const std::string Name : {"Sheet/redraw_sheet", "Sheet/redraw_sheet_sixteen_colours_picomite",
+                                   "Sheet/repaint_sheet", "Sheet/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw));
 
     const double Raw_64 = Time("Redraw64/baseline_raw_fill");
@@ -479,8 +511,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     for (const std::string Name : {"Redraw64/redraw_act_sprite", "Redraw64/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Raw_64));
     const double Sheet_Raw_64 = Time("Sheet64/baseline_raw_fill");
-    Out << "\nRedraw_Sprites_Panel of 255 sprites of 64 x 64 random cells against a raw fill of the same pixels\n";
-    for (const std::string Name : {"Sheet64/redraw_sheet", "Sheet64/baseline_raw_fill"})
+    Out << "\nSprites panel, 255 sprites of 64 x 64 random cells, against a raw fill of the same pixels\n";
+    for (const std::string Name : {"Sheet64/redraw_sheet", "Sheet64/repaint_sheet", "Sheet64/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw_64));
 }
 
@@ -532,6 +564,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Sheet/redraw_sheet_sixteen_colours_picomite", Redraw_Panel_Sixteen)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet/repaint_sheet", Repaint_Panel_Moved)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Panel_Raw_Fill)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
@@ -543,6 +578,9 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet64/redraw_sheet", Redraw_Panel_Full_64)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet64/repaint_sheet", Repaint_Panel_Moved_64)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet64/baseline_raw_fill", Panel_Raw_Fill_64)

@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include "Window_Fixture.h"
+#include "model/Cell_Values.h"
 
 class Sprites_Panel_Test : public Window_Test {
 protected:
@@ -247,6 +248,45 @@ TEST_F(Sprites_Panel_Test, Follows_Range_Changes_And_Loads) {
     EXPECT_EQ(Cell(2, 3, 3), clRed);
     EXPECT_EQ(Form->Sprites_Panel().View()->Slot_Count(), 2);
     EXPECT_TRUE(Panel_Shows(1));
+}
+
+// The pictures are kept between repaints, also of sprites outside the range:
+// a sprite changed meanwhile (a whole step, a stroke's cells, one of them
+// making an empty sprite not empty) shows as it now is once the range
+// reaches it again.
+TEST_F(Sprites_Panel_Test, Sprites_Changed_Outside_The_Range_Show_When_It_Reaches_Them) {
+    Paste(Form->Txt_Last_Sprite, "255");
+    Paste(Form->Txt_Last_Sprite, "30");
+    TSprite Cells = Form->Document().Sprite(40);
+    Cells[4][5] = clRed;
+    Form->Document().Set_Sprite(40, Cells, "Set");
+    Form->Document().Paint_Stroke_Cell(41, 3, 4, clBlue);
+    Form->Document().Paint_Stroke_Cell(41, 6, 6, clLime);
+    Form->Document().Paint_Stroke_Cell(50, 1, 1, clWhite);
+    Form->Document().Paint_Stroke_Cell(50, 1, 1, clBackground);
+    Form->Document().End_Stroke();
+    Answers = {IDYES};
+    Paste(Form->Txt_Last_Sprite, "255");
+    EXPECT_TRUE(Panel_Shows(255));
+}
+
+// A new target converts the kept pictures of the sprites outside the range
+// too: colour E, brown on the Colour Maximite, is beige on the Colour Maximite 2.
+TEST_F(Sprites_Panel_Test, Sprites_Outside_The_Range_Take_A_New_Target) {
+    TSprite Cells = Form->Document().Sprite(40);
+    Cells[0][0] = clColourE;
+    Form->Document().Set_Sprite(40, Cells, "Set");
+    Answers = {IDYES, IDYES};
+    Paste(Form->Txt_Last_Sprite, "255");
+    const QRect Slot = Form->Sprites_Panel().View()->Slot_Rect(40 - 1);
+    const auto Cell_Pixel = [&] {
+        return Form->Sprites_Panel().View()->Pixel(Slot.left() + 5, Slot.top() + 5) & 0xFFFFFF;
+    };
+    EXPECT_EQ(Cell_Pixel(), qRgb(0xFF, 0x80, 0x00) & 0xFFFFFF);
+    Paste(Form->Txt_Last_Sprite, "30");
+    Form->Choose_Target(TTarget::Cmm2);
+    Paste(Form->Txt_Last_Sprite, "255");
+    EXPECT_EQ(Cell_Pixel(), qRgb(0xF5, 0xF5, 0xDC) & 0xFFFFFF);
 }
 
 TEST_F(Sprites_Panel_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {

@@ -55,7 +55,7 @@ void TSprites_Panel::Create_Controls() {
     Scroll_->viewport()->setBackgroundRole(QPalette::Window);
     Scroll_->viewport()->setAutoFillBackground(true);
     const int Bar_Width = Scroll_->verticalScrollBar()->sizeHint().width();
-    Scroll_->setFixedWidth(Panel_Columns * Panel_Slot_Width + Bar_Width + 2 * Scroll_->frameWidth());
+    Scroll_->setFixedWidth(TSprites_Panel_View::Width + Bar_Width + 2 * Scroll_->frameWidth());
     Dock_->setWidget(Scroll_);
     Window_.addDockWidget(Qt::RightDockWidgetArea, Dock_);
 

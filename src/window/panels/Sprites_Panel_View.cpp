@@ -29,8 +29,8 @@ TSprites_Panel_View::TSprites_Panel_View(QWidget* Parent) : QWidget(Parent), Bit
 void TSprites_Panel_View::Set_Slots(int Count, int First_Number) {
     Count_ = std::max(Count, 0);
     First_Number_ = First_Number;
-    const int Rows = (Count_ + Panel_Columns - 1) / Panel_Columns;
-    const QSize Size(Panel_Columns * Panel_Slot_Width, Rows * Panel_Slot_Height);
+    const int Rows = (Count_ + Columns - 1) / Columns;
+    const QSize Size(Width, Rows * Slot_Height);
     if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
     Bitmap_.fill(Panel_Background);
     Draw_Numbers();
@@ -47,13 +47,12 @@ void TSprites_Panel_View::Changed(const QRect& Area) {
 }
 
 QRect TSprites_Panel_View::Slot_Rect(int Slot) const {
-    return {(Slot % Panel_Columns) * Panel_Slot_Width, (Slot / Panel_Columns) * Panel_Slot_Height, Panel_Slot_Width,
-            Panel_Slot_Height};
+    return {(Slot % Columns) * Slot_Width, (Slot / Columns) * Slot_Height, Slot_Width, Slot_Height};
 }
 
 int TSprites_Panel_View::Slot_At(QPoint Pos) const {
-    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= Panel_Columns * Panel_Slot_Width) return -1;
-    const int Slot = (Pos.y() / Panel_Slot_Height) * Panel_Columns + Pos.x() / Panel_Slot_Width;
+    if (Pos.x() < 0 || Pos.y() < 0 || Pos.x() >= Width) return -1;
+    const int Slot = (Pos.y() / Slot_Height) * Columns + Pos.x() / Slot_Width;
     return Is_Slot(Slot) ? Slot : -1;
 }
 
@@ -70,7 +69,7 @@ void TSprites_Panel_View::Fill(const QRect& Area, QRgb Value) {
 void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TThumb_Picture& Picture, const QRect& Area) {
     const QRect Part = Area & QRect(0, 0, Thumb_Size, Thumb_Size);
     if (!Is_Slot(Slot) || Part.isEmpty()) return;
-    const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(Thumb_Left, Thumb_Top) + Part.topLeft();
+    const QPoint Origin = Slot_Rect(Slot).topLeft() + Thumb_Origin + Part.topLeft();
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     for (int Row = 0; Row < Part.height(); ++Row)
@@ -103,7 +102,7 @@ void TSprites_Panel_View::Set_Mark(int Slot, bool On) {
 const QImage& TSprites_Panel_View::Number_Image(int Number) {
     QImage& Image = Number_Images_[Number];
     if (Image.isNull()) {
-        Image = QImage(Panel_Slot_Width, Panel_Slot_Height - Number_Top, QImage::Format_RGB32);
+        Image = QImage(Slot_Width, Slot_Height - Number_Top, QImage::Format_RGB32);
         Image.fill(Panel_Background);
         QPainter Painter(&Image);
         Painter.setFont(font());

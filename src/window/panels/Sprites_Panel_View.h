@@ -1,13 +1,12 @@
 #pragma once
 // The Sprites panel's view: numbered thumbnails, one slot per sprite, in rows of
-// Panel_Columns, each slot holding a Thumb_Size x Thumb_Size picture (made by
+// Columns, each slot holding a Thumb_Size x Thumb_Size picture (made by
 // TThumbnails), a frame around it, a mark below it and its number. The view
 // keeps what is drawn on it, like a drawing surface; a change repaints only
 // its own pixels.
 //
 // Slot geometry, in pixels from the slot's top-left corner (slot s stands at
-// column s % Panel_Columns, row s / Panel_Columns, Panel_Slot_Width x
-// Panel_Slot_Height each):
+// column s % Columns, row s / Columns, Slot_Width x Slot_Height each):
 //   thumbnail  (4, 4) to (35, 35)
 //   frame      the 2-pixel ring from (2, 2) to (37, 37) around the thumbnail
 //   mark       the bar (4, 39) to (35, 41) below it
@@ -30,15 +29,16 @@
 
 #include "window/panels/Thumbnails.h"
 
-constexpr int Panel_Columns = 4;
-constexpr int Panel_Slot_Width = 40;
-constexpr int Panel_Slot_Height = 54;
-constexpr int Thumb_Left = 4;
-constexpr int Thumb_Top = 4;
-constexpr int Number_Top = 42;
-
 class TSprites_Panel_View : public QWidget {
 public:
+    // The slots' geometry, as above.
+    static constexpr int Columns = 4;
+    static constexpr int Slot_Width = 40;
+    static constexpr int Slot_Height = 54;
+    static constexpr QPoint Thumb_Origin{4, 4};
+    static constexpr int Number_Top = 42;
+    static constexpr int Width = Columns * Slot_Width;
+
     explicit TSprites_Panel_View(QWidget* Parent);
 
     // Count slots numbered First_Number, First_Number + 1, ...; every picture
