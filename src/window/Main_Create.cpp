@@ -46,7 +46,8 @@ TForm1::TForm1(TEditor_State& State)
 }
 
 TForm1::~TForm1() {
-    // The document's last signals, sent while its stack deletes its steps, find no window.
+    // The document's last signals, sent while its stack deletes its steps,
+    // find neither the window nor the panel.
     QObject::disconnect(Document_.get(), nullptr, this, nullptr);
     Sprites_Panel_.reset();
     Document_.reset();
