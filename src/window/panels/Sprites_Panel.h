@@ -60,9 +60,6 @@ public:
     QScrollArea* Scroll() const { return Scroll_; }
     TSprites_Panel_View* View() const { return View_; }
 
-    // The sprite number of a slot and the slot of a sprite (-1 outside the range).
-    std::int32_t Sprite_Of(int Slot) const { return First_ + Slot; }
-    int Slot_Of(std::int32_t N) const;
     // As the scroll bar does: the sprite of Slot becomes the actual sprite.
     void Slot_Click(int Slot);
     // Copies the sprite of slot From onto that of slot To: the question when
@@ -86,6 +83,9 @@ public:
     void Show_Marks();
 
 private:
+    // The sprite number of a slot and the slot of a sprite (-1 outside the range).
+    std::int32_t Sprite_Of(int Slot) const { return First_ + Slot; }
+    int Slot_Of(std::int32_t N) const;
     void Create_Controls();
     void Follow_Document();
     void Sprite_Changed(std::int32_t N);

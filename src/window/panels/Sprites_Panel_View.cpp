@@ -70,11 +70,10 @@ void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TThumb_Picture& Picture
     const QRect Part = Area & QRect(0, 0, Thumb_Size, Thumb_Size);
     if (!Is_Slot(Slot) || Part.isEmpty()) return;
     const QPoint Origin = Slot_Rect(Slot).topLeft() + Thumb_Origin + Part.topLeft();
-    auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
-    for (int Row = 0; Row < Part.height(); ++Row)
-        std::copy_n(Picture.begin() + (Part.top() + Row) * Thumb_Size + Part.left(), Part.width(),
-                    Bits + static_cast<std::size_t>(Origin.y() + Row) * Stride + Origin.x());
+    const QRgb* From = Picture.data() + Part.top() * Thumb_Size + Part.left();
+    QRgb* To = reinterpret_cast<QRgb*>(Bitmap_.bits()) + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
+    for (int Row = 0; Row < Part.height(); ++Row, From += Thumb_Size, To += Stride) std::copy_n(From, Part.width(), To);
     Changed(QRect(Origin, Part.size()));
 }
 
@@ -102,7 +101,7 @@ void TSprites_Panel_View::Set_Mark(int Slot, bool On) {
 const QImage& TSprites_Panel_View::Number_Image(int Number) {
     QImage& Image = Number_Images_[Number];
     if (Image.isNull()) {
-        Image = QImage(Slot_Width, Slot_Height - Number_Top, QImage::Format_RGB32);
+        Image = QImage(Slot_Width, Number_Height, QImage::Format_RGB32);
         Image.fill(Panel_Background);
         QPainter Painter(&Image);
         Painter.setFont(font());
@@ -117,11 +116,11 @@ void TSprites_Panel_View::Draw_Numbers() {
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     for (int Slot = 0; Slot < Count_; ++Slot) {
         const QImage& Number = Number_Image(First_Number_ + Slot);
+        const auto* From = reinterpret_cast<const QRgb*>(Number.constBits());
+        const auto From_Stride = static_cast<std::size_t>(Number.bytesPerLine() / 4);
         const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(0, Number_Top);
-        for (int Y = 0; Y < Number.height(); ++Y) {
-            const auto* Line = reinterpret_cast<const QRgb*>(Number.constScanLine(Y));
-            std::copy_n(Line, Number.width(), Bits + static_cast<std::size_t>(Origin.y() + Y) * Stride + Origin.x());
-        }
+        QRgb* To = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
+        for (int Y = 0; Y < Number_Height; ++Y, From += From_Stride, To += Stride) std::copy_n(From, Slot_Width, To);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     static constexpr int Slot_Height = 54;
     static constexpr QPoint Thumb_Origin{4, 4};
     static constexpr int Number_Top = 42;
+    static constexpr int Number_Height = Slot_Height - Number_Top;
     static constexpr int Width = Columns * Slot_Width;
 
     explicit TSprites_Panel_View(QWidget* Parent);

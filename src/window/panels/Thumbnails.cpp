@@ -94,15 +94,10 @@ void TThumbnails::Convert(std::int32_t N) {
     const auto Index = static_cast<std::size_t>(N);
     if (!Pictures_[Index]) Pictures_[Index] = std::make_unique<TThumb_Picture>();
     const bool Empty = !Check_Sprite_Pixels(Set_, N);
-    // The cells are read column by column and the picture is written row by
-    // row: converted into a picture that stays in the processor's cache, then
-    // copied out in one pass.
-    TThumb_Picture Converted;
     if (Empty)
-        Convert_Cells<true>(Converted, Set_.Sprites[Index]);
+        Convert_Cells<true>(*Pictures_[Index], Set_.Sprites[Index]);
     else
-        Convert_Cells<false>(Converted, Set_.Sprites[Index]);
-    *Pictures_[Index] = Converted;
+        Convert_Cells<false>(*Pictures_[Index], Set_.Sprites[Index]);
     Dimmed_[Index] = Empty;
     Ready_.set(Index);
 }
