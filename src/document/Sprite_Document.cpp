@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <memory>
@@ -138,17 +139,43 @@ void TSprite_Document::Change_Set(const QString& Text, const std::function<void(
     End_Stroke();
     const auto Before_Sprites = std::make_unique<TSprite_Store>(State_.Sprites);
     const TDocument_Settings Before = Settings();
-    Change();
-    const std::int32_t Shown = Shown_After();
-    History_.push(std::make_unique<TSet_Step>(*this, Text, *Before_Sprites, Before, Shown_Before, Shown).release());
-    Bound_History();
-    // The file, when Change gave one, has been told by Set_File already.
-    const TDocument_Settings After = Settings();
-    if (Before.Sprite_Width != After.Sprite_Width || Before.Sprite_Height != After.Sprite_Height)
-        emit Size_Changed(After.Sprite_Width, After.Sprite_Height);
-    if (Before.First_Sprite != After.First_Sprite || Before.Last_Sprite != After.Last_Sprite)
-        emit Range_Changed(After.First_Sprite, After.Last_Sprite);
-    if (Before.Target != After.Target) emit Target_Changed(After.Target);
+    Run_Set_Change([&] {
+        Change();
+        const std::int32_t Shown = Shown_After();
+        History_.push(std::make_unique<TSet_Step>(*this, Text, *Before_Sprites, Before, Shown_Before, Shown).release());
+        Bound_History();
+        return Shown;
+    });
+}
+
+void TSprite_Document::Reset_Set(const std::function<void()>& Change,
+                                 const std::function<std::int32_t()>& Shown_After) {
+    if (Set_Changing_) {
+        Change();
+        return;
+    }
+    End_Stroke();
+    Run_Set_Change([&] {
+        Change();
+        return Shown_After();
+    });
+}
+
+void TSprite_Document::Run_Set_Change(const std::function<std::int32_t()>& Change) {
+    const TDocument_Settings Before = Settings();
+    std::int32_t Shown = 0;
+    {
+        // Cleared also when Change fails.
+        const QScopedValueRollback Changing(Set_Changing_, true);
+        Shown = Change();
+        const TDocument_Settings After = Settings();
+        if (Before.Sprite_Width != After.Sprite_Width || Before.Sprite_Height != After.Sprite_Height)
+            emit Size_Changed(After.Sprite_Width, After.Sprite_Height);
+        if (Before.First_Sprite != After.First_Sprite || Before.Last_Sprite != After.Last_Sprite)
+            emit Range_Changed(After.First_Sprite, After.Last_Sprite);
+        if (Before.File != After.File) emit File_Changed(After.File);
+        if (Before.Target != After.Target) emit Target_Changed(After.Target);
+    }
     emit Set_Changed(Shown);
 }
 
@@ -164,13 +191,13 @@ void TSprite_Document::Set_Range(std::int32_t First, std::int32_t Last) {
     if (First == State_.First_Sprite && Last == State_.Last_Sprite) return;
     State_.First_Sprite = First;
     State_.Last_Sprite = Last;
-    emit Range_Changed(First, Last);
+    if (!Set_Changing_) emit Range_Changed(First, Last);
 }
 
 void TSprite_Document::Set_File(const QString& Path) {
     if (Path == File_) return;
     File_ = Path;
-    emit File_Changed(File_);
+    if (!Set_Changing_) emit File_Changed(File_);
 }
 
 void TSprite_Document::Saved_As(const QString& Path) {
@@ -178,18 +205,11 @@ void TSprite_Document::Saved_As(const QString& Path) {
     History_.setClean();
 }
 
-void TSprite_Document::Apply_Settings(const TDocument_Settings& Settings) {
-    const TDocument_Settings Was = this->Settings();
+void TSprite_Document::Take_Settings(const TDocument_Settings& Settings) {
     State_.Sprite_Width = Settings.Sprite_Width;
     State_.Sprite_Height = Settings.Sprite_Height;
     State_.First_Sprite = Settings.First_Sprite;
     State_.Last_Sprite = Settings.Last_Sprite;
-    File_ = Settings.File;
     Target_ = Settings.Target;
-    if (Was.Sprite_Width != Settings.Sprite_Width || Was.Sprite_Height != Settings.Sprite_Height)
-        emit Size_Changed(Settings.Sprite_Width, Settings.Sprite_Height);
-    if (Was.First_Sprite != Settings.First_Sprite || Was.Last_Sprite != Settings.Last_Sprite)
-        emit Range_Changed(Settings.First_Sprite, Settings.Last_Sprite);
-    if (Was.File != Settings.File) emit File_Changed(File_);
-    if (Was.Target != Settings.Target) emit Target_Changed(Target_);
+    File_ = Settings.File;
 }

@@ -93,6 +93,17 @@ public:
     // (a failed load changes nothing); the views are told once Change is done.
     void Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                     const std::function<std::int32_t()>& Shown_After);
+    // Runs Change, which may change any cells and settings of the set, outside
+    // the history (the reset at start-up): the views are told as after a step
+    // of Change_Set, showing Shown_After. Within a change of the whole set (the
+    // reset that Clear All and New run as their step), Change only runs, and
+    // that step tells the views once it is done.
+    void Reset_Set(const std::function<void()>& Change, const std::function<std::int32_t()>& Shown_After);
+    // True from the start of a change of the whole set (Change_Set, Reset_Set,
+    // the undo and redo of their steps) until just before its Set_Changed: a
+    // view that Set_Changed draws whole leaves the signals of the settings
+    // sent meanwhile to it.
+    bool Set_Changing() const { return Set_Changing_; }
 
     // The set takes Setting as its target, as one step named Text that counts
     // as an edit; nothing when it has that target already. The cells stay.
@@ -101,10 +112,11 @@ public:
     // by itself.
     void Take_Target(const TTarget_Setting& Setting);
 
-    // The working range, not a step.
+    // The working range, not a step. Within a change of the whole set (a
+    // load), the change signals it once it is done.
     void Set_Range(std::int32_t First, std::int32_t Last);
     // The file the set now comes from, not a step by itself (a load's step
-    // holds it).
+    // holds it); signalled as the range is.
     void Set_File(const QString& Path);
     // The set was written to or read from Path whole: Path is its file and the
     // stack's present point is the clean one.
@@ -139,8 +151,12 @@ private:
     friend class TSet_Step;
     friend class TTarget_Step;
     TSprite& Store_Sprite(std::int32_t N) { return State_.Sprites[static_cast<std::size_t>(N)]; }
-    // The settings into the set, each signal of a setting that changed once.
-    void Apply_Settings(const TDocument_Settings& Settings);
+    // The settings into the set, unsignalled.
+    void Take_Settings(const TDocument_Settings& Settings);
+    // Runs Change, which returns the sprite to show, as a change of the whole
+    // set: each setting that Change changed is signalled once, then
+    // Set_Changed.
+    void Run_Set_Change(const std::function<std::int32_t()>& Change);
     // The saved flag of the editor state follows the stack.
     void History_Moved();
     // Ends an open stroke without bounding the history (from within a step).
@@ -155,4 +171,5 @@ private:
     QString File_;
     TTarget_Setting Target_;
     TCells_Step* Open_Stroke_ = nullptr;
+    bool Set_Changing_ = false;
 };

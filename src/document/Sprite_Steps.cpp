@@ -60,9 +60,11 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TSpr
 
 void TSet_Step::Swap_And_Apply(const TDocument_Settings& Settings, std::int32_t Shown) {
     Document_.Close_Stroke();
-    for (TSprite_Cells& Sprite : Other_) std::swap(Sprite.Cells, Document_.Store_Sprite(Sprite.Number));
-    Document_.Apply_Settings(Settings);
-    emit Document_.Set_Changed(Shown);
+    Document_.Run_Set_Change([&] {
+        for (TSprite_Cells& Sprite : Other_) std::swap(Sprite.Cells, Document_.Store_Sprite(Sprite.Number));
+        Document_.Take_Settings(Settings);
+        return Shown;
+    });
 }
 
 void TSet_Step::undo() { Swap_And_Apply(Before_, Shown_Before_); }

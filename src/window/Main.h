@@ -5,7 +5,8 @@
 //   Main_Create.cpp     controls and layout, FormCreate, Initialize_All, closing
 //   Main_Draw.cpp       Fit_Views_To_Size, Clear_Screen, Redraw_Grid, Redraw_Act_Sprite, Fill_Img_ActColor
 //   Main_Pointer.cpp    painting with the pointer and the palette
-//   Main_Range.cpp      New_Settings, the range fields, the sprite scroll bar, Clear All
+//   Main_Range.cpp      New_Settings, the range fields, the sprite scroll bar and its
+//                       label following the document's range, Clear All
 //   Main_Commands.cpp   the fifteen sprite command buttons
 //   Main_Files.cpp      Load Sprites and Save Sprites
 //   Main_Open.cpp       files handed over by the desktop: the command line, drops
@@ -36,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "document/Sprite_Document.h"
@@ -58,6 +60,7 @@ class QDropEvent;
 class QMenu;
 class QSettings;
 class QToolBar;
+struct TRead_Result;
 
 class TForm1 : public TForm {
     // The window's texts are translated in the context "TForm1".
@@ -220,24 +223,26 @@ private:
     // Both range fields show the range in force; a text in Field that is no
     // whole number is then reported once with the conversion error.
     void Range_Field_Editing_Finished(const TEdit* Field);
-    // Gives the sprite scroll bar the range First..Last and then Position,
-    // the bounds in an order it always accepts.
-    void Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position);
-    // The range First..Last into the set, the fields, the scroll bar (showing
-    // Last) and the views; no question.
-    void Apply_Range(std::int32_t First, std::int32_t Last);
+    // The range fields show the document's range (with Keep_Typed_Text, but
+    // for the field being typed in), Shown becomes the actual sprite, and the
+    // scroll bar spans the range standing on it; their handlers run nothing.
+    void Show_Range(std::int32_t Shown, bool Keep_Typed_Text);
+    // A range typed into the fields (Range_Changed outside a change of the
+    // whole set): the range shown with Last actual, and the views drawn anew.
+    void Document_Range_Changed(std::int32_t Last);
+    // Clear_Screen, Redraw_Grid and Redraw_Act_Sprite, in that order.
+    void Redraw_Views();
+    // Writes Value into the range field Field; New_Settings does not run.
+    void Write_Range_Field(TEdit* Field, std::int32_t Value);
     // True when Control holds the window's keyboard focus, also while a box
     // of the program is open over the window.
     bool Has_Keyboard_Focus(const QWidget* Control) const;
-    // Writes the range into both fields without running New_Settings; true
-    // when either text changed.
-    bool Write_Range_Fields(std::int32_t First, std::int32_t Last);
-    void Write_First_Field(std::int32_t First);
-    void Write_Last_Field(std::int32_t Last);
     // Lbl_Actual_Sprite shows the scroll bar's position: the actual sprite
     // whenever that lies in the working range.
     void Show_Actual_Sprite_Number();
-    bool Writing_Range_Fields_ = false;
+    // True while the window itself writes the range fields or moves the
+    // sprite scroll bar.
+    bool Showing_Range_ = false;
 
 public:
     // --- Sprite command buttons (Main_Commands.cpp) ---
@@ -271,7 +276,9 @@ private:
 
 public:
     // --- Load and save (Main_Files.cpp) ---
-    void Open_File();
+    // Reads File_Name into the set, within the load's step; what it found is
+    // reported by Report_Load once the views show the set.
+    TRead_Result Open_File();
     void Save_File();
     void Btn_LoadClick();
     void Btn_SaveClick();
@@ -282,6 +289,7 @@ private:
     // The question before a load when there are unsaved edits; true when the
     // load may go on (nothing asked with the set saved, or the answer Yes).
     bool Load_May_Go_On();
+    void Report_Load(const TRead_Result& Result);
 
 public:
     // --- Files handed over by the desktop (Main_Open.cpp) ---
@@ -376,6 +384,8 @@ public:
 private:
     void Create_Menus();
     QAction* Add_Action(QMenu* Menu, const QString& Text, const std::function<void()>& Handler);
+    // An action under Button's caption that runs Button's click handler.
+    QAction* Add_Button_Action(QMenu* Menu, const TButton* Button);
     void Update_Title();
     void Remember_Recent_File(const QString& Path);
     void Forget_Recent_File(const QString& Path);
@@ -404,8 +414,9 @@ private:
     void Connect_Document();
     void Document_Sprite_Changed(std::int32_t N);
     void Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y);
-    // After a load, Clear All or their undo: the fields, the scroll bar, the
-    // label, the views and the title from the document; Shown becomes actual.
+    // After a load, Clear All, New, Set Size or their undo (and the reset at
+    // start-up): the fields, the scroll bar, the label, the views and the
+    // title from the document; Shown becomes actual.
     void Document_Set_Changed(std::int32_t Shown);
     // The range question and the modified mark follow the stack.
     void History_Changed();
@@ -520,6 +531,9 @@ extern TForm1* Form1;
 inline QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
 // The integer in an edit field; EConvertError when its text is none.
 inline std::int32_t Field_Value(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
+// The working range in force for one typed into the fields or read from a
+// file: First at least 1, both at most 255, and 255 for a Last below First.
+std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last);
 
 // The user's settings of the editor: recent files, the place of the panels
 // (in tests, a temporary folder set with QSettings::setPath).

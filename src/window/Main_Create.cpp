@@ -177,29 +177,20 @@ void TForm1::FormCreate() {
     Initialize_All();
 }
 
-// The model's reset first, then the controls and the surfaces written from the
-// state it left. The speed scroll bar keeps its position and the timer its
-// enabled state, so a reset neither changes the speed nor stops a playing
-// animation.
+// The model's reset, as one change of the whole set: the range fields, the
+// scroll bar, its label and the views follow the document's Set_Changed, at
+// once at start-up and once the step is done for Clear All and New. The speed
+// scroll bar keeps its position and the timer its enabled state, so a reset
+// neither changes the speed nor stops a playing animation.
 void TForm1::Initialize_All() {
     const QString App_Path = Extract_File_Path(ExeName());
-    Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position());
     Document_->Take_Target({Last_Used_Target(), 0});
     Looks_ = Cell_Looks(Document_->Target());
     if (Combo_Target != nullptr) Show_Target(Document_->Target());
+    Document_->Reset_Set([&] { Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position()); },
+                         [this] { return State.Actual_Sprite; });
     Prepare_File_Dialog(F_Open);
     Prepare_File_Dialog(F_Save);
-
-    Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
-    Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
-    Show_Actual_Sprite_Number();
-
-    Sprites_Panel_->Redraw();
-
-    Fill_Img_ActColor();
-    Clear_Screen();
-    Redraw_Grid();
-    Redraw_Act_Sprite();
 
     Txt_Anim_From->Set_Text(QStringLiteral("1"));
     Txt_Anim_To->Set_Text(QStringLiteral("1"));

@@ -42,31 +42,20 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 }
 
 // Reads File_Name into the store and the settings (a failed read changes
-// nothing), then shows the loaded range from sprite 1. A change of the sprite
-// size redraws the views whole, so no cell of the former size stays on screen.
-// Characters of the file that are no colour are reported once, at the end.
-void TForm1::Open_File() {
-    const std::int32_t Former_Size = State.Sprite_Height;
-    const TRead_Result Result = Read_Sprite_File(State);
+// nothing) and takes the file's target and its range, bounded as a typed one
+// (a last sprite above 255 or below 1 gives 1 to 255); the views follow the
+// load's Set_Changed.
+TRead_Result TForm1::Open_File() {
+    TRead_Result Result = Read_Sprite_File(State);
     Document_->Take_Target(Result.Target.Setting);
+    const auto [First, Last] = Bounded_Range(State.First_Sprite, State.Last_Sprite);
+    Document_->Set_Range(First, Last);
+    return Result;
+}
 
-    // The range applies whenever the window's differs from the file's, also
-    // when the fields already showed the file's numbers (typed, then refused).
-    const bool Texts_Changed = Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
-    if (Texts_Changed || Scroll_Actual_Sprite->Min() != State.First_Sprite ||
-        Scroll_Actual_Sprite->Max() != State.Last_Sprite) {
-        Apply_Range(State.First_Sprite, State.Last_Sprite);
-        // The field being typed in keeps its text through Apply_Range; a
-        // load shows the file's numbers in both.
-        Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
-    } else if (State.Sprite_Height != Former_Size) {
-        Clear_Screen();
-        Redraw_Grid();
-    }
-    State.Actual_Sprite = 1;
-    Scroll_Actual_Sprite->Set_Position(1);
-    Sprites_Panel_->Redraw();
-    Redraw_Act_Sprite();
+// What a load tells once the views show the loaded set: the status line for a
+// file that needs it, and one box for the characters that are no colour.
+void TForm1::Report_Load(const TRead_Result& Result) {
     if (Result.Target.Source == TTarget_Source::Sixteen_Colour_Cells)
         statusBar()->showMessage(
             tr("This file uses colours 8 to F: shown as the PicoMite shows them; Sprite \u2192 Target changes it"));

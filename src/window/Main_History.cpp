@@ -4,8 +4,6 @@
 // point, which a save or a load sets (Clear All too: an empty set is saved as
 // it was).
 
-#include <algorithm>
-
 #include "window/Main.h"
 
 void TForm1::Connect_Document() {
@@ -14,6 +12,8 @@ void TForm1::Connect_Document() {
                      [this](std::int32_t N) { Document_Sprite_Changed(N); });
     QObject::connect(D, &TSprite_Document::Cell_Changed, this,
                      [this](std::int32_t N, std::int32_t X, std::int32_t Y) { Document_Cell_Changed(N, X, Y); });
+    QObject::connect(D, &TSprite_Document::Range_Changed, this,
+                     [this](std::int32_t, std::int32_t Last) { Document_Range_Changed(Last); });
     QObject::connect(D, &TSprite_Document::Set_Changed, this,
                      [this](std::int32_t Shown) { Document_Set_Changed(Shown); });
     QObject::connect(D, &TSprite_Document::Step_Shows, this, [this](std::int32_t N) {
@@ -59,13 +59,9 @@ void TForm1::Make_Current(std::int32_t N) {
 }
 
 void TForm1::Document_Set_Changed(std::int32_t Shown) {
-    Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
-    Set_Sprite_Range(State.First_Sprite, std::max(State.Last_Sprite, State.First_Sprite), Shown);
-    State.Actual_Sprite = Shown;
-    Show_Actual_Sprite_Number();
-
-    Clear_Screen();
-    Redraw_Grid();
-    Redraw_Act_Sprite();
+    Show_Range(Shown, false);
+    // The panel has drawn itself from this signal already: it follows the
+    // document from before the window does.
+    Redraw_Views();
     Update_Title();
 }

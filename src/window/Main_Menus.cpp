@@ -10,7 +10,11 @@
 #include <QSettings>
 #include <QTextDocument>
 
+#include <optional>
+#include <vector>
+
 #include "platform/Information_Box.h"
+#include "spritefile/Sprite_File.h"
 #include "window/Main.h"
 
 namespace {
@@ -33,6 +37,12 @@ QAction* TForm1::Add_Action(QMenu* Menu, const QString& Text, const std::functio
     QObject::connect(Action, &QAction::triggered, this, [Handler] { Run_Handler(Handler); });
     Menu->addAction(Action);
     return Action;
+}
+
+QAction* TForm1::Add_Button_Action(QMenu* Menu, const TButton* Button) {
+    return Add_Action(Menu, Button->text(), [Button] {
+        if (Button->OnClick) Button->OnClick();
+    });
 }
 
 void TForm1::Create_Menus() {
@@ -65,41 +75,25 @@ void TForm1::Create_Menus() {
     Act_Paste_Sprite = Add_Action(Menu_Edit, tr("&Paste Sprite"), [this] { Paste_Sprite_Click(); });
     Act_Paste_Sprite->setShortcuts(Standard_Keys(QKeySequence::Paste, QKeySequence(Qt::CTRL | Qt::Key_V)));
     Menu_Edit->addSeparator();
-    Act_Clear_This_Sprite = Add_Action(Menu_Edit, Btn_Clear_This_Sprite->text(),
-                                       [this] { Btn_Clear_This_SpriteClick(); });
+    Act_Clear_This_Sprite = Add_Button_Action(Menu_Edit, Btn_Clear_This_Sprite);
     Act_Clear_This_Sprite->setShortcut(QKeySequence(Qt::Key_Delete));
-    Act_Clear_All = Add_Action(Menu_Edit, Btn_Clear_All->text(), [this] { Btn_Clear_AllClick(); });
+    Act_Clear_All = Add_Button_Action(Menu_Edit, Btn_Clear_All);
 
     // The Sprite menu holds the command buttons in their order in the column,
-    // under their captions.
+    // under their captions: the moves, the flips, mirrors and rotations, the
+    // copies.
     Menu_Sprite = menuBar()->addMenu(tr("&Sprite"));
-    const std::pair<TButton*, void (TForm1::*)()> Commands[] = {
-        {Butt_MoveUP, &TForm1::Butt_MoveUPClick},
-        {Butt_MoveLeft, &TForm1::Butt_MoveLeftClick},
-        {Butt_MoveRight, &TForm1::Butt_MoveRightClick},
-        {Butt_MoveDown, &TForm1::Butt_MoveDownClick},
-        {nullptr, nullptr},
-        {Butt_FlipH, &TForm1::Butt_FlipHClick},
-        {Butt_FlipV, &TForm1::Butt_FlipVClick},
-        {Butt_Mirror_UD, &TForm1::Butt_Mirror_UDClick},
-        {Butt_MirrorLR, &TForm1::Butt_MirrorLRClick},
-        {Butt_MirrorRL, &TForm1::Butt_MirrorRLClick},
-        {Butt_MirrorDU, &TForm1::Butt_MirrorDUClick},
-        {Butt_RotateL, &TForm1::Butt_RotateLClick},
-        {Butt_RotateR, &TForm1::Butt_RotateRClick},
-        {nullptr, nullptr},
-        {Butt_CopyPrev, &TForm1::Butt_CopyPrevClick},
-        {Butt_CopyNext, &TForm1::Butt_CopyNextClick},
-    };
-    for (const auto& [Button, Handler] : Commands) {
-        if (Button == nullptr) {
-            Menu_Sprite->addSeparator();
-            continue;
+    const std::vector<const TButton*> Command_Groups[] = {{Butt_MoveUP, Butt_MoveLeft, Butt_MoveRight, Butt_MoveDown},
+                                                          {Butt_FlipH, Butt_FlipV, Butt_Mirror_UD, Butt_MirrorLR,
+                                                           Butt_MirrorRL, Butt_MirrorDU, Butt_RotateL, Butt_RotateR},
+                                                          {Butt_CopyPrev, Butt_CopyNext}};
+    for (const std::vector<const TButton*>& Group : Command_Groups) {
+        if (&Group != Command_Groups) Menu_Sprite->addSeparator();
+        for (const TButton* Button : Group) {
+            QAction* const Action = Add_Button_Action(Menu_Sprite, Button);
+            if (Button == Butt_RotateL) Act_Rotate_Left = Action;
+            if (Button == Butt_RotateR) Act_Rotate_Right = Action;
         }
-        QAction* const Action = Add_Action(Menu_Sprite, Button->text(),
-                                           [this, Handler = Handler] { (this->*Handler)(); });
-        if (Button == Butt_RotateL) Act_Rotate_Left = Action;
-        if (Button == Butt_RotateR) Act_Rotate_Right = Action;
     }
     Menu_Sprite->setToolTipsVisible(true);  // why the rotations are disabled
     Menu_Sprite->addSeparator();
@@ -111,9 +105,9 @@ void TForm1::Create_Menus() {
     Act_Next_Sprite->setShortcut(QKeySequence(Qt::Key_PageDown));
 
     Menu_Animation = menuBar()->addMenu(tr("&Animation"));
-    Act_Play = Add_Action(Menu_Animation, Butt_Play->text(), [this] { Butt_PlayClick(); });
+    Act_Play = Add_Button_Action(Menu_Animation, Butt_Play);
     Act_Play->setShortcut(QKeySequence(Qt::Key_F5));
-    Act_Stop = Add_Action(Menu_Animation, Butt_Stop->text(), [this] { Butt_StopClick(); });
+    Act_Stop = Add_Button_Action(Menu_Animation, Butt_Stop);
     Act_Stop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
 
     Menu_Help = menuBar()->addMenu(tr("&Help"));
@@ -181,14 +175,17 @@ void TForm1::Open_Recent(const QString& Path) {
 
 void TForm1::Load_File_Name() {
     const QString Path = QString::fromStdString(State.File_Name);
+    std::optional<TRead_Result> Result;
+    // A load shows sprite 1.
     Document_->Change_Set(
         tr("Load Sprites"),
-        [this, &Path] {
-            Open_File();
+        [this, &Path, &Result] {
+            Result = Open_File();
             Document_->Set_File(Path);  // part of the step: undo gives back the former file
         },
-        State.Actual_Sprite, [this] { return State.Actual_Sprite; });
+        State.Actual_Sprite, [] { return std::int32_t{1}; });
     File_Completed(Path);
+    Report_Load(*Result);
 }
 
 QStringList TForm1::Recent_Files() const {

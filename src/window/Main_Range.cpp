@@ -8,11 +8,8 @@
 
 #include "window/Main.h"
 
-namespace {
-
-// The range in force for a typed one. The store ends at sprite 255, so a
-// first sprite above it is taken as 255, as the last one is; the scroll bar
-// then always has a range.
+// The store ends at sprite 255, so a first sprite above it is taken as 255,
+// as the last one is; the scroll bar then always has a range.
 std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
     const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
     std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
@@ -20,40 +17,39 @@ std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, st
     return {First, Last};
 }
 
-}  // namespace
-
-void TForm1::Write_First_Field(std::int32_t First) {
-    QScopedValueRollback Hold(Writing_Range_Fields_, true);
-    Txt_First_Sprite->Set_Text(Decimal(First));
-}
-
-void TForm1::Write_Last_Field(std::int32_t Last) {
-    QScopedValueRollback Hold(Writing_Range_Fields_, true);
-    Txt_Last_Sprite->Set_Text(Decimal(Last));
-}
-
-bool TForm1::Write_Range_Fields(std::int32_t First, std::int32_t Last) {
-    const bool Changed = Txt_First_Sprite->Text() != Decimal(First) || Txt_Last_Sprite->Text() != Decimal(Last);
-    Write_First_Field(First);
-    Write_Last_Field(Last);
-    return Changed;
+void TForm1::Write_Range_Field(TEdit* Field, std::int32_t Value) {
+    QScopedValueRollback Hold(Showing_Range_, true);
+    Field->Set_Text(Decimal(Value));
 }
 
 bool TForm1::Has_Keyboard_Focus(const QWidget* Control) const { return window()->focusWidget() == Control; }
 
-void TForm1::Set_Sprite_Range(std::int32_t First, std::int32_t Last, std::int32_t Position) {
-    // A minimum above the current maximum would be refused, so then the
-    // maximum goes first; Last is never below First.
-    if (First > Scroll_Actual_Sprite->Max()) {
-        Scroll_Actual_Sprite->Set_Max(Last);
-        Scroll_Actual_Sprite->Set_Min(First);
-    } else {
-        Scroll_Actual_Sprite->Set_Min(First);
-        Scroll_Actual_Sprite->Set_Max(Last);
+void TForm1::Show_Range(std::int32_t Shown, bool Keep_Typed_Text) {
+    const std::int32_t First = State.First_Sprite;
+    const std::int32_t Last = std::max(State.Last_Sprite, First);
+    if (!Keep_Typed_Text || !Has_Keyboard_Focus(Txt_First_Sprite)) Write_Range_Field(Txt_First_Sprite, First);
+    if (!Keep_Typed_Text || !Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Range_Field(Txt_Last_Sprite, State.Last_Sprite);
+    State.Actual_Sprite = Shown;
+    {
+        QScopedValueRollback Hold(Showing_Range_, true);
+        // A minimum above the current maximum would be refused, so then the
+        // maximum goes first.
+        if (First > Scroll_Actual_Sprite->Max()) {
+            Scroll_Actual_Sprite->Set_Max(Last);
+            Scroll_Actual_Sprite->Set_Min(First);
+        } else {
+            Scroll_Actual_Sprite->Set_Min(First);
+            Scroll_Actual_Sprite->Set_Max(Last);
+        }
+        Scroll_Actual_Sprite->Set_Position(Shown);
     }
-    // A bound may have moved the thumb, and its handler the actual sprite, so
-    // the position comes from the caller's value.
-    Scroll_Actual_Sprite->Set_Position(Position);
+    Show_Actual_Sprite_Number();
+}
+
+void TForm1::Redraw_Views() {
+    Clear_Screen();
+    Redraw_Grid();
+    Redraw_Act_Sprite();
 }
 
 // Applies the range typed into the two fields, at each keystroke. A text that
@@ -71,9 +67,7 @@ void TForm1::New_Settings() {
     const auto [First, Last] = Bounded_Range(*Typed_First, *Typed_Last);
     // A keystroke that leaves the range in force as it is (a number retyped)
     // runs nothing: no question, no redraw, no move.
-    if (First == State.First_Sprite && Last == State.Last_Sprite && Scroll_Actual_Sprite->Min() == First &&
-        Scroll_Actual_Sprite->Max() == Last)
-        return;
+    if (First == State.First_Sprite && Last == State.Last_Sprite) return;
 
     if (!State.Sprites_Saved && !State.Range_Question_Answered) {
         if (MessageBox(this,
@@ -82,37 +76,33 @@ void TForm1::New_Settings() {
             return;
         State.Range_Question_Answered = true;
     }
-    Apply_Range(First, Last);
+    Document_->Set_Range(First, Last);
 }
 
-void TForm1::Apply_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
-    const auto [First, Last] = Bounded_Range(Typed_First, Typed_Last);
-    Document_->Set_Range(First, Last);
-    if (!Has_Keyboard_Focus(Txt_First_Sprite)) Write_First_Field(State.First_Sprite);
-    if (!Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Last_Field(State.Last_Sprite);
-
-    State.Actual_Sprite = State.Last_Sprite;
-    Set_Sprite_Range(State.First_Sprite, State.Last_Sprite, State.Actual_Sprite);
-    Show_Actual_Sprite_Number();
-
-    Clear_Screen();
-    Redraw_Grid();
-    Redraw_Act_Sprite();
+// A range typed into the fields: the field being typed in keeps its text, the
+// last sprite of the range becomes the actual one, and the views are drawn
+// anew. A change of the whole set shows its range with the rest of it, when
+// its Set_Changed comes.
+void TForm1::Document_Range_Changed(std::int32_t Last) {
+    if (Document_->Set_Changing()) return;
+    Show_Range(Last, true);
+    Redraw_Views();
 }
 
 void TForm1::Txt_First_SpriteChange() {
-    if (!Writing_Range_Fields_) New_Settings();
+    if (!Showing_Range_) New_Settings();
 }
 
 void TForm1::Txt_Last_SpriteChange() {
-    if (!Writing_Range_Fields_) New_Settings();
+    if (!Showing_Range_) New_Settings();
 }
 
 // Also after No to the range question, so the fields never disagree with the
 // range that Save writes.
 void TForm1::Range_Field_Editing_Finished(const TEdit* Field) {
     const std::string Typed = Field->Text().toStdString();
-    Write_Range_Fields(State.First_Sprite, State.Last_Sprite);
+    Write_Range_Field(Txt_First_Sprite, State.First_Sprite);
+    Write_Range_Field(Txt_Last_Sprite, State.Last_Sprite);
     if (!TryStrToInt(Typed)) throw EConvertError(Invalid_Integer_Message(Typed));
 }
 
@@ -123,6 +113,7 @@ void TForm1::Txt_Last_SpriteEditingFinished() { Range_Field_Editing_Finished(Txt
 void TForm1::Show_Actual_Sprite_Number() { Lbl_Actual_Sprite->Set_Caption(Decimal(Scroll_Actual_Sprite->Position())); }
 
 void TForm1::Scroll_Actual_SpriteChange() {
+    if (Showing_Range_) return;
     State.Actual_Sprite = Scroll_Actual_Sprite->Position();
     Show_Actual_Sprite_Number();
     Redraw_Act_Sprite();

@@ -183,6 +183,98 @@ TEST_F(Sprite_Document_Test, Each_Change_Sends_Each_Of_Its_Signals_Once) {
     }
 }
 
+// A change of the whole set signals each setting it changed once, with
+// Set_Changing() true, and then Set_Changed with it false, so that a view
+// drawn whole by Set_Changed can leave the settings' signals to it. The range
+// and the file set through Set_Range and Set_File within the change are
+// signalled with the rest; Reset_Set runs outside the history, or within a
+// step as part of it. A change that fails leaves no change under way.
+TEST_F(Sprite_Document_Test, A_Change_Of_The_Whole_Set_Sends_Its_Settings_Then_Set_Changed) {
+    std::vector<std::string> Heard;
+    const auto Hear = [&](const char* Name) {
+        return [&, Name] { Heard.push_back(std::string(Name) + (Document.Set_Changing() ? " changing" : "")); };
+    };
+    QObject::connect(&Document, &TSprite_Document::Range_Changed, Hear("Range"));
+    QObject::connect(&Document, &TSprite_Document::File_Changed, Hear("File"));
+    QObject::connect(&Document, &TSprite_Document::Size_Changed, Hear("Size"));
+    QObject::connect(&Document, &TSprite_Document::Set_Changed, Hear("Set"));
+    const auto Load_With_Setters = [&](std::int32_t Last, const QString& File) {
+        Document.Change_Set(
+            QStringLiteral("Load Sprites"),
+            [&] {
+                State.Sprites[1][0][0] = clRed;
+                Document.Set_Range(1, Last);
+                Document.Set_File(File);
+            },
+            1, [] { return 1; });
+    };
+    const auto Reset_To_Start = [&] {
+        Reset(State, "/app/", 250);
+        Document.Set_File(QString());
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void()> Run;
+        std::vector<std::string> Expected;
+        int Steps;  // pushed onto the history
+    };
+    const TCase Cases[] = {
+        {"a load whose read fails",
+         [&] {
+             EXPECT_THROW(
+                 Document.Change_Set(
+                     QStringLiteral("Load Sprites"), [] { throw EInOutError("unreadable"); }, 1, [] { return 1; }),
+                 EInOutError);
+         },
+         {},
+         0},
+        {"a range typed after it", [&] { Document.Set_Range(3, 40); }, {"Range"}, 0},
+        {"a load setting its range and file",
+         [&] { Load_With_Setters(12, QStringLiteral("/sets/c.spr")); },
+         {"Range changing", "File changing", "Set"},
+         1},
+        {"its undo", [&] { Document.History().undo(); }, {"Range changing", "File changing", "Set"}, -1},
+        {"the reset outside the history, as at start-up",
+         [&] { Document.Reset_Set(Reset_To_Start, [&] { return State.Actual_Sprite; }); },
+         {"Range changing", "Set"},
+         0},
+        {"the reset of a set of 8 x 8 with a file",
+         [&] {
+             State.Sprite_Width = State.Sprite_Height = 8;
+             Document.Set_File(QStringLiteral("/sets/d.spr"));
+             Document.Reset_Set(Reset_To_Start, [&] { return State.Actual_Sprite; });
+         },
+         {"File", "Size changing", "File changing", "Set"},
+         0},
+        {"the reset within a step, as Clear All runs it",
+         [&] {
+             Document.Set_Range(5, 50);
+             Document.Change_Set(
+                 QStringLiteral("Clear All"),
+                 [&] { Document.Reset_Set(Reset_To_Start, [&] { return State.Actual_Sprite; }); }, 50,
+                 [&] { return State.Actual_Sprite; });
+         },
+         {"Range", "Range changing", "Set"},
+         1},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Heard.clear();
+        Signals.Clear();
+        const int Count = Document.History().index();
+        C.Run();
+        EXPECT_EQ(Heard, C.Expected);
+        EXPECT_EQ(Document.History().index() - Count, C.Steps);
+        EXPECT_FALSE(Document.Set_Changing());
+    }
+    EXPECT_EQ(Signals.Shown, (std::vector<std::int32_t>{1}));  // Set_Changed of the last case only
+    EXPECT_EQ(State.First_Sprite, 1);
+    EXPECT_EQ(State.Last_Sprite, 30);
+    Document.History().undo();
+    EXPECT_EQ(State.First_Sprite, 5);
+    EXPECT_EQ(State.Last_Sprite, 50);
+}
+
 TEST_F(Sprite_Document_Test, Undo_And_Redo_Show_The_Sprite_Each_Step_Names) {
     Document.Copy_Sprite(4, 5, QStringLiteral("Copy to Next"), 4);
     Document.Change_Set(

@@ -63,6 +63,52 @@ TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Ot
     EXPECT_TRUE(Informations.empty());
 }
 
+// The box about characters that are no colour comes once the window shows the
+// loaded set: a file of 2 sprites that opens for the PicoMite, loaded over a
+// set of the Colour Maximite with the range 1..30. When the box shows, the
+// grid and the preview draw its 0 transparent as the PicoMite does (not black
+// as the Colour Maximite does), the palette holds the sixteen colours, the
+// range controls stand on sprite 1 of 1..2 and the title names the file.
+// Before, the box came over views drawn in the former target's colours and
+// the former title.
+TEST_F(Family_Load_Test, The_Box_About_A_Load_Comes_Once_The_Views_Show_The_Loaded_Set) {
+    const QString File = Write("pico.spr", "16,2\r\n0AG\r\n");
+    struct TAt_The_Box {
+        QRgb Grid_Cell, Mini_Cell, Grid_Dot;
+        bool Sixteen_Colours;
+        QString First, Last, Label;
+        std::string Title;
+        int Max, Position;
+    };
+    std::vector<TAt_The_Box> Seen;
+    Set_Information_Listener([&](const QString& Text) {
+        Informations.push_back(Text.toStdString());
+        Seen.push_back({Pixel(Form->Img_Sprite, 4, 10), Pixel(Form->Img_Mini, 0, 0), Pixel(Form->Img_Sprite, 10, 10),
+                        Form->Colour_Panel(8)->isVisible(), Form->Txt_First_Sprite->Text(),
+                        Form->Txt_Last_Sprite->Text(), Form->Lbl_Actual_Sprite->Caption(),
+                        Form->windowTitle().toStdString(), Form->Scroll_Actual_Sprite->Max(),
+                        Form->Scroll_Actual_Sprite->Position()});
+    });
+
+    Load(File);
+
+    ASSERT_EQ(Take_Informations().size(), 1u);
+    ASSERT_EQ(Seen.size(), 1u);
+    const TAt_The_Box& At = Seen[0];
+    EXPECT_EQ(At.Grid_Cell, Teal);
+    EXPECT_EQ(At.Mini_Cell, Teal);
+    EXPECT_EQ(At.Grid_Dot, Black);
+    EXPECT_TRUE(At.Sixteen_Colours);
+    EXPECT_EQ(At.First, "1");
+    EXPECT_EQ(At.Last, "2");
+    EXPECT_EQ(At.Label, "1");
+    EXPECT_EQ(At.Max, 2);
+    EXPECT_EQ(At.Position, 1);
+    EXPECT_EQ(At.Title, "pico.spr[*] \u2014 Cellwright for Colour Maximite");
+    EXPECT_FALSE(Form->isWindowModified());
+    EXPECT_TRUE(Errors.empty());
+}
+
 // A PNG, an empty file and a text without a header line are
 // no sprite files. Each load ends in the file error; the cells, the range, the
 // views and the unsaved flag stay as they were, so closing still asks.

@@ -74,10 +74,13 @@ void TSprites_Panel::Follow_Document() {
     QObject::connect(D, &TSprite_Document::Cell_Changed, this,
                      [this](std::int32_t N, std::int32_t X, std::int32_t Y) { Cell_Changed(N, X, Y); });
     QObject::connect(D, &TSprite_Document::Set_Changed, this, [this] { Redraw(); });
-    QObject::connect(D, &TSprite_Document::Range_Changed, this, [this] { Repaint(); });
+    // Within a change of the whole set, its Set_Changed draws every thumbnail.
+    QObject::connect(D, &TSprite_Document::Range_Changed, this, [this] {
+        if (!Document_.Set_Changing()) Repaint();
+    });
     QObject::connect(D, &TSprite_Document::Target_Changed, this, [this](const TTarget_Setting& Setting) {
         Thumbnails_.Show_Target(Setting);
-        Repaint();
+        if (!Document_.Set_Changing()) Repaint();
     });
 }
 
