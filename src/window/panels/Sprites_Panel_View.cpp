@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Application.h"
 #include "platform/Pointer.h"
@@ -73,7 +74,14 @@ void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TThumb_Picture& Picture
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     const QRgb* From = Picture.data() + Part.top() * Thumb_Size + Part.left();
     QRgb* To = reinterpret_cast<QRgb*>(Bitmap_.bits()) + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
-    for (int Row = 0; Row < Part.height(); ++Row, From += Thumb_Size, To += Stride) std::copy_n(From, Part.width(), To);
+    for (int Row = 0; Row < Part.height(); ++Row, From += Thumb_Size, To += Stride) {
+        // Whole rows, as every repaint writes them, are copied at their fixed
+        // length: a few stores each, where a copy of any length is a call.
+        if (Part.width() == Thumb_Size)
+            std::memcpy(To, From, sizeof(QRgb) * Thumb_Size);
+        else
+            std::copy_n(From, Part.width(), To);
+    }
     Changed(QRect(Origin, Part.size()));
 }
 
@@ -120,7 +128,8 @@ void TSprites_Panel_View::Draw_Numbers() {
         const auto From_Stride = static_cast<std::size_t>(Number.bytesPerLine() / 4);
         const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(0, Number_Top);
         QRgb* To = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
-        for (int Y = 0; Y < Number_Height; ++Y, From += From_Stride, To += Stride) std::copy_n(From, Slot_Width, To);
+        for (int Y = 0; Y < Number_Height; ++Y, From += From_Stride, To += Stride)
+            std::memcpy(To, From, sizeof(QRgb) * Slot_Width);
     }
 }
 
