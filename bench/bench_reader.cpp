@@ -7,6 +7,8 @@
 // to the size. Each reader case runs beside a baseline that reads the same
 // file in 64 KiB chunks and finds its LF bytes with memchr; the summary after
 // the runs gives the reader's throughput as a fraction of the baseline's.
+// For the 64 x 64 set, a third case writes its cells alone, for the share of
+// the reader's time that no line reading can save.
 //
 // Sizes are 1 MB and 15 MB, below the 16 MB the reader takes at most; with
 // CELLWRIGHT_BENCH_QUICK=1 they are 0.1 MB and 1 MB, for a quick run in CI.
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +34,7 @@
 #include <vector>
 
 #include "Bench_Support.h"
+#include "model/Cell_Values.h"
 #include "model/Variables.h"
 #include "spritefile/Sprite_File.h"
 
@@ -177,6 +181,38 @@ void Register_Pair(const std::string& Case, const std::string& Path) {
         ->Unit(benchmark::kMillisecond);
 }
 
+// The least a reader of a set must do besides finding its lines: every cell
+// of its rows written through a table into a store laid out as the editor's
+// (column by column), from the rows' characters read into memory before the
+// clock starts; no line rules, no header, no keeping of the former cells.
+void Register_Cells_Only(const std::string& Case, const std::string& Path, int Size) {
+    const auto Bytes = static_cast<std::int64_t>(std::filesystem::file_size(Path));
+    std::ifstream In(Path, std::ios::binary);
+    std::vector<std::string> Rows;
+    for (std::string Line; std::getline(In, Line);)
+        if (Line.size() == static_cast<std::size_t>(Size) + 1 && Line[0] != '\'') Rows.push_back(Line);
+    benchmark::RegisterBenchmark(
+        (Case + "/cells").c_str(),
+        [Rows, Size, Bytes](benchmark::State& Bench) {
+            std::array<TColor, 256> Table{};
+            for (std::size_t Byte = 0; Byte < 256; ++Byte)
+                Table[Byte] = Cell_Of_File_Char(static_cast<char>(Byte)).value_or(clBackground);
+            TSprite_Store Store(Sprite_Count);
+            for (auto _ : Bench) {
+                for (std::size_t Row = 0; Row < Rows.size(); ++Row) {
+                    TSprite& Cells = Store[1 + Row / static_cast<std::size_t>(Size)];
+                    const std::size_t Y = Row % static_cast<std::size_t>(Size);
+                    for (std::size_t X = 0; X < static_cast<std::size_t>(Size); ++X)
+                        Cells[X][Y] = Table[static_cast<unsigned char>(Rows[Row][X])];
+                }
+                benchmark::DoNotOptimize(Store[1][0][0]);
+            }
+            Bench.SetBytesProcessed(Bench.iterations() * Bytes);
+        })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 // The console report, then a summary: per case the reader's and the baseline's
 // throughput and their ratio, and per kind of file the reader's throughput at
 // the larger size against that at the smaller one.
@@ -207,16 +243,22 @@ public:
         ConsoleReporter::Finalize();
         auto& Out = GetOutputStream();
         char Line[200];
-        Out << "\nReader against the line-counting baseline (same bytes, same run)\n";
-        std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", "reader MB/s", "baseline MB/s", "ratio");
-        Out << Line;
-        for (const auto& Case : Cases) {
-            const auto& R = Rates[Case];
-            if (!R.count("reader") || !R.count("baseline")) continue;
-            std::snprintf(Line, sizeof Line, "%-16s %14.1f %14.1f %10.3f\n", Case.c_str(), R.at("reader") / 1e6,
-                          R.at("baseline") / 1e6, R.at("reader") / R.at("baseline"));
+        // Per case, the throughput of Role beside the baseline's and their ratio.
+        const auto Ratios = [&](const char* Title, const std::string& Role) {
+            Out << Title;
+            std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", (Role + " MB/s").c_str(),
+                          "baseline MB/s", "ratio");
             Out << Line;
-        }
+            for (const auto& Case : Cases) {
+                const auto& R = Rates[Case];
+                if (!R.count(Role) || !R.count("baseline")) continue;
+                std::snprintf(Line, sizeof Line, "%-16s %14.1f %14.1f %10.3f\n", Case.c_str(), R.at(Role) / 1e6,
+                              R.at("baseline") / 1e6, R.at(Role) / R.at("baseline"));
+                Out << Line;
+            }
+        };
+        Ratios("\nReader against the line-counting baseline (same bytes, same run)\n", "reader");
+        Ratios("\nWriting the cells alone (no lines, no failure safety) against the same baseline\n", "cells");
         Out << "\nLinearity: reader throughput at the larger size / at the smaller size (1.0 = linear)\n";
         for (const auto& [Small, Large] : Scaling) {
             if (!Rates[Small].count("reader") || !Rates[Large].count("reader")) continue;
@@ -249,7 +291,9 @@ int main(int argc, char** argv) {
 
     TBench_Files Files;
     Register_Pair("Set_255", Make_Sprite_Set(Files));
-    Register_Pair("Set_255_64", Make_Sprite_Set_64(Files));
+    const std::string Set_64 = Make_Sprite_Set_64(Files);
+    Register_Pair("Set_255_64", Set_64);
+    Register_Cells_Only("Set_255_64", Set_64, 64);
     std::vector<std::pair<std::string, std::string>> Scaling;
     for (const std::string Kind : {"Rows", "Line"}) {
         for (const std::size_t Size : {Small, Large}) {

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Size_Dialog</name>
+    <message>
+        <source>Width (cells):</source>
+        <translation>Largeur (cases) :</translation>
+    </message>
+    <message>
+        <source>Height (cells):</source>
+        <translation>Hauteur (cases) :</translation>
+    </message>
+</context>
+<context>
     <name>SysUtils</name>
     <message>
         <source>&quot;%1&quot; is not a valid integer value</source>
@@ -447,6 +458,38 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>salmon</source>
         <translation>saumon</translation>
+    </message>
+    <message>
+        <source>&amp;New…</source>
+        <translation>&amp;Nouveau…</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new set without save ?</source>
+        <translation>Voulez-vous vraiment commencer un nouveau jeu de sprites sans enregistrer les sprites actuels ?</translation>
+    </message>
+    <message>
+        <source>New Set</source>
+        <translation>Nouveau jeu de sprites</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Cible :</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau jeu de sprites</translation>
+    </message>
+    <message>
+        <source>Set &amp;Size…</source>
+        <translation>&amp;Taille des sprites…</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>Taille des sprites</translation>
+    </message>
+    <message>
+        <source>Sprites hold cells outside %1 × %2 that the new size cuts off. Change the size ?</source>
+        <translation>Des sprites ont des cases hors de %1 × %2, que la nouvelle taille supprime. Changer la taille ?</translation>
     </message>
 </context>
 <context>

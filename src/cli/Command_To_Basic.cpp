@@ -233,17 +233,6 @@ QByteArray Listing(const TListing_Input& In) {
     return (Program.join("\r\n") + "\r\n").toUtf8();
 }
 
-// "A-B" as two sprite numbers from 1 to 255, A no more than B.
-std::optional<std::pair<int, int>> Sprite_Range_Of(const QString& Text) {
-    const QStringList Parts = Text.split('-');
-    if (Parts.size() != 2) return std::nullopt;
-    bool Ok_First = false, Ok_Last = false;
-    const int First = Parts[0].toInt(&Ok_First);
-    const int Last = Parts[1].toInt(&Ok_Last);
-    if (!Ok_First || !Ok_Last || First < 1 || Last > Max_Sprite_Number || First > Last) return std::nullopt;
-    return std::pair{First, Last};
-}
-
 }  // namespace
 
 int Run_To_Basic(const QStringList& Arguments) {
@@ -297,15 +286,8 @@ int Run_To_Basic(const QStringList& Arguments) {
                                            " does not have; it is there on cmm2 "
                                            "and picomite");
     std::optional<std::pair<int, int>> Range;
-    if (Parser.isSet(Sprites_Option)) {
-        Range = Sprite_Range_Of(Parser.value(Sprites_Option));
-        if (!Range)
-            return Usage_Error("to-basic", "--sprites takes A-B, two sprite numbers from 1 to 255, not \"" +
-                                               Parser.value(Sprites_Option) + "\"");
-    }
-    const QString Output = Parser.value(Output_Option);
-    QString Failed_File = Input;
-    try {
+    if (!Parsed_Sprite_Range(Parser, "to-basic", false, Range)) return Exit_Usage;
+    return Write_Made_Output(Input, Parser.value(Output_Option), [&] {
         TTarget_Choice Choice;
         const auto State = Read_Sprite_Set(Input, &Choice);
         const TTarget_Setting Setting = Command_Setting(Choice.Setting, Given_Target);
@@ -317,24 +299,14 @@ int Run_To_Basic(const QStringList& Arguments) {
         const std::int32_t Last_Of_File = std::min(State->Last_Sprite, Max_Sprite_Number);
         const std::int32_t First = Range ? Range->first : 1;
         const std::int32_t Last = Range ? std::min(Range->second, Last_Of_File) : Last_Of_File;
-        if (First > Last) {
-            Print_Error(Input, "holds sprites 1 to " + std::to_string(Last_Of_File) + ", none of --sprites " +
-                                   Parser.value(Sprites_Option).toStdString());
-            return Exit_Failed;
-        }
-        if (Last - First + 1 > Target.Most_Sprites) {
-            Print_Error(Input, "carries " + std::to_string(Last - First + 1) + " sprites, and SPRITE LOAD on " +
-                                   Target.Machine + " loads at most " + std::to_string(Target.Most_Sprites) +
-                                   " from sprite 1; pick a part with --sprites A-B, such as --sprites 1-" +
-                                   std::to_string(Target.Most_Sprites));
-            return Exit_Failed;
-        }
-        const QByteArray Text = Listing({State.get(), Input, Name, Setting, Target, Form == "array", First, Last});
-        Failed_File = Output_Name(Output);
-        Write_Output(Output, Text);
-    } catch (const Exception& Error) {
-        Print_Error(Failed_File, Error.Message());
-        return Exit_Failed;
-    }
-    return Exit_Ok;
+        if (First > Last)
+            throw EInOutError("holds sprites 1 to " + std::to_string(Last_Of_File) + ", none of --sprites " +
+                              Parser.value(Sprites_Option).toStdString());
+        if (Last - First + 1 > Target.Most_Sprites)
+            throw EInOutError("carries " + std::to_string(Last - First + 1) + " sprites, and SPRITE LOAD on " +
+                              Target.Machine + " loads at most " + std::to_string(Target.Most_Sprites) +
+                              " from sprite 1; pick a part with --sprites A-B, such as --sprites 1-" +
+                              std::to_string(Target.Most_Sprites));
+        return Listing({State.get(), Input, Name, Setting, Target, Form == "array", First, Last});
+    });
 }

@@ -1,27 +1,10 @@
 // cellwright-tool to-png FILE.spr OUT.png [--scale N] [--columns C]
 // [--sprites A-B] [--grid]: a sprite file as a PNG sheet.
 
-#include <QRegularExpression>
-
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
-
-namespace {
-
-// "A-B" or "A" as a range of sprite numbers within 1..255.
-std::optional<std::pair<int, int>> Sprite_Range(const QString& Text) {
-    static const QRegularExpression Pattern("^\\s*(\\d{1,3})\\s*(?:-\\s*(\\d{1,3})\\s*)?$");
-    const QRegularExpressionMatch Match = Pattern.match(Text);
-    if (!Match.hasMatch()) return std::nullopt;
-    const int First = Match.captured(1).toInt();
-    const int Last = Match.hasCaptured(2) ? Match.captured(2).toInt() : First;
-    if (First < 1 || Last > Max_Sprite_Number || Last < First) return std::nullopt;
-    return std::pair{First, Last};
-}
-
-}  // namespace
 
 int Run_To_Png(const QStringList& Arguments) {
     QCommandLineParser Parser;
@@ -47,19 +30,13 @@ int Run_To_Png(const QStringList& Arguments) {
     const auto Scale = Int_Option(Parser, "to-png", "scale", 1, 64);
     const auto Columns = Int_Option(Parser, "to-png", "columns", 1, Max_Sprite_Number);
     std::optional<TTarget> Given_Target;
-    if (!Scale || !Columns || !Parsed_Target(Parser, "to-png", Given_Target)) return Exit_Usage;
     std::optional<std::pair<int, int>> Range;
-    if (Parser.isSet(Sprites_Option)) {
-        Range = Sprite_Range(Parser.value(Sprites_Option));
-        if (!Range)
-            return Usage_Error("to-png", "--sprites takes A-B or A, sprite numbers from 1 to 255, not \"" +
-                                             Parser.value(Sprites_Option) + "\"");
-    }
+    if (!Scale || !Columns || !Parsed_Target(Parser, "to-png", Given_Target) ||
+        !Parsed_Sprite_Range(Parser, "to-png", true, Range))
+        return Exit_Usage;
 
     const QString Input = Parser.positionalArguments()[0];
-    const QString Output = Parser.positionalArguments()[1];
-    QString Failed_File = Input;
-    try {
+    return Write_Made_Output(Input, Parser.positionalArguments()[1], [&] {
         TTarget_Choice Choice;
         const auto State = Read_Sprite_Set(Input, &Choice);
         TSheet_Layout Layout;
@@ -74,16 +51,7 @@ int Run_To_Png(const QStringList& Arguments) {
         Layout.Columns = Parser.isSet(Columns_Option) ? *Columns : std::min(*Columns, Layout.Last - Layout.First + 1);
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
-        QByteArray Png;
-        {
-            const TLibrary_Output_Held Held;
-            Png = Encode_Png_Sheet(Sprites_To_Sheet(*State, Layout));
-        }
-        Failed_File = Output_Name(Output);
-        Write_Output(Output, Png);
-    } catch (const Exception& Error) {
-        Print_Error(Failed_File, Error.Message());
-        return Exit_Failed;
-    }
-    return Exit_Ok;
+        const TLibrary_Output_Held Held;
+        return Encode_Png_Sheet(Sprites_To_Sheet(*State, Layout));
+    });
 }

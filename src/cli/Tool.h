@@ -12,9 +12,11 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/Target_Rule.h"
 #include "model/Targets.h"
@@ -80,6 +82,12 @@ int Usage_Error(const QString& Command, const QString& Message);
 std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& Command, const QString& Name, int Least,
                               int Most);
 
+// The sprites --sprites names: "A-B", or also "A" alone where One_Allowed,
+// sprite numbers from 1 to 255, A no more than B; none when it is not given.
+// False after a usage error line.
+bool Parsed_Sprite_Range(const QCommandLineParser& Parser, const QString& Command, bool One_Allowed,
+                         std::optional<std::pair<int, int>>& Range);
+
 // The sprite file at Path read as the editor reads it into a fresh state.
 // Raises what the reader raises.
 // Target, when given, takes the file's target by the rule of Target_Rule.
@@ -104,6 +112,11 @@ QByteArray Read_Input(const QString& Path, qint64 Limit);
 // written directly), or to standard output for "-" and "/dev/stdout". Raises
 // EInOutError on failure.
 void Write_Output(const QString& Path, const QByteArray& Bytes);
+
+// Makes the bytes of Output from the file Input with Make, then writes them
+// with Write_Output. An error Make raises gives an error line naming Input, one
+// of the write a line naming the output. Returns the exit code.
+int Write_Made_Output(const QString& Input, const QString& Output, const std::function<QByteArray()>& Make);
 
 // True for "-" and the names of standard output in /dev and /proc.
 bool Is_Standard_Output(const QString& Path);

@@ -33,6 +33,18 @@ QString Line_Form(QString Message) {
     return Message;
 }
 
+// "A-B", or "A" alone where One_Allowed, as sprite numbers from 1 to 255, A no
+// more than B.
+std::optional<std::pair<int, int>> Sprite_Range_Of(const QString& Text, bool One_Allowed) {
+    const QStringList Parts = Text.split('-');
+    if (Parts.size() > 2 || (Parts.size() == 1 && !One_Allowed)) return std::nullopt;
+    bool First_Ok = false, Last_Ok = false;
+    const int First = Parts.front().toInt(&First_Ok);
+    const int Last = Parts.back().toInt(&Last_Ok);
+    if (!First_Ok || !Last_Ok || First < 1 || Last > Max_Sprite_Number || First > Last) return std::nullopt;
+    return std::pair{First, Last};
+}
+
 }  // namespace
 
 std::optional<int> Parse_Command(QCommandLineParser& Parser, const QStringList& Arguments, const QString& Usage,
@@ -92,6 +104,18 @@ std::optional<int> Int_Option(const QCommandLineParser& Parser, const QString& C
         return std::nullopt;
     }
     return Value;
+}
+
+bool Parsed_Sprite_Range(const QCommandLineParser& Parser, const QString& Command, bool One_Allowed,
+                         std::optional<std::pair<int, int>>& Range) {
+    Range.reset();
+    if (!Parser.isSet("sprites")) return true;
+    Range = Sprite_Range_Of(Parser.value("sprites"), One_Allowed);
+    if (Range) return true;
+    Usage_Error(Command, QString("--sprites takes ") +
+                             (One_Allowed ? "A-B or A, sprite numbers" : "A-B, two sprite numbers") +
+                             " from 1 to 255, not \"" + Parser.value("sprites") + "\"");
+    return false;
 }
 
 std::unique_ptr<TEditor_State> Read_Sprite_Set(const QString& Path, TTarget_Choice* Target) {
@@ -166,6 +190,19 @@ void Write_Output(const QString& Path, const QByteArray& Bytes) {
     TText_Writer Writer(Path.toStdString());
     Writer.Write_Bytes(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
     Writer.Commit();
+}
+
+int Write_Made_Output(const QString& Input, const QString& Output, const std::function<QByteArray()>& Make) {
+    QString Failed_File = Input;
+    try {
+        const QByteArray Bytes = Make();
+        Failed_File = Output_Name(Output);
+        Write_Output(Output, Bytes);
+    } catch (const Exception& Error) {
+        Print_Error(Failed_File, Error.Message());
+        return Exit_Failed;
+    }
+    return Exit_Ok;
 }
 
 void Write_Standard_Output(const QByteArray& Bytes) {

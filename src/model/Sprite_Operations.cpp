@@ -90,11 +90,13 @@ bool Check_Sprite_Pixels(const TSprite_Set& State, std::int32_t SpriteNum) {
     const int W = std::max(Square_Width(State), 16);
     const int H = std::max(Square_Height(State), 16);
     const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(SpriteNum)];
+    // A column's cells compared at once with a transparent column: every
+    // redraw of a sprite asks this for its thumbnail.
+    const auto& Transparent_Column = Transparent_Sprite[0];
     for (int X = 0; X < W; ++X) {
-        for (int Y = 0; Y < H; ++Y) {
-            if (Sprite[X][Y] != clBackground) {
-                return true;
-            }
+        const auto& Column = Sprite[static_cast<std::size_t>(X)];
+        if (!std::equal(Column.begin(), Column.begin() + H, Transparent_Column.begin())) {
+            return true;
         }
     }
     return false;

@@ -46,6 +46,9 @@ public:
     // The cells of a row as the set takes them (the characters the reader
     // loads into cells, not those past the sprite's width).
     void Row(std::string_view Cells);
+    // A row whose cells hold a character of Is_Sixteen_Colour_Char, for a
+    // reader that looks at each character in its own pass.
+    void Sixteen_Colour_Row() { Sixteen_Colours_ = true; }
     // The target the lines seen so far decide.
     TTarget_Choice Choice() const { return Choose_Target(Target_Line_, Sixteen_Colours_); }
 

@@ -4,22 +4,18 @@
 
 namespace {
 
-void Fill_Sprite(TSprite& Sprite, TColor Color) {
-    for (auto& Column : Sprite) {
-        Column.fill(Color);
-    }
-}
-
 int Bounded_Size(std::int32_t Size) { return std::clamp<std::int32_t>(Size, 0, Sprite_Cells); }
 
 }  // namespace
 
-TEditor_State::TEditor_State() {
-    for (TSprite& Sprite : Sprites) {
-        Fill_Sprite(Sprite, clBackground);
-    }
-    Fill_Sprite(Temp_Sprite, clBackground);
-}
+// Set before any code runs, so that every state made at any time finds it.
+constinit const TSprite Transparent_Sprite = [] {
+    TSprite Sprite{};
+    for (auto& Column : Sprite) Column.fill(clBackground);
+    return Sprite;
+}();
+
+TEditor_State::TEditor_State() = default;
 
 TEditor_State& Process_State() {
     static TEditor_State State;
@@ -76,8 +72,10 @@ void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Pos
     State.Case_Size = 20;
     State.Mini_Case_Size = 2;
     State.Act_Color = clBackground;
+    // A sprite already transparent is left as it is: at start-up every one
+    // is, and reading a sprite costs less than writing it again.
     for (TSprite& Sprite : State.Sprites) {
-        Fill_Sprite(Sprite, clBackground);
+        if (Sprite != Transparent_Sprite) Sprite = Transparent_Sprite;
     }
     State.Sprites_Saved = true;
     State.Range_Question_Answered = false;

@@ -56,6 +56,9 @@ using TSprite = std::array<std::array<TColor, Sprite_Cells>, Sprite_Cells>;
 // state stays cheap to hold on a stack; copies copy every cell.
 using TSprite_Store = std::vector<TSprite>;
 
+// A sprite whose every cell is transparent.
+extern const TSprite Transparent_Sprite;
+
 // Mouse_State values: what a pointer move over the grid does.
 constexpr std::uint8_t Mouse_Paint = 0;
 constexpr std::uint8_t Mouse_Erase = 1;
@@ -65,7 +68,8 @@ constexpr std::uint8_t Mouse_Idle = 2;
 // whether it is saved. The sprite document owns it. One width and one height,
 // each 1 to 64, hold for every sprite of the set.
 struct TSprite_Set {
-    TSprite_Store Sprites = TSprite_Store(Sprite_Count);  // [sprite][x][y]
+    // [sprite][x][y], every cell transparent, written once.
+    TSprite_Store Sprites = TSprite_Store(Sprite_Count, Transparent_Sprite);
     std::int32_t Sprite_Width = 16;
     std::int32_t Sprite_Height = 16;
     std::int32_t First_Sprite = 1;
@@ -92,7 +96,7 @@ struct TView_State {
 // The whole editor state: the set, the view, and the rest of the window's
 // state (the scratch sprite, the range question, the animation, the paths).
 struct TEditor_State : TSprite_Set, TView_State {
-    TSprite Temp_Sprite{};  // scratch copy for the transformations
+    TSprite Temp_Sprite = Transparent_Sprite;  // scratch copy for the transformations
 
     // Set when the user accepted the question before a range change made with
     // unsaved edits; the next range keystrokes then ask nothing until a cell is

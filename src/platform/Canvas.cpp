@@ -12,20 +12,6 @@ namespace {
 
 int Sign(std::int64_t Value) { return (Value > 0) - (Value < 0); }
 
-// The rows of a 32-bit image, its pixels reached with one detach.
-class TBitmap_Rows {
-public:
-    explicit TBitmap_Rows(QImage& Image)
-        : Bits_(reinterpret_cast<QRgb*>(Image.bits())), Stride_(static_cast<std::size_t>(Image.bytesPerLine()) / 4) {}
-    QRgb* operator[](int Y) const { return Bits_ + static_cast<std::size_t>(Y) * Stride_; }
-    // Pixels from one row to the next.
-    std::ptrdiff_t Stride() const { return static_cast<std::ptrdiff_t>(Stride_); }
-
-private:
-    QRgb* Bits_;
-    std::size_t Stride_;
-};
-
 // Sets Count pixels from Row on to Value, four to a store where it can: the
 // cell boxes are short rows, many of them.
 void Fill_Row(QRgb* Row, int Count, QRgb Value) {
@@ -66,7 +52,7 @@ void TCanvas::Fill(int L, int T, int R, int B, TColor Color) {
     const QRgb Value = To_Rgb(Color);
     // The bitmap is reached once per drawing: each scanLine() call would
     // check again that the image is not shared.
-    const TBitmap_Rows Rows(Bitmap_);
+    const TRows Rows(Bitmap_);
     for (int Y = T; Y < B; ++Y) Fill_Row(Rows[Y] + L, R - L, Value);
     Changed(QRect(L, T, R - L, B - T));
 }
@@ -98,7 +84,7 @@ void TCanvas::Line(int X0, int Y0, int X1, int Y1, TColor Color) {
     }
 
     const QRgb Value = To_Rgb(Color);
-    const TBitmap_Rows Rows(Bitmap_);
+    const TRows Rows(Bitmap_);
     if (Minor_Delta == 0 || std::llabs(Minor_Delta) == N) {
         // Straight and 45-degree lines step exactly on both axes: the steps
         // whose minor coordinate is on the surface narrow the range further,

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstddef>
+
 #include "sysutils/Colors.h"
 
 // A drawing surface that keeps its picture: a bitmap of the control's size on
@@ -23,9 +25,25 @@ public:
     // The colour of pixel (X, Y); 0 for a position off the surface.
     QRgb Pixel(int X, int Y) const;
     const QImage& Bitmap() const { return Bitmap_; }
-    // The pixels of row Y (0 <= Y < the height), for a drawing that writes
-    // whole rows itself after announcing its area with Changing.
-    QRgb* Row(int Y) { return reinterpret_cast<QRgb*>(Bitmap_.scanLine(Y)); }
+    // The rows of the bitmap, its pixels reached with one detach.
+    class TRows {
+    public:
+        explicit TRows(QImage& Image)
+            : Bits_(reinterpret_cast<QRgb*>(Image.bits())),
+              Stride_(static_cast<std::size_t>(Image.bytesPerLine()) / 4) {}
+        // The pixels of row Y, 0 <= Y < the height.
+        QRgb* operator[](int Y) const { return Bits_ + static_cast<std::size_t>(Y) * Stride_; }
+        // Pixels from one row to the next.
+        std::ptrdiff_t Stride() const { return static_cast<std::ptrdiff_t>(Stride_); }
+
+    private:
+        QRgb* Bits_;
+        std::size_t Stride_;
+    };
+    // The rows, for a drawing that writes whole rows itself after announcing
+    // its area with Changing. They stay valid while the drawing lasts: until
+    // the bitmap is copied or drawn on by any other means.
+    TRows Rows() { return TRows(Bitmap_); }
     // Announces that pixels of Area (clipped to the surface) are about to be
     // drawn: the owner is asked once to repaint all of it, so that a drawing
     // made of many pieces costs one request.

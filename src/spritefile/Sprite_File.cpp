@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +11,7 @@
 #include "model/Cell_Values.h"
 #include "model/Target_Line.h"
 #include "sysutils/SysUtils.h"
+#include "spritefile/Read_Undo.h"
 #include "spritefile/Sprite_Grammar.h"
 #include "spritefile/Text_File.h"
 #include "spritefile/Text_Lines.h"
@@ -37,57 +38,67 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
 }
 
 // What each byte of a row line does to its cell, taken once from the cell
-// values: whether it is a cell's character (a space, 0..9, A..F, a..f), and
-// the value it gives its cell, transparent for every other byte. Rows are
-// many: a lookup and a plain store per cell, never reading the cell first, keep the reader close to the speed
-// of splitting the file into lines.
-struct TRow_Table {
-    std::array<bool, 256> Is_Colour{};
-    std::array<TColor, 256> Color{};
+// values: the value it gives its cell, transparent for a byte that is no
+// cell's character (those are a space, 0..9, A..F and a..f), and its kind:
+// whether it is no cell's character, and whether it is one that only the
+// sixteen-colour machines show (Is_Sixteen_Colour_Char), which the target's
+// rule looks for. Rows are many:
+// a lookup and a plain store per cell, never reading the cell first, keep the
+// reader close to the speed of splitting the file into lines.
+constexpr std::uint32_t No_Colour_Byte = 1;
+constexpr std::uint32_t Sixteen_Colour_Byte = 2;
+
+struct TRow_Entry {
+    TColor Color;
+    std::uint32_t Kind;
 };
 
-const TRow_Table& Row_Table() {
-    static const TRow_Table Table = [] {
-        TRow_Table Built;
-        for (std::size_t Byte = 0; Byte < 256; ++Byte) {
-            const auto Color = Cell_Of_File_Char(static_cast<char>(Byte));
-            Built.Is_Colour[Byte] = Color.has_value();
-            Built.Color[Byte] = Color.value_or(clBackground);
-        }
-        return Built;
-    }();
-    return Table;
-}
+const std::array<TRow_Entry, 256> Row_Table = [] {
+    std::array<TRow_Entry, 256> Built{};
+    for (std::size_t Byte = 0; Byte < 256; ++Byte) {
+        const auto Color = Cell_Of_File_Char(static_cast<char>(Byte));
+        Built[Byte].Color = Color.value_or(clBackground);
+        Built[Byte].Kind = (Color ? 0 : No_Colour_Byte) |
+                           (Is_Sixteen_Colour_Char(static_cast<char>(Byte)) ? Sixteen_Colour_Byte : 0);
+    }
+    return Built;
+}();
 
 // Sets row Row of Cells from a row line, the line's Line_Number in the text:
 // each of the first Width characters gives its cell, a character that is no
 // colour as transparent, counted in Result; the cells past a short line's end
 // become transparent. Width is the square in use (Square_Width), taken once
-// per header; Row lies within the square. Kept inline in the file's read
-// loop, which it is the inner part of: called from there and from the paste's
-// rows, the compiler would otherwise call it once per row, a third slower.
-[[gnu::always_inline]] inline void Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
+// per header; Row lies within the square. True when the cells hold a
+// character that only the sixteen-colour machines show. Kept inline in the
+// file's read loop, which it is the inner part of: called from there and from
+// the paste's rows, the compiler would otherwise call it once per row, a third
+// slower.
+[[gnu::always_inline]] inline bool Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
                                              std::int32_t Row, int Width, TRead_Result& Result) {
-    const TRow_Table& Table = Row_Table();
     const auto Y = static_cast<std::size_t>(Row);
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
-    std::size_t Not_Colours = 0;
+    const auto Is_No_Colour = [](char C) {
+        return (Row_Table[static_cast<unsigned char>(C)].Kind & No_Colour_Byte) != 0;
+    };
+    std::uint32_t Kinds = 0;
     for (std::size_t X = 0; X < Count; ++X) {
-        const auto Byte = static_cast<unsigned char>(Line[X]);
-        Cells[X][Y] = Table.Color[Byte];
-        Not_Colours += !Table.Is_Colour[Byte];
+        const TRow_Entry& Entry = Row_Table[static_cast<unsigned char>(Line[X])];
+        Cells[X][Y] = Entry.Color;
+        Kinds |= Entry.Kind;
     }
     for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Cells[X][Y] = clBackground;
-    if (Not_Colours > 0) {
+    // Characters that are no colour are rare: counted only in a row that has one.
+    if ((Kinds & No_Colour_Byte) != 0) {
+        const std::string_view Cells_Read = Line.substr(0, Count);
         if (Result.Non_Colour_Cells == 0) {
-            std::size_t X = 0;
-            while (Table.Is_Colour[static_cast<unsigned char>(Line[X])]) ++X;
-            Result.First_Non_Colour_Char = Line[X];
+            const auto First = std::find_if(Cells_Read.begin(), Cells_Read.end(), Is_No_Colour);
+            Result.First_Non_Colour_Char = *First;
             Result.First_Non_Colour_Line = Line_Number;
-            Result.First_Non_Colour_Column = static_cast<std::int32_t>(X + 1);
+            Result.First_Non_Colour_Column = static_cast<std::int32_t>(First - Cells_Read.begin() + 1);
         }
-        Result.Non_Colour_Cells += static_cast<std::int64_t>(Not_Colours);
+        Result.Non_Colour_Cells += std::count_if(Cells_Read.begin(), Cells_Read.end(), Is_No_Colour);
     }
+    return (Kinds & Sixteen_Colour_Byte) != 0;
 }
 
 // How the message names a character: printable ones quoted, the rest by name
@@ -157,19 +168,19 @@ void Save_File(const TEditor_State& State, const TTarget_Setting& Target) {
 
 namespace {
 
-// Reads into Target, which is State itself or a copy that replaces it only
-// once the whole file has been read.
+// Reads into State. Unless In_Place, what the read changes is kept aside and
+// put back if it fails, so that a failed read leaves State as it was.
 template <typename TLines>
 TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Observer, bool In_Place) {
-    std::unique_ptr<TEditor_State> Copy;
-    if (!In_Place) Copy = std::make_unique<TEditor_State>(State);
-    TEditor_State* const Read = In_Place ? &State : Copy.get();
+    std::optional<TRead_Undo> Undo;
+    if (!In_Place) Undo.emplace(State);
     TRead_Result Result;
     TTarget_Finder Finder;
     const auto Tell = [&](std::int64_t Line_Number, std::string_view Text, TLine_Role Role) {
         if (Observer != nullptr) Observer->Line_Read(Line_Number, Text, Role);
     };
     bool Header_Seen = false;
+    bool Sixteen_Colours = false;
     std::int64_t Line_Number = 0;
     std::int32_t Sprite = 1;
     std::int32_t Row = 0;
@@ -185,15 +196,20 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         }
         bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
-            Result.Header_Count = Apply_Header(*Read, Line, Comma);
+            Result.Header_Count = Apply_Header(State, Line, Comma);
             Result.Header_Line = Line_Number;
             Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
-            Result.Rows.clear();
             Header_Seen = true;
-            Width = Square_Width(*Read);
-            Height = Square_Height(*Read);
+            Width = Square_Width(State);
+            Height = Square_Height(State);
             Sprite = 1;
             Row = 0;
+            // Room for what the header's rows may write: at most 255 sprites
+            // of the square, 255 x 64 rows.
+            const auto Sprites = static_cast<std::size_t>(std::clamp(Result.Header_Count, 0, Max_Sprite_Number));
+            Result.Rows.clear();
+            Result.Rows.reserve(Sprites * static_cast<std::size_t>(Height));
+            if (Undo) Undo->Expect_Cells(Sprites, Width, Height);
             // The line after a header is its first row, read even where the
             // text ends; there, and in front of a Ctrl-Z, it is no line of the
             // file and sets no cell, though it takes its row.
@@ -213,8 +229,11 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
             if (Sprite > Result.Header_Count && Result.Rows_Beyond_Count++ == 0)
                 Result.First_Row_Beyond_Line = Line_Number;
             if (Is_Store_Sprite(Sprite) && Row < Height) {
-                Apply_Row(Read->Sprites[static_cast<std::size_t>(Sprite)], Line, Line_Number, Row, Width, Result);
-                Finder.Row(Line.substr(0, std::min(Line.size(), static_cast<std::size_t>(Width))));
+                const auto Cells = static_cast<std::size_t>(Sprite);
+                // A sprite's rows under a header start at row 0: the square
+                // they write is kept before its first row is.
+                if (Row == 0 && Undo) Undo->Keep_Cells(Cells, Width, Height);
+                Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
             }
             Tell(Line_Number, Line,
@@ -222,7 +241,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         }
         // With a size below 1 the row never wraps; past sprite 255 nothing is
         // counted any more, as no row there reaches the store.
-        if (Read->Sprite_Height >= 1 && Is_Store_Sprite(Sprite) && ++Row == Read->Sprite_Height) {
+        if (State.Sprite_Height >= 1 && Is_Store_Sprite(Sprite) && ++Row == State.Sprite_Height) {
             Row = 0;
             ++Sprite;
         }
@@ -230,8 +249,9 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!Header_Seen)
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
+    if (Sixteen_Colours) Finder.Sixteen_Colour_Row();
     Result.Target = Finder.Choice();
-    if (!In_Place) State = std::move(*Read);  // the read store takes the place of the former one
+    if (Undo) Undo->Keep_Changes();
     return Result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "window/Main.h"
 
@@ -72,6 +73,40 @@ void TForm1::Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion) {
     }
 }
 
+namespace {
+
+// One row of cells of the grid as its pixels show them: the box's colour, the
+// colour of the box's pixels under the X mark (white on a transparent cell,
+// the box's colour on any other) and whether the cell is marked.
+struct TSmall_Cell_Row {
+    std::array<QRgb, Sprite_Cells> Box{};
+    std::array<QRgb, Sprite_Cells> Mark{};
+    std::array<bool, Sprite_Cells> Marked{};
+};
+
+// The box rows of W cells of C pixels whose top pixel row is Top: the box
+// covers pixels 1 to C - 2 of the cell each way, and row R of it holds the X
+// mark's pixels R and C - R (for R = 1 the latter is the cell's pixel C - 1,
+// beside the box). The cell size is a constant and the loops over a cell's
+// rows and pixels are unrolled, so that each cell's row is a few plain stores.
+template <int C>
+void Write_Small_Box_Rows(const TCanvas::TRows& Rows, int Top, int W, const TSmall_Cell_Row& Cells, QRgb White) {
+#pragma GCC unroll 8
+    for (int R = 1; R <= C - 2; ++R) {
+        QRgb* Cell = Rows[Top + R];
+        for (std::size_t X = 0; X < static_cast<std::size_t>(W); ++X, Cell += C) {
+            const QRgb Box = Cells.Box[X];
+            const QRgb Mark = Cells.Mark[X];
+            const QRgb Beside = R == 1 && Cells.Marked[X] ? White : Cell[C - 1];
+#pragma GCC unroll 8
+            for (int K = 1; K <= C - 2; ++K) Cell[K] = K == R || K == C - R ? Mark : Box;
+            if (R == 1) Cell[C - 1] = Beside;
+        }
+    }
+}
+
+}  // namespace
+
 // Cells of fewer than 8 pixels carry neither the dot nor the corner mark: a
 // box and the X mark on a transparent cell, and one box in the preview. The
 // W x H cells are then written row of pixels by row of pixels, with the same
@@ -89,36 +124,41 @@ bool TForm1::Draw_Small_Cells(int W, int H, const TSprite* Onion) {
     // The pixel of each look, converted once: a transparent cell's box and
     // preview show the transparent colour, the onion skin aside.
     std::array<QRgb, Cell_Value_Count> Look_Rgbs{};
-    for (std::size_t Index = 0; Index < Looks_.size(); ++Index)
+    std::array<bool, Cell_Value_Count> Look_Marked{};
+    for (std::size_t Index = 0; Index < Looks_.size(); ++Index) {
         Look_Rgbs[Index] = To_Rgb(Looks_[Index].Transparent ? clBackground : Looks_[Index].Colour);
-    std::array<QRgb, Sprite_Cells> Box{}, Preview{};
-    std::array<bool, Sprite_Cells> Marked{};
+        Look_Marked[Index] = Looks_[Index].Transparent;
+    }
+    const auto Write_Box_Rows = [&] {
+        switch (C) {
+        case 3: return Write_Small_Box_Rows<3>;
+        case 4: return Write_Small_Box_Rows<4>;
+        case 5: return Write_Small_Box_Rows<5>;
+        case 6: return Write_Small_Box_Rows<6>;
+        default: return Write_Small_Box_Rows<7>;
+        }
+    }();
+    const TCanvas::TRows Grid_Rows = Grid.Rows();
+    const TCanvas::TRows Mini_Rows = Mini.Rows();
+    const auto Mini_Step = static_cast<std::size_t>(M);
+    TSmall_Cell_Row Cells;
     for (int Y = 0; Y < H; ++Y) {
         const auto Cy = static_cast<std::size_t>(Y);
-        for (int X = 0; X < W; ++X) {
-            const auto Cx = static_cast<std::size_t>(X);
+        // The preview's first row of pixels for this row of cells, the others
+        // copied from it.
+        QRgb* const Preview = Mini_Rows[Y * M];
+        for (std::size_t Cx = 0; Cx < static_cast<std::size_t>(W); ++Cx) {
             const int Found = Cell_Index(Sprite[Cx][Cy]);
             const auto Index = static_cast<std::size_t>(Found < 0 ? Transparent_Cell : Found);
-            Marked[Cx] = Looks_[Index].Transparent;
-            Preview[Cx] = Box[Cx] = Look_Rgbs[Index];
-            if (Marked[Cx] && Onion != nullptr) Box[Cx] = To_Rgb(Onion_Color(Look_Of(Looks_, (*Onion)[Cx][Cy])));
+            const QRgb Rgb = Look_Rgbs[Index];
+            const bool Marked = Look_Marked[Index];
+            std::fill_n(Preview + Cx * Mini_Step, Mini_Step, Rgb);
+            Cells.Box[Cx] = Marked && Onion != nullptr ? To_Rgb(Onion_Color(Look_Of(Looks_, (*Onion)[Cx][Cy]))) : Rgb;
+            Cells.Mark[Cx] = Marked ? White : Cells.Box[Cx];
+            Cells.Marked[Cx] = Marked;
         }
-        // The box covers pixels 1 to C - 2 of the cell each way; row R of it
-        // holds the X mark's pixels R and C - R.
-        for (int R = 1; R <= C - 2; ++R) {
-            QRgb* const Row = Grid.Row(Y * C + R);
-            for (int X = 0; X < W; ++X) {
-                QRgb* const Cell = Row + X * C;
-                const QRgb Value = Box[static_cast<std::size_t>(X)];
-                for (int K = 1; K <= C - 2; ++K) Cell[K] = Value;
-                if (Marked[static_cast<std::size_t>(X)]) Cell[R] = Cell[C - R] = White;
-            }
-        }
-        for (int R = 0; R < M; ++R) {
-            QRgb* const Row = Mini.Row(Y * M + R);
-            for (int X = 0; X < W; ++X)
-                for (int K = 0; K < M; ++K) Row[X * M + K] = Preview[static_cast<std::size_t>(X)];
-        }
+        for (int R = 1; R < M; ++R) std::copy_n(Preview, W * M, Mini_Rows[Y * M + R]);
+        Write_Box_Rows(Grid_Rows, Y * C, W, Cells, White);
     }
     return true;
 }

@@ -2,6 +2,8 @@
 // user gives, Sprite > Set Size changes the size of the set in hand. Each is
 // one undo step; the views follow the document's signals.
 
+#include <QComboBox>
+
 #include <algorithm>
 
 #include "model/Sprite_Operations.h"
@@ -13,11 +15,10 @@ void TForm1::New_Set_Click() {
         MessageBox(this, tr("Are you sure you want to start a new set without save ?"), Warning_Caption) != IDYES)
         return;
     // The width, the height and the target machine, 16 x 16 and the present
-    // target proposed.
+    // target proposed; the targets named as the tool bar's combo box names
+    // them, in the interface's language.
     QStringList Targets;
-    for (const TTarget Target : All_Targets)
-        Targets << QString::fromUtf8(Target_Display_Name(Target).data(),
-                                     static_cast<qsizetype>(Target_Display_Name(Target).size()));
+    for (int Index = 0; Index < Combo_Target->count(); ++Index) Targets << Combo_Target->itemText(Index);
     const int Present = static_cast<int>(Target_Slot(Document_->Target().Target));
     const std::optional<TSprite_Size> Size = Ask_Sprite_Size(this, tr("New Set"), TSprite_Size{16, 16, Present},
                                                              tr("Target:"), Targets);

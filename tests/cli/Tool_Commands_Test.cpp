@@ -51,9 +51,11 @@ TEST(Tool, Bad_Usage_Exits_With_2_And_One_Line_On_Standard_Error) {
         {"to-png", Coin},
         {"to-png", Coin, "out.png", "--scale", "0"},
         {"to-png", Coin, "out.png", "--sprites", "3-2"},
+        {"to-png", Coin, "out.png", "--sprites", "1-2-3"},
         {"from-png", "a.png", "b.spr", "--size", "65"},
         {"from-png", "a.png", "-"},
         {"to-basic", Coin, "--name", "a\"b.spr"},
+        {"to-basic", Coin, "--sprites", "2"},
     };
     for (const QStringList& Arguments : Cases) {
         const TTool_Run Run = Run_Tool(Arguments);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -52,15 +53,17 @@ inline std::unique_ptr<TForm> Shown_Form(int Width = 300, int Height = 200) {
     return Form;
 }
 
-// Runs Answer on the next message box once its event loop runs. A box that
-// Answer leaves open is closed afterwards, so a failed check cannot hang the
-// test; no box within five seconds is a failure.
-inline void Answer_Next_Box(std::function<void(QMessageBox& Box)> Answer) {
+// Runs Answer on the next message box (or, with TBox, the next modal dialog of
+// that class) once its event loop runs. A box that Answer leaves open is closed
+// afterwards, so a failed check cannot hang the test; no box within five
+// seconds is a failure.
+template <typename TBox = QMessageBox>
+void Answer_Next_Box(std::type_identity_t<std::function<void(TBox& Box)>> Answer) {
     auto* Poll = new QTimer(qApp);
     auto Clock = std::make_shared<QElapsedTimer>();
     Clock->start();
     QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Clock, Answer = std::move(Answer)] {
-        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* Box = qobject_cast<TBox*>(QApplication::activeModalWidget())) {
             Poll->stop();
             Poll->deleteLater();
             Answer(*Box);

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,6 +14,7 @@
 #include "Window_Fixture.h"
 #include "platform/Platform_Test_Support.h"
 #include "platform/Run_Handler.h"
+#include "platform/Size_Dialog.h"
 #include "translation/Translation.h"
 
 namespace {
@@ -19,6 +22,7 @@ namespace {
 class Language_Test : public Window_Test {
 protected:
     void TearDown() override {
+        Set_Size_Answerer({});
         Install_Translation(QLocale(QLocale::English, QLocale::UnitedStates));
         Window_Test::TearDown();
     }
@@ -76,6 +80,49 @@ TEST_F(Language_Test, French_Names_The_Target_Its_Controls_And_The_Palettes_Colo
     EXPECT_EQ(Form->Document().History().undoText(), "Cible Colour Maximite 2 (et MMBasic pour Windows)");
     EXPECT_EQ(Form->Pan_col1->toolTip(), "1 \u2014 bleu");
     EXPECT_EQ(Form->Colour_Panel(8)->toolTip(), "8 \u2014 gris clair");
+}
+
+// The texts of the set's size read French: the menu entries, the real New
+// dialog (its title, labels and targets), Set Size's title, question and undo
+// step, the rotations' tool tip at 24 x 12, and New's question and undo step.
+TEST_F(Language_Test, French_Names_The_Sizes_Entries_Dialog_Questions_And_Steps) {
+    New_Window(QLocale(QLocale::French, QLocale::France));
+    QStringList New_Dialog;
+    Answer_Next_Box<QDialog>([&](QDialog& Dialog) {
+        New_Dialog << Dialog.windowTitle();
+        for (const QLabel* Label : Dialog.findChildren<QLabel*>()) New_Dialog << Label->text();
+        New_Dialog << Dialog.findChild<QComboBox*>()->itemText(4);
+    });
+    Form->Act_New->trigger();  // the real dialog, cancelled
+
+    QStringList Size_Titles;
+    Set_Size_Answerer([&](const QString& Title, TSprite_Size) {
+        Size_Titles << Title;
+        return std::optional<TSprite_Size>(TSprite_Size{24, 12});
+    });
+    Set_Cell(1, 15, 15, clRed);
+    Answers = {IDYES, IDYES};
+    Form->Act_Set_Size->trigger();
+    const QString Set_Size_Step = Form->Document().History().undoText();
+    const QString Rotation_Tip = Form->Butt_RotateL->toolTip();
+    Form->Act_New->trigger();
+    ASSERT_EQ(Questions.size(), 2u);
+
+    const std::pair<QString, const char*> Texts[] = {
+        {Form->Act_New->text(), "&Nouveau\u2026"},
+        {Form->Act_Set_Size->text(), "&Taille des sprites\u2026"},
+        {New_Dialog.join(" | "),
+         "Nouveau jeu de sprites | Largeur (cases) : | Hauteur (cases) : | Cible : | MMBasic pour Linux"},
+        {Size_Titles.join(" | "), "Taille des sprites | Nouveau jeu de sprites"},
+        {Questions[0],
+         "Des sprites ont des cases hors de 24 \u00d7 12, que la nouvelle taille supprime. Changer la taille ?"},
+        {Set_Size_Step, "Taille des sprites"},
+        {Rotation_Tip, "La rotation demande des sprites carr\u00e9s ; ceux-ci ont 24 \u00d7 12 cases."},
+        {Questions[1],
+         "Voulez-vous vraiment commencer un nouveau jeu de sprites sans enregistrer les sprites actuels ?"},
+        {Form->Document().History().undoText(), "Nouveau jeu de sprites"},
+    };
+    for (const auto& [Shown, French] : Texts) EXPECT_EQ(Shown.toStdString(), French);
 }
 
 // The real error box is titled with the program's name, not the file's.

@@ -26,15 +26,6 @@
 
 namespace {
 
-struct TSize_Case {
-    const char* File;  // under tests/fixtures/window/sizes
-    int Width, Height, Count;
-    int Cell_Pixels;  // of the grid
-    int Mini_Pixels;  // of the preview
-};
-
-void PrintTo(const TSize_Case& Case, std::ostream* Out) { *Out << Case.File; }
-
 // The Colour Maximite's colours of the digits, as the grid shows them.
 const std::map<char, QRgb> Digit_Colours = {
     {'0', qRgb(0, 0, 0)},
@@ -57,6 +48,28 @@ const std::map<char, QRgb> Digit_Colours = {
     {'E', qRgb(255, 128, 0)},
     {'F', qRgb(255, 128, 255)},
 };
+
+// The colours of the characters on the Colour Maximite 2, the target its
+// fixture names in its target line: 0 is an opaque black there, magenta is
+// FF 00 C0, and 8 to F are light grey, grey, orange, pink, gold, salmon,
+// beige and brown.
+const std::map<char, QRgb> Cmm2_Colours = {
+    {'0', qRgb(0, 0, 0)},       {'1', qRgb(0, 0, 255)},     {'2', qRgb(0, 255, 0)},     {'3', qRgb(0, 255, 255)},
+    {'4', qRgb(255, 0, 0)},     {'5', qRgb(255, 0, 192)},   {'6', qRgb(255, 255, 0)},   {'7', qRgb(255, 255, 255)},
+    {'8', qRgb(128, 128, 128)}, {'9', qRgb(64, 64, 64)},    {'A', qRgb(255, 165, 0)},   {'B', qRgb(255, 160, 171)},
+    {'C', qRgb(255, 215, 0)},   {'D', qRgb(250, 128, 114)}, {'E', qRgb(245, 245, 220)}, {'F', qRgb(165, 42, 42)},
+};
+
+struct TSize_Case {
+    const char* File;  // under tests/fixtures/window/sizes
+    int Width, Height, Count;
+    int Cell_Pixels;  // of the grid
+    int Mini_Pixels;  // of the preview
+    // The colours of the characters on the fixture's target.
+    const std::map<char, QRgb>* Colours = &Digit_Colours;
+};
+
+void PrintTo(const TSize_Case& Case, std::ostream* Out) { *Out << Case.File; }
 
 // The fixture's lines without their CR LF.
 std::vector<std::string> Lines_Of(const QByteArray& Bytes) {
@@ -124,14 +137,14 @@ TEST_P(Sprite_Sizes_Test, Loads_Draws_At_Its_Cell_Size_And_Saves_The_Same_Rows) 
             // sprite shown before left there.
             if (Lx == C - 1 && Ly == 1 && Sprite > 1) return Pixel(Form->Img_Sprite, X, Y);
             if (Lx == C - 1 || Ly == C - 1) return Black;
-            return Digit_Colours.at(Char);
+            return Case.Colours->at(Char);
         }));
         const int M = Case.Mini_Pixels;
         const int Mini_Side = std::max(32, std::max(Case.Width, Case.Height) * M);
         EXPECT_TRUE(Pixels_Match(Form->Img_Mini, QSize(Mini_Side, Mini_Side), [&](int X, int Y) -> QRgb {
             if (X >= Case.Width * M || Y >= Case.Height * M) return Black;
             const char Char = Char_At(X / M, Y / M);
-            return Char == ' ' ? Teal : Digit_Colours.at(Char);
+            return Char == ' ' ? Teal : Case.Colours->at(Char);
         }));
     }
     // The preview lies inside the window and covers no other control.
@@ -177,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TSize_Case{"dot_1x1.spr", 1, 1, 3, 20, 2}, TSize_Case{"walker_24x12.spr", 24, 12, 4, 10, 1},
                     TSize_Case{"boss_64x64.spr", 64, 64, 2, 5, 1}, TSize_Case{"floor_64x1.spr", 64, 1, 2, 5, 1},
                     TSize_Case{"ship_hex_16x12.spr", 16, 12, 2, 20, 2},
-                    TSize_Case{"walker_hex_24x12.spr", 24, 12, 2, 10, 1}),
+                    TSize_Case{"walker_hex_24x12.spr", 24, 12, 2, 10, 1},
+                    TSize_Case{"pipe_hex_cmm2_24x12.spr", 24, 12, 2, 10, 1, &Cmm2_Colours}),
     [](const testing::TestParamInfo<TSize_Case>& Info) {
         std::string Name = Info.param.File;
         return Name.substr(0, Name.find('.'));
@@ -311,6 +325,49 @@ TEST_F(Set_Size_Test, Keeps_The_Top_Left_Cells_Asks_Before_Cutting_And_Is_One_St
     EXPECT_EQ(State->Sprite_Width, 64);
     EXPECT_EQ(State->Case_Size, 5);
     EXPECT_EQ(Questions.size(), 2u);
+}
+
+// The onion skin at 5 and 6 pixels a cell: the sprite before shows faintly in
+// the transparent cells of the actual one, around their X marks, and not in
+// its coloured cells; the preview shows the actual sprite alone.
+TEST_F(Set_Size_Test, Onion_Skin_Shows_In_Cells_Of_Five_And_Six_Pixels) {
+    const QRgb Faint_Red = qRgb((255 + 0) / 2, (0 + 128) / 2, (0 + 128) / 2);
+    const QRgb Blue = qRgb(0, 0, 255);
+    struct TCase {
+        int Cells, Cell_Pixels;
+    };
+    for (const TCase Case : {TCase{64, 5}, TCase{48, 6}}) {
+        SCOPED_TRACE(std::to_string(Case.Cells) + " cells");
+        const int C = Case.Cell_Pixels, Last = Case.Cells - 1, Side = Case.Cells * C;
+        Form->Set_Onion_Skin(false);
+        Form->Panel_SlotClick(0);
+        Size_Answers = {TSprite_Size{Case.Cells, Case.Cells}};
+        Form->Act_Set_Size->trigger();
+        ASSERT_EQ(State->Case_Size, C);
+        Set_Cell(1, 2, 2, clRed);
+        Set_Cell(1, Last, Last, clWhite);
+        Set_Cell(2, Last, Last, clBlue);
+        Form->Set_Onion_Skin(true);
+        Form->Panel_SlotClick(1);
+        ASSERT_EQ(State->Actual_Sprite, 2);
+        EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, QSize(320, 320), [&](int X, int Y) -> QRgb {
+            if (X >= Side || Y >= Side) return (X == Side && Y < Side) || (Y == Side && X < Side) ? Gray : Black;
+            const int Lx = X % C, Ly = Y % C, Cx = X / C, Cy = Y / C;
+            const QRgb Plain = Transparent_Pixel(Lx, Ly, C);
+            if (Cx == 2 && Cy == 2) return Plain == Teal ? Faint_Red : Plain;
+            // The blue cell keeps the seam pixel its X mark left when sprite 1
+            // was drawn all transparent.
+            if (Cx == Last && Cy == Last && Lx > 0 && Ly > 0 && Lx < C - 1 && Ly < C - 1) return Blue;
+            return Plain;
+        }));
+        EXPECT_TRUE(Pixels_Match(Form->Img_Mini, QSize(64, 64), [&](int X, int Y) {
+            if (X > Last || Y > Last) return Black;
+            return X == Last && Y == Last ? Blue : Teal;
+        }));
+        Set_Cell(1, 2, 2, clBackground);
+        Set_Cell(1, Last, Last, clBackground);
+        Set_Cell(2, Last, Last, clBackground);
+    }
 }
 
 // New asks first when there are unsaved edits, then for the size and the
