@@ -28,8 +28,8 @@ void TThumbnails::Show_Target(const TTarget_Setting& Setting) {
 
 void TThumbnails::Take_Target(const TTarget_Setting& Setting) {
     Target_ = Setting;
-    // A full conversion reads 65,280 cells of every value mixed at random: one
-    // table lookup each, without a branch.
+    // A full conversion reads the shown cells of 255 sprites, of every value
+    // mixed at random: one table lookup and one comparison each.
     const TCell_Looks Looks = Cell_Looks(Setting);
     std::array<QRgb, Cell_Value_Count> Cell_Rgbs{};
     for (std::size_t Index = 0; Index < Looks.size(); ++Index)
