@@ -315,40 +315,42 @@ void Restore_Panel_Range() {
     Settle();
 }
 
-void Redraw_Panel_Full(benchmark::State& Bench) {
-    TForm1& Form = *Window->Form;
-    Fill_Store_At_Random();
-    Form.Sprites_Panel().Redraw();
+// Nothing to do between two calls.
+void Nothing_Between() {}
+
+// Times Draw on the panel over the store that Fill gives, its pictures made
+// once first; Before_Each runs untimed before each call.
+template <typename Between, typename Draw>
+void Time_Panel(benchmark::State& Bench, void (*Fill)(), Between Before_Each, Draw Panel_Draw) {
+    TSprites_Panel& Panel = Window->Form->Sprites_Panel();
+    Fill();
+    Panel.Redraw();
     Settle();
     for (auto _ : Bench) {
+        Before_Each();
         const auto Start = std::chrono::steady_clock::now();
-        Form.Sprites_Panel().Redraw();
+        Panel_Draw(Panel);
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
     }
-    Bench.counters["slots"] = Form.Sprites_Panel().View()->Slot_Count();
+    Bench.counters["slots"] = Panel.View()->Slot_Count();
     Restore_Panel_Range();
 }
 
+void Redraw_Panel_Full(benchmark::State& Bench) {
+    Time_Panel(Bench, Fill_Store_At_Random, Nothing_Between, [](TSprites_Panel& Panel) { Panel.Redraw(); });
+}
+
+// The range moves by one sprite before each repaint: 0..254, then 1..255.
 void Repaint_Panel_Moved(benchmark::State& Bench) {
-    TForm1& Form = *Window->Form;
-    Fill_Store_At_Random();
-    Form.Sprites_Panel().Redraw();
-    Settle();
     bool Moved = false;
-    for (auto _ : Bench) {
+    const auto Move_Range = [&] {
         Moved = !Moved;
         Window->State.First_Sprite = Moved ? 0 : 1;
         Window->State.Last_Sprite = Moved ? Max_Sprite_Number - 1 : Max_Sprite_Number;
-        const auto Start = std::chrono::steady_clock::now();
-        Form.Sprites_Panel().Repaint();
-        const auto Stop = std::chrono::steady_clock::now();
-        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
-        Settle();
-    }
-    Bench.counters["slots"] = Form.Sprites_Panel().View()->Slot_Count();
-    Restore_Panel_Range();
+    };
+    Time_Panel(Bench, Fill_Store_At_Random, Move_Range, [](TSprites_Panel& Panel) { Panel.Repaint(); });
 }
 
 void Redraw_Panel_Full_64(benchmark::State& Bench) {
@@ -410,18 +412,7 @@ void Redraw_Sixteen(benchmark::State& Bench) {
 }
 
 void Redraw_Panel_Sixteen(benchmark::State& Bench) {
-    TForm1& Form = *Window->Form;
-    Fill_Store_Sixteen();
-    Form.Sprites_Panel().Redraw();
-    Settle();
-    for (auto _ : Bench) {
-        const auto Start = std::chrono::steady_clock::now();
-        Form.Sprites_Panel().Redraw();
-        const auto Stop = std::chrono::steady_clock::now();
-        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
-        Settle();
-    }
-    Restore_Panel_Range();
+    Time_Panel(Bench, Fill_Store_Sixteen, Nothing_Between, [](TSprites_Panel& Panel) { Panel.Redraw(); });
 }
 
 void Panel_Raw_Fill(benchmark::State& Bench) {
