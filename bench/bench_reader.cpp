@@ -64,6 +64,24 @@ std::size_t Count_Lines(const std::string& Path) {
     return Lines;
 }
 
+// The same count by a plain loop over each byte: the line counter the reader's
+// first goals were set against. GCC vectorises this loop at -O3 and not at
+// -O2, so its speed, unlike memchr's, depends on the build type.
+std::size_t Count_Lines_By_Byte(const std::string& Path) {
+    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) return 0;
+    static std::vector<char> Buffer(64 * 1024);
+    std::size_t Lines = 0;
+    for (;;) {
+        const ssize_t Count = read(Handle, Buffer.data(), Buffer.size());
+        if (Count <= 0) break;
+        for (ssize_t I = 0; I < Count; ++I)
+            if (Buffer[static_cast<std::size_t>(I)] == '\n') ++Lines;
+    }
+    close(Handle);
+    return Lines;
+}
+
 // The benchmark's files in a temporary folder, removed at the end of the run.
 class TBench_Files {
 public:
@@ -181,6 +199,18 @@ void Register_Pair(const std::string& Case, const std::string& Path) {
         ->Unit(benchmark::kMillisecond);
 }
 
+// The byte-by-byte counter beside a set's reader, for the goals set against it.
+void Register_Byte_Counter(const std::string& Case, const std::string& Path) {
+    const auto Bytes = static_cast<std::int64_t>(std::filesystem::file_size(Path));
+    benchmark::RegisterBenchmark((Case + "/byte_counter").c_str(),
+                                 [Path, Bytes](benchmark::State& Bench) {
+                                     for (auto _ : Bench) benchmark::DoNotOptimize(Count_Lines_By_Byte(Path));
+                                     Bench.SetBytesProcessed(Bench.iterations() * Bytes);
+                                 })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 // The least a reader of a set must do besides finding its lines: every cell
 // of its rows written through a table into a store laid out as the editor's
 // (column by column), from the rows' characters read into memory before the
@@ -243,22 +273,24 @@ public:
         ConsoleReporter::Finalize();
         auto& Out = GetOutputStream();
         char Line[200];
-        // Per case, the throughput of Role beside the baseline's and their ratio.
-        const auto Ratios = [&](const char* Title, const std::string& Role) {
+        // Per case, the throughput of Role beside Baseline's and their ratio.
+        const auto Ratios = [&](const char* Title, const std::string& Role, const std::string& Baseline) {
             Out << Title;
             std::snprintf(Line, sizeof Line, "%-16s %14s %14s %10s\n", "case", (Role + " MB/s").c_str(),
-                          "baseline MB/s", "ratio");
+                          (Baseline + " MB/s").c_str(), "ratio");
             Out << Line;
             for (const auto& Case : Cases) {
                 const auto& R = Rates[Case];
-                if (!R.count(Role) || !R.count("baseline")) continue;
+                if (!R.count(Role) || !R.count(Baseline)) continue;
                 std::snprintf(Line, sizeof Line, "%-16s %14.1f %14.1f %10.3f\n", Case.c_str(), R.at(Role) / 1e6,
-                              R.at("baseline") / 1e6, R.at(Role) / R.at("baseline"));
+                              R.at(Baseline) / 1e6, R.at(Role) / R.at(Baseline));
                 Out << Line;
             }
         };
-        Ratios("\nReader against the line-counting baseline (same bytes, same run)\n", "reader");
-        Ratios("\nWriting the cells alone (no lines, no failure safety) against the same baseline\n", "cells");
+        Ratios("\nReader against the line-counting baseline (same bytes, same run)\n", "reader", "baseline");
+        Ratios("\nWriting the cells alone (no lines, no failure safety) against the same baseline\n", "cells",
+               "baseline");
+        Ratios("\nReader against the byte-by-byte line counter (same bytes, same run)\n", "reader", "byte_counter");
         Out << "\nLinearity: reader throughput at the larger size / at the smaller size (1.0 = linear)\n";
         for (const auto& [Small, Large] : Scaling) {
             if (!Rates[Small].count("reader") || !Rates[Large].count("reader")) continue;
@@ -290,9 +322,12 @@ int main(int argc, char** argv) {
     const std::size_t Large = Is_Quick() ? 1'000'000 : 15'000'000;
 
     TBench_Files Files;
-    Register_Pair("Set_255", Make_Sprite_Set(Files));
+    const std::string Set_16 = Make_Sprite_Set(Files);
+    Register_Pair("Set_255", Set_16);
+    Register_Byte_Counter("Set_255", Set_16);
     const std::string Set_64 = Make_Sprite_Set_64(Files);
     Register_Pair("Set_255_64", Set_64);
+    Register_Byte_Counter("Set_255_64", Set_64);
     Register_Cells_Only("Set_255_64", Set_64, 64);
     std::vector<std::pair<std::string, std::string>> Scaling;
     for (const std::string Kind : {"Rows", "Line"}) {

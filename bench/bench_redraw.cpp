@@ -16,12 +16,17 @@
 // paint events of every widget and the pixels they cover, so the report shows
 // that a painted cell repaints only the cell on the grid and on the preview.
 //
-// Sprites panel: Redraw_Sprites_Panel for the range 1..255, every sprite holding random cells,
-// against a raw fill of the same pixels into an image of the same size: the
-// whole sheet black (QImage::fill), then 255 thumbnails of 32 x 32 pixels
-// written from a table of the cells' colours made before the clock starts. The painted-cell
-// cases above count the panel's repainted pixels too (sheet px): a painted
-// cell repaints its 2 x 2 pixels of its own thumbnail.
+// Sprites panel, the range 1..255, every sprite holding random cells, against
+// a raw fill of the same pixels into an image of the same size: the whole
+// sheet black (QImage::fill), then 255 thumbnails of 32 x 32 pixels written
+// from a table of the cells' colours made before the clock starts. Two cases:
+// redraw_sheet, every picture converted anew from the store and written (what
+// a load, Clear All, a change of target or showing the hidden panel costs),
+// and repaint_sheet, the range moving by one sprite each time (0..254, then
+// 1..255) with the kept pictures written into the new slots (what a range
+// change costs). The painted-cell cases above count the panel's repainted
+// pixels too (sheet px): a painted cell repaints its 2 x 2 pixels of its own
+// thumbnail.
 //
 // CELLWRIGHT_BENCH_QUICK=1 changes nothing here but the run time given on the
 // command line.
@@ -105,10 +110,10 @@ void Report_Paints(benchmark::State& Bench) {
     Bench.counters["paints"] = Per(Paints.Total().Events);
     Bench.counters["grid_px"] = Per(Paints.Of(Window->Form->Img_Sprite).Pixels);
     Bench.counters["mini_px"] = Per(Paints.Of(Window->Form->Img_Mini).Pixels);
-    Bench.counters["sheet_px"] = Per(Paints.Of(Window->Form->Sprites_View).Pixels);
+    Bench.counters["sheet_px"] = Per(Paints.Of(Window->Form->Sprites_Panel().View()).Pixels);
     Bench.counters["other_px"] = Per(Paints.Total().Pixels - Paints.Of(Window->Form->Img_Sprite).Pixels -
                                      Paints.Of(Window->Form->Img_Mini).Pixels -
-                                     Paints.Of(Window->Form->Sprites_View).Pixels);
+                                     Paints.Of(Window->Form->Sprites_Panel().View()).Pixels);
 }
 
 // The call alone, timed by hand so that the repaint after it stays out of
@@ -128,9 +133,9 @@ void Redraw_Only(benchmark::State& Bench) {
 // The same with the Sprites panel hidden: what the panel's thumbnail of the
 // actual sprite adds to every redraw.
 void Redraw_Panel_Hidden(benchmark::State& Bench) {
-    Window->Form->Dock_Sprites->hide();
+    Window->Form->Sprites_Panel().Dock()->hide();
     Redraw_Only(Bench);
-    Window->Form->Dock_Sprites->show();
+    Window->Form->Sprites_Panel().Dock()->show();
     Settle();
 }
 
@@ -306,29 +311,57 @@ void Restore_Panel_Range() {
         for (auto& Column : Sprite) Column.fill(clBackground);
     Window->State.First_Sprite = 1;
     Window->State.Last_Sprite = 30;
-    Window->Form->Redraw_Sprites_Panel();
+    Window->Form->Sprites_Panel().Redraw();
     Settle();
 }
 
-void Redraw_Panel_Full(benchmark::State& Bench) {
-    TForm1& Form = *Window->Form;
-    Fill_Store_At_Random();
-    Form.Redraw_Sprites_Panel();
+// Nothing to do between two calls.
+void Nothing_Between() {}
+
+// Times Draw on the panel over the store that Fill gives, its pictures made
+// once first; Before_Each runs untimed before each call.
+template <typename Between, typename Draw>
+void Time_Panel(benchmark::State& Bench, void (*Fill)(), Between Before_Each, Draw Panel_Draw) {
+    TSprites_Panel& Panel = Window->Form->Sprites_Panel();
+    Fill();
+    Panel.Redraw();
     Settle();
     for (auto _ : Bench) {
+        Before_Each();
         const auto Start = std::chrono::steady_clock::now();
-        Form.Redraw_Sprites_Panel();
+        Panel_Draw(Panel);
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
     }
-    Bench.counters["slots"] = Form.Sprites_View->Slot_Count();
+    Bench.counters["slots"] = Panel.View()->Slot_Count();
     Restore_Panel_Range();
+}
+
+void Redraw_Panel_Full(benchmark::State& Bench) {
+    Time_Panel(Bench, Fill_Store_At_Random, Nothing_Between, [](TSprites_Panel& Panel) { Panel.Redraw(); });
+}
+
+// The range moves by one sprite before each repaint: 0..254, then 1..255.
+void Repaint_Panel_Moved(benchmark::State& Bench) {
+    bool Moved = false;
+    const auto Move_Range = [&] {
+        Moved = !Moved;
+        Window->State.First_Sprite = Moved ? 0 : 1;
+        Window->State.Last_Sprite = Moved ? Max_Sprite_Number - 1 : Max_Sprite_Number;
+    };
+    Time_Panel(Bench, Fill_Store_At_Random, Move_Range, [](TSprites_Panel& Panel) { Panel.Repaint(); });
 }
 
 void Redraw_Panel_Full_64(benchmark::State& Bench) {
     Window->State.Sprite_Width = Window->State.Sprite_Height = 64;
     Redraw_Panel_Full(Bench);
+    Set_Size(16);
+}
+
+void Repaint_Panel_Moved_64(benchmark::State& Bench) {
+    Window->State.Sprite_Width = Window->State.Sprite_Height = 64;
+    Repaint_Panel_Moved(Bench);
     Set_Size(16);
 }
 
@@ -379,18 +412,7 @@ void Redraw_Sixteen(benchmark::State& Bench) {
 }
 
 void Redraw_Panel_Sixteen(benchmark::State& Bench) {
-    TForm1& Form = *Window->Form;
-    Fill_Store_Sixteen();
-    Form.Redraw_Sprites_Panel();
-    Settle();
-    for (auto _ : Bench) {
-        const auto Start = std::chrono::steady_clock::now();
-        Form.Redraw_Sprites_Panel();
-        const auto Stop = std::chrono::steady_clock::now();
-        Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
-        Settle();
-    }
-    Restore_Panel_Range();
+    Time_Panel(Bench, Fill_Store_Sixteen, Nothing_Between, [](TSprites_Panel& Panel) { Panel.Redraw(); });
 }
 
 void Panel_Raw_Fill(benchmark::State& Bench) {
@@ -468,10 +490,11 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Out << Format("Redraw_Act_Sprite repaints %.0f pixels of the grid per call\n", Redraw_Paints);
 
     const double Sheet_Raw = Time("Sheet/baseline_raw_fill");
-    Out << "\nRedraw_Sprites_Panel (255 sprites of random cells) against a raw fill of the same pixels (same run)\n";
+    Out << "\nSprites panel (255 sprites of random cells): Redraw, every picture converted, and Repaint\n"
+           "of the kept pictures after a range change, against a raw fill of the same pixels (same run)\n";
     Out << Format("%-36s %12s %10s\n", "case", "time us", "x raw fill");
-    for (const std::string Name :
-         {"Sheet/redraw_sheet", "Sheet/redraw_sheet_sixteen_colours_picomite", "Sheet/baseline_raw_fill"})
+    for (const std::string Name : {"Sheet/redraw_sheet", "Sheet/redraw_sheet_sixteen_colours_picomite",
+                                   "Sheet/repaint_sheet", "Sheet/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw));
 
     const double Raw_64 = Time("Redraw64/baseline_raw_fill");
@@ -479,8 +502,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     for (const std::string Name : {"Redraw64/redraw_act_sprite", "Redraw64/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Raw_64));
     const double Sheet_Raw_64 = Time("Sheet64/baseline_raw_fill");
-    Out << "\nRedraw_Sprites_Panel of 255 sprites of 64 x 64 random cells against a raw fill of the same pixels\n";
-    for (const std::string Name : {"Sheet64/redraw_sheet", "Sheet64/baseline_raw_fill"})
+    Out << "\nSprites panel, 255 sprites of 64 x 64 random cells, against a raw fill of the same pixels\n";
+    for (const std::string Name : {"Sheet64/redraw_sheet", "Sheet64/repaint_sheet", "Sheet64/baseline_raw_fill"})
         Out << Format("%-36s %12.2f %10.2f\n", Name.c_str(), Time(Name) * 1e6, Ratio(Time(Name), Sheet_Raw_64));
 }
 
@@ -532,6 +555,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Sheet/redraw_sheet_sixteen_colours_picomite", Redraw_Panel_Sixteen)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet/repaint_sheet", Repaint_Panel_Moved)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet/baseline_raw_fill", Panel_Raw_Fill)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
@@ -543,6 +569,9 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet64/redraw_sheet", Redraw_Panel_Full_64)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Sheet64/repaint_sheet", Repaint_Panel_Moved_64)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Sheet64/baseline_raw_fill", Panel_Raw_Fill_64)

@@ -304,30 +304,6 @@ Publié sous la licence MIT.</translation>
         <translation>Voulez-vous vraiment effacer tous les sprites sans les enregistrer ?</translation>
     </message>
     <message>
-        <source>Sprites</source>
-        <translation>Sprites</translation>
-    </message>
-    <message>
-        <source>The target Sprite is not empty , do you want to rewrite</source>
-        <translation>Le sprite visé n&apos;est pas vide, voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Copy Sprite %1 to %2</source>
-        <translation>Copier le sprite %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
         <source>Tool Bar</source>
         <translation>Barre d&apos;outils</translation>
     </message>
@@ -521,6 +497,33 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>Scroll bar property out of range</source>
         <translation>Propriété scrollbar hors limites</translation>
+    </message>
+</context>
+<context>
+    <name>TSprites_Panel</name>
+    <message>
+        <source>Sprites</source>
+        <translation>Sprites</translation>
+    </message>
+    <message>
+        <source>The target Sprite is not empty , do you want to rewrite</source>
+        <translation>Le sprite visé n&apos;est pas vide, voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Copy Sprite %1 to %2</source>
+        <translation>Copier le sprite %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 </TS>

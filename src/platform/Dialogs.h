@@ -19,6 +19,8 @@ constexpr int IDNO = 7;
 
 // A Yes/No question box without icon, Yes the default; returns IDYES or IDNO.
 int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption);
+// The caption of the program's warning questions.
+inline const QString Warning_Caption = QStringLiteral("WARNING");
 
 // The error box: an error icon, an OK button, the application's title as
 // caption and Message with a full stop appended when its last character lies

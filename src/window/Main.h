@@ -14,7 +14,7 @@
 //   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
 //   Main_History.cpp    following the document: its signals, undo and redo
 //   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
-//   Main_Sprites_Panel.cpp  the Sprites panel "Sprites" (its view in panels/)
+//   Main_Sprites_Panel.cpp  the Sprites panel (panels/) in the window, the layout kept
 //   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
 //                       onion skin
 //   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
@@ -29,7 +29,6 @@
 // the program, a fresh one in tests).
 
 #include <QCoreApplication>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +47,7 @@
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "window/panels/Sprites_Panel_View.h"
+#include "window/panels/Sprites_Panel.h"
 #include "sysutils/SysUtils.h"
 #include "window/tools/Drawing_Tool.h"
 
@@ -59,7 +58,6 @@ class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
-class QScrollArea;
 class QSettings;
 class QToolBar;
 struct TRead_Result;
@@ -472,48 +470,17 @@ public:
     void Paste_Sprite_Click();
 
     // --- Sprites panel (Main_Sprites_Panel.cpp) ---
-    // A dock panel with a thumbnail of each sprite of the working range. It
-    // follows every change: the drawing operations and the handlers tell it
-    // what changed, and while it is hidden it only notes that it is behind.
-    QDockWidget* Dock_Sprites = nullptr;
-    QScrollArea* Sprites_Scroll = nullptr;
-    TSprites_Panel_View* Sprites_View = nullptr;
-    // The sprite number of a slot and the slot of a sprite (-1 outside the range).
-    std::int32_t Panel_Sprite(int Slot) const { return Panel_First_ + Slot; }
-    int Panel_Slot(std::int32_t N) const;
-    void Panel_SlotClick(int Slot);
-    // Copies the sprite of slot From onto that of slot To: the question when
-    // the target is not empty, then one undo step; the target becomes actual.
-    void Panel_SlotDrop(int From, int To);
-    void Panel_SlotMenu(int Slot, QPoint Global);
-    // The context menu's entries for the sprite of Slot: it becomes the actual
-    // sprite, then Copy Sprite, Paste Sprite or Clear this Sprite runs.
-    void Panel_Copy(int Slot);
-    void Panel_Paste(int Slot);
-    void Panel_Clear(int Slot);
-    // Every thumbnail anew: after a load, Clear All, a range change, an undo
-    // of many sprites, or when the panel is shown after being behind.
-    void Redraw_Sprites_Panel();
-    // Sprite N's thumbnail anew, and the frame and mark where they now belong.
-    void Redraw_Panel_Sprite(std::int32_t N);
-    // Cell (X, Y) of sprite N was painted: only its pixels are drawn, unless the
-    // sprite became empty or stopped being so.
-    void Panel_Cell_Painted(std::int32_t N, int X, int Y);
+    // The dock panel with a thumbnail of each sprite of the working range
+    // (panels/Sprites_Panel.h); it follows the document itself.
+    TSprites_Panel& Sprites_Panel() { return *Sprites_Panel_; }
+
+private:
+    void Create_Sprites_Panel();
     // The place and visibility of the panel and the tool bar, kept in the
     // user's settings when the window closes and given back when it opens.
     void Save_Window_Layout();
     void Restore_Window_Layout();
-
-private:
-    void Create_Sprites_Panel();
-    bool Panel_Live() const;
-    void Draw_Panel_Thumbnail(int Slot);
-    void Show_Panel_Marks();
-    std::int32_t Panel_First_ = 0;
-    int Panel_Framed_ = -1;
-    int Panel_Marked_ = -1;
-    bool Panel_Behind_ = true;
-    std::vector<bool> Panel_Dimmed_;
+    std::unique_ptr<TSprites_Panel> Sprites_Panel_;
 
 public:
     // --- Drawing tools and onion skin (Main_Tools.cpp) ---
@@ -571,6 +538,3 @@ std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, st
 // The user's settings of the editor: recent files, the place of the panels
 // (in tests, a temporary folder set with QSettings::setPath).
 QSettings Editor_Settings();
-
-// Text of the warning questions.
-inline const QString Warning_Caption = QStringLiteral("WARNING");

@@ -46,8 +46,10 @@ TForm1::TForm1(TEditor_State& State)
 }
 
 TForm1::~TForm1() {
-    // The document's last signals, sent while its stack deletes its steps, find no window.
+    // The document's last signals, sent while its stack deletes its steps,
+    // find neither the window nor the panel.
     QObject::disconnect(Document_.get(), nullptr, this, nullptr);
+    Sprites_Panel_.reset();
     Document_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
@@ -184,7 +186,6 @@ void TForm1::Initialize_All() {
     const QString App_Path = Extract_File_Path(ExeName());
     Document_->Take_Target({Last_Used_Target(), 0});
     Looks_ = Cell_Looks(Document_->Target());
-    if (Sprites_View != nullptr) Sprites_View->Set_Looks(Looks_);
     if (Combo_Target != nullptr) Show_Target(Document_->Target());
     Document_->Reset_Set([&] { Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position()); },
                          [this] { return State.Actual_Sprite; });

@@ -213,7 +213,7 @@ void TForm1::Redraw_Grid() {
 
 // Repaints every cell of the square in use, changed or not, with the onion
 // skin where it is on. A sprite number outside the store has no cells, and
-// then nothing is drawn. The sheet panel's thumbnail of the sprite follows.
+// then nothing is drawn. The Sprites panel's frame follows.
 void TForm1::Redraw_Act_Sprite() {
     if (!Is_Store_Sprite(State.Actual_Sprite)) return;
     const int W = Square_Width(State);
@@ -225,7 +225,7 @@ void TForm1::Redraw_Act_Sprite() {
     if (!Draw_Small_Cells(W, H, Onion))
         for (int X = 0; X < W; ++X)
             for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y, Onion);
-    Redraw_Panel_Sprite(State.Actual_Sprite);
+    Sprites_Panel_->Show_Marks();
 }
 
 void TForm1::Fill_Img_ActColor() {

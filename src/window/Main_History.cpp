@@ -34,15 +34,13 @@ void TForm1::History_Changed() {
 }
 
 // The actual sprite is drawn again when its cells changed or, under the onion
-// skin, those of the sprite before it; any other sprite only in the panel.
+// skin, those of the sprite before it (the panel follows the document itself).
 void TForm1::Document_Sprite_Changed(std::int32_t N) {
-    if (N != State.Actual_Sprite) Redraw_Panel_Sprite(N);
     if (N == State.Actual_Sprite || (Onion_Skin_ && N == State.Actual_Sprite - 1)) Redraw_Act_Sprite();
 }
 
 void TForm1::Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y) {
     if (N == State.Actual_Sprite) Draw_Cell(X, Y);
-    Panel_Cell_Painted(N, X, Y);
 }
 
 void TForm1::Make_Current(std::int32_t N) {
@@ -57,13 +55,13 @@ void TForm1::Make_Current(std::int32_t N) {
     if (Moved)
         Redraw_Act_Sprite();
     else
-        Show_Panel_Marks();
+        Sprites_Panel_->Show_Marks();
 }
 
 void TForm1::Document_Set_Changed(std::int32_t Shown) {
     Show_Range(Shown, false);
-    // The panel first: the actual sprite's redraw then finds it up to date.
-    Redraw_Sprites_Panel();
+    // The panel has drawn itself from this signal already: it follows the
+    // document from before the window does.
     Redraw_Views();
     Update_Title();
 }

@@ -128,12 +128,10 @@ void TForm1::Show_Target(const TTarget_Setting& Setting) {
 void TForm1::Document_Target_Changed(const TTarget_Setting& Setting) {
     Show_Target(Setting);
     Looks_ = Cell_Looks(Setting);
-    if (Sprites_View != nullptr) Sprites_View->Set_Looks(Looks_);
     const std::string_view Name = Target_Name(Setting.Target);
     Editor_Settings().setValue(Target_Key, QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
     // Within a change of the whole set, its Set_Changed draws every view.
     if (Document_->Set_Changing()) return;
-    Redraw_Sprites_Panel();
     Redraw_Act_Sprite();
     Fill_Img_ActColor();
 }

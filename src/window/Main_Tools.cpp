@@ -90,7 +90,7 @@ void TForm1::Create_Tools() {
     Act_Onion_Skin->setCheckable(true);
     QObject::connect(Act_Onion_Skin, &QAction::toggled, this,
                      [this](bool On) { Run_Handler([&] { Set_Onion_Skin(On); }); });
-    Act_Show_Sprites_Panel = Dock_Sprites->toggleViewAction();
+    Act_Show_Sprites_Panel = Sprites_Panel_->Dock()->toggleViewAction();
     Act_Show_Sprites_Panel->setText(tr("&Sprites Panel"));
     Tool_Bar->toggleViewAction()->setText(tr("&Tool Bar"));
     Menu_View = new QMenu(tr("&View"), this);  // owned by the window

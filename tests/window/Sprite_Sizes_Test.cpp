@@ -340,7 +340,7 @@ TEST_F(Set_Size_Test, Onion_Skin_Shows_In_Cells_Of_Five_And_Six_Pixels) {
         SCOPED_TRACE(std::to_string(Case.Cells) + " cells");
         const int C = Case.Cell_Pixels, Last = Case.Cells - 1, Side = Case.Cells * C;
         Form->Set_Onion_Skin(false);
-        Form->Panel_SlotClick(0);
+        Form->Sprites_Panel().Slot_Click(0);
         Size_Answers = {TSprite_Size{Case.Cells, Case.Cells}};
         Form->Act_Set_Size->trigger();
         ASSERT_EQ(State->Case_Size, C);
@@ -348,7 +348,7 @@ TEST_F(Set_Size_Test, Onion_Skin_Shows_In_Cells_Of_Five_And_Six_Pixels) {
         Set_Cell(1, Last, Last, clWhite);
         Set_Cell(2, Last, Last, clBlue);
         Form->Set_Onion_Skin(true);
-        Form->Panel_SlotClick(1);
+        Form->Sprites_Panel().Slot_Click(1);
         ASSERT_EQ(State->Actual_Sprite, 2);
         EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, QSize(320, 320), [&](int X, int Y) -> QRgb {
             if (X >= Side || Y >= Side) return (X == Side && Y < Side) || (Y == Side && X < Side) ? Gray : Black;

@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include "Window_Fixture.h"
+#include "model/Cell_Values.h"
 
 class Sprites_Panel_Test : public Window_Test {
 protected:
@@ -26,7 +27,7 @@ protected:
     // sprite, a yellow bar (4, 39)-(35, 41) under the Marked one. The number
     // rows (from y 42 of each slot) are checked by Numbers_Stand_In_Their_Rows.
     testing::AssertionResult Panel_Shows(int Framed, int Marked = -1) const {
-        const TSprites_Panel_View* View = Form->Sprites_View;
+        const TSprites_Panel_View* View = Form->Sprites_Panel().View();
         const int Count = State->Last_Sprite - State->First_Sprite + 1;
         if (View->Slot_Count() != Count)
             return testing::AssertionFailure() << View->Slot_Count() << " slots for " << Count << " sprites";
@@ -54,11 +55,12 @@ protected:
 
     // The rectangle of the pixels of slot Slot's number row that are not grey.
     QRect Ink_Of_Number(int Slot) const {
-        const QRect Row = Form->Sprites_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
+        const QRect Row = Form->Sprites_Panel().View()->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
         QRect Ink;
         for (int Y = Row.top(); Y <= Row.bottom(); ++Y)
             for (int X = Row.left(); X <= Row.right(); ++X)
-                if ((Form->Sprites_View->Pixel(X, Y) & 0xFFFFFF) != (Grey & 0xFFFFFF)) Ink |= QRect(X, Y, 1, 1);
+                if ((Form->Sprites_Panel().View()->Pixel(X, Y) & 0xFFFFFF) != (Grey & 0xFFFFFF))
+                    Ink |= QRect(X, Y, 1, 1);
         return Ink;
     }
 
@@ -70,14 +72,14 @@ protected:
 
     // A point inside the thumbnail of sprite N.
     QPoint Thumb_Of(int N) const {
-        return Form->Sprites_View->Slot_Rect(N - State->First_Sprite).topLeft() + QPoint(20, 20);
+        return Form->Sprites_Panel().View()->Slot_Rect(N - State->First_Sprite).topLeft() + QPoint(20, 20);
     }
-    void Click_Thumb(int N) { QTest::mouseClick(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(N)); }
+    void Click_Thumb(int N) { QTest::mouseClick(Form->Sprites_Panel().View(), Qt::LeftButton, {}, Thumb_Of(N)); }
     void Drag_Thumb(int From, int To) {
-        QTest::mousePress(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(From));
-        QTest::mouseMove(Form->Sprites_View, Thumb_Of(From) + QPoint(8, 8));
-        QTest::mouseMove(Form->Sprites_View, Thumb_Of(To));
-        QTest::mouseRelease(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(To));
+        QTest::mousePress(Form->Sprites_Panel().View(), Qt::LeftButton, {}, Thumb_Of(From));
+        QTest::mouseMove(Form->Sprites_Panel().View(), Thumb_Of(From) + QPoint(8, 8));
+        QTest::mouseMove(Form->Sprites_Panel().View(), Thumb_Of(To));
+        QTest::mouseRelease(Form->Sprites_Panel().View(), Qt::LeftButton, {}, Thumb_Of(To));
     }
     void Paint_Red(int X, int Y) {
         Click(Form->Pan_col4);
@@ -87,10 +89,10 @@ protected:
 };
 
 TEST_F(Sprites_Panel_Test, Is_A_Dock_Panel_Beside_The_Client_Area_Showing_The_Range) {
-    ASSERT_NE(Form->Dock_Sprites, nullptr);
-    EXPECT_EQ(Form->Dock_Sprites->windowTitle(), "Sprites");
-    EXPECT_TRUE(Form->Dock_Sprites->isVisible());
-    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sprites), Qt::RightDockWidgetArea);
+    ASSERT_NE(Form->Sprites_Panel().Dock(), nullptr);
+    EXPECT_EQ(Form->Sprites_Panel().Dock()->windowTitle(), "Sprites");
+    EXPECT_TRUE(Form->Sprites_Panel().Dock()->isVisible());
+    EXPECT_EQ(Form->dockWidgetArea(Form->Sprites_Panel().Dock()), Qt::RightDockWidgetArea);
     EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
     EXPECT_TRUE(Panel_Shows(1));
 }
@@ -101,7 +103,7 @@ TEST_F(Sprites_Panel_Test, Thumbnails_Show_The_Store_With_Empty_Sprites_Dimmed) 
     Set_Cell(3, 7, 4, clBlue);
     Set_Cell(30, 3, 3, clYellow);
     Set_Cell(31, 3, 3, clYellow);  // beyond the range: not on the panel
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     EXPECT_TRUE(Panel_Shows(1));
 }
 
@@ -111,13 +113,13 @@ TEST_F(Sprites_Panel_Test, Size_Below_Sixteen_Shows_The_Square_Only) {
     Set_Cell(5, 12, 12, clRed);
     State->Sprite_Width = 8;
     State->Sprite_Height = 8;
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     EXPECT_TRUE(Panel_Shows(1));
 }
 
 TEST_F(Sprites_Panel_Test, Click_Selects_The_Sprite_As_The_Scroll_Bar_Does) {
     Set_Cell(7, 1, 1, clRed);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     Click_Thumb(7);
     EXPECT_EQ(State->Actual_Sprite, 7);
     EXPECT_EQ(Form->Scroll_Actual_Sprite->Position(), 7);
@@ -126,14 +128,14 @@ TEST_F(Sprites_Panel_Test, Click_Selects_The_Sprite_As_The_Scroll_Bar_Does) {
     EXPECT_TRUE(Panel_Shows(7));
     EXPECT_TRUE(State->Sprites_Saved);
     // Below the last thumbnail of a partial row nothing is selected.
-    QTest::mouseClick(Form->Sprites_View, Qt::LeftButton, {}, QPoint(3 * 40 + 20, 7 * 54 + 20));
+    QTest::mouseClick(Form->Sprites_Panel().View(), Qt::LeftButton, {}, QPoint(3 * 40 + 20, 7 * 54 + 20));
     EXPECT_EQ(State->Actual_Sprite, 7);
 }
 
 TEST_F(Sprites_Panel_Test, Drag_Onto_An_Empty_Sprite_Copies_Without_A_Question) {
     Set_Cell(2, 4, 5, clRed);
     Set_Cell(2, 15, 15, clBlue);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     Drag_Thumb(2, 9);
     EXPECT_TRUE(Questions.empty());
     EXPECT_EQ(Cell(9, 4, 5), clRed);
@@ -149,7 +151,7 @@ TEST_F(Sprites_Panel_Test, Drag_Onto_An_Empty_Sprite_Copies_Without_A_Question) 
 TEST_F(Sprites_Panel_Test, Drag_Onto_A_Sprite_With_Cells_Asks_First) {
     Set_Cell(2, 4, 5, clRed);
     Set_Cell(3, 0, 0, clWhite);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     Answers = {IDNO};
     Drag_Thumb(2, 3);
     ASSERT_EQ(Questions.size(), 1u);
@@ -171,17 +173,17 @@ TEST_F(Sprites_Panel_Test, Drag_Onto_A_Sprite_With_Cells_Asks_First) {
 
 TEST_F(Sprites_Panel_Test, Short_Moves_And_Drops_Off_The_Panel_Copy_Nothing) {
     Set_Cell(2, 4, 5, clRed);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     // A press and release on one thumbnail with a small move between is a click.
-    QTest::mousePress(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(2));
-    QTest::mouseMove(Form->Sprites_View, Thumb_Of(2) + QPoint(1, 0));
-    QTest::mouseRelease(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(2) + QPoint(1, 0));
+    QTest::mousePress(Form->Sprites_Panel().View(), Qt::LeftButton, {}, Thumb_Of(2));
+    QTest::mouseMove(Form->Sprites_Panel().View(), Thumb_Of(2) + QPoint(1, 0));
+    QTest::mouseRelease(Form->Sprites_Panel().View(), Qt::LeftButton, {}, Thumb_Of(2) + QPoint(1, 0));
     EXPECT_EQ(State->Actual_Sprite, 2);
     // A drag back onto its own thumbnail, or off the panel, copies nothing.
     Drag_Thumb(2, 2);
-    QTest::mousePress(Form->Sprites_View, Qt::LeftButton, {}, Thumb_Of(2));
-    QTest::mouseMove(Form->Sprites_View, Thumb_Of(2) + QPoint(10, 10));
-    QTest::mouseRelease(Form->Sprites_View, Qt::LeftButton, {}, QPoint(-30, 5));
+    QTest::mousePress(Form->Sprites_Panel().View(), Qt::LeftButton, {}, Thumb_Of(2));
+    QTest::mouseMove(Form->Sprites_Panel().View(), Thumb_Of(2) + QPoint(10, 10));
+    QTest::mouseRelease(Form->Sprites_Panel().View(), Qt::LeftButton, {}, QPoint(-30, 5));
     for (int N = 0; N < 256; ++N)
         if (N != 2) {
             EXPECT_EQ(Cell(N, 4, 5), clBackground) << N;
@@ -223,10 +225,11 @@ TEST_F(Sprites_Panel_Test, Follows_Commands_Copies_And_Clear_All) {
 TEST_F(Sprites_Panel_Test, Follows_Range_Changes_And_Loads) {
     Set_Cell(12, 5, 5, clRed);
     Set_Cell(40, 5, 5, clBlue);
+    Form->Sprites_Panel().Redraw();
     Paste(Form->Txt_First_Sprite, "10");
     EXPECT_TRUE(Panel_Shows(30));
     Paste(Form->Txt_Last_Sprite, "255");
-    EXPECT_EQ(Form->Sprites_View->Slot_Count(), 246);
+    EXPECT_EQ(Form->Sprites_Panel().View()->Slot_Count(), 246);
     EXPECT_TRUE(Panel_Shows(255));
 
     QTemporaryDir Dir;
@@ -243,13 +246,52 @@ TEST_F(Sprites_Panel_Test, Follows_Range_Changes_And_Loads) {
     Click(Form->Btn_Load);
     ASSERT_EQ(State->Last_Sprite, 2);
     EXPECT_EQ(Cell(2, 3, 3), clRed);
-    EXPECT_EQ(Form->Sprites_View->Slot_Count(), 2);
+    EXPECT_EQ(Form->Sprites_Panel().View()->Slot_Count(), 2);
     EXPECT_TRUE(Panel_Shows(1));
+}
+
+// The pictures are kept between repaints, also of sprites outside the range:
+// a sprite changed meanwhile (a whole step, a stroke's cells, one of them
+// making an empty sprite not empty) shows as it now is once the range
+// reaches it again.
+TEST_F(Sprites_Panel_Test, Sprites_Changed_Outside_The_Range_Show_When_It_Reaches_Them) {
+    Paste(Form->Txt_Last_Sprite, "255");
+    Paste(Form->Txt_Last_Sprite, "30");
+    TSprite Cells = Form->Document().Sprite(40);
+    Cells[4][5] = clRed;
+    Form->Document().Set_Sprite(40, Cells, "Set");
+    Form->Document().Paint_Stroke_Cell(41, 3, 4, clBlue);
+    Form->Document().Paint_Stroke_Cell(41, 6, 6, clLime);
+    Form->Document().Paint_Stroke_Cell(50, 1, 1, clWhite);
+    Form->Document().Paint_Stroke_Cell(50, 1, 1, clBackground);
+    Form->Document().End_Stroke();
+    Answers = {IDYES};
+    Paste(Form->Txt_Last_Sprite, "255");
+    EXPECT_TRUE(Panel_Shows(255));
+}
+
+// A new target converts the kept pictures of the sprites outside the range
+// too: colour E, brown on the Colour Maximite, is beige on the Colour Maximite 2.
+TEST_F(Sprites_Panel_Test, Sprites_Outside_The_Range_Take_A_New_Target) {
+    TSprite Cells = Form->Document().Sprite(40);
+    Cells[0][0] = clColourE;
+    Form->Document().Set_Sprite(40, Cells, "Set");
+    Answers = {IDYES, IDYES};
+    Paste(Form->Txt_Last_Sprite, "255");
+    const QRect Slot = Form->Sprites_Panel().View()->Slot_Rect(40 - 1);
+    const auto Cell_Pixel = [&] {
+        return Form->Sprites_Panel().View()->Pixel(Slot.left() + 5, Slot.top() + 5) & 0xFFFFFF;
+    };
+    EXPECT_EQ(Cell_Pixel(), qRgb(0xFF, 0x80, 0x00) & 0xFFFFFF);
+    Paste(Form->Txt_Last_Sprite, "30");
+    Form->Choose_Target(TTarget::Cmm2);
+    Paste(Form->Txt_Last_Sprite, "255");
+    EXPECT_EQ(Cell_Pixel(), qRgb(0xF5, 0xF5, 0xDC) & 0xFFFFFF);
 }
 
 TEST_F(Sprites_Panel_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {
     for (int N = 1; N <= 4; ++N) Set_Cell(N, N, 0, clRed);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     Click_Thumb(3);
     Paste(Form->Txt_Anim_From, "1");
     Paste(Form->Txt_Anim_To, "4");
@@ -278,12 +320,12 @@ TEST_F(Sprites_Panel_Test, Marks_The_Frame_On_Show_While_The_Animation_Plays) {
 }
 
 TEST_F(Sprites_Panel_Test, Hidden_Panel_Catches_Up_When_Shown_Again) {
-    Form->Dock_Sprites->hide();
+    Form->Sprites_Panel().Dock()->hide();
     Paint_Red(2, 2);
     Set_Cell(5, 0, 0, clBlue);
     Answers = {IDYES};
     Paste(Form->Txt_Last_Sprite, "12");
-    Form->Dock_Sprites->show();
+    Form->Sprites_Panel().Dock()->show();
     QApplication::processEvents();
     EXPECT_TRUE(Panel_Shows(12));
 }
@@ -291,15 +333,15 @@ TEST_F(Sprites_Panel_Test, Hidden_Panel_Catches_Up_When_Shown_Again) {
 TEST_F(Sprites_Panel_Test, Context_Menu_Copies_Pastes_And_Clears) {
     Set_Cell(4, 1, 2, clRed);
     Set_Cell(6, 9, 9, clBlue);
-    Form->Redraw_Sprites_Panel();
-    Form->Panel_Copy(4 - 1);
+    Form->Sprites_Panel().Redraw();
+    Form->Sprites_Panel().Copy(4 - 1);
     EXPECT_EQ(State->Actual_Sprite, 4);
-    Form->Panel_Paste(6 - 1);
+    Form->Sprites_Panel().Paste(6 - 1);
     EXPECT_EQ(State->Actual_Sprite, 6);
     EXPECT_EQ(Cell(6, 1, 2), clRed);
     EXPECT_EQ(Cell(6, 9, 9), clBackground);
     EXPECT_TRUE(Panel_Shows(6));
-    Form->Panel_Clear(4 - 1);
+    Form->Sprites_Panel().Clear(4 - 1);
     EXPECT_EQ(State->Actual_Sprite, 4);
     EXPECT_EQ(Cell(4, 1, 2), clBackground);
     EXPECT_TRUE(Panel_Shows(4));
@@ -307,7 +349,7 @@ TEST_F(Sprites_Panel_Test, Context_Menu_Copies_Pastes_And_Clears) {
 
 TEST_F(Sprites_Panel_Test, Context_Menu_Offers_Copy_Paste_And_Clear) {
     Set_Cell(4, 1, 2, clRed);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     QStringList Entries;
     QTimer::singleShot(0, [&] {
         auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -317,8 +359,9 @@ TEST_F(Sprites_Panel_Test, Context_Menu_Offers_Copy_Paste_And_Clear) {
             if (Action->text() == "Clear") Menu->setActiveAction(Action);
         QTest::keyClick(Menu, Qt::Key_Return);
     });
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Thumb_Of(4), Form->Sprites_View->mapToGlobal(Thumb_Of(4)));
-    QApplication::sendEvent(Form->Sprites_View, &Event);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Thumb_Of(4),
+                            Form->Sprites_Panel().View()->mapToGlobal(Thumb_Of(4)));
+    QApplication::sendEvent(Form->Sprites_Panel().View(), &Event);
     EXPECT_EQ(Entries, QStringList({"Copy", "Paste", "Clear"}));
     EXPECT_EQ(State->Actual_Sprite, 4);
     EXPECT_EQ(Cell(4, 1, 2), clBackground);
@@ -326,7 +369,7 @@ TEST_F(Sprites_Panel_Test, Context_Menu_Offers_Copy_Paste_And_Clear) {
 
 TEST_F(Sprites_Panel_Test, Follows_Undo_And_Redo) {
     Set_Cell(2, 4, 5, clRed);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     Drag_Thumb(2, 9);
     Paint_Red(0, 0);
     EXPECT_EQ(Form->Document().History().undoText(), "Paint");
@@ -354,19 +397,19 @@ TEST_F(Sprites_Panel_Test, Follows_Undo_And_Redo) {
 }
 
 TEST_F(Sprites_Panel_Test, Place_And_Visibility_Are_Kept_In_The_Settings) {
-    Form->addDockWidget(Qt::LeftDockWidgetArea, Form->Dock_Sprites);
+    Form->addDockWidget(Qt::LeftDockWidgetArea, Form->Sprites_Panel().Dock());
     Form->Act_Show_Sprites_Panel->trigger();
-    EXPECT_FALSE(Form->Dock_Sprites->isVisible());
+    EXPECT_FALSE(Form->Sprites_Panel().Dock()->isVisible());
     ASSERT_TRUE(Form->close());
     Form = std::make_unique<TForm1>(*State);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    EXPECT_FALSE(Form->Dock_Sprites->isVisible());
+    EXPECT_FALSE(Form->Sprites_Panel().Dock()->isVisible());
     EXPECT_FALSE(Form->Act_Show_Sprites_Panel->isChecked());
     Form->Act_Show_Sprites_Panel->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(Form->Dock_Sprites->isVisible());
-    EXPECT_EQ(Form->dockWidgetArea(Form->Dock_Sprites), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(Form->Sprites_Panel().Dock()->isVisible());
+    EXPECT_EQ(Form->dockWidgetArea(Form->Sprites_Panel().Dock()), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(Panel_Shows(1));
 }
 
@@ -383,11 +426,11 @@ TEST_F(Sprites_Panel_Test, Scrolls_To_The_Sprite_Chosen_With_The_Scroll_Bar) {
     Paste(Form->Txt_Last_Sprite, "255");
     Form->Scroll_Actual_Sprite->Set_Position(1);
     QApplication::processEvents();
-    const QRect Last = Form->Sprites_View->Slot_Rect(200 - 1);
-    EXPECT_FALSE(Form->Sprites_View->visibleRegion().contains(Last));
+    const QRect Last = Form->Sprites_Panel().View()->Slot_Rect(200 - 1);
+    EXPECT_FALSE(Form->Sprites_Panel().View()->visibleRegion().contains(Last));
     Form->Scroll_Actual_Sprite->Set_Position(200);
     QApplication::processEvents();
-    EXPECT_TRUE(Form->Sprites_View->visibleRegion().contains(Last));
+    EXPECT_TRUE(Form->Sprites_Panel().View()->visibleRegion().contains(Last));
     EXPECT_TRUE(Panel_Shows(200));
 }
 
@@ -396,18 +439,18 @@ TEST_F(Sprites_Panel_Test, Scrolls_To_The_Sprite_Chosen_With_The_Scroll_Bar) {
 TEST_F(Sprites_Panel_Test, An_All_Black_Sprite_Stands_Out_From_The_Background) {
     for (int X = 0; X < 16; ++X)
         for (int Y = 0; Y < 16; ++Y) Set_Cell(2, X, Y, clBlack);
-    Form->Redraw_Sprites_Panel();
+    Form->Sprites_Panel().Redraw();
     EXPECT_TRUE(Panel_Shows(1));
-    const QRect Slot = Form->Sprites_View->Slot_Rect(1);
-    EXPECT_EQ(Form->Sprites_View->Pixel(Slot.left() + 4, Slot.top() + 4) & 0xFFFFFF, 0u);
-    EXPECT_EQ(Form->Sprites_View->Pixel(Slot.left() + 3, Slot.top() + 4) & 0xFFFFFF, Grey & 0xFFFFFF);
-    EXPECT_EQ(Form->Sprites_View->Pixel(Slot.left() + 4, Slot.top() + 36) & 0xFFFFFF, Grey & 0xFFFFFF);
+    const QRect Slot = Form->Sprites_Panel().View()->Slot_Rect(1);
+    EXPECT_EQ(Form->Sprites_Panel().View()->Pixel(Slot.left() + 4, Slot.top() + 4) & 0xFFFFFF, 0u);
+    EXPECT_EQ(Form->Sprites_Panel().View()->Pixel(Slot.left() + 3, Slot.top() + 4) & 0xFFFFFF, Grey & 0xFFFFFF);
+    EXPECT_EQ(Form->Sprites_Panel().View()->Pixel(Slot.left() + 4, Slot.top() + 36) & 0xFFFFFF, Grey & 0xFFFFFF);
     // Below the last row of pictures the panel is grey too.
     Type(Form->Txt_Last_Sprite, "4");
     QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
-    const QImage Shown = Form->Sprites_Scroll->viewport()->grab().toImage();
-    ASSERT_GT(Shown.height(), Form->Sprites_View->height() + 10);
-    EXPECT_EQ(Shown.pixel(80, Form->Sprites_View->height() + 5) & 0xFFFFFF, Grey & 0xFFFFFF);
+    const QImage Shown = Form->Sprites_Panel().Scroll()->viewport()->grab().toImage();
+    ASSERT_GT(Shown.height(), Form->Sprites_Panel().View()->height() + 10);
+    EXPECT_EQ(Shown.pixel(80, Form->Sprites_Panel().View()->height() + 5) & 0xFFFFFF, Grey & 0xFFFFFF);
 }
 
 // Each number stands in the row below its own picture, within its slot, and
@@ -415,23 +458,23 @@ TEST_F(Sprites_Panel_Test, An_All_Black_Sprite_Stands_Out_From_The_Background) {
 TEST_F(Sprites_Panel_Test, Numbers_Stand_In_Their_Rows_Also_When_Scrolled) {
     Type(Form->Txt_Last_Sprite, "255");
     QTest::keyClick(Form->Txt_Last_Sprite, Qt::Key_Return);
-    ASSERT_EQ(Form->Sprites_View->Slot_Count(), 255);
+    ASSERT_EQ(Form->Sprites_Panel().View()->Slot_Count(), 255);
     for (int Slot : {0, 3, 4, 100, 254}) {
-        const QRect Row = Form->Sprites_View->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
+        const QRect Row = Form->Sprites_Panel().View()->Slot_Rect(Slot).adjusted(0, 42, 0, 0);
         const QRect Ink = Ink_Of_Number(Slot);
         EXPECT_FALSE(Ink.isEmpty()) << "slot " << Slot;
         EXPECT_TRUE(Row.contains(Ink)) << "slot " << Slot;
         // Centred under the picture.
         EXPECT_LE(std::abs(Ink.center().x() - Row.center().x()), 2) << "slot " << Slot;
     }
-    QScrollBar* Bar = Form->Sprites_Scroll->verticalScrollBar();
+    QScrollBar* Bar = Form->Sprites_Panel().Scroll()->verticalScrollBar();
     ASSERT_GT(Bar->maximum(), 0);
     for (int Value : {17, 60, Bar->maximum()}) {
         Bar->setValue(Value);
         QCoreApplication::processEvents();
-        const QImage Shown = Form->Sprites_Scroll->viewport()->grab().toImage();
-        EXPECT_TRUE(Pixels_Match(Shown, Form->Sprites_Scroll->viewport()->size(),
-                                 [&](int X, int Y) { return Form->Sprites_View->Pixel(X, Y + Value); }))
+        const QImage Shown = Form->Sprites_Panel().Scroll()->viewport()->grab().toImage();
+        EXPECT_TRUE(Pixels_Match(Shown, Form->Sprites_Panel().Scroll()->viewport()->size(),
+                                 [&](int X, int Y) { return Form->Sprites_Panel().View()->Pixel(X, Y + Value); }))
             << "scrolled to " << Value;
     }
 }

@@ -110,7 +110,7 @@ TEST_F(Window_Test, Is_A_Fixed_Window_With_A_Close_Box_Only) {
     // The client area of 608 x 464 lies below the menu bar, which adds its
     // height to the window's; with the sprite panel and the tool bar hidden
     // nothing else is added.
-    Form->Dock_Sprites->hide();
+    Form->Sprites_Panel().Dock()->hide();
     Form->Tool_Bar->hide();
     Form->layout()->activate();
     EXPECT_EQ(Form->Client()->size(), QSize(608, 464));

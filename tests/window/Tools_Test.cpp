@@ -239,7 +239,7 @@ protected:
         Set_Cell(1, 2, 2, clRed);
         Set_Cell(1, 3, 3, clWhite);
         Set_Cell(2, 3, 3, clBlue);
-        Form->Panel_SlotClick(1);
+        Form->Sprites_Panel().Slot_Click(1);
         ASSERT_EQ(State->Actual_Sprite, 2);
     }
     testing::AssertionResult Grid_With_Onion() const {
@@ -296,7 +296,7 @@ TEST_F(Onion_Test, First_Sprite_Uses_Sprite_Zero_Of_The_Store) {
     Set_Cell(1, 2, 2, clBackground);
     Set_Cell(2, 3, 3, clBackground);
     Form->Set_Onion_Skin(true);
-    Form->Panel_SlotClick(0);
+    Form->Sprites_Panel().Slot_Click(0);
     ASSERT_EQ(State->Actual_Sprite, 1);
     EXPECT_TRUE(Grid_With_Onion());
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The Sprites panel's view: numbered thumbnails, one slot per sprite, in rows of
-// Panel_Columns, each slot holding a Thumb_Size x Thumb_Size picture drawn by
-// the program, a frame around it, a mark below it and its number. The
-// pictures keep what is drawn on them, like a drawing surface; a change
-// repaints only its own pixels.
+// Columns, each slot holding a Thumb_Size x Thumb_Size picture (made by
+// TThumbnails), a frame around it, a mark below it and its number. The view
+// keeps what is drawn on it, like a drawing surface; a change repaints only
+// its own pixels.
 //
 // Slot geometry, in pixels from the slot's top-left corner (slot s stands at
-// column s % Panel_Columns, row s / Panel_Columns, Panel_Slot_Width x
-// Panel_Slot_Height each):
+// column s % Columns, row s / Columns, Slot_Width x Slot_Height each):
 //   thumbnail  (4, 4) to (35, 35)
 //   frame      the 2-pixel ring from (2, 2) to (37, 37) around the thumbnail
 //   mark       the bar (4, 39) to (35, 41) below it
@@ -28,34 +27,19 @@
 
 #include <functional>
 
-#include "model/Cell_Looks.h"
-#include "model/Variables.h"
-#include "sysutils/Colors.h"
-
-constexpr int Panel_Columns = 4;
-constexpr int Panel_Slot_Width = 40;
-constexpr int Panel_Slot_Height = 54;
-constexpr int Thumb_Left = 4;
-constexpr int Thumb_Top = 4;
-constexpr int Thumb_Size = 32;
-constexpr int Thumb_Cell_Size = 2;
-constexpr int Number_Top = 42;
-// A neutral grey that no cell shows, so that black cells stand out from the
-// space between the pictures.
-constexpr QRgb Panel_Background = qRgb(64, 64, 64);
-
-// How a thumbnail shows a set of Width x Height cells, one scale for every
-// sprite: Pixels a side for every Step-th cell of each row and column. Up to
-// 16 cells two pixels a cell, up to 32 one pixel, up to 64 one pixel for each
-// block of 2 x 2 cells, showing its top-left cell.
-struct TThumb_Scale {
-    int Pixels;
-    int Step;
-};
-TThumb_Scale Thumb_Scale_For(int Width, int Height);
+#include "window/panels/Thumbnails.h"
 
 class TSprites_Panel_View : public QWidget {
 public:
+    // The slots' geometry, as above.
+    static constexpr int Columns = 4;
+    static constexpr int Slot_Width = 40;
+    static constexpr int Slot_Height = 54;
+    static constexpr QPoint Thumb_Origin{4, 4};
+    static constexpr int Number_Top = 42;
+    static constexpr int Number_Height = Slot_Height - Number_Top;
+    static constexpr int Width = Columns * Slot_Width;
+
     explicit TSprites_Panel_View(QWidget* Parent);
 
     // Count slots numbered First_Number, First_Number + 1, ...; every picture
@@ -63,15 +47,9 @@ public:
     void Set_Slots(int Count, int First_Number);
     int Slot_Count() const { return Count_; }
 
-    // The thumbnail of Slot: the first Width x Height cells, the whole sprite
-    // at the scale of Thumb_Scale_For, the rest of it grey. Dimmed halves
-    // every colour.
-    void Draw_Thumbnail(int Slot, const TSprite& Cells, int Width, int Height, bool Dimmed);
-    // One cell of Slot's thumbnail of a Width x Height set in Color.
-    void Draw_Cell(int Slot, int X, int Y, TColor Color, int Width, int Height);
-    // The colours the thumbnails draw each cell value in from now on: the
-    // target's, and the grid's transparent colour where it shows none.
-    void Set_Looks(const TCell_Looks& Looks);
+    // The pixels Area of Slot's thumbnail (in the picture's pixels, the whole
+    // picture unless given) from Picture.
+    void Draw_Thumbnail(int Slot, const TThumb_Picture& Picture, const QRect& Area = {0, 0, Thumb_Size, Thumb_Size});
     // Slot's frame white (On) or grey, and its mark yellow (On) or grey.
     void Set_Frame(int Slot, bool On);
     void Set_Mark(int Slot, bool On);
@@ -109,21 +87,6 @@ private:
     bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
 
     QImage Bitmap_;
-    // The pixel of each cell value in the slot of its key, beside the value
-    // that owns the slot: one lookup and one comparison a cell.
-    struct TKey_Rgb {
-        TColor Value = 0;
-        QRgb Rgb = 0;
-    };
-    std::array<TKey_Rgb, Cell_Values_Detail::Slots.size()> Key_Rgbs_{};
-    QRgb Space_Rgb_ = 0;
-    // The pixel of a cell value; a value that is no cell value as a space.
-    QRgb Rgb_Of(TColor Cell) const {
-        const TKey_Rgb& Entry = Key_Rgbs_[Cell_Values_Detail::Key(Cell)];
-        return Entry.Value == Cell ? Entry.Rgb : Space_Rgb_;
-    }
-    template <bool Dimmed>
-    void Draw_Picture(QRgb* Top_Left, const TSprite& Cells, int Width, int Height, TThumb_Scale Scale);
     QHash<int, QImage> Number_Images_;
     QRect Pending_;
     int Count_ = 0;
