@@ -40,46 +40,49 @@
 
 namespace {
 
+// Reads Path in 64 KiB chunks and adds up what Count_In finds in each: the
+// read that every line counter below shares.
+template <typename TCount_In>
+std::size_t Count_Lines_In_Chunks(const std::string& Path, TCount_In Count_In) {
+    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) return 0;
+    static std::vector<char> Buffer(64 * 1024);
+    std::size_t Lines = 0;
+    for (;;) {
+        const ssize_t Count = read(Handle, Buffer.data(), Buffer.size());
+        if (Count <= 0) break;
+        Lines += Count_In(Buffer.data(), Buffer.data() + Count);
+    }
+    close(Handle);
+    return Lines;
+}
+
 // Reads Path in chunks and counts its LF bytes: the least work that any line
 // reader must do. The search is the C library's memchr, whose vector code is
 // the same in every build type, so the baseline's speed does not depend on
 // the optimisation level of this file (a plain counting loop runs three to
 // four times as fast at -O3, where GCC vectorises it, as at -O2).
 std::size_t Count_Lines(const std::string& Path) {
-    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Handle < 0) return 0;
-    static std::vector<char> Buffer(64 * 1024);
-    std::size_t Lines = 0;
-    for (;;) {
-        const ssize_t Count = read(Handle, Buffer.data(), Buffer.size());
-        if (Count <= 0) break;
-        const char* At = Buffer.data();
-        const char* const End = At + Count;
+    return Count_Lines_In_Chunks(Path, [](const char* At, const char* const End) {
+        std::size_t Lines = 0;
         while (const void* Found = std::memchr(At, '\n', static_cast<std::size_t>(End - At))) {
             ++Lines;
             At = static_cast<const char*>(Found) + 1;
         }
-    }
-    close(Handle);
-    return Lines;
+        return Lines;
+    });
 }
 
 // The same count by a plain loop over each byte: the line counter the reader's
 // first goals were set against. GCC vectorises this loop at -O3 and not at
 // -O2, so its speed, unlike memchr's, depends on the build type.
 std::size_t Count_Lines_By_Byte(const std::string& Path) {
-    const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Handle < 0) return 0;
-    static std::vector<char> Buffer(64 * 1024);
-    std::size_t Lines = 0;
-    for (;;) {
-        const ssize_t Count = read(Handle, Buffer.data(), Buffer.size());
-        if (Count <= 0) break;
-        for (ssize_t I = 0; I < Count; ++I)
-            if (Buffer[static_cast<std::size_t>(I)] == '\n') ++Lines;
-    }
-    close(Handle);
-    return Lines;
+    return Count_Lines_In_Chunks(Path, [](const char* At, const char* const End) {
+        std::size_t Lines = 0;
+        for (; At != End; ++At)
+            if (*At == '\n') ++Lines;
+        return Lines;
+    });
 }
 
 // The benchmark's files in a temporary folder, removed at the end of the run.
