@@ -230,9 +230,10 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
                 Result.First_Row_Beyond_Line = Line_Number;
             if (Is_Store_Sprite(Sprite) && Row < Height) {
                 const auto Cells = static_cast<std::size_t>(Sprite);
-                // A sprite's rows under a header start at row 0: the square
-                // they write is kept before its first row is.
-                if (Row == 0 && Undo) Undo->Keep_Cells(Cells, Width, Height);
+                // The square a row writes is kept before the row is written:
+                // at its sprite's first row written, which need not be row 0
+                // (a header's first row may set no cell).
+                if (Undo) Undo->Keep_Cells(Cells, Width, Height);
                 Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
             }

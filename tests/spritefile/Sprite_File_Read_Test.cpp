@@ -237,6 +237,22 @@ TEST(Sprite_File_Read_Errors, Failure_After_Rows_Of_Several_Sizes_Puts_Every_Cel
     Expect_Same_State(State, *Former);
 }
 
+// A header's first row that sets no cell (a Ctrl-Z there) still takes its
+// row: the sprite's cells are kept at the first row that writes them.
+TEST(Sprite_File_Read_Errors, Failure_After_A_First_Row_That_Sets_No_Cell_Puts_Every_Cell_Back) {
+    TTemp_Folder Folder;
+    TEditor_State State;
+    TColor Next = 0;
+    for (auto& Sprite : State.Sprites)
+        for (auto& Column : Sprite)
+            for (auto& Cell : Column) Cell = Next++;
+    State.File_Name = Folder.Path("in.spr");
+    Write_Bytes(State.File_Name, std::string("2,7\n\x1a 1\n12\nx,1\n"));
+    const auto Former = std::make_unique<TEditor_State>(State);
+    EXPECT_THROW(Read_Sprite_File(State), EConvertError);
+    Expect_Same_State(State, *Former);
+}
+
 // A file that cannot be opened or read: EInOutError naming the path, the state
 // as it was.
 void Expect_File_Error(const std::string& Path) {
