@@ -218,11 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefused_Case{"Size_65_After_A_Good_Block", "1,1\n7\n65,1\n", false, Too_Large("65", "65")}),
     [](const testing::TestParamInfo<TRefused_Case>& Info) { return std::string(Info.param.Name); });
 
-// A failure after rows under headers of several sizes (the square of a sprite
-// growing, shrinking and growing again, up to 64 x 64) puts back every cell
-// they wrote, whatever it held: here each cell of the store holds a value of
-// its own.
-TEST(Sprite_File_Read_Errors, Failure_After_Rows_Of_Several_Sizes_Puts_Every_Cell_Back) {
+// Reads Bytes, which fail with EConvertError, into a store whose every cell
+// holds a value of its own: every cell the read wrote is put back.
+void Expect_Failed_Read_Puts_Every_Cell_Back(const std::string& Bytes) {
     TTemp_Folder Folder;
     TEditor_State State;
     TColor Next = 0;
@@ -230,27 +228,23 @@ TEST(Sprite_File_Read_Errors, Failure_After_Rows_Of_Several_Sizes_Puts_Every_Cel
         for (auto& Column : Sprite)
             for (auto& Cell : Column) Cell = Next++;
     State.File_Name = Folder.Path("in.spr");
-    Write_Bytes(State.File_Name, "2,3\n07\n70\n00\n3,2,4\n" + Rows(5, "777") + "1,1,6\n" + Rows(7, "0") + "64,2\n" +
-                                     Rows(65, std::string(64, '7')) + "x,1\n");
+    Write_Bytes(State.File_Name, Bytes);
     const auto Former = std::make_unique<TEditor_State>(State);
     EXPECT_THROW(Read_Sprite_File(State), EConvertError);
     Expect_Same_State(State, *Former);
 }
 
+// A failure after rows under headers of several sizes (the square of a sprite
+// growing, shrinking and growing again, up to 64 x 64).
+TEST(Sprite_File_Read_Errors, Failure_After_Rows_Of_Several_Sizes_Puts_Every_Cell_Back) {
+    Expect_Failed_Read_Puts_Every_Cell_Back("2,3\n07\n70\n00\n3,2,4\n" + Rows(5, "777") + "1,1,6\n" + Rows(7, "0") +
+                                            "64,2\n" + Rows(65, std::string(64, '7')) + "x,1\n");
+}
+
 // A header's first row that sets no cell (a Ctrl-Z there) still takes its
 // row: the sprite's cells are kept at the first row that writes them.
 TEST(Sprite_File_Read_Errors, Failure_After_A_First_Row_That_Sets_No_Cell_Puts_Every_Cell_Back) {
-    TTemp_Folder Folder;
-    TEditor_State State;
-    TColor Next = 0;
-    for (auto& Sprite : State.Sprites)
-        for (auto& Column : Sprite)
-            for (auto& Cell : Column) Cell = Next++;
-    State.File_Name = Folder.Path("in.spr");
-    Write_Bytes(State.File_Name, std::string("2,7\n\x1a 1\n12\nx,1\n"));
-    const auto Former = std::make_unique<TEditor_State>(State);
-    EXPECT_THROW(Read_Sprite_File(State), EConvertError);
-    Expect_Same_State(State, *Former);
+    Expect_Failed_Read_Puts_Every_Cell_Back(std::string("2,7\n\x1a 1\n12\nx,1\n"));
 }
 
 // A file that cannot be opened or read: EInOutError naming the path, the state
