@@ -8,7 +8,9 @@
 // file in 64 KiB chunks and finds its LF bytes with memchr; the summary after
 // the runs gives the reader's throughput as a fraction of the baseline's.
 // For the 64 x 64 set, a third case writes its cells alone, for the share of
-// the reader's time that no line reading can save.
+// the reader's time that no line reading can save, and two more do only what
+// no reader into the store can leave out (the floors), which bound the ratio
+// any reader can reach.
 //
 // Sizes are 1 MB and 15 MB, below the 16 MB the reader takes at most; with
 // CELLWRIGHT_BENCH_QUICK=1 they are 0.1 MB and 1 MB, for a quick run in CI.
@@ -246,6 +248,42 @@ void Register_Cells_Only(const std::string& Case, const std::string& Path, int S
         ->Unit(benchmark::kMillisecond);
 }
 
+// The least any reader of a set into the editor's store must do, with no byte
+// of the file looked at: the file read in the same chunks as the counters,
+// and every byte of the set's sprites written. The writes are the C
+// library's memset, whose vector code is the same in every build type, as
+// the baseline's memchr is (a loop of stores is vectorised at -O3 and not at
+// -O2). With Keep, the former cells of each sprite are first copied aside
+// (memcpy), as a reader must that writes the store in place and puts the
+// former cells back when a load fails ("floor_kept"); without, none are
+// ("floor"), as for a reader that checked the whole file before writing. No
+// reader into the store can be faster than the floor, so these ratios to the
+// baseline bound the reader's. For a set of full sprites (64 x 64).
+void Register_Floor(const std::string& Case, const std::string& Path, bool Keep) {
+    const auto Bytes = static_cast<std::int64_t>(std::filesystem::file_size(Path));
+    benchmark::RegisterBenchmark((Case + (Keep ? "/floor_kept" : "/floor")).c_str(),
+                                 [Path, Bytes, Keep](benchmark::State& Bench) {
+                                     TSprite_Store Store(Sprite_Count);
+                                     TSprite_Store Kept(Keep ? Sprite_Count : 0);
+                                     int Value = 0;
+                                     for (auto _ : Bench) {
+                                         benchmark::DoNotOptimize(Count_Lines_In_Chunks(
+                                             Path, [](const char*, const char*) { return std::size_t(0); }));
+                                         for (std::size_t Sprite = 1; Sprite < Store.size(); ++Sprite) {
+                                             if (Keep) std::memcpy(&Kept[Sprite], &Store[Sprite], sizeof(TSprite));
+                                             std::memset(&Store[Sprite], Value, sizeof(TSprite));
+                                         }
+                                         benchmark::DoNotOptimize(Store.data());
+                                         benchmark::DoNotOptimize(Kept.data());
+                                         benchmark::ClobberMemory();
+                                         Value = (Value + 1) & 0xFF;
+                                     }
+                                     Bench.SetBytesProcessed(Bench.iterations() * Bytes);
+                                 })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 // The console report, then a summary: per case the reader's and the baseline's
 // throughput and their ratio, and per kind of file the reader's throughput at
 // the larger size against that at the smaller one.
@@ -293,6 +331,14 @@ public:
         Ratios("\nReader against the line-counting baseline (same bytes, same run)\n", "reader", "baseline");
         Ratios("\nWriting the cells alone (no lines, no failure safety) against the same baseline\n", "cells",
                "baseline");
+        Ratios(
+            "\nThe floor (the file read and the store written, no byte looked at) against the same baseline:\n"
+            "no reader of the set into the store can reach a higher ratio\n",
+            "floor", "baseline");
+        Ratios(
+            "\nThe same with the former cells copied aside first: no reader that keeps them can reach a higher "
+            "ratio\n",
+            "floor_kept", "baseline");
         Ratios("\nReader against the byte-by-byte line counter (same bytes, same run)\n", "reader", "byte_counter");
         Out << "\nLinearity: reader throughput at the larger size / at the smaller size (1.0 = linear)\n";
         for (const auto& [Small, Large] : Scaling) {
@@ -332,6 +378,8 @@ int main(int argc, char** argv) {
     Register_Pair("Set_255_64", Set_64);
     Register_Byte_Counter("Set_255_64", Set_64);
     Register_Cells_Only("Set_255_64", Set_64, 64);
+    Register_Floor("Set_255_64", Set_64, false);
+    Register_Floor("Set_255_64", Set_64, true);
     std::vector<std::pair<std::string, std::string>> Scaling;
     for (const std::string Kind : {"Rows", "Line"}) {
         for (const std::size_t Size : {Small, Large}) {
