@@ -8,6 +8,7 @@
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
+#include "window/Stream_Wait.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 // nothing) and takes the file's target and its range, bounded as a typed one
 // (a last sprite above 255 or below 1 gives 1 to 255); the views follow the
 // load's Set_Changed.
-TRead_Result TForm1::Open_File() {
-    TRead_Result Result = Read_Sprite_File(State);
+TRead_Result TForm1::Open_File(const std::optional<std::string>& Stream_Bytes) {
+    TRead_Result Result = Stream_Bytes ? Read_Sprite_Text(State, *Stream_Bytes) : Read_Sprite_File(State);
     Document_->Take_Target(Result.Target.Setting);
     const auto [First, Last] = Bounded_Range(State.First_Sprite, State.Last_Sprite);
     Document_->Set_Range(First, Last);
@@ -65,7 +66,14 @@ void TForm1::Report_Load(const TRead_Result& Result) {
         Show_Information_Box(this, QString::fromStdString(Report));
 }
 
-void TForm1::Save_File() { ::Save_File(State, Document_->Target()); }
+// A FIFO is written once a program reads it: the window waits for one in a
+// box that can be cancelled, never in the system's open.
+bool TForm1::Save_File() {
+    const std::optional<TOpen_Handle> Reader = Wait_For_Stream_Reader(this, State.File_Name);
+    if (!Reader) return false;
+    ::Save_File(State, Document_->Target());
+    return true;
+}
 
 bool TForm1::Load_May_Go_On() {
     return State.Sprites_Saved ||
@@ -87,6 +95,5 @@ void TForm1::Btn_SaveClick() {
     F_Save.Title = tr("Save a Sprite File");
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
-    Save_File();
-    File_Completed(F_Save.FileName);
+    if (Save_File()) File_Completed(F_Save.FileName);
 }

@@ -60,7 +60,9 @@ TEST_F(Paste_Bound_Test, A_100_MB_Text_Pastes_Its_Rows_Within_A_Few_Megabytes) {
 
         std::cout << "[ measured ] paste of " << Case.Name << ": " << Use.Seconds << " s, " << Use.Peak_MB
                   << " MB more\n";
-        if (Memory_Is_Measurable) EXPECT_LT(Use.Peak_MB, 16);
+        if (Memory_Is_Measurable) {
+            EXPECT_LT(Use.Peak_MB, 16);
+        }
         EXPECT_LT(Use.Seconds, Hostile_Most_Seconds);
         EXPECT_EQ(Cell(1, 0, 0), Case.Cell_0_0);
         EXPECT_EQ(Cell(1, 15, 15), Case.Cell_15_15);
