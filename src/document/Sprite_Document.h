@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Cell_Looks.h"
 #include "model/Targets.h"
 #include "model/Variables.h"
 
@@ -68,6 +69,9 @@ public:
     // The user's own comment lines of the file the set was loaded from, in
     // the file's bytes, which a save writes back; none for a new set.
     const std::vector<std::string>& Comments() const { return Comments_; }
+    // How each cell value looks on the target: the one table every view draws
+    // with, built once each time the target changes.
+    const TCell_Looks& Looks() const { return Looks_; }
     // True exactly when the stack stands at its clean point.
     bool Is_Saved() const { return History_.isClean(); }
     QUndoStack& History() { return History_; }
@@ -161,6 +165,8 @@ private:
     friend class TSet_Step;
     friend class TTarget_Step;
     TSprite& Store_Sprite(std::int32_t N) { return State_.Sprites[static_cast<std::size_t>(N)]; }
+    // Setting becomes the target, and the looks follow; unsignalled.
+    void Adopt_Target(const TTarget_Setting& Setting);
     // The settings into the set, unsignalled.
     void Take_Settings(const TDocument_Settings& Settings);
     // Runs Change, which returns the sprite to show, as a change of the whole
@@ -181,6 +187,7 @@ private:
     QString File_;
     TTarget_Setting Target_;
     std::vector<std::string> Comments_;
+    TCell_Looks Looks_ = Cell_Looks(Target_);
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;
 };
