@@ -32,7 +32,8 @@ TSprite_Document::~TSprite_Document() {
 void TSprite_Document::History_Moved() { State_.Sprites_Saved = History_.isClean(); }
 
 TDocument_Settings TSprite_Document::Settings() const {
-    return {State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_, Target_};
+    return {
+        State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_, Target_, Comments_};
 }
 
 void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TSprite_Set&)>& Edit) {
@@ -185,7 +186,13 @@ void TSprite_Document::Set_Target(const TTarget_Setting& Setting, const QString&
     History_.push(std::make_unique<TTarget_Step>(*this, Text, Target_, Setting).release());
 }
 
-void TSprite_Document::Take_Target(const TTarget_Setting& Setting) { Target_ = Setting; }
+void TSprite_Document::Take_Target(const TTarget_Setting& Setting) { Adopt_Target(Setting); }
+
+void TSprite_Document::Adopt_Target(const TTarget_Setting& Setting) {
+    if (Setting == Target_) return;
+    Target_ = Setting;
+    Looks_ = Cell_Looks(Setting);
+}
 
 void TSprite_Document::Set_Range(std::int32_t First, std::int32_t Last) {
     if (First == State_.First_Sprite && Last == State_.Last_Sprite) return;
@@ -210,6 +217,7 @@ void TSprite_Document::Take_Settings(const TDocument_Settings& Settings) {
     State_.Sprite_Height = Settings.Sprite_Height;
     State_.First_Sprite = Settings.First_Sprite;
     State_.Last_Sprite = Settings.Last_Sprite;
-    Target_ = Settings.Target;
+    Adopt_Target(Settings.Target);
     File_ = Settings.File;
+    Comments_ = Settings.Comments;
 }
