@@ -185,7 +185,13 @@ void TSprite_Document::Set_Target(const TTarget_Setting& Setting, const QString&
     History_.push(std::make_unique<TTarget_Step>(*this, Text, Target_, Setting).release());
 }
 
-void TSprite_Document::Take_Target(const TTarget_Setting& Setting) { Target_ = Setting; }
+void TSprite_Document::Take_Target(const TTarget_Setting& Setting) { Adopt_Target(Setting); }
+
+void TSprite_Document::Adopt_Target(const TTarget_Setting& Setting) {
+    if (Setting == Target_) return;
+    Target_ = Setting;
+    Looks_ = Cell_Looks(Setting);
+}
 
 void TSprite_Document::Set_Range(std::int32_t First, std::int32_t Last) {
     if (First == State_.First_Sprite && Last == State_.Last_Sprite) return;
@@ -210,6 +216,6 @@ void TSprite_Document::Take_Settings(const TDocument_Settings& Settings) {
     State_.Sprite_Height = Settings.Sprite_Height;
     State_.First_Sprite = Settings.First_Sprite;
     State_.Last_Sprite = Settings.Last_Sprite;
-    Target_ = Settings.Target;
+    Adopt_Target(Settings.Target);
     File_ = Settings.File;
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/Cell_Looks.h"
 #include "model/Targets.h"
 #include "model/Variables.h"
 
@@ -60,6 +61,9 @@ public:
     QString File() const { return File_; }
     // The machine the set is made for and its Transparent Colour.
     const TTarget_Setting& Target() const { return Target_; }
+    // How each cell value looks on the target: the one table every view draws
+    // with, built once each time the target changes.
+    const TCell_Looks& Looks() const { return Looks_; }
     // True exactly when the stack stands at its clean point.
     bool Is_Saved() const { return History_.isClean(); }
     QUndoStack& History() { return History_; }
@@ -151,6 +155,8 @@ private:
     friend class TSet_Step;
     friend class TTarget_Step;
     TSprite& Store_Sprite(std::int32_t N) { return State_.Sprites[static_cast<std::size_t>(N)]; }
+    // Setting becomes the target, and the looks follow; unsignalled.
+    void Adopt_Target(const TTarget_Setting& Setting);
     // The settings into the set, unsignalled.
     void Take_Settings(const TDocument_Settings& Settings);
     // Runs Change, which returns the sprite to show, as a change of the whole
@@ -170,6 +176,7 @@ private:
     QUndoStack History_;
     QString File_;
     TTarget_Setting Target_;
+    TCell_Looks Looks_ = Cell_Looks(Target_);
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;
 };

@@ -99,7 +99,7 @@ TTarget_Step::TTarget_Step(TSprite_Document& Document, const QString& Text, cons
 void TTarget_Step::Apply(const TTarget_Setting& Setting) {
     Document_.Close_Stroke();
     if (Document_.Target_ == Setting) return;
-    Document_.Target_ = Setting;
+    Document_.Adopt_Target(Setting);
     emit Document_.Target_Changed(Setting);
 }
 
