@@ -79,7 +79,8 @@ const std::vector<TCase>& Cases() {
           {"picomite", 3, Error, "stops with the error \"Maximum of 64 sprites\""}}},
         {"64_sprites",
          Written(16, 64, Row16),
-         {{"cmm2", 3, Error, "the header counts 64 sprites from sprite 1, and start + count = 65 is above its limit of 64"},
+         {{"cmm2", 3, Error,
+           "the header counts 64 sprites from sprite 1, and start + count = 65 is above its limit of 64"},
           {"picomite", 3, Error, "Maximum of 64 sprites"}}},
         {"63_sprites", Written(16, 63, Row16), {}},
         {"hex_letters",
@@ -219,7 +220,7 @@ TEST(Loader_Rules, A_File_Saved_For_One_Target_Read_On_Another_Is_Named) {
     EXPECT_TRUE(Has("picomite", 3, For + "8 to F mean other colours in The PicoMite"));
     EXPECT_TRUE(Has("picomite", 5,
                     "'0' is transparent in The PicoMite, where the editor shows it: no SPRITE SET "
-                    "TRANSPARENT value shows it as the editor does there"));
+                    "TRANSPARENT value shows it as the editor does, the space and '0' being one colour there"));
     EXPECT_TRUE(Has("mmb4l", 3, For + "8 to F mean other colours in MMBasic for Linux"));
     EXPECT_FALSE(Has("cmm2", 3, "saved for"));
 }
