@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,14 +82,9 @@ bool Same_Settings(const TEditor_State& A, const TEditor_State& B) {
            A.File_Name == B.File_Name && A.App_Path == B.App_Path;
 }
 
-// The cells are compared as bytes: the harness then spends its time in the
-// reader and not in instrumented loops of its own.
-bool Same_Cells(const TSprite& A, const TSprite& B) { return std::memcmp(&A, &B, sizeof A) == 0; }
+bool Same_Cells(const TSprite& A, const TSprite& B) { return A == B; }
 
-bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
-    return A.Sprites.size() == B.Sprites.size() &&
-           std::memcmp(A.Sprites.data(), B.Sprites.data(), A.Sprites.size() * sizeof(TSprite)) == 0;
-}
+bool Same_Store(const TEditor_State& A, const TEditor_State& B) { return A.Sprites == B.Sprites; }
 
 // Everything Same_Settings compares, and the scratch sprite, from From.
 void Copy_Settings(TEditor_State& To, const TEditor_State& From) {
@@ -223,9 +217,14 @@ void Check_Round_Trip(TEditor_State& Read) {
     TEditor_State& Expected = States().Expected;
     const std::size_t Width = static_cast<std::size_t>(Square_Width(Read));
     const std::size_t Height = static_cast<std::size_t>(Square_Height(Read));
-    for (std::int32_t S = 1; S <= Written; ++S)
+    for (std::int32_t S = 1; S <= Written; ++S) {
+        TSprite& Cells = Expected.Sprites[S];
+        Cells.Fit(static_cast<int>(Width), static_cast<int>(Height));
         for (std::size_t X = 0; X < Width; ++X)
-            std::memcpy(Expected.Sprites[S][X].data(), Read.Sprites[S][X].data(), Height * sizeof(TColor));
+            for (std::size_t Y = 0; Y < Height; ++Y)
+                Cells.Column_Cells(static_cast<int>(X))[Y] = Read.Sprites[S].Cell(static_cast<int>(X),
+                                                                                  static_cast<int>(Y));
+    }
     if (!Same_Store(Back, Expected)) {
         for (std::size_t S = 0; S < Sprite_Count; ++S)
             if (!Same_Cells(Back.Sprites[S], Expected.Sprites[S]))

@@ -76,7 +76,7 @@ void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::in
     // reported) still becomes a step of its own.
     if (Open_Stroke_ == nullptr) Begin_Stroke(QCoreApplication::translate("TForm1", "Paint"), N);
     Open_Stroke_->Note_Sprite(N);
-    Store_Sprite(N)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
+    Sprite_To_Write(State_, N).Column_Cells(X)[Y] = Color;
     emit Cell_Changed(N, X, Y);
 }
 

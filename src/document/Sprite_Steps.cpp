@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The bytes of the sprites a step keeps: their places and the cells each holds.
+std::size_t Kept_Bytes(const std::vector<TSprite_Cells>& Sprites) {
+    std::size_t Bytes = Sprites.capacity() * sizeof(TSprite_Cells);
+    for (const TSprite_Cells& Sprite : Sprites) Bytes += Sprite.Cells.Held_Bytes();
+    return Bytes;
+}
+
+}  // namespace
+
 TCells_Step::TCells_Step(TSprite_Document& Document, const QString& Text, std::int32_t Shown_Before,
                          std::int32_t Shown_After)
     : TDocument_Step(Text), Document_(Document), Shown_Before_(Shown_Before), Shown_After_(Shown_After) {}
@@ -35,7 +46,7 @@ void TCells_Step::redo() {
     Swap_With_Store(Shown_After_);
 }
 
-std::size_t TCells_Step::Bytes() const { return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells); }
+std::size_t TCells_Step::Bytes() const { return sizeof(*this) + Kept_Bytes(Other_); }
 
 std::unique_ptr<TDocument_Step> TCells_Step::Moved_Out() {
     auto Step = std::make_unique<TCells_Step>(Document_, text(), Shown_Before_, Shown_After_);
@@ -83,7 +94,7 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TDoc
       Shown_Before_(Shown_Before),
       Shown_After_(Shown_After) {}
 
-std::size_t TSet_Step::Bytes() const { return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells); }
+std::size_t TSet_Step::Bytes() const { return sizeof(*this) + Kept_Bytes(Other_); }
 
 std::unique_ptr<TDocument_Step> TSet_Step::Moved_Out() {
     auto Step = std::make_unique<TSet_Step>(Document_, text(), Before_, After_, Shown_Before_, Shown_After_);

@@ -55,8 +55,7 @@ void TRead_Undo::Keep_Cells(std::size_t Sprite, int Width, int Height) {
                        static_cast<std::uint8_t>(To_Height)});
     const TSprite& Cells_Of = Set.Sprites[Sprite];
     For_Each_New_Column(From_Width, From_Height, To_Width, To_Height, [&](std::size_t X, int First_Row, int Rows) {
-        const TColor* const Column = Cells_Of[X].data() + First_Row;
-        Cells.insert(Cells.end(), Column, Column + Rows);
+        for (int Y = First_Row; Y < First_Row + Rows; ++Y) Cells.push_back(Cells_Of.Cell(static_cast<int>(X), Y));
     });
     Kept_Width[Sprite] = static_cast<std::uint8_t>(To_Width);
     Kept_Height[Sprite] = static_cast<std::uint8_t>(To_Height);
@@ -71,9 +70,10 @@ TRead_Undo::~TRead_Undo() {
     const TColor* Next = Cells.data();
     for (const TGrowth& Growth : Growths) {
         TSprite& Sprite = Set.Sprites[Growth.Sprite];
+        Sprite.Fit(Growth.To_Width, Growth.To_Height);
         For_Each_New_Column(Growth.From_Width, Growth.From_Height, Growth.To_Width, Growth.To_Height,
                             [&](std::size_t X, int First_Row, int Rows) {
-                                std::copy_n(Next, Rows, Sprite[X].data() + First_Row);
+                                std::copy_n(Next, Rows, Sprite.Column_Cells(static_cast<int>(X)) + First_Row);
                                 Next += Rows;
                             });
     }

@@ -74,8 +74,12 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
 // the paste's rows, the compiler would otherwise call it once per row, a third
 // slower.
 [[gnu::always_inline]] inline bool Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
-                                             std::int32_t Row, int Width, TRead_Result& Result) {
-    const auto Y = static_cast<std::size_t>(Row);
+                                             std::int32_t Row, int Width, int Height, TRead_Result& Result) {
+    // The sprite holds the square before its row is written: its columns
+    // are Rows() cells apart.
+    if (Width > Cells.Columns() || Height > Cells.Rows()) Cells.Fit(Width, Height);
+    const auto Stride = static_cast<std::size_t>(Cells.Rows());
+    TColor* const Row_Cells = Width > 0 ? Cells.Column_Cells(0) + Row : nullptr;
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
     const auto Is_No_Colour = [](char C) {
         return (Row_Table[static_cast<unsigned char>(C)].Kind & No_Colour_Byte) != 0;
@@ -83,10 +87,10 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
     std::uint32_t Kinds = 0;
     for (std::size_t X = 0; X < Count; ++X) {
         const TRow_Entry& Entry = Row_Table[static_cast<unsigned char>(Line[X])];
-        Cells[X][Y] = Entry.Color;
+        Row_Cells[X * Stride] = Entry.Color;
         Kinds |= Entry.Kind;
     }
-    for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Cells[X][Y] = clBackground;
+    for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Row_Cells[X * Stride] = clBackground;
     // Characters that are no colour are rare: counted only in a row that has one.
     if ((Kinds & No_Colour_Byte) != 0) {
         const std::string_view Cells_Read = Line.substr(0, Count);
@@ -121,7 +125,7 @@ void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t La
             char Line[Sprite_Cells + 2];
             std::size_t Length = 0;
             for (int X = 0; X < Width; ++X) {
-                const int Index = Cell_Index(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+                const int Index = Cell_Index(Cells.Cell(X, Y));
                 Line[Length] = File_Char_Of_Index(Index < 0 ? Transparent_Cell : Index);
                 Length += Index >= 0;
             }
@@ -234,7 +238,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
                 // at its sprite's first row written, which need not be row 0
                 // (a header's first row may set no cell).
                 if (Undo) Undo->Keep_Cells(Cells, Width, Height);
-                Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Result);
+                Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Height, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
             }
             Tell(Line_Number, Line,
@@ -273,10 +277,10 @@ TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Li
     std::int32_t Row = 0;
     for (std::size_t I = 0; I < Lines.size() && Row < Height; ++I) {
         if (Is_Comment_Line(Lines[I])) continue;
-        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Result);
+        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Height, Result);
         ++Row;
     }
-    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Result);
+    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Height, Result);
     return Result;
 }
 
