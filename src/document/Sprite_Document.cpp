@@ -137,12 +137,14 @@ void TSprite_Document::Bound_History() {
 void TSprite_Document::Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                                   const std::function<std::int32_t()>& Shown_After) {
     End_Stroke();
-    const auto Before_Sprites = std::make_unique<TSprite_Store>(State_.Sprites);
+    // The set's cells before, to keep those the change replaces.
+    TSprite_Store Before_Sprites = State_.Sprites;
     const TDocument_Settings Before = Settings();
     Run_Set_Change([&] {
         Change();
         const std::int32_t Shown = Shown_After();
-        History_.push(std::make_unique<TSet_Step>(*this, Text, *Before_Sprites, Before, Shown_Before, Shown).release());
+        History_.push(
+            std::make_unique<TSet_Step>(*this, Text, std::move(Before_Sprites), Before, Shown_Before, Shown).release());
         Bound_History();
         return Shown;
     });

@@ -55,7 +55,7 @@ std::unique_ptr<TDocument_Step> TCells_Step::Moved_Out() {
     return Step;
 }
 
-TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TSprite_Store& Before_Sprites,
+TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, TSprite_Store&& Before_Sprites,
                      const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After)
     : TDocument_Step(Text),
       Document_(Document),
@@ -64,9 +64,10 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TSpr
       Shown_Before_(Shown_Before),
       Shown_After_(Shown_After) {
     for (std::int32_t N = 0; N < Sprite_Count; ++N) {
-        const TSprite& Was = Before_Sprites[static_cast<std::size_t>(N)];
-        if (Was != Document.Sprite(N)) Other_.push_back({N, Was});
+        TSprite& Was = Before_Sprites[static_cast<std::size_t>(N)];
+        if (Was != Document.Sprite(N)) Other_.push_back({N, std::move(Was)});
     }
+    Other_.shrink_to_fit();
 }
 
 void TSet_Step::Swap_And_Apply(const TDocument_Settings& Settings, std::int32_t Shown) {

@@ -72,8 +72,9 @@ private:
 class TSet_Step : public TDocument_Step {
 public:
     // Before_Sprites and Before are the store and the settings before the
-    // change; the document holds those after it.
-    TSet_Step(TSprite_Document& Document, const QString& Text, const TSprite_Store& Before_Sprites,
+    // change; the document holds those after it. The step keeps, moved out
+    // of Before_Sprites, the sprites that differ from the document's.
+    TSet_Step(TSprite_Document& Document, const QString& Text, TSprite_Store&& Before_Sprites,
               const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After);
     void undo() override;
     void redo() override;
