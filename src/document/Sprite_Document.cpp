@@ -32,7 +32,8 @@ TSprite_Document::~TSprite_Document() {
 void TSprite_Document::History_Moved() { State_.Sprites_Saved = History_.isClean(); }
 
 TDocument_Settings TSprite_Document::Settings() const {
-    return {State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_, Target_};
+    return {
+        State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_, Target_, Comments_};
 }
 
 void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TSprite_Set&)>& Edit) {
@@ -150,6 +151,20 @@ void TSprite_Document::Change_Set(const QString& Text, const std::function<void(
     });
 }
 
+void TSprite_Document::Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
+                                   std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After) {
+    End_Stroke();
+    const TDocument_Settings Before = Settings();
+    Run_Set_Change([&] {
+        std::vector<TSprite_Cells> Replaced = Change();
+        const std::int32_t Shown = Shown_After();
+        History_.push(
+            std::make_unique<TSet_Step>(*this, Text, std::move(Replaced), Before, Shown_Before, Shown).release());
+        Bound_History();
+        return Shown;
+    });
+}
+
 void TSprite_Document::Reset_Set(const std::function<void()>& Change,
                                  const std::function<std::int32_t()>& Shown_After) {
     if (Set_Changing_) {
@@ -187,7 +202,13 @@ void TSprite_Document::Set_Target(const TTarget_Setting& Setting, const QString&
     History_.push(std::make_unique<TTarget_Step>(*this, Text, Target_, Setting).release());
 }
 
-void TSprite_Document::Take_Target(const TTarget_Setting& Setting) { Target_ = Setting; }
+void TSprite_Document::Take_Target(const TTarget_Setting& Setting) { Adopt_Target(Setting); }
+
+void TSprite_Document::Adopt_Target(const TTarget_Setting& Setting) {
+    if (Setting == Target_) return;
+    Target_ = Setting;
+    Looks_ = Cell_Looks(Setting);
+}
 
 void TSprite_Document::Set_Range(std::int32_t First, std::int32_t Last) {
     if (First == State_.First_Sprite && Last == State_.Last_Sprite) return;
@@ -212,6 +233,7 @@ void TSprite_Document::Take_Settings(const TDocument_Settings& Settings) {
     State_.Sprite_Height = Settings.Sprite_Height;
     State_.First_Sprite = Settings.First_Sprite;
     State_.Last_Sprite = Settings.Last_Sprite;
-    Target_ = Settings.Target;
+    Adopt_Target(Settings.Target);
     File_ = Settings.File;
+    Comments_ = Settings.Comments;
 }

@@ -12,6 +12,13 @@ std::size_t Kept_Bytes(const std::vector<TSprite_Cells>& Sprites) {
     return Bytes;
 }
 
+// The bytes of the comment lines a side of a set step holds.
+std::size_t Comment_Bytes(const TDocument_Settings& Settings) {
+    std::size_t Bytes = Settings.Comments.capacity() * sizeof(std::string);
+    for (const std::string& Line : Settings.Comments) Bytes += Line.capacity();
+    return Bytes;
+}
+
 }  // namespace
 
 TCells_Step::TCells_Step(TSprite_Document& Document, const QString& Text, std::int32_t Shown_Before,
@@ -70,6 +77,16 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, TSprite_St
     Other_.shrink_to_fit();
 }
 
+TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, std::vector<TSprite_Cells>&& Replaced,
+                     const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After)
+    : TDocument_Step(Text),
+      Document_(Document),
+      Other_(std::move(Replaced)),
+      Before_(Before),
+      After_(Document.Settings()),
+      Shown_Before_(Shown_Before),
+      Shown_After_(Shown_After) {}
+
 void TSet_Step::Swap_And_Apply(const TDocument_Settings& Settings, std::int32_t Shown) {
     Document_.Close_Stroke();
     Document_.Run_Set_Change([&] {
@@ -95,7 +112,9 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TDoc
       Shown_Before_(Shown_Before),
       Shown_After_(Shown_After) {}
 
-std::size_t TSet_Step::Bytes() const { return sizeof(*this) + Kept_Bytes(Other_); }
+std::size_t TSet_Step::Bytes() const {
+    return sizeof(*this) + Kept_Bytes(Other_) + Comment_Bytes(Before_) + Comment_Bytes(After_);
+}
 
 std::unique_ptr<TDocument_Step> TSet_Step::Moved_Out() {
     auto Step = std::make_unique<TSet_Step>(Document_, text(), Before_, After_, Shown_Before_, Shown_After_);
@@ -111,7 +130,7 @@ TTarget_Step::TTarget_Step(TSprite_Document& Document, const QString& Text, cons
 void TTarget_Step::Apply(const TTarget_Setting& Setting) {
     Document_.Close_Stroke();
     if (Document_.Target_ == Setting) return;
-    Document_.Target_ = Setting;
+    Document_.Adopt_Target(Setting);
     emit Document_.Target_Changed(Setting);
 }
 

@@ -66,6 +66,14 @@ TColor* TSprite::TColumn::begin() {
 }
 
 bool operator==(const TSprite& A, const TSprite& B) {
+    // One that holds no cell is its rest everywhere (a transparent sprite).
+    const auto Uniform_Equal = [](const TSprite& Uniform, const TSprite& Other) {
+        const bool Full = Other.Columns_ == TSprite::Side && Other.Rows_ == TSprite::Side;
+        return (Full || Other.Rest_ == Uniform.Rest_) &&
+               std::all_of(Other.Cells_.begin(), Other.Cells_.end(), [&](TColor C) { return C == Uniform.Rest_; });
+    };
+    if (A.Cells_.empty()) return Uniform_Equal(A, B);
+    if (B.Cells_.empty()) return Uniform_Equal(B, A);
     if (A.Columns_ == B.Columns_ && A.Rows_ == B.Rows_)
         return (A.Rest_ == B.Rest_ || (A.Columns_ == TSprite::Side && A.Rows_ == TSprite::Side)) &&
                A.Cells_ == B.Cells_;

@@ -59,6 +59,13 @@ using TSprite_Store = std::vector<TSprite>;
 // A sprite whose every cell is transparent, holding none.
 extern const TSprite Transparent_Sprite;
 
+// The cells of sprite Number, kept apart from the store (an undo step's, a
+// load's former cells).
+struct TSprite_Cells {
+    std::int32_t Number;
+    TSprite Cells;
+};
+
 // Mouse_State values: what a pointer move over the grid does.
 constexpr std::uint8_t Mouse_Paint = 0;
 constexpr std::uint8_t Mouse_Erase = 1;

@@ -41,15 +41,14 @@
 #include <vector>
 
 #include "document/Sprite_Document.h"
-#include "model/Cell_Line.h"
-#include "model/Cell_Looks.h"
-#include "model/Sprite_Shapes.h"
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "window/panels/Sprites_Panel.h"
 #include "sysutils/SysUtils.h"
-#include "window/tools/Drawing_Tool.h"
+#include "window/views/Palette_View.h"
+#include "window/views/Sprite_Editor_View.h"
+#include "window/views/View_Host.h"
 
 class QAction;
 class QActionGroup;
@@ -148,41 +147,25 @@ private:
     void Set_Tab_Order();
 
 public:
-    // --- Drawing (Main_Draw.cpp) ---
+    // --- Drawing (Main_Draw.cpp): the grid and the preview are the editor
+    // view's, the transparent entry and the active colour the palette's ---
     void Clear_Screen();
-    // The cell sizes of the grid and the preview for the set's size, and the
-    // preview on show with the space it takes.
-    void Fit_Views_To_Size();
     void Redraw_Grid();
     void Redraw_Act_Sprite();
     void Fill_Img_ActColor();
+    TSprite_Editor_View& Editor_View() { return *Editor_View_; }
+    TPalette_View& Palette_View() { return *Palette_View_; }
 
 private:
-    static constexpr int Mini_Large_Pixels = 64;
+    void Create_Views();
+    // The window's part of fitting the views to the set's size: the
+    // rotations, and the space the preview on show takes.
+    void Views_Fitted(bool Preview_Changed);
+    TView_Host View_Host_;
+    std::unique_ptr<TSprite_Editor_View> Editor_View_;
+    std::unique_ptr<TPalette_View> Palette_View_;
     TImage* Img_Mini_Small_ = nullptr;
     TImage* Img_Mini_Large_ = nullptr;
-    // Cell (X, Y) of the actual sprite as the store holds it, drawn on the grid
-    // and in the preview: its colour, and the X mark when it is transparent.
-    // Onion, when given, is the sprite whose cell shows faintly on the grid in
-    // a transparent one (the onion skin); the first form finds it itself.
-    void Draw_Cell(int X, int Y);
-    void Draw_Cell(int X, int Y, const TSprite* Onion);
-    // The cell box of (X, Y) on the grid and its mini box, filled with Color.
-    void Fill_Cell_Box(int X, int Y, TColor Color);
-    void Fill_Mini_Box(int X, int Y, TColor Color);
-    // The white X mark of the box (L, T, R, B) on Canvas.
-    static void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B);
-    void Draw_Cell_X_Mark(int X, int Y);
-    // Cell (X, Y) of the grid as it shows Value: its box and, for a
-    // transparent cell, its X mark, over the onion skin when Onion is given.
-    void Draw_Grid_Cell(int X, int Y, TColor Value, const TSprite* Onion);
-    // The W x H cells of the actual sprite on the grid and in the preview, in
-    // one pass over each surface's rows, where the cells are too small for
-    // the dot and the corner mark; false, with nothing drawn, otherwise.
-    bool Draw_Small_Cells(int W, int H, const TSprite* Onion);
-    // The sprite shown faintly under the actual one, or none: onion skin on,
-    // the animation not playing, and actual - 1 in the store.
-    const TSprite* Onion_Sprite() const;
 
 public:
     // --- Pointer painting and colour choice (Main_Pointer.cpp) ---
@@ -198,16 +181,6 @@ public:
     void Pan_col6Click();
     void Pan_col7Click();
     void Img_TransparentClick();
-
-private:
-    // Step 1 of the pointer handlers: the cell under (X, Y) into Case_X and
-    // Case_Y, the labels, and whether the position counts as inside the grid.
-    bool Pointer_To_Cell(int X, int Y);
-    // What a tool sees of a pointer event at (X, Y), after Pointer_To_Cell.
-    TTool_Event Tool_Event(TMouseButton Button, int X, int Y, bool Inside) const;
-    void Choose_Palette_Color(int Number);
-    // True while a paint or erase stroke is in progress (a button held on the grid).
-    bool Stroke_Held() const;
 
 public:
     // --- Sprite range and navigation (Main_Range.cpp) ---
@@ -230,8 +203,6 @@ private:
     // A range typed into the fields (Range_Changed outside a change of the
     // whole set): the range shown with Last actual, and the views drawn anew.
     void Document_Range_Changed(std::int32_t Last);
-    // Clear_Screen, Redraw_Grid and Redraw_Act_Sprite, in that order.
-    void Redraw_Views();
     // Writes Value into the range field Field; New_Settings does not run.
     void Write_Range_Field(TEdit* Field, std::int32_t Value);
     // True when Control holds the window's keyboard focus, also while a box
@@ -290,6 +261,22 @@ private:
     // load may go on (nothing asked with the set saved, or the answer Yes).
     bool Load_May_Go_On();
     void Report_Load(const TRead_Result& Result);
+
+    // --- The status line after a load (Main_Load_Status.cpp) ---
+    // What the line tells of the file loaded last: a header that counts fewer
+    // sprites than its rows make, and characters 8 to F, named as the target
+    // in force shows them. Shown is the text on the line, empty when none.
+    struct TLoad_Status {
+        bool Sixteen_Colours = false;
+        std::int32_t Header_Count = 0;
+        std::int32_t Rows_Make = 0;
+        QString Shown;
+    };
+    QString Load_Status_Text() const;
+    void Show_Load_Status(const TRead_Result& Result);
+    // While the line shows a load's text, it follows a change of the target.
+    void Follow_Load_Status();
+    TLoad_Status Load_Status_;
 
 public:
     // --- Files handed over by the desktop (Main_Open.cpp) ---
@@ -412,8 +399,6 @@ public:
 private:
     // The window follows the document: each signal to the views it changes.
     void Connect_Document();
-    void Document_Sprite_Changed(std::int32_t N);
-    void Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y);
     // After a load, Clear All, New, Set Size or their undo (and the reset at
     // start-up): the fields, the scroll bar, the label, the views and the
     // title from the document; Shown becomes actual.
@@ -440,21 +425,12 @@ public:
     TPanel* Colour_Panel(int Number) const;
     // The target of a new set: the one last used, the Colour Maximite at first start.
     static TTarget Last_Used_Target();
-    // How each cell value looks on the set's target, for every view's redraw.
-    const TCell_Looks& Looks() const { return Looks_; }
 
 private:
     void Create_Target_Controls();
-    // The controls, the looks, every view and the last target used follow.
+    // The menus, the combo box and the last target used follow.
     void Document_Target_Changed(const TTarget_Setting& Setting);
     void Show_Target(const TTarget_Setting& Setting);
-    // The palette of the target: on the Colour Maximite its eight colours in
-    // their places; on the others the sixteen in two columns of eight in the
-    // same column of the window, 0 to 7 on the left, 8 to F on the right; each
-    // entry with its character and colour as its tool tip.
-    void Show_Palette(const TTarget_Setting& Setting);
-    std::array<TPanel*, 8> Upper_Colour_Panels_{};
-    TCell_Looks Looks_ = Cell_Looks({});
 
 public:
     // --- The system clipboard (Main_Clipboard.cpp) ---
@@ -483,9 +459,9 @@ private:
     std::unique_ptr<TSprites_Panel> Sprites_Panel_;
 
 public:
-    // --- Drawing tools and onion skin (Main_Tools.cpp) ---
-    enum class TTool { Pencil, Line, Rectangle, Filled_Rectangle, Fill, Picker };
-    TTool Tool() const { return Tool_; }
+    // --- Drawing tools and onion skin (Main_Tools.cpp; the editor view runs them) ---
+    using TTool = TEditor_Tool;
+    TTool Tool() const { return Editor_View_->Tool(); }
     void Set_Tool(TTool Tool);
     QToolBar* Tool_Bar;
     QAction* Act_Pencil;
@@ -498,29 +474,11 @@ public:
     QAction* Act_Show_Sprites_Panel;
     QMenu* Menu_Tools;
     QMenu* Menu_View;
-    bool Onion_Skin() const { return Onion_Skin_; }
+    bool Onion_Skin() const { return Editor_View_->Onion_Skin(); }
     void Set_Onion_Skin(bool On);
 
 private:
     void Create_Tools();
-    // The pointer handlers hand a press or a move to the active tool first;
-    // true when the tool took it (every tool but Pencil, and Alt held with any
-    // tool, which picks). A release ends the shape being dragged, if any.
-    bool Tool_MouseDown(TMouseButton Button, int X, int Y);
-    bool Tool_MouseMove(int X, int Y);
-    void Tool_MouseUp(TMouseButton Button, int X, int Y);
-    // The tools' overlay: Cells in Color on the grid only, over the sprite, in
-    // place of the cells shown before, which get back the sprite's picture.
-    void Show_Overlay(const TCell_List& Cells, TColor Color);
-    TDrawing_Tool& Tool_Object(TTool Tool) const { return *Tools_[static_cast<std::size_t>(Tool)]; }
-    TTool Tool_ = TTool::Pencil;
-    bool Onion_Skin_ = false;
-    std::unique_ptr<TTool_Context> Tool_Context_;
-    std::vector<std::unique_ptr<TDrawing_Tool>> Tools_;  // in the order of TTool
-    // The tool whose shape is being dragged: a key pressed meanwhile changes
-    // the next shape, not this one.
-    TDrawing_Tool* Dragging_Tool_ = nullptr;
-    TCell_List Overlay_Shown_;
 };
 
 // The one window of the program; set when it is created, null again once it is

@@ -40,7 +40,7 @@ void TForm1::Butt_PlayClick() {
 // While a stroke is painted the run waits, so the stroke stays on one sprite;
 // once the button is up the next tick shows the frame that was due.
 void TForm1::Anim_TimerTimer() {
-    if (Stroke_Held()) return;
+    if (Editor_View_->Stroke_Held()) return;
     if (Is_Store_Sprite(State.Anim_Frame)) {
         const bool Same = State.Actual_Sprite == State.Anim_Frame;
         Make_Current(State.Anim_Frame);

@@ -28,6 +28,16 @@ QIcon Program_Icon() {
 TForm1::TForm1(TEditor_State& State)
     : TForm(608, 464, tr("Cellwright for Colour Maximite")),
       State(State),
+      View_Host_{State,
+                 [this]() -> std::optional<std::int32_t> {
+                     if (!Anim_Timer->Enabled()) return std::nullopt;
+                     return Scroll_Actual_Sprite->Position();
+                 },
+                 [this](std::int32_t N) { Make_Current(N); },
+                 [this](TColor Value) { Palette_View_->Pick(Value); },
+                 [this] { Copy_Sprite_Click(); },
+                 [this] { Paste_Sprite_Click(); },
+                 [this] { Btn_Clear_This_SpriteClick(); }},
       Document_(std::make_unique<TSprite_Document>(State)) {
     Form1 = this;
     setWindowIcon(Program_Icon());
@@ -37,6 +47,7 @@ TForm1::TForm1(TEditor_State& State)
     Set_Tab_Order();
     Accept_File_Drops();
     Connect_Document();
+    Create_Views();
     FormCreate();
     Create_Menus();
     Create_Tools();
@@ -49,6 +60,8 @@ TForm1::~TForm1() {
     // The document's last signals, sent while its stack deletes its steps,
     // find neither the window nor the panel.
     QObject::disconnect(Document_.get(), nullptr, this, nullptr);
+    Editor_View_.reset();
+    Palette_View_.reset();
     Sprites_Panel_.reset();
     Document_.reset();
     if (Form1 == this) Form1 = nullptr;
@@ -68,8 +81,8 @@ void TForm1::Create_Controls() {
         *Colour_Panels[Number] = new TPanel(Panel1, {3, 25 + 25 * Number, 25, 25}, Palette_Color(Number), true);
     Panel4 = new TPanel(Panel2, {143, 334, 41, 41}, clBlack, true);
     Img_Mini_Small_ = new TImage(Panel4, {4, 4, 32, 32});
-    Img_Mini_Large_ = new TImage(Panel4, {4, 4, Mini_Large_Pixels, Mini_Large_Pixels});
-    Img_Mini_Large_->hide();
+    Img_Mini_Large_ = new TImage(
+        Panel4, {4, 4, TSprite_Editor_View::Mini_Large_Pixels, TSprite_Editor_View::Mini_Large_Pixels});
     Img_Mini = Img_Mini_Small_;
     Btn_Clear_This_Sprite = new TButton(Panel2, {208, 338, 129, 25}, tr("Clear this Sprite"));
     Btn_Clear_All = new TButton(Panel5, {254, 10, 113, 24}, tr("Clear All"));
@@ -185,7 +198,7 @@ void TForm1::FormCreate() {
 void TForm1::Initialize_All() {
     const QString App_Path = Extract_File_Path(ExeName());
     Document_->Take_Target({Last_Used_Target(), 0});
-    Looks_ = Cell_Looks(Document_->Target());
+    Palette_View_->Show_Target();
     if (Combo_Target != nullptr) Show_Target(Document_->Target());
     Document_->Reset_Set([&] { Reset(State, App_Path.toStdString(), Scroll_Anim_Speed->Position()); },
                          [this] { return State.Actual_Sprite; });

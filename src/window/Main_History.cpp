@@ -8,10 +8,6 @@
 
 void TForm1::Connect_Document() {
     TSprite_Document* const D = Document_.get();
-    QObject::connect(D, &TSprite_Document::Sprite_Changed, this,
-                     [this](std::int32_t N) { Document_Sprite_Changed(N); });
-    QObject::connect(D, &TSprite_Document::Cell_Changed, this,
-                     [this](std::int32_t N, std::int32_t X, std::int32_t Y) { Document_Cell_Changed(N, X, Y); });
     QObject::connect(D, &TSprite_Document::Range_Changed, this,
                      [this](std::int32_t, std::int32_t Last) { Document_Range_Changed(Last); });
     QObject::connect(D, &TSprite_Document::Set_Changed, this,
@@ -24,23 +20,12 @@ void TForm1::Connect_Document() {
                      [this](const TTarget_Setting& Setting) { Document_Target_Changed(Setting); });
     QObject::connect(D, &TSprite_Document::Clean_Changed, this, [this] { History_Changed(); });
     QObject::connect(D, &TSprite_Document::Step_Done, this, [this] { History_Changed(); });
-    QObject::connect(D, &TSprite_Document::Stroke_Ended, this, [this] { State.Mouse_State = Mouse_Idle; });
 }
 
 void TForm1::History_Changed() {
     // Any step done or undone is an edit: the next range change asks again.
     if (!Document_->Is_Saved()) State.Range_Question_Answered = false;
     Update_Title();
-}
-
-// The actual sprite is drawn again when its cells changed or, under the onion
-// skin, those of the sprite before it (the panel follows the document itself).
-void TForm1::Document_Sprite_Changed(std::int32_t N) {
-    if (N == State.Actual_Sprite || (Onion_Skin_ && N == State.Actual_Sprite - 1)) Redraw_Act_Sprite();
-}
-
-void TForm1::Document_Cell_Changed(std::int32_t N, std::int32_t X, std::int32_t Y) {
-    if (N == State.Actual_Sprite) Draw_Cell(X, Y);
 }
 
 void TForm1::Make_Current(std::int32_t N) {
@@ -61,7 +46,8 @@ void TForm1::Make_Current(std::int32_t N) {
 void TForm1::Document_Set_Changed(std::int32_t Shown) {
     Show_Range(Shown, false);
     // The panel has drawn itself from this signal already: it follows the
-    // document from before the window does.
-    Redraw_Views();
+    // document from before the window does, the views (made after the
+    // window's handlers) once the actual sprite is set here.
+    Sprites_Panel_->Show_Marks();
     Update_Title();
 }

@@ -46,12 +46,6 @@ void TForm1::Show_Range(std::int32_t Shown, bool Keep_Typed_Text) {
     Show_Actual_Sprite_Number();
 }
 
-void TForm1::Redraw_Views() {
-    Clear_Screen();
-    Redraw_Grid();
-    Redraw_Act_Sprite();
-}
-
 // Applies the range typed into the two fields, at each keystroke. A text that
 // is not yet a whole number (an emptied field, a lone sign) changes nothing;
 // the field reports it when its editing finishes. The field being typed in
@@ -86,7 +80,7 @@ void TForm1::New_Settings() {
 void TForm1::Document_Range_Changed(std::int32_t Last) {
     if (Document_->Set_Changing()) return;
     Show_Range(Last, true);
-    Redraw_Views();
+    Sprites_Panel_->Show_Marks();
 }
 
 void TForm1::Txt_First_SpriteChange() {

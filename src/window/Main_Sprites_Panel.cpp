@@ -1,6 +1,7 @@
-// The Sprites panel in the window: what it sees of the window (the view
-// state, the animation, Make_Current and the actual sprite's Copy, Paste and
-// Clear), and the place of the panel and the tool bar kept between sessions.
+// The Sprites panel in the window, which sees it through the views' host (the
+// view state, the animation, Make_Current and the actual sprite's Copy, Paste
+// and Clear), and the place of the panel and the tool bar kept between
+// sessions.
 
 #include <QSettings>
 
@@ -13,18 +14,7 @@ const QString Window_Layout_Key = QStringLiteral("Window_Layout");
 }  // namespace
 
 void TForm1::Create_Sprites_Panel() {
-    TSprites_Panel_Host Host{
-        State,
-        [this]() -> std::optional<std::int32_t> {
-            if (!Anim_Timer->Enabled()) return std::nullopt;
-            return Scroll_Actual_Sprite->Position();
-        },
-        [this](std::int32_t N) { Make_Current(N); },
-        [this] { Copy_Sprite_Click(); },
-        [this] { Paste_Sprite_Click(); },
-        [this] { Btn_Clear_This_SpriteClick(); },
-    };
-    Sprites_Panel_ = std::make_unique<TSprites_Panel>(*this, *Document_, std::move(Host));
+    Sprites_Panel_ = std::make_unique<TSprites_Panel>(*this, *Document_, View_Host_);
 }
 
 void TForm1::Save_Window_Layout() { Editor_Settings().setValue(Window_Layout_Key, saveState()); }

@@ -1,8 +1,8 @@
 // The set's target: the machine the set is made for, chosen in Sprite -> Target
 // or the tool bar's combo box, with its Transparent Colour. A choice is one
 // undo step of the document; the window follows the document's signal: the
-// controls show the target, every view draws in its colours, and a new set
-// takes it next time.
+// menus and the combo box show the target and a new set takes it next time.
+// The views (views/) draw in the target's colours by themselves.
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -62,12 +62,6 @@ void TForm1::Create_Target_Controls() {
         QObject::connect(Action, &QAction::triggered, this,
                          [this, Colour] { Run_Handler([&] { Choose_Transparent_Colour(Colour); }); });
     }
-    for (int K = 0; K < 8; ++K) {
-        TPanel* const Entry = new TPanel(Panel1, {16, 25 + 25 * K, 13, 25}, clBackground, true);  // owned by Panel1
-        Entry->OnClick = [this, K] { Choose_Cell_Colour(8 + K); };
-        Entry->hide();
-        Upper_Colour_Panels_[static_cast<std::size_t>(K)] = Entry;
-    }
     Menu_Sprite->addSeparator();
     Menu_Sprite->addMenu(Menu_Target);
     Menu_Sprite->addMenu(Menu_Transparent);
@@ -88,35 +82,11 @@ void TForm1::Choose_Transparent_Colour(int Colour) {
     Show_Target(Document_->Target());
 }
 
-void TForm1::Choose_Cell_Colour(int Number) {
-    State.Act_Color = Cell_Of_Colour_Number(Number);
-    Fill_Img_ActColor();
-}
+void TForm1::Choose_Cell_Colour(int Number) { Palette_View_->Choose_Cell_Colour(Number); }
 
-TPanel* TForm1::Colour_Panel(int Number) const {
-    TPanel* const Lower[] = {Pan_col0, Pan_col1, Pan_col2, Pan_col3, Pan_col4, Pan_col5, Pan_col6, Pan_col7};
-    return Number < 8 ? Lower[Number] : Upper_Colour_Panels_[static_cast<std::size_t>(Number - 8)];
-}
-
-void TForm1::Show_Palette(const TTarget_Setting& Setting) {
-    const TCell_Looks Palette_Looks = Cell_Looks(Setting);
-    const bool Sixteen = Setting.Target != TTarget::Cmm1;
-    for (int Number = 0; Number < 16; ++Number) {
-        TPanel* const Entry = Colour_Panel(Number);
-        const TCell_Look& Look = Palette_Looks[static_cast<std::size_t>(Number + 1)];
-        if (Number < 8) Fix_Bounds(Entry, {3, 25 + 25 * Number, Sixteen ? 13 : 25, 25});
-        Entry->setVisible(Number < 8 || Sixteen);
-        Entry->Set_Color(Look.Transparent ? clBackground : Look.Colour);
-        QString Tip = QStringLiteral("%1 \u2014 %2")
-                          .arg(QChar(File_Char_Of_Index(Number + 1)))
-                          .arg(Translated(Target_Colour_Name(Setting.Target, Number + 1)));
-        if (Look.Transparent) Tip += tr(" (shown transparent)");
-        Entry->setToolTip(Tip);
-    }
-}
+TPanel* TForm1::Colour_Panel(int Number) const { return Palette_View_->Colour_Panel(Number); }
 
 void TForm1::Show_Target(const TTarget_Setting& Setting) {
-    Show_Palette(Setting);
     for (QAction* Action : Target_Group->actions())
         Action->setChecked(Action->data().toInt() == static_cast<int>(Setting.Target));
     for (QAction* Action : Transparent_Group->actions())
@@ -125,13 +95,10 @@ void TForm1::Show_Target(const TTarget_Setting& Setting) {
     Combo_Target->setCurrentIndex(static_cast<int>(Target_Slot(Setting.Target)));
 }
 
+// The views follow the target themselves.
 void TForm1::Document_Target_Changed(const TTarget_Setting& Setting) {
     Show_Target(Setting);
-    Looks_ = Cell_Looks(Setting);
+    Follow_Load_Status();
     const std::string_view Name = Target_Name(Setting.Target);
     Editor_Settings().setValue(Target_Key, QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
-    // Within a change of the whole set, its Set_Changed draws every view.
-    if (Document_->Set_Changing()) return;
-    Redraw_Act_Sprite();
-    Fill_Img_ActColor();
 }

@@ -31,8 +31,8 @@ TPanel_Range Panel_Range_Of(const TSprite_Set& Set) {
 
 }  // namespace
 
-TSprites_Panel::TSprites_Panel(QMainWindow& Window, TSprite_Document& Document, TSprites_Panel_Host Host)
-    : Window_(Window), Document_(Document), Host_(std::move(Host)), Thumbnails_(Document.State()) {
+TSprites_Panel::TSprites_Panel(QMainWindow& Window, TSprite_Document& Document, TView_Host& Host)
+    : Window_(Window), Document_(Document), Host_(Host), Thumbnails_(Document.State(), Document.Looks()) {
     Create_Controls();
     Follow_Document();
 }
@@ -79,7 +79,7 @@ void TSprites_Panel::Follow_Document() {
         if (!Document_.Set_Changing()) Repaint();
     });
     QObject::connect(D, &TSprite_Document::Target_Changed, this, [this](const TTarget_Setting& Setting) {
-        Thumbnails_.Show_Target(Setting);
+        Thumbnails_.Show_Target(Setting, Document_.Looks());
         if (!Document_.Set_Changing()) Repaint();
     });
 }
@@ -97,7 +97,7 @@ int TSprites_Panel::Slot_Of(std::int32_t N) const {
 }
 
 void TSprites_Panel::Redraw() {
-    Thumbnails_.Show_Target(Document_.Target());
+    Thumbnails_.Show_Target(Document_.Target(), Document_.Looks());
     Thumbnails_.Forget_All();
     Repaint();
 }

@@ -10,7 +10,7 @@
 // undo) or another target converts every picture anew, and a range change
 // writes the kept pictures (TThumbnails) into the new slots. While it is hidden
 // it only notes that it is behind, and is drawn whole from the store when it
-// shows again. It reaches the window only through TSprites_Panel_Host.
+// shows again. It reaches the window only through its host (TView_Host).
 
 #include <QCoreApplication>
 #include <QObject>
@@ -24,27 +24,11 @@
 #include "model/Variables.h"
 #include "window/panels/Sprites_Panel_View.h"
 #include "window/panels/Thumbnails.h"
+#include "window/views/View_Host.h"
 
 class QDockWidget;
 class QMainWindow;
 class QScrollArea;
-
-// What the panel sees of the window.
-struct TSprites_Panel_Host {
-    // The view state: its actual sprite is framed (the mark while the
-    // animation plays), and a drop's undo shows it again.
-    const TView_State& View;
-    // While the animation plays, the sprite the user works on (the scroll
-    // bar's), which is framed while the frames on show pass through the
-    // actual sprite; none while it does not play.
-    std::function<std::optional<std::int32_t>()> Worked_On_While_Playing;
-    // Makes sprite N the actual one, the one way the window has.
-    std::function<void(std::int32_t N)> Make_Current;
-    // Copy Sprite, Paste Sprite and Clear this Sprite, of the actual sprite.
-    std::function<void()> Copy_Sprite;
-    std::function<void()> Paste_Sprite;
-    std::function<void()> Clear_Sprite;
-};
 
 class TSprites_Panel : public QObject {
     // The panel's texts are translated in the context "TSprites_Panel".
@@ -52,7 +36,7 @@ class TSprites_Panel : public QObject {
 
 public:
     // The panel, docked at the right of Window, shows the set of Document.
-    TSprites_Panel(QMainWindow& Window, TSprite_Document& Document, TSprites_Panel_Host Host);
+    TSprites_Panel(QMainWindow& Window, TSprite_Document& Document, TView_Host& Host);
     // The dock goes with the panel.
     ~TSprites_Panel() override;
 
@@ -98,7 +82,7 @@ private:
 
     QMainWindow& Window_;
     TSprite_Document& Document_;
-    TSprites_Panel_Host Host_;
+    TView_Host& Host_;
     TThumbnails Thumbnails_;
     QDockWidget* Dock_ = nullptr;
     QScrollArea* Scroll_ = nullptr;

@@ -20,17 +20,16 @@ TThumb_Scale Thumb_Scale_For(int Width, int Height) {
     return {1, 2};
 }
 
-TThumbnails::TThumbnails(const TSprite_Set& Set) : Set_(Set) { Take_Target({}); }
+TThumbnails::TThumbnails(const TSprite_Set& Set, const TCell_Looks& Looks) : Set_(Set) { Take_Target({}, Looks); }
 
-void TThumbnails::Show_Target(const TTarget_Setting& Setting) {
-    if (Setting != Target_) Take_Target(Setting);
+void TThumbnails::Show_Target(const TTarget_Setting& Setting, const TCell_Looks& Looks) {
+    if (Setting != Target_) Take_Target(Setting, Looks);
 }
 
-void TThumbnails::Take_Target(const TTarget_Setting& Setting) {
+// A full conversion reads the shown cells of 255 sprites, of every value
+// mixed at random: one table lookup and one comparison each.
+void TThumbnails::Take_Target(const TTarget_Setting& Setting, const TCell_Looks& Looks) {
     Target_ = Setting;
-    // A full conversion reads the shown cells of 255 sprites, of every value
-    // mixed at random: one table lookup and one comparison each.
-    const TCell_Looks Looks = Cell_Looks(Setting);
     std::array<QRgb, Cell_Value_Count> Cell_Rgbs{};
     for (std::size_t Index = 0; Index < Looks.size(); ++Index)
         Cell_Rgbs[Index] = To_Rgb(Looks[Index].Transparent ? clBackground : Looks[Index].Colour);

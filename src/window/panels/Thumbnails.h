@@ -43,13 +43,13 @@ TThumb_Scale Thumb_Scale_For(int Width, int Height);
 
 class TThumbnails {
 public:
-    // The pictures of Set's sprites, none ready, in the looks of the Colour
-    // Maximite until Show_Target says otherwise.
-    explicit TThumbnails(const TSprite_Set& Set);
+    // The pictures of Set's sprites, none ready, in Looks, the looks of the
+    // Colour Maximite, until Show_Target says otherwise.
+    TThumbnails(const TSprite_Set& Set, const TCell_Looks& Looks);
 
-    // The cells look as Setting's target shows them; with another target
-    // than before every picture is converted anew.
-    void Show_Target(const TTarget_Setting& Setting);
+    // The cells look as Looks, the looks of Setting's target, show them; with
+    // another target than before every picture is converted anew.
+    void Show_Target(const TTarget_Setting& Setting, const TCell_Looks& Looks);
     // Sprite N's picture, or every one, is converted anew when next asked for.
     void Forget(std::int32_t N);
     void Forget_All() { Ready_.reset(); }
@@ -64,7 +64,7 @@ public:
 
 private:
     // The looks of Setting's target into the table of pixels; every picture anew.
-    void Take_Target(const TTarget_Setting& Setting);
+    void Take_Target(const TTarget_Setting& Setting, const TCell_Looks& Looks);
     // Every picture anew when the set's size differs from the one the ready
     // pictures show.
     void Follow_Size();
