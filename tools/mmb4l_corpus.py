@@ -93,7 +93,7 @@ CASES = [
     ("header_three_numbers_blank", join(spr("16,2, 16")), 3),
     ("header_three_numbers_blanks_ends", join(spr(" 16,2,16 ")), 3),
     ("header_leading_zero", join(spr("016,02")), 0),
-    ("header_amp_h", join(spr("&H10,2")), 3),
+    ("header_amp_h", join(spr("&H10,2")), 0),
     ("header_trailing_comment", join(spr("16,2 'two")), 3),
     ("header_nul", join(spr("16,2\0")), 3),
     ("count_0_no_rows", join(spr("16,0", [])), 0),

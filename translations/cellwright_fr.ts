@@ -380,6 +380,26 @@ Publié sous la licence MIT.</translation>
         <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le PicoMite les affiche ; Sprite → Cible le change</translation>
     </message>
     <message>
+        <source>This file uses colours 8 to F, which the Colour Maximite does not have: each is drawn marked; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F, que le Colour Maximite n&apos;a pas : chacune est dessinée marquée ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F: shown as the Colour Maximite 2 shows them; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le Colour Maximite 2 les affiche ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F: shown as the PicoMite shows them in mode 1; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le PicoMite les affiche en mode 1 ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F: shown as MMBasic for Linux shows them; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F : affichées comme MMBasic pour Linux les affiche ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>The header counts fewer sprites (%1) than its rows make (%2): all %2 are loaded</source>
+        <translation>L&apos;en-tête compte moins de sprites (%1) que ses lignes n&apos;en font (%2) : les %2 sont tous chargés</translation>
+    </message>
+    <message>
         <source>Colour Maximite 2 (also MMBasic for Windows)</source>
         <translation>Colour Maximite 2 (et MMBasic pour Windows)</translation>
     </message>

@@ -32,7 +32,8 @@ TSprite_Document::~TSprite_Document() {
 void TSprite_Document::History_Moved() { State_.Sprites_Saved = History_.isClean(); }
 
 TDocument_Settings TSprite_Document::Settings() const {
-    return {State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_, Target_};
+    return {
+        State_.Sprite_Width, State_.Sprite_Height, State_.First_Sprite, State_.Last_Sprite, File_, Target_, Comments_};
 }
 
 void TSprite_Document::Edit_Sprite(std::int32_t N, const QString& Text, const std::function<void(TSprite_Set&)>& Edit) {
@@ -218,4 +219,5 @@ void TSprite_Document::Take_Settings(const TDocument_Settings& Settings) {
     State_.Last_Sprite = Settings.Last_Sprite;
     Adopt_Target(Settings.Target);
     File_ = Settings.File;
+    Comments_ = Settings.Comments;
 }

@@ -83,7 +83,20 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TDoc
       Shown_Before_(Shown_Before),
       Shown_After_(Shown_After) {}
 
-std::size_t TSet_Step::Bytes() const { return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells); }
+namespace {
+
+// The bytes of the comment lines a side of a set step holds.
+std::size_t Comment_Bytes(const TDocument_Settings& Settings) {
+    std::size_t Bytes = Settings.Comments.capacity() * sizeof(std::string);
+    for (const std::string& Line : Settings.Comments) Bytes += Line.capacity();
+    return Bytes;
+}
+
+}  // namespace
+
+std::size_t TSet_Step::Bytes() const {
+    return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells) + Comment_Bytes(Before_) + Comment_Bytes(After_);
+}
 
 std::unique_ptr<TDocument_Step> TSet_Step::Moved_Out() {
     auto Step = std::make_unique<TSet_Step>(Document_, text(), Before_, After_, Shown_Before_, Shown_After_);

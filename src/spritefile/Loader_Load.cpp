@@ -50,45 +50,89 @@ struct TNumber {
     std::string Error;  // the machine's message, empty where it is not known
 };
 
-// A header argument read as the interpreter reads an expression, for the
-// forms a sprite file holds: decimal numbers (with a fraction or an exponent),
-// &H, &O and &B numbers. Anything else stops it with an error.
-TNumber Expression_Value(std::string_view Text) {
-    if (Text.empty()) return {std::nullopt, "Syntax"};
+// The characters the interpreter copies into a number once it begins with a
+// digit or a point: digits, the point, E and e, + and -.
+bool Is_Number_Char(char C) {
+    return (C >= '0' && C <= '9') || C == '.' || C == 'E' || C == 'e' || C == '+' || C == '-';
+}
+
+// The interpreter's rounding of a number to an integer: halves away from zero.
+std::int64_t Rounded(double Value) {
+    return Value >= 0 ? static_cast<std::int64_t>(Value + 0.5) : static_cast<std::int64_t>(Value - 0.5);
+}
+
+// One value at the front of Text, as the interpreter's getvalue reads it, for
+// the forms a sprite file holds: a number (digits and points; with an E, a +
+// or a - among them, its text up to there read by strtod, so "8+8" is 8),
+// &H, &O and &B numbers, a value in brackets. Text is moved past it.
+TNumber Value_At(std::string_view& Text) {
     const auto Is_Digit = [](char C) { return C >= '0' && C <= '9'; };
-    if (Text.size() > 2 && Text[0] == '&') {
-        const char Base_Char = static_cast<char>(Text[1] | 0x20);
+    if (Text.empty()) return {std::nullopt, "Syntax"};
+    if (Text[0] == '&') {
+        const char Base_Char = Text.size() > 1 ? static_cast<char>(Text[1] | 0x20) : 0;
         const int Base = Base_Char == 'h' ? 16 : Base_Char == 'o' ? 8 : Base_Char == 'b' ? 2 : 0;
-        if (Base != 0) {
-            std::int64_t Value = 0;
-            for (const char C : Text.substr(2)) {
-                const int Lower = C | 0x20;
-                const int Digit = Is_Digit(C) ? C - '0' : (Lower >= 'a' && Lower <= 'f') ? Lower - 'a' + 10 : 99;
-                if (Digit >= Base) return {std::nullopt, "Expression syntax"};
-                Value = std::min<std::int64_t>(Value * Base + Digit, std::int64_t{1} << 40);
-            }
-            return {Value, ""};
+        if (Base == 0) return {std::nullopt, "Type prefix"};
+        Text.remove_prefix(2);
+        std::int64_t Value = 0;
+        while (!Text.empty()) {
+            const char C = Text[0];
+            const int Lower = C | 0x20;
+            const int Digit = Is_Digit(C) ? C - '0' : (Lower >= 'a' && Lower <= 'f') ? Lower - 'a' + 10 : 99;
+            if (Digit >= Base) break;
+            Value = std::min<std::int64_t>(Value * Base + Digit, std::int64_t{1} << 40);
+            Text.remove_prefix(1);
         }
+        return {Value, ""};
     }
-    if (Is_Digit(Text[0]) || (Text[0] == '.' && Text.size() > 1 && Is_Digit(Text[1]))) {
-        std::size_t I = 0;
-        while (I < Text.size() && (Is_Digit(Text[I]) || Text[I] == '.')) ++I;
-        if (I < Text.size() && (Text[I] == 'e' || Text[I] == 'E')) {
-            ++I;
-            if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
-            while (I < Text.size() && Is_Digit(Text[I])) ++I;
+    if (Is_Digit(Text[0]) || Text[0] == '.') {
+        // At most 30 characters are copied; the number is read from them.
+        constexpr std::size_t Longest_Number = 30;
+        std::size_t End = 1;
+        while (End < Text.size() && End < Longest_Number && Is_Number_Char(Text[End])) ++End;
+        const std::string Copied(Text.substr(0, End));
+        Text.remove_prefix(End);
+        // Digits and points: the digits as one integer, scaled by ten for
+        // each digit after the last point.
+        if (Copied.find_first_of("Ee+-") == std::string::npos) {
+            double Digits = 0, Scale = 0;
+            for (const char C : Copied) {
+                if (C == '.') {
+                    Scale = 1;
+                    continue;
+                }
+                Digits = Digits * 10 + (C - '0');
+                if (Scale != 0) Scale *= 10;
+            }
+            const double Value = Scale == 0 ? Digits : Digits / Scale;
+            if (!(Value < 1e12)) return {std::nullopt, "Number out of bounds"};
+            return {Rounded(Value), ""};
         }
-        if (I != Text.size() || std::count(Text.begin(), Text.end(), '.') > 1)
-            return {std::nullopt, "Expression syntax"};
-        const double Value = std::strtod(std::string(Text).c_str(), nullptr);
+        const double Value = std::strtod(Copied.c_str(), nullptr);
         if (!(Value < 1e12)) return {std::nullopt, "Number out of bounds"};
-        return {static_cast<std::int64_t>(std::llround(Value)), ""};
+        return {Rounded(Value), ""};
+    }
+    if (Text[0] == '(') {
+        Text.remove_prefix(1);
+        TNumber Inner = Value_At(Text);
+        if (!Inner.Value) return Inner;
+        if (Text.empty() || Text[0] != ')') return {std::nullopt, "No closing bracket"};
+        Text.remove_prefix(1);
+        return Inner;
     }
     if (Text[0] == '"') return {std::nullopt, "Expected a number"};
     if (static_cast<unsigned char>(Text[0]) >= 0x80) return {std::nullopt, ""};
     const bool Name = (Text[0] >= 'A' && Text[0] <= 'Z') || (Text[0] >= 'a' && Text[0] <= 'z') || Text[0] == '_';
     if (Name) return {std::nullopt, "a name, read as a variable"};
     return {std::nullopt, "Syntax"};
+}
+
+// A header argument read as the interpreter reads an expression: one value
+// (Value_At), and nothing after it, since the line is not tokenised and holds
+// no operator the interpreter knows.
+TNumber Expression_Value(std::string_view Text) {
+    TNumber Got = Value_At(Text);
+    if (Got.Value && !Text.empty()) return {std::nullopt, "Expression syntax"};
+    return Got;
 }
 
 struct THeader_Read {

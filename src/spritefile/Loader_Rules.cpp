@@ -2,9 +2,12 @@
 
 #include "model/Cell_Looks.h"
 #include "model/Cell_Values.h"
+#include "model/Target_Line.h"
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
 
 #include "spritefile/Sprite_Grammar.h"
 #include "spritefile/Text_File.h"
@@ -101,13 +104,32 @@ public:
     void Error(int Line, std::string Message) { Add(Line, TSeverity::Error, std::move(Message)); }
     void Warning(int Line, std::string Message) { Add(Line, TSeverity::Warning, std::move(Message)); }
     void Add(int Line, TSeverity Severity, std::string Message) {
-        All.push_back({Line, Severity, Target, std::move(Message)});
+        All.push_back({Line, Severity, Target, std::move(Message), {}});
     }
-    std::vector<TFinding> Take() { return std::move(All); }
+    // A finding of one cause: the first of its Key makes the finding, each
+    // later one adds its line to it, so that a cause that repeats on many
+    // lines stays one finding.
+    void Grouped(const std::string& Key, int Line, TSeverity Severity, const std::function<std::string()>& Message) {
+        const auto [Place, Is_New] = Groups.try_emplace(Key, All.size());
+        if (Is_New)
+            Add(Line, Severity, Message());
+        else if (All[Place->second].Line != Line &&
+                 (All[Place->second].More_Lines.empty() || All[Place->second].More_Lines.back() != Line))
+            All[Place->second].More_Lines.push_back(Line);
+    }
+    // The findings, each one that stands for more lines saying how many.
+    std::vector<TFinding> Take() {
+        for (TFinding& Finding : All)
+            if (!Finding.More_Lines.empty())
+                Finding.Message += ", and " +
+                                   Number_Of(static_cast<std::int64_t>(Finding.More_Lines.size()), "more line");
+        return std::move(All);
+    }
 
 private:
     std::string Target;
     std::vector<TFinding> All;
+    std::map<std::string, std::size_t> Groups;
 };
 
 // The target a loader reads for; the PicoMite's loader reads both its modes.
@@ -132,14 +154,14 @@ TTarget Target_Of_Loader(TLoader Loader) {
 }
 
 // A file saved for one target (its target line says which) read by the loader
-// of another: where that machine shows its characters otherwise. Used_Bytes
-// are the bytes its rows hold within the size.
+// of another: where that machine shows 8 to F as other colours. Used_Bytes
+// are the bytes its rows hold within the size. Which cells it leaves
+// transparent there is the transparency finding's (Transparency_Findings).
 void Other_Target_Findings(const TTarget_Choice& Choice, TLoader Loader, const TSprite_Lines& Lines, TFindings& Out) {
     if (Choice.Source != TTarget_Source::Target_Line || Reads_For(Loader, Choice.Setting.Target)) return;
     const TTarget Saved = Choice.Setting.Target;
     const TTarget There = Target_Of_Loader(Loader);
     const std::string Machine = Loader == TLoader::Cmm1 ? std::string("The Colour Maximite") : Rules_Of(Loader).Machine;
-    const std::string For = "saved for " + std::string(Target_Display_Name(Saved)) + ": ";
     const auto Used = [&](char C) { return Lines.Used_Bytes[static_cast<unsigned char>(C)]; };
     const TCell_Looks Saved_Looks = Cell_Looks(Choice.Setting);
     const TCell_Looks There_Looks = Cell_Looks({There, 0});
@@ -151,14 +173,10 @@ void Other_Target_Findings(const TTarget_Choice& Choice, TLoader Loader, const T
         Other_Colours = Other_Colours || Saved_Looks[static_cast<std::size_t>(Index)].Colour !=
                                              There_Looks[static_cast<std::size_t>(Index)].Colour;
     }
-    const int Line = Lines.Header_Line;
-    if (Other_Colours) Out.Warning(Line, For + "8 to F mean other colours in " + Machine);
-    const auto Shows_Transparent = [](const TCell_Looks& Looks, int Index) {
-        return Looks[static_cast<std::size_t>(Index)].Transparent;
-    };
-    if (Used('0') && !Shows_Transparent(Saved_Looks, 1) && Shows_Transparent(There_Looks, 1))
-        Out.Warning(Line, For + (Used(' ') ? "space and 0 are the same colour in " + Machine + ", and " : "") +
-                              "black is transparent in " + Machine);
+    if (Other_Colours)
+        Out.Warning(
+            Lines.Target_Line != 0 ? Lines.Target_Line : Lines.Header_Line,
+            "saved for " + std::string(Target_Display_Name(Saved)) + ": 8 to F mean other colours in " + Machine);
 }
 
 void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
@@ -178,7 +196,11 @@ void Cmm1_Findings(const TSprite_Lines& Lines, TFindings& Out) {
 class TLines_Scan {
 public:
     explicit TLines_Scan(TSprite_Lines& Lines_) : Lines(Lines_) {}
-    void Other(int Number) { Lines.Line_Count = Number; }
+    void Other(int Number, std::string_view Line) {
+        Lines.Line_Count = Number;
+        if (Lines.Header_Line == 0 && Lines.Target_Line == 0 && Is_Comment_Line(Line) && Parse_Target_Line(Line))
+            Lines.Target_Line = Number;
+    }
     void Header(int Number, std::string_view Line) {
         Lines.Line_Count = Number;
         if (Lines.Header_Line != 0) {
@@ -191,8 +213,9 @@ public:
         Lines.Size = Try_Header_Number(Line.substr(0, Comma));
         const std::size_t Height_Comma = After.find(',');
         Lines.Count = Try_Header_Number(After.substr(0, Height_Comma));
-        Lines.Height = Height_Comma == std::string_view::npos ? Lines.Size
-                                                              : Try_Header_Number(After.substr(Height_Comma + 1));
+        const bool No_Height = Height_Comma == std::string_view::npos ||
+                               Without_Blanks(After.substr(Height_Comma + 1)).empty();
+        Lines.Height = No_Height ? Lines.Size : Try_Header_Number(After.substr(Height_Comma + 1));
         Counted = Counted_Rows(Lines);
         Columns = Lines.Size ? static_cast<std::size_t>(std::clamp<std::int32_t>(*Lines.Size, 0, 256)) : 0;
     }
@@ -227,9 +250,8 @@ struct TEditor_Reading {
     int Touched = 0;  // the last sprite whose cells the read set
     // The bytes the rows hold within the size.
     const std::array<bool, 256>* Used_Bytes = nullptr;
-    // Whether the file's target leaves colour 0 transparent, as the editor
-    // then shows it.
-    bool Zero_Transparent = false;
+    // The file's target and Transparent Colour, as the editor shows it.
+    TTarget_Setting Setting;
 };
 
 // What an editor cell shows, in the loaders' terms: the colour number of its
@@ -282,48 +304,60 @@ std::string_view Raw_Line(std::string_view Bytes, int Line) {
     return Text;
 }
 
-// What the editor shows for a colour number the loader of Rules compares:
-// where the file's target leaves 0 transparent, the editor shows it so, as the
-// PicoMite's and MMBasic for Linux's loaders do.
-std::int8_t Shown_For(const TLoader_Rules& Rules, const TEditor_Reading& Editor, std::int8_t Shown) {
-    const bool Loader_Leaves_Zero = Rules.Loader == TLoader::Picomite || Rules.Loader == TLoader::Mmb4l;
-    return Shown == 0 && Editor.Zero_Transparent && Loader_Leaves_Zero ? Shows_Transparent : Shown;
+// Whether the loader's machine has a Transparent Colour (SPRITE SET
+// TRANSPARENT): there which cells are transparent is the program's choice,
+// which the transparency finding covers, and the cells are compared by their
+// colour alone, a space being colour 0 as the machine loads it.
+bool Has_Setting(const TLoader_Rules& Rules) {
+    return Rules.Loader == TLoader::Picomite || Rules.Loader == TLoader::Mmb4l;
+}
+
+// A value shown (a colour number or transparent) as the comparison with the
+// loader of Rules takes it.
+std::int8_t Shown_For(const TLoader_Rules& Rules, std::int8_t Shown) {
+    return Shown < 0 && Has_Setting(Rules) ? 0 : Shown;
+}
+
+// What each byte of a row shows in the loader of Rules, as compared.
+std::array<std::int8_t, 256> Compared_Table(const TLoader_Rules& Rules) {
+    std::array<std::int8_t, 256> Table{};
+    for (std::size_t Byte = 0; Byte < Table.size(); ++Byte) Table[Byte] = Shown_For(Rules, Rules.Shows[Byte]);
+    return Table;
 }
 
 // The editor's cell (X, Y) of sprite S, in the loaders' terms.
 std::int8_t Editor_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, int S, int X, int Y) {
-    return Shown_For(Rules, Editor,
-                     Editor_Shows(Editor.State->Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)]
-                                                       [static_cast<std::size_t>(Y)]));
+    return Shown_For(Rules, Editor_Shows(Editor.State->Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)]
+                                                              [static_cast<std::size_t>(Y)]));
 }
 
 bool Same_Size(const TEditor_Reading& Editor, const TLoaded_Sprite& Sprite) {
     return Sprite.Width == Editor.Size && Sprite.Height == Editor.Height;
 }
 
-// The first column (from 0) where row Y of sprite S differs, or -1.
-int First_Different_Cell(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoad& Load,
-                         const TLoaded_Sprite& Sprite, int S, int Y) {
-    if (!Same_Size(Editor, Sprite)) return 0;
+// The first column (from 0) where row Y of sprite S differs, or -1. The
+// sprite is of the editor's size.
+int First_Different_Cell(const TLoader_Rules& Rules, const std::array<std::int8_t, 256>& Shows,
+                         const TEditor_Reading& Editor, const TLoad& Load, const TLoaded_Sprite& Sprite, int S, int Y) {
     const std::string_view Row = Load.Row(Sprite, Y);
     const TSprite& Cells = Editor.State->Sprites[static_cast<std::size_t>(S)];
     const auto Edited = [&](int X) {
-        return Shown_For(Rules, Editor, Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
+        return Shown_For(Rules, Editor_Shows(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]));
     };
     const int Given = std::min(Sprite.Width, static_cast<int>(Row.size()));
     for (int X = 0; X < Given; ++X)
-        if (Rules.Shows[static_cast<unsigned char>(Row[static_cast<std::size_t>(X)])] != Edited(X)) return X;
+        if (Shows[static_cast<unsigned char>(Row[static_cast<std::size_t>(X)])] != Edited(X)) return X;
     for (int X = Given; X < Sprite.Width; ++X)
-        if (Rules.Shows[' '] != Edited(X)) return X;
+        if (Shows[' '] != Edited(X)) return X;
     return -1;
 }
 
-// Whether sprite S differs, row by row until the first difference.
-bool Sprite_Differs(const TLoader_Rules& Rules, const TEditor_Reading& Editor, const TLoad& Load,
-                    const TLoaded_Sprite& Sprite, int S) {
-    if (!Same_Size(Editor, Sprite)) return true;
+// Whether sprite S, of the editor's size, differs, row by row until the first
+// difference.
+bool Sprite_Differs(const TLoader_Rules& Rules, const std::array<std::int8_t, 256>& Shows,
+                    const TEditor_Reading& Editor, const TLoad& Load, const TLoaded_Sprite& Sprite, int S) {
     for (int Y = 0; Y < Sprite.Height; ++Y)
-        if (First_Different_Cell(Rules, Editor, Load, Sprite, S, Y) >= 0) return true;
+        if (First_Different_Cell(Rules, Shows, Editor, Load, Sprite, S, Y) >= 0) return true;
     return false;
 }
 
@@ -331,29 +365,40 @@ std::string Sprite_Range(int First, int Last) {
     return First == Last ? "sprite " + Text_Of(First) : "sprites " + Text_Of(First) + " to " + Text_Of(Last);
 }
 
+// Why a row differs: the cause's key (one finding a cause and sprite) and
+// its message.
+struct TCause {
+    std::string Key;
+    std::string Message;
+};
+
 // Why the loader's row at Line differs from the editor's at column X: the
 // first character before it that the loader's line input changes, or the
 // character itself.
-std::string Cell_Cause(const TLoader_Rules& Rules, std::string_view Raw, int X, std::int8_t Loaded,
-                       std::int8_t Edited) {
+TCause Cell_Cause(const TLoader_Rules& Rules, std::string_view Raw, int X, std::int8_t Loaded, std::int8_t Edited) {
     const std::string Machine = Rules.Machine;
     // A backspace changes the cell before it, so it may stand one column on.
     for (std::size_t I = 0; I < Raw.size() && static_cast<int>(I) <= X + 1; ++I) {
         const char C = Raw[I];
         const std::string Column = " at column " + Text_Of(static_cast<std::int64_t>(I) + 1);
         if (C == '\t')
-            return Machine + " widens the tab" + Column + " to the next multiple of " + Text_Of(Rules.Tab_Stop) +
-                   " columns, which moves the cells after it";
-        if (C == 0) return Machine + " drops the NUL byte" + Column + ", which moves the cells after it left";
-        if (C == '\b') return Machine + " takes the backspace" + Column + " as deleting the cell before it";
+            return {"tab", Machine + " widens the tab" + Column + " to the next multiple of " +
+                               Text_Of(Rules.Tab_Stop) + " columns, which moves the cells after it"};
+        if (C == 0) return {"nul", Machine + " drops the NUL byte" + Column + ", which moves the cells after it left"};
+        if (C == '\b')
+            return {"backspace", Machine + " takes the backspace" + Column + " as deleting the cell before it"};
         if (C == '\r' && I + 1 < Raw.size())
-            return Machine + " drops the CR" + Column + " and reads on to the LF, where the editor ends the line";
-        if (C == 26) return Machine + " reads the Ctrl-Z" + Column + " as a cell, where the editor ends the line there";
+            return {"cr",
+                    Machine + " drops the CR" + Column + " and reads on to the LF, where the editor ends the line"};
+        if (C == 26)
+            return {"ctrl-z",
+                    Machine + " reads the Ctrl-Z" + Column + " as a cell, where the editor ends the line there"};
     }
-    const std::string Char = static_cast<std::size_t>(X) < Raw.size() ? Char_Name(Raw[static_cast<std::size_t>(X)])
-                                                                      : "the end of the row";
-    return Char + " at column " + Text_Of(X + 1) + " shows " + Shown_Name(Loaded, Rules.Colour_Names) + " in " +
-           Machine + ", where the editor has " + Shown_Name(Edited, Editor_Names);
+    const bool In_Row = static_cast<std::size_t>(X) < Raw.size();
+    const std::string Char = In_Row ? Char_Name(Raw[static_cast<std::size_t>(X)]) : "the end of the row";
+    return {In_Row ? "char " + std::to_string(static_cast<unsigned char>(Raw[static_cast<std::size_t>(X)])) : "end",
+            Char + " at column " + Text_Of(X + 1) + " shows " + Shown_Name(Loaded, Rules.Colour_Names) + " in " +
+                Machine + ", where the editor has " + Shown_Name(Edited, Editor_Names)};
 }
 
 // "the header "16, 2"" or "line 1 "Sprites" (which it takes for its header)".
@@ -361,6 +406,23 @@ std::string Header_Place(const TLoad& Load, const TEditor_Reading& Editor) {
     if (Editor.Read && Load.Header_Line != Editor.Header_Line)
         return "line " + Text_Of(Load.Header_Line) + " " + Quoted(Load.Header) + " (which it takes for its header)";
     return "the header " + Quoted(Load.Header);
+}
+
+// The columns a line takes once the line input has widened its tabs, dropped
+// its NUL and CR bytes and applied its backspaces.
+std::int64_t Columns_Read(std::string_view Raw, int Tab_Stop) {
+    std::int64_t Columns = 0;
+    for (const char C : Raw) {
+        if (C == 0 || C == '\r') continue;
+        if (C == '\b') {
+            Columns = std::max<std::int64_t>(Columns - 1, 0);
+        } else if (C == '\t') {
+            Columns = (Columns / Tab_Stop + 1) * Tab_Stop;
+        } else {
+            ++Columns;
+        }
+    }
+    return Columns;
 }
 
 void Fatal_Finding(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_Reading& Editor, std::string_view Bytes,
@@ -391,15 +453,21 @@ void Fatal_Finding(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_
     if (Load.Error == Rules.Long_Line_Error) {
         const std::string_view Raw = Raw_Line(Bytes, Load.End_Line);
         const std::size_t Length = Raw.size() - (!Raw.empty() && Raw.back() == '\r' ? 1 : 0);
+        const std::int64_t Columns = Columns_Read(Raw.substr(0, Length), Rules.Tab_Stop);
+        const std::string Width = Columns == static_cast<std::int64_t>(Length)
+                                      ? Text_Of(static_cast<std::int64_t>(Length)) + " characters"
+                                      : Text_Of(static_cast<std::int64_t>(Length)) + " characters, " +
+                                            Text_Of(Columns) + " once its line input has widened the tabs";
         Out.Error(Load.End_Line, Machine + " stops with the error \"" + Load.Error + "\" (line " +
-                                     Text_Of(Load.End_Line) + " has " + Text_Of(static_cast<std::int64_t>(Length)) +
-                                     " characters; it reads at most " + Text_Of(Rules.Longest_Line) + ")");
+                                     Text_Of(Load.End_Line) + " has " + Width + "; it reads at most " +
+                                     Text_Of(Rules.Longest_Line) + ")");
         return;
     }
     if (Load.Error == Rules.Limit_Error) {
         Out.Error(Load.End_Line, Machine + " stops with the error \"" + Load.Error + "\": the header counts " +
                                      Number_Of(Load.Count, "sprite") + " from sprite " + Text_Of(Load.Start) +
-                                     ", and it loads only up to start + count = " + Text_Of(Rules.Sprite_Limit));
+                                     ", and start + count = " + Text_Of(Load.Start + Load.Count) +
+                                     " is above its limit of " + Text_Of(Rules.Sprite_Limit));
         return;
     }
     const std::string Where = Header_Place(Load, Editor);
@@ -425,13 +493,38 @@ void Fatal_Finding(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_
         Out.Error(Load.End_Line, Machine + " stops with the error \"" + Load.Error + "\" at " + Where + Form);
 }
 
+// A file the editor refuses that the loader loads: what it makes of it.
+void Refused_Load_Finding(const TLoader_Rules& Rules, const TLoad& Load, TFindings& Out) {
+    int Made = 0, Width = 0, Height = 0;
+    for (const TLoaded_Sprite& Sprite : Load.Sprites)
+        if (Sprite.Created) {
+            if (Made++ == 0) {
+                Width = Sprite.Width;
+                Height = Sprite.Height;
+            }
+        }
+    std::string What = std::string(Rules.Machine) + " loads the header " + Quoted(Load.Header) + ", which the " +
+                       "editor refuses, ";
+    if (Made == 0)
+        What += "and makes no sprite of it";
+    else
+        What += "as " + Number_Of(Made, "sprite") + " of " + Text_Of(Width) + " \u00D7 " + Text_Of(Height) + " cells";
+    Out.Warning(Load.Header_Line, What);
+}
+
+// What the line's role is, said as "row 3 of sprite 2".
+std::string Row_Of(TLine_Role Role) { return "row " + Text_Of(Role.Row + 1) + " of sprite " + Text_Of(Role.Sprite); }
+
 void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_Reading& Editor, std::string_view Bytes,
                   TFindings& Out) {
     if (Load.End != TLoad::Loaded) {
         Fatal_Finding(Rules, Load, Editor, Bytes, Out);
         return;
     }
-    if (!Editor.Read) return;
+    if (!Editor.Read) {
+        Refused_Load_Finding(Rules, Load, Out);
+        return;
+    }
     const std::string Machine = Rules.Machine;
     const int Limit = Rules.Sprite_Limit;
     const auto Created = [&](int S) {
@@ -445,81 +538,121 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             if (First_Missing == 0) First_Missing = S;
             Last_Missing = S;
         }
-    if (First_Missing != 0)
-        Out.Error(Editor.Header_Line,
-                  Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
-                      ": the file ends before " + (First_Missing == Last_Missing ? "its" : "their") +
-                      " rows, and SPRITE SHOW on " + (First_Missing == Last_Missing ? "it" : "them") + " fails");
-    // Sprites it loads past the editor's range.
-    for (int S = Editor.Last + 1; S <= Limit; ++S) {
-        if (!Created(S)) continue;
-        const int From = Load.Sprites[static_cast<std::size_t>(S)].First_Line;
-        Out.Warning(From, Machine + " loads an extra sprite " + Text_Of(S) + " from line " + Text_Of(From));
-        break;
+    // Told at the header when the file has no rows for them; where the editor
+    // makes them from rows the loader does not take as theirs, at the first
+    // of those rows.
+    const int Missing_Row_Line = First_Missing != 0 ? Editor.Row_Line[static_cast<std::size_t>(First_Missing)][0] : 0;
+    const bool One_Missing = First_Missing == Last_Missing;
+    if (First_Missing != 0 && Missing_Row_Line == 0)
+        Out.Error(Editor.Header_Line, Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
+                                          ": the file ends before " + (One_Missing ? "its" : "their") +
+                                          " rows, and SPRITE SHOW on " + (One_Missing ? "it" : "them") + " fails");
+    else if (First_Missing != 0)
+        Out.Error(Missing_Row_Line, Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
+                                        ", whose rows the editor reads from line " + Text_Of(Missing_Row_Line) +
+                                        " on, and SPRITE SHOW on " + (One_Missing ? "it" : "them") + " fails");
+    // Sprites it loads past the editor's range: one finding, with the line
+    // each of them starts on.
+    {
+        std::vector<int> Extra;
+        for (int S = Editor.Last + 1; S <= Limit && static_cast<std::size_t>(S) < Load.Sprites.size(); ++S)
+            if (Created(S)) Extra.push_back(S);
+        if (!Extra.empty()) {
+            const int From = Load.Sprites[static_cast<std::size_t>(Extra.front())].First_Line;
+            if (Extra.size() == 1) {
+                Out.Warning(
+                    From, Machine + " loads an extra sprite " + Text_Of(Extra.front()) + " from line " + Text_Of(From));
+            } else {
+                const bool Run = Extra.back() - Extra.front() + 1 == static_cast<int>(Extra.size());
+                const std::string Which = Run ? Sprite_Range(Extra.front(), Extra.back())
+                                              : "sprites " + Text_Of(Extra.front()) + " and on";
+                for (const int S : Extra)
+                    Out.Grouped("extra", Load.Sprites[static_cast<std::size_t>(S)].First_Line, TSeverity::Warning, [&] {
+                        return Machine + " loads " +
+                               Number_Of(static_cast<std::int64_t>(Extra.size()), "extra sprite") + ", " + Which +
+                               ", the first from line " + Text_Of(From);
+                    });
+            }
+        }
     }
+    const std::array<std::int8_t, 256> Shows = Compared_Table(Rules);
     bool Chars_Agree = true;
     for (std::size_t Byte = 0; Byte < 256 && Chars_Agree; ++Byte)
-        Chars_Agree = !(*Editor.Used_Bytes)[Byte] ||
-                      Rules.Shows[Byte] == Shown_For(Rules, Editor, Editor_Char_Shows[Byte]);
-    // Sprites both have, whose cells differ.
+        Chars_Agree = !(*Editor.Used_Bytes)[Byte] || Shows[Byte] == Shown_For(Rules, Editor_Char_Shows[Byte]);
+    // Sprites both have, whose cells differ; those of another size than the
+    // editor's are told by their size alone.
     std::vector<bool> Differs(static_cast<std::size_t>(Limit) + 1);
-    bool Any = false, Other_Colours = false;
+    std::vector<bool> Other_Size(static_cast<std::size_t>(Limit) + 1);
+    bool Any = false;
+    int First_Other_Size = 0, Last_Other_Size = 0;
     for (int S = 1; S <= std::min(Editor.Last, Limit); ++S) {
         if (!Created(S)) continue;
         const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
         if (!Same_Size(Editor, Sprite)) {
-            Differs[static_cast<std::size_t>(S)] = Any = true;
+            Differs[static_cast<std::size_t>(S)] = Other_Size[static_cast<std::size_t>(S)] = Any = true;
+            if (First_Other_Size == 0) First_Other_Size = S;
+            Last_Other_Size = S;
             continue;
         }
         // A sprite whose rows the loader takes from the lines the editor takes
         // them from, whose characters it shows alike, is the editor's.
-        if (Chars_Agree && Sprite.Rows_As_Read && Same_Size(Editor, Sprite)) {
+        if (Chars_Agree && Sprite.Rows_As_Read) {
             bool Same_Lines = true;
             for (int Y = 0; Y < Sprite.Height && Same_Lines; ++Y)
                 Same_Lines = Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] ==
                              Load.Row_Line[Sprite.First_Row + static_cast<std::size_t>(Y)];
             if (Same_Lines) continue;
         }
-        if (!Sprite_Differs(Rules, Editor, Load, Sprite, S)) continue;
+        if (!Sprite_Differs(Rules, Shows, Editor, Load, Sprite, S)) continue;
         Differs[static_cast<std::size_t>(S)] = Any = true;
     }
-    // The editor has no colour above 7: a row character that shows one in
-    // the loader makes a cell that differs.
-    for (std::size_t Byte = 0; Byte < 256 && Any && !Other_Colours; ++Byte)
-        Other_Colours = (*Editor.Used_Bytes)[Byte] && Rules.Shows[Byte] >= 8;
+    if (First_Other_Size != 0) {
+        const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(First_Other_Size)];
+        Out.Warning(Editor.Header_Line,
+                    Machine + " makes " + Sprite_Range(First_Other_Size, Last_Other_Size) + " " +
+                        Text_Of(Sprite.Width) + " \u00D7 " + Text_Of(Sprite.Height) + " (its header on line " +
+                        Text_Of(Load.Header_Line) + "), where the editor's are " + Text_Of(Editor.Size) + " \u00D7 " +
+                        Text_Of(Editor.Height) + " (its header on line " + Text_Of(Editor.Header_Line) + ")");
+    }
     if (!Any) return;
     const auto In_Differing = [&](TLine_Role Role) {
         return Role.Kind == TLine_Role::Row_Line && Role.Sprite >= 1 && Role.Sprite <= Limit &&
                Differs[static_cast<std::size_t>(Role.Sprite)];
     };
     const int Lines = static_cast<int>(std::max(Editor.Roles.size(), Load.Roles.size()));
-    const TSeverity Severity = Other_Colours ? TSeverity::Error : TSeverity::Warning;
+    // Lines whose roles differ one after the other come of one cause: the
+    // first of them is named.
+    bool In_Shift = false;
     for (int L = 1; L <= Lines; ++L) {
         const TLine_Role Edited = Role_At(Editor.Roles, L);
         const TLine_Role Loaded = Role_At(Load.Roles, L);
         if (Same_Role(Edited, Loaded)) {
+            In_Shift = false;
             if (!In_Differing(Loaded)) continue;
             const auto S = Loaded.Sprite, Y = Loaded.Row;
-            if (Y >= Sprite_Cells || Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] != L)
+            if (Other_Size[static_cast<std::size_t>(S)] || Y >= Editor.Height ||
+                Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] != L)
                 continue;
             const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
-            const int X = First_Different_Cell(Rules, Editor, Load, Sprite, S, Y);
+            const int X = First_Different_Cell(Rules, Shows, Editor, Load, Sprite, S, Y);
             if (X < 0) continue;
-            const std::int8_t Shown = Same_Size(Editor, Sprite) ? Load.Cell(Rules, Sprite, X, Y) : 0;
-            Out.Add(L, Severity,
-                    Cell_Cause(Rules, Raw_Line(Bytes, L), X, Shown, Editor_Cell(Rules, Editor, S, X, Y)) + " (row " +
-                        Text_Of(Y + 1) + " of sprite " + Text_Of(S) + ")");
-            return;
+            const std::string_view Raw = Raw_Line(Bytes, L);
+            const std::int8_t Shown = Load.Cell(Rules, Sprite, X, Y);
+            TCause Cause = Cell_Cause(Rules, Raw, X, Shown_For(Rules, Shown), Editor_Cell(Rules, Editor, S, X, Y));
+            Out.Grouped(std::to_string(S) + " " + Cause.Key, L, TSeverity::Warning,
+                        [&] { return Cause.Message + " (" + Row_Of(Loaded) + ")"; });
+            continue;
         }
         if (Edited.Kind != TLine_Role::Header_Line && Loaded.Kind != TLine_Role::Header_Line && !In_Differing(Edited) &&
             !In_Differing(Loaded))
             continue;
+        if (In_Shift) continue;
+        In_Shift = true;
         const std::string_view Raw = Raw_Line(Bytes, L);
         const std::string Quote = Quoted(Raw);
         std::string What;
         if (Loaded.Kind == TLine_Role::Row_Line)
-            What = Machine + " reads line " + Text_Of(L) + " " + Quote + " as row " + Text_Of(Loaded.Row + 1) +
-                   " of sprite " + Text_Of(Loaded.Sprite);
+            What = Machine + " reads line " + Text_Of(L) + " " + Quote + " as " + Row_Of(Loaded);
         else if (Loaded.Kind == TLine_Role::Header_Line)
             What = Machine + " takes line " + Text_Of(L) + " " + Quote + " for its header";
         else
@@ -527,17 +660,118 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
         if (Edited.Kind == TLine_Role::Header_Line)
             What += ", where the editor starts again at sprite 1 with a second header";
         else if (Edited.Kind == TLine_Role::Row_Line)
-            What += ", where the editor reads it as row " + Text_Of(Edited.Row + 1) + " of sprite " +
-                    Text_Of(Edited.Sprite);
+            What += ", where the editor reads it as " + Row_Of(Edited);
         else if (!Raw.empty() && Raw.front() == 26)
             What += ", where the editor ends the file at its Ctrl-Z";
         else if (Loaded.Kind == TLine_Role::Header_Line)
             What += ", where the editor's header is line " + Text_Of(Editor.Header_Line);
         else
             What += ", which the editor does not read as a row";
-        Out.Add(L, Severity, What);
-        return;
+        Out.Warning(L, What);
     }
+}
+
+// How a byte is named in the transparency finding.
+std::string Byte_Name(unsigned char Byte) {
+    return Byte == ' ' ? std::string("the space") : Char_Name(static_cast<char>(Byte));
+}
+
+// "A", "A and B", "A, B and C".
+std::string Listed_Names(const std::vector<std::string>& Names) {
+    std::string Text;
+    for (std::size_t I = 0; I < Names.size(); ++I)
+        Text += (I == 0 ? "" : I + 1 == Names.size() ? " and " : ", ") + Names[I];
+    return Text;
+}
+
+// The machine whose cells the loader's are: the file's own target where the
+// loader reads for it (the PicoMite's mode 1 too), else the loader's.
+TTarget Machine_Of(TLoader Loader, TTarget File_Target) {
+    return Reads_For(Loader, File_Target) ? File_Target : Target_Of_Loader(Loader);
+}
+
+// Which cells the loader leaves transparent, against the editor's: the
+// editor hides the cells its target and Transparent Colour hide; a machine
+// with SPRITE SET TRANSPARENT hides those of colour 0 unless the program picks
+// another, and the finding names the value that makes it hide the editor's
+// cells, or says that none does; the Colour Maximites hide the space alone.
+// The finding stands on the first row line that holds a cell they show
+// otherwise.
+void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const TSprite_Lines& Lines,
+                           std::string_view Bytes, TFindings& Out) {
+    const std::array<bool, 256>& Used = Lines.Used_Bytes;
+    const TTarget Machine_Target = Machine_Of(Loader, Editor.Setting.Target);
+    const TLoader_Rules* Rules = Loader == TLoader::Cmm1 ? nullptr : &Rules_Of(Loader);
+    const bool Setting = Rules != nullptr && Has_Setting(*Rules);
+    // On the Colour Maximites a file's Transparent Colour is the only cause:
+    // their loaders' other readings are the cells' findings.
+    if (!Setting && Editor.Setting.Transparent_Colour == 0) return;
+    const TCell_Looks Looks = Cell_Looks(Editor.Setting);
+    // The cell value each byte loads as in the machine: by its colour number
+    // where it has the setting; a byte that is no colour there loads as 0.
+    const auto Machine_Hides = [&](std::size_t Byte, const TCell_Looks& There) {
+        if (!Setting) return Rules != nullptr ? Rules->Shows[Byte] < 0 : Byte == ' ';
+        const int Colour = Shown_For(*Rules, Rules->Shows[Byte]);
+        return There[static_cast<std::size_t>(Colour) + 1].Transparent;
+    };
+    const auto Editor_Hides = [&](std::size_t Byte) {
+        const std::optional<TColor> Cell = Cell_Of_File_Char(static_cast<char>(Byte));
+        return Look_Of(Looks, Cell.value_or(clBackground)).Transparent;
+    };
+    // A byte the loader reads as another colour is the cells' finding.
+    const auto Read_Alike = [&](std::size_t Byte) {
+        return Rules == nullptr || Shown_For(*Rules, Rules->Shows[Byte]) == Shown_For(*Rules, Editor_Char_Shows[Byte]);
+    };
+    const auto Disagree = [&](int Transparent_Colour) {
+        const TCell_Looks There = Cell_Looks({Machine_Target, Transparent_Colour});
+        std::vector<unsigned char> Bytes_Of;
+        for (std::size_t Byte = 0; Byte < 256; ++Byte)
+            if (Used[Byte] && Read_Alike(Byte) && Editor_Hides(Byte) != Machine_Hides(Byte, There))
+                Bytes_Of.push_back(static_cast<unsigned char>(Byte));
+        return Bytes_Of;
+    };
+    const std::vector<unsigned char> Differ = Disagree(0);
+    if (Differ.empty()) return;
+    std::optional<int> Fix;
+    for (int N = 0; Setting && N <= Max_Transparent_Colour && !Fix; ++N)
+        if (Disagree(N).empty()) Fix = N;
+    // The first row line holding one of them, within the size.
+    std::array<bool, 256> Wanted{};
+    for (const unsigned char Byte : Differ) Wanted[Byte] = true;
+    int Line = Editor.Header_Line;
+    for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
+        if (Editor.Roles[L].Kind != TLine_Role::Row_Line) continue;
+        const std::string_view Row =
+            Raw_Line(Bytes, static_cast<int>(L) + 1).substr(0, static_cast<std::size_t>(Editor.Size));
+        if (std::any_of(Row.begin(), Row.end(), [&](char C) { return Wanted[static_cast<unsigned char>(C)]; })) {
+            Line = static_cast<int>(L) + 1;
+            break;
+        }
+    }
+    std::vector<std::string> Shown_There, Hidden_There;
+    for (const unsigned char Byte : Differ)
+        (Editor_Hides(Byte) ? Shown_There : Hidden_There).push_back(Byte_Name(Byte));
+    const std::string Machine = Rules != nullptr ? Rules->Machine : "The Colour Maximite";
+    std::string What;
+    if (!Shown_There.empty())
+        What = Listed_Names(Shown_There) + (Shown_There.size() == 1 ? " shows" : " show") + " in " + Machine +
+               ", where the editor leaves " + (Shown_There.size() == 1 ? "it" : "them") + " transparent";
+    if (!Hidden_There.empty())
+        What += (What.empty() ? "" : "; ") + Listed_Names(Hidden_There) + (Hidden_There.size() == 1 ? " is" : " are") +
+                " transparent in " + Machine + ", where the editor shows " + (Hidden_There.size() == 1 ? "it" : "them");
+    const int Colour = Editor.Setting.Transparent_Colour;
+    if (Colour != 0)
+        What += " (the Transparent Colour " + Text_Of(Colour) +
+                (Lines.Target_Line != 0 ? " of line " + Text_Of(Lines.Target_Line) : std::string()) + ")";
+    if (!Setting)
+        What += ": it has no SPRITE SET TRANSPARENT, only the space is transparent there";
+    else if (Fix)
+        What += ": the program shows " + std::string(Differ.size() == 1 ? "it" : "them") +
+                " as the editor does with the line SPRITE SET TRANSPARENT " + Text_Of(*Fix) + " before SPRITE SHOW";
+    else
+        What += ": no SPRITE SET TRANSPARENT value shows " + std::string(Differ.size() == 1 ? "it" : "them") +
+                " as the editor does there";
+    Out.Warning(Line, What);
 }
 
 // The reader's lines as the checker keeps them: the role of each line, and the
@@ -550,7 +784,7 @@ public:
         if (Roles.size() + 1 < static_cast<std::size_t>(Line)) Roles.resize(static_cast<std::size_t>(Line) - 1);
         Roles.push_back(Role);
         switch (Role.Kind) {
-        case TLine_Role::Other_Line: Scan.Other(Line); break;
+        case TLine_Role::Other_Line: Scan.Other(Line, Text); break;
         case TLine_Role::Header_Line: Scan.Header(Line, Text); break;
         case TLine_Role::Row_Line: Scan.Row(Line, Text); break;
         }
@@ -571,7 +805,7 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
     Editor.Read = true;
     Editor.State = &Scratch;
     Editor.Header_Line = static_cast<int>(Result->Header_Line);
-    Editor.Zero_Transparent = Cell_Looks(Result->Target.Setting)[1].Transparent;
+    Editor.Setting = Result->Target.Setting;
     Editor.Size = Scratch.Sprite_Width;
     Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
     Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);
@@ -622,7 +856,7 @@ TSprite_Lines Scan_Sprite_Text(std::string_view Bytes) {
         const std::string_view Line = Reader.Read_Line();
         ++Number;
         if (Is_Comment_Line(Line)) {
-            Scan.Other(Number);
+            Scan.Other(Number, Line);
             continue;
         }
         const std::size_t Comma = Header_Comma(Line);
@@ -631,7 +865,7 @@ TSprite_Lines Scan_Sprite_Text(std::string_view Bytes) {
         else if (Lines.Header_Line != 0)
             Scan.Row(Number, Line);
         else
-            Scan.Other(Number);
+            Scan.Other(Number, Line);
     }
     return Lines;
 }
@@ -704,7 +938,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
         });
         if (!Editor.Read && !Editor_Error)
             Findings.push_back(
-                {Lines.Header_Line, TSeverity::Error, Editor_Target, "the editor refuses the file: " + Refusal});
+                {Lines.Header_Line, TSeverity::Error, Editor_Target, "the editor refuses the file: " + Refusal, {}});
     }
     // The loaders whose line input is alike read the same lines: they are split once.
     std::shared_ptr<const TLoader_Text> Text;
@@ -733,7 +967,10 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
             Last_Rules = &Rules;
             Compare_Load(Rules, *Last_Load, Editor, Bytes, Out);
         }
-        if (Result) Other_Target_Findings(Result->Target, Loader, Lines, Out);
+        if (Result) {
+            Other_Target_Findings(Result->Target, Loader, Lines, Out);
+            Transparency_Findings(Loader, Editor, Lines, Bytes, Out);
+        }
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
     }

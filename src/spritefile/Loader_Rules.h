@@ -39,6 +39,9 @@ struct TFinding {
     TSeverity Severity = TSeverity::Warning;
     std::string Target;   // Editor_Target or a loader's name
     std::string Message;  // UTF-8, one line
+    // The further lines where the same cause repeats in the same sprite, in
+    // order; the message says how many ("and 14 more lines").
+    std::vector<int> More_Lines;
 };
 
 // First place and number of the characters of one kind in the rows.
@@ -55,6 +58,7 @@ struct TChar_Use {
 struct TSprite_Lines {
     int Line_Count = 0;
     int Header_Line = 0;                 // 0 when there is no header
+    int Target_Line = 0;                 // the first target line before it; 0 when there is none
     std::optional<std::int32_t> Size;    // the header's first number, when it is one
     std::optional<std::int32_t> Count;   // its second number, when it is one
     std::optional<std::int32_t> Height;  // its third number when it has one and it is a number, else Size

@@ -18,6 +18,10 @@
 
 namespace {
 
+// The first line the writer puts into every file, which a load does not keep
+// among the user's comments.
+constexpr std::string_view Generated_Title = "'CellWrt Generated Sprites";
+
 // Sets the size and the range from a header line, "width,last" or
 // "width,last,height", and returns the last sprite number as written. A width
 // or height the store has no room for is refused, and so is a width apart from
@@ -112,9 +116,14 @@ std::string Char_Description(char Char) {
 
 // Appends the row lines of the sprites First..Last to Rows: each row Width
 // characters, then CR LF. A value with no character leaves no byte. Rows are
-// pure ASCII, so they need no conversion.
-void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
+// pure ASCII, so they need no conversion. True when a row holds a character
+// that only the sixteen-colour machines show.
+bool Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
                  std::string& Rows) {
+    // Indexes 9 and above are the characters 8 to F.
+    constexpr int First_Sixteen_Colour_Index = 9;
+    static_assert(File_Char_Of_Index(First_Sixteen_Colour_Index) == '8');
+    int Highest_Index = 0;
     for (std::int32_t Sprite = First; Sprite <= Last; ++Sprite) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
         for (int Y = 0; Y < Height; ++Y) {
@@ -124,49 +133,105 @@ void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t La
                 const int Index = Cell_Index(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
                 Line[Length] = File_Char_Of_Index(Index < 0 ? Transparent_Cell : Index);
                 Length += Index >= 0;
+                Highest_Index = std::max(Highest_Index, Index);
             }
             Line[Length++] = '\r';
             Line[Length++] = '\n';
             Rows.append(Line, Length);
         }
     }
+    return Highest_Index >= First_Sixteen_Colour_Index;
 }
 
 }  // namespace
 
-void Save_File(const TEditor_State& State, const TTarget_Setting& Target) {
-    TText_Writer Writer(State.File_Name);
+void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const std::vector<std::string>& Comments) {
     // Only sprites of the store are written, and the header counts them.
     const std::int32_t First = std::max(State.First_Sprite, 0);
     const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
     const std::int32_t Count = Last >= First ? Last - First + 1 : 0;
-    Writer.Write_Line("'CellWrt Generated Sprites");
+    const int Width = Square_Width(State);
+    const int Height = Square_Height(State);
+    // All rows are formatted into one block first, as the target line depends
+    // on what they hold, and written in one piece.
+    std::string Rows;
+    if (Count > 0)
+        Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
+                     (static_cast<std::size_t>(Width) + 2));
+    const bool Sixteen_Colours = Format_Rows(State, First, Last, Width, Height, Rows);
+
+    TText_Writer Writer(State.File_Name);
+    Writer.Write_Line(Generated_Title);
     // A path may hold any byte but "/" and NUL; a line break in it would end
     // the comment and leave the rest of the path to be read as a header.
     std::string Path_Line = "'" + State.File_Name;
     std::replace_if(
         Path_Line.begin(), Path_Line.end(), [](char C) { return C == '\n' || C == '\r' || C == 26; }, '?');
     Writer.Write_Line(Path_Line);
-    if (const std::optional<std::string> Target_Line = Format_Target_Line(Target)) Writer.Write_Line(*Target_Line);
+    if (const std::optional<std::string> Target_Line = Saved_Target_Line(Target, Sixteen_Colours))
+        Writer.Write_Line(*Target_Line);
+    // The user's comments are bytes of the file they came from, written as
+    // they were read; only a comment line is taken, so that none can end up
+    // read as a header.
+    for (const std::string& Comment : Comments)
+        if (Is_Comment_Line(Comment) && Comment.find_first_of("\r\n\x1A") == std::string::npos)
+            Writer.Write_Bytes(Comment + "\r\n");
     // Square sprites keep the two-number header; others name their height.
     if (State.Sprite_Width == State.Sprite_Height)
         Writer.Write_Line(IntToStr(State.Sprite_Height) + "," + IntToStr(Count));
     else
         Writer.Write_Line(IntToStr(State.Sprite_Width) + "," + IntToStr(Count) + "," + IntToStr(State.Sprite_Height));
-
-    const int Width = Square_Width(State);
-    const int Height = Square_Height(State);
-    // All rows are formatted into one block and written in one piece.
-    std::string Rows;
-    if (Count > 0)
-        Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
-                     (static_cast<std::size_t>(Width) + 2));
-    Format_Rows(State, First, Last, Width, Height, Rows);
     Writer.Write_Bytes(Rows);
     Writer.Commit();
 }
 
 namespace {
+
+// The smallest square at the top left of Cells, as its width and height, that
+// holds every cell that is not transparent; 0 x 0 for a sprite all transparent.
+std::pair<int, int> Used_Square(const TSprite& Cells) {
+    int Width = 0;
+    int Height = 0;
+    for (int X = 0; X < Sprite_Cells; ++X) {
+        const auto& Column = Cells[static_cast<std::size_t>(X)];
+        const auto Last = std::find_if(Column.rbegin(), Column.rend(), [](TColor C) { return C != clBackground; });
+        if (Last == Column.rend()) continue;
+        Width = X + 1;
+        Height = std::max(Height, static_cast<int>(Column.rend() - Last));
+    }
+    return {Width, Height};
+}
+
+// A load replaces the whole set: every cell of the store becomes transparent
+// before the rows are applied, so that no cell of the former set stays where
+// the file sets none (the command-line program, reading into a fresh set, sees
+// the same cells). Only the cells that were not transparent are kept in Undo.
+void Clear_Store(TSprite_Set& Set, TRead_Undo& Undo) {
+    for (std::size_t Sprite = 0; Sprite < Set.Sprites.size(); ++Sprite) {
+        TSprite& Cells = Set.Sprites[Sprite];
+        const auto [Width, Height] = Used_Square(Cells);
+        if (Width == 0) continue;
+        Undo.Keep_Cells(Sprite, Width, Height);
+        for (int X = 0; X < Width; ++X) std::fill_n(Cells[static_cast<std::size_t>(X)].begin(), Height, clBackground);
+    }
+}
+
+// Collects the user's own comment lines before the first header, to be
+// written back by a save: all but the writer's title line, the path line right
+// after it and any target line, which a save writes anew.
+class TComment_Keeper {
+public:
+    void Comment(std::string_view Line, std::vector<std::string>& Comments) {
+        const bool Path_Line = After_Title;
+        After_Title = Line == Generated_Title;
+        if (After_Title || Path_Line || Parse_Target_Line(Line)) return;
+        Comments.emplace_back(Line);
+    }
+    void Other_Line() { After_Title = false; }
+
+private:
+    bool After_Title = false;
+};
 
 // Reads into State. Unless In_Place, what the read changes is kept aside and
 // put back if it fails, so that a failed read leaves State as it was.
@@ -176,6 +241,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!In_Place) Undo.emplace(State);
     TRead_Result Result;
     TTarget_Finder Finder;
+    TComment_Keeper Comments;
     const auto Tell = [&](std::int64_t Line_Number, std::string_view Text, TLine_Role Role) {
         if (Observer != nullptr) Observer->Line_Read(Line_Number, Text, Role);
     };
@@ -190,13 +256,19 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         std::string_view Line = Reader.Read_Line();
         ++Line_Number;
         if (Is_Comment_Line(Line)) {
-            if (!Header_Seen) Finder.Comment_Before_Header(Line);
+            if (!Header_Seen) {
+                Finder.Comment_Before_Header(Line);
+                Comments.Comment(Line, Result.Comments);
+            }
             Tell(Line_Number, Line, {});
             continue;
         }
+        if (!Header_Seen) Comments.Other_Line();
         bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
+            if (!Header_Seen && Undo) Clear_Store(State, *Undo);
             Result.Header_Count = Apply_Header(State, Line, Comma);
+            Result.Last_Row_Sprite = 0;
             Result.Header_Line = Line_Number;
             Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
             Header_Seen = true;
@@ -236,6 +308,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
                 if (Undo) Undo->Keep_Cells(Cells, Width, Height);
                 Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
+                Result.Last_Row_Sprite = Sprite;
             }
             Tell(Line_Number, Line,
                  {TLine_Role::Row_Line, static_cast<std::int16_t>(Sprite), static_cast<std::int16_t>(Row)});
@@ -250,6 +323,8 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!Header_Seen)
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
+    // The sprites the rows make past the header's count are part of the set.
+    if (Result.Last_Row_Sprite > 0) State.Last_Sprite = std::max(State.Last_Sprite, Result.Last_Row_Sprite);
     if (Sixteen_Colours) Finder.Sixteen_Colour_Row();
     Result.Target = Finder.Choice();
     if (Undo) Undo->Keep_Changes();

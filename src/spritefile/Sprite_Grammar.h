@@ -9,7 +9,9 @@
 //  - Any other line is a header when its first comma is not its first
 //    character: "size,last" or "size,last,height", blanks (spaces, tabs)
 //    around each number passed over, each number an integer as StrToInt reads
-//    it.
+//    it or in MMBasic's forms: &H, &O or &B followed by digits of that base,
+//    or a decimal number with a point, rounded to the nearest integer (halves
+//    away from zero). An empty height ("24,2,") is the width.
 
 #include <cstddef>
 #include <cstdint>

@@ -271,6 +271,22 @@ private:
     bool Load_May_Go_On();
     void Report_Load(const TRead_Result& Result);
 
+    // --- The status line after a load (Main_Load_Status.cpp) ---
+    // What the line tells of the file loaded last: a header that counts fewer
+    // sprites than its rows make, and characters 8 to F, named as the target
+    // in force shows them. Shown is the text on the line, empty when none.
+    struct TLoad_Status {
+        bool Sixteen_Colours = false;
+        std::int32_t Header_Count = 0;
+        std::int32_t Rows_Make = 0;
+        QString Shown;
+    };
+    QString Load_Status_Text() const;
+    void Show_Load_Status(const TRead_Result& Result);
+    // While the line shows a load's text, it follows a change of the target.
+    void Follow_Load_Status();
+    TLoad_Status Load_Status_;
+
 public:
     // --- Files handed over by the desktop (Main_Open.cpp) ---
     // Loads Path as Load Sprites does once its dialog has given a path.

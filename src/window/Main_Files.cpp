@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStatusBar>
 
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
@@ -42,12 +41,13 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 }
 
 // Reads File_Name into the store and the settings (a failed read changes
-// nothing) and takes the file's target and its range, bounded as a typed one
+// nothing) and takes the file's target, its comment lines and its range, bounded as a typed one
 // (a last sprite above 255 or below 1 gives 1 to 255); the views follow the
 // load's Set_Changed.
 TRead_Result TForm1::Open_File() {
     TRead_Result Result = Read_Sprite_File(State);
     Document_->Take_Target(Result.Target.Setting);
+    Document_->Take_Comments(Result.Comments);
     const auto [First, Last] = Bounded_Range(State.First_Sprite, State.Last_Sprite);
     Document_->Set_Range(First, Last);
     return Result;
@@ -56,16 +56,12 @@ TRead_Result TForm1::Open_File() {
 // What a load tells once the views show the loaded set: the status line for a
 // file that needs it, and one box for the characters that are no colour.
 void TForm1::Report_Load(const TRead_Result& Result) {
-    if (Result.Target.Source == TTarget_Source::Sixteen_Colour_Cells)
-        statusBar()->showMessage(
-            tr("This file uses colours 8 to F: shown as the PicoMite shows them; Sprite \u2192 Target changes it"));
-    else if (auto* const Bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-        Bar->clearMessage();  // the bar is made only for a file that needs its line
+    Show_Load_Status(Result);
     if (const std::string Report = Non_Colour_Message(State.File_Name, Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));
 }
 
-void TForm1::Save_File() { ::Save_File(State, Document_->Target()); }
+void TForm1::Save_File() { ::Save_File(State, Document_->Target(), Document_->Comments()); }
 
 bool TForm1::Load_May_Go_On() {
     return State.Sprites_Saved ||

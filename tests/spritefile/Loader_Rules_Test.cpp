@@ -67,15 +67,20 @@ const std::vector<TCase>& Cases() {
         {"size_8", Written(8, 1, "12345671"), {{"cmm1", 3, Error, "the sprite size must be 16, not 8"}}},
         {"black_cells",
          Written(16, 1, "0000000011111111"),
-         {{"picomite", 4, Warning, "'0' at column 1 shows transparent in The PicoMite, where the editor has black"},
-          {"mmb4l", 4, Warning, "'0' at column 1 shows transparent in MMBasic for Linux"}}},
+         // Black, opaque on the Colour Maximite, is transparent on the machines
+         // with a Transparent Colour unless the program picks another.
+         {{"picomite", 4, Warning,
+           "'0' is transparent in The PicoMite, where the editor shows it: the program shows it as the editor does "
+           "with the line SPRITE SET TRANSPARENT 2 before SPRITE SHOW"},
+          {"mmb4l", 4, Warning, "'0' is transparent in MMBasic for Linux, where the editor shows it"}}},
         {"65_sprites",
          Written(16, 65, Row16),
          {{"cmm2", 3, Error, "stops with the error \"Maximum of 64 sprites\""},
           {"picomite", 3, Error, "stops with the error \"Maximum of 64 sprites\""}}},
         {"64_sprites",
          Written(16, 64, Row16),
-         {{"cmm2", 3, Error, "the header counts 64 sprites from sprite 1, and it loads only up to start + count = 64"},
+         {{"cmm2", 3, Error,
+           "the header counts 64 sprites from sprite 1, and start + count = 65 is above its limit of 64"},
           {"picomite", 3, Error, "Maximum of 64 sprites"}}},
         {"63_sprites", Written(16, 63, Row16), {}},
         {"hex_letters",
@@ -83,7 +88,9 @@ const std::vector<TCase>& Cases() {
          // The editor keeps A and 9 as they are, as the Colour Maximite 2 and
          // the PicoMite read them; MMBasic for Linux reads A as colour 0.
          {{"cmm1", 4, Error, "only space and 0 to 7"},
-          {"mmb4l", 4, Error, "'A' at column 8 shows transparent in MMBasic for Linux, where the editor has A (10)"}}},
+          {"mmb4l", 4, Warning,
+           "'A' at column 8 shows black (0) in MMBasic for Linux, where the editor has A (10) (row 1 of sprite 1), "
+           "and 15 more lines"}}},
         {"space_after_comma",
          "16, 1\r\n" + Rows(16),
          {{"picomite", 1, Error, "The PicoMite stops with the error \"Syntax\" at the header \"16, 1\""},
@@ -101,10 +108,7 @@ const std::vector<TCase>& Cases() {
           {"mmb4l", 1, Error, "crashes on line 1 \"16\" (which it takes for its header), a header without a count"}}},
         {"trailing_blank_line",
          Written(16, 1, Row16) + "\r\n",
-         {{"cmm2", 20, Warning, "loads an extra sprite 2 from line 20"},
-          {"picomite", 20, Warning, "loads an extra sprite 2 from line 20"},
-          {"mmb4l", 20, Warning, "MMBasic for Linux loads an extra sprite 2 from line 20"},
-          {"editor", 20, Warning, "1 row past the 1 sprite the header counts go on into sprite 2"}}},
+         {{"editor", 20, Warning, "1 row past the 1 sprite the header counts go on into sprite 2"}}},
         {"too_few_rows",
          Written(16, 2, Row16).substr(0, Written(16, 2, Row16).size() - 5 * 18),
          {{"editor", 3, Warning, "counts 2 sprites of 16 rows, the file holds 27 rows (1 whole sprite)"}}},
@@ -202,16 +206,20 @@ TEST(Loader_Rules, A_File_Saved_For_One_Target_Read_On_Another_Is_Named) {
     for (int Line = 1; Line < 16; ++Line) Text += "                \r\n";
     auto Scratch = std::make_unique<TEditor_State>();
     const std::vector<TFinding> Findings = Check_Sprite_Text("/home/user/set.spr", Text, TCheck_Targets{}, *Scratch);
-    const auto Has = [&](const std::string& Target, const std::string& Part) {
+    const auto Has = [&](const std::string& Target, int Line, const std::string& Part) {
         return std::any_of(Findings.begin(), Findings.end(), [&](const TFinding& F) {
-            return F.Target == Target && F.Line == 4 && F.Message.find(Part) != std::string::npos;
+            return F.Target == Target && F.Line == Line && F.Message.find(Part) != std::string::npos;
         });
     };
+    // The target notice stands on the target line; the black that the
+    // PicoMite leaves transparent on the first row that holds one.
     const std::string For = "saved for Colour Maximite 2 (also MMBasic for Windows): ";
-    EXPECT_TRUE(Has("picomite", For + "8 to F mean other colours in The PicoMite"));
-    EXPECT_TRUE(Has("picomite", For + "space and 0 are the same colour in The PicoMite, and black is transparent"));
-    EXPECT_TRUE(Has("mmb4l", For + "8 to F mean other colours in MMBasic for Linux"));
-    EXPECT_FALSE(Has("cmm2", "saved for"));
+    EXPECT_TRUE(Has("picomite", 3, For + "8 to F mean other colours in The PicoMite"));
+    EXPECT_TRUE(Has("picomite", 5,
+                    "'0' is transparent in The PicoMite, where the editor shows it: no SPRITE SET "
+                    "TRANSPARENT value shows it as the editor does there"));
+    EXPECT_TRUE(Has("mmb4l", 3, For + "8 to F mean other colours in MMBasic for Linux"));
+    EXPECT_FALSE(Has("cmm2", 3, "saved for"));
 }
 
 // A 0 in a file for the PicoMite shows transparent in the editor as in the
