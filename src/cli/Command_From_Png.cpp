@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "export/Sheet_Bytes.h"
 #include "sheet/Indexed_Sheet.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
@@ -38,6 +39,8 @@ std::optional<std::pair<int, int>> Size_Option_Of(const QString& Text) {
 }  // namespace
 
 int Run_From_Png(const QStringList& Arguments) {
+    // from-bmp is the same command: both read a PNG or a BMP by what it holds.
+    const QString Command = Arguments.value(0);
     QCommandLineParser Parser;
     const QCommandLineOption Size_Option(
         {"s", "size"},
@@ -54,8 +57,9 @@ int Run_From_Png(const QStringList& Arguments) {
     Parser.addPositionalArgument("SHEET.png", "The sheet; - for standard input.");
     Parser.addPositionalArgument("OUT.spr", "The sprite file to write.");
     if (const auto Exit = Parse_Command(
-            Parser, Arguments, "from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest] [--target T]",
-            "Cuts a PNG sheet into sprites of S x S cells (or W x H), each cell N x N pixels of one colour, left to "
+            Parser, Arguments, Command + " SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest] [--target T]",
+            "Cuts a PNG or BMP sheet (either, by what the file holds) into sprites of S x S cells (or W x H), each "
+            "cell N x N pixels of one colour, left to "
             "right then "
             "top to bottom, and writes them as a sprite file. A pixel with alpha below 128 is transparent; every "
             "other pixel must be one of the target's colours (cmm1 by default: the eight colours) unless --nearest "
@@ -69,24 +73,24 @@ int Run_From_Png(const QStringList& Arguments) {
         return *Exit;
     const auto Size = Size_Option_Of(Parser.value(Size_Option));
     if (!Size) {
-        Usage_Error("from-png", "--size takes W or WxH, each a whole number from 1 to " +
-                                    QString::number(Sprite_Cells) + ", not \"" + Parser.value(Size_Option) + "\"");
+        Usage_Error(Command, "--size takes W or WxH, each a whole number from 1 to " + QString::number(Sprite_Cells) +
+                                 ", not \"" + Parser.value(Size_Option) + "\"");
         return Exit_Usage;
     }
-    const auto Scale = Int_Option(Parser, "from-png", "scale", 1, 64);
+    const auto Scale = Int_Option(Parser, Command, "scale", 1, 64);
     std::optional<TTarget> Given_Target;
-    if (!Scale || !Parsed_Target(Parser, "from-png", Given_Target)) return Exit_Usage;
+    if (!Scale || !Parsed_Target(Parser, Command, Given_Target)) return Exit_Usage;
 
     const QString Input = Parser.positionalArguments()[0];
     const QString Output = Parser.positionalArguments()[1];
     // The editor's save writes a file, its own path in the second line.
-    if (Output == "-") return Usage_Error("from-png", "OUT.spr must be a file; - stands for standard input only");
+    if (Output == "-") return Usage_Error(Command, "OUT.spr must be a file; - stands for standard input only");
     QString Failed_File = Input_Name(Input);
     try {
         QImage Sheet;
         {
             const TLibrary_Output_Held Held;
-            Sheet = Decode_Png_Sheet(Read_Input(Input, Largest_Png_Bytes));
+            Sheet = Decode_Sheet(Read_Input(Input, Largest_Sheet_Bytes));
         }
         TCut_Options Options;
         Options.Size = Size->first;
@@ -128,3 +132,5 @@ int Run_From_Png(const QStringList& Arguments) {
     }
     return Exit_Ok;
 }
+
+int Run_From_Bmp(const QStringList& Arguments) { return Run_From_Png(Arguments); }
