@@ -511,6 +511,22 @@ Publié sous la licence MIT.</translation>
         <source>Sprites hold cells outside %1 × %2 that the new size cuts off. Change the size ?</source>
         <translation>Des sprites ont des cases hors de %1 × %2, que la nouvelle taille supprime. Changer la taille ?</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO or a device, not a file, and has sent no end of its data yet. Waiting for it…</source>
+        <translation>%1 est un FIFO ou un périphérique, pas un fichier, et n&apos;a pas encore envoyé la fin de ses données. En attente…</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, not a file, and no program reads it yet. Waiting for one…</source>
+        <translation>%1 est un FIFO, pas un fichier, et aucun programme ne le lit encore. En attente d&apos;un lecteur…</translation>
+    </message>
 </context>
 <context>
     <name>TScrollBar</name>

@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -247,10 +248,13 @@ private:
 
 public:
     // --- Load and save (Main_Files.cpp) ---
-    // Reads File_Name into the set, within the load's step; what it found is
+    // Reads File_Name into the set, within the load's step (or Stream_Bytes,
+    // the content of a FIFO or a device read beforehand); what it found is
     // reported by Report_Load once the views show the set.
-    TRead_Result Open_File();
-    void Save_File();
+    TRead_Result Open_File(const std::optional<std::string>& Stream_Bytes = std::nullopt);
+    // Writes the working range to File_Name; false when the user cancelled
+    // the wait for a FIFO's reader, with nothing written.
+    bool Save_File();
     void Btn_LoadClick();
     void Btn_SaveClick();
 
