@@ -1,11 +1,12 @@
 // Fuzz target of the sprite file reader: any bytes, read into a fresh editor
 // state. A read either fails and leaves the state exactly as it was, or
-// succeeds with a size and a range the store can hold and a report that agrees
-// with itself: rows in file order inside the store, a first character that is
-// no colour exactly when such cells were counted. A successful read is then
-// saved and read back, and the second read must give the same cells of the
-// square for every sprite the file holds, and nothing else, reporting no
-// character that is no colour and no row beyond the count.
+// succeeds with a size and a range the store can hold, no cell of the former
+// set in sprite 0, and a report that agrees with itself: rows in file
+// order inside the store, a first character that is no colour exactly when
+// such cells were counted. A successful read is then saved and read back, and
+// the second read must give the same cells of the square for every sprite the
+// file holds, and nothing else, reporting no character that is no colour and
+// no row beyond the count.
 //
 // The reader takes a path, so each input goes into one file in memory-backed
 // storage (/dev/shm where it exists), rewritten in place for every input.
@@ -262,7 +263,9 @@ void Check_Input(const std::uint8_t* Data, std::size_t Size) {
 
     Check_Read_Invariants(State);
     Check_Result(Result, State);
-    Check(Same_Cells(State.Sprites[0], Former.Sprites[0]), "a read changed sprite 0");
+    // A read replaces the whole set, so sprite 0, which no file sets, holds
+    // no cell of the former set.
+    Check(Same_Cells(State.Sprites[0], Transparent_Sprite), "a read left cells of the former set in sprite 0");
     // Only the cells and the settings a header sets may change. Expected's
     // store stays fresh: State's is compared with nothing here.
     Copy_Settings(All.Expected, Former);

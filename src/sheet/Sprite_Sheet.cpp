@@ -117,7 +117,7 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
     if (Sheet.isNull()) throw EInOutError("no memory for a sheet of " + Text_Of(Width) + " x " + Text_Of(Height));
     Sheet.fill(Qt::transparent);
     const int Scale = Layout.Scale;
-    const TSheet_Palette Palette(Layout.Target);
+    const TSheet_Palette Palette = Layout.Cell_Keys ? TSheet_Palette::Cell_Keys() : TSheet_Palette(Layout.Target);
     for (int K = 0; K < Count; ++K) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Layout.First + K)];
         const int Left = static_cast<int>((K % Columns) * Pitch);
@@ -156,7 +156,7 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
                                                                   : Sheet.convertToFormat(QImage::Format_ARGB32);
     if (Pixels.isNull()) throw EInOutError("no memory to convert the sheet");
-    const TSheet_Palette Palette(Options.Target);
+    const TSheet_Palette Palette = Options.Cell_Keys ? TSheet_Palette::Cell_Keys() : TSheet_Palette(Options.Target);
     TCut_Result Result;
     // The sides fit, so every offset below lies within the sheet's int sides.
     const int Pitch = static_cast<int>(Sprite_Side + Gap);
