@@ -340,6 +340,26 @@ Publié sous la licence MIT.</translation>
         <translation>&amp;Pelure d’oignon</translation>
     </message>
     <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
+    </message>
+    <message>
+        <source>Grid Every &amp;8 Cells</source>
+        <translation>Grille toutes les &amp;8 cases</translation>
+    </message>
+    <message>
+        <source>Grid Every 1&amp;6 Cells</source>
+        <translation>Grille toutes les 1&amp;6 cases</translation>
+    </message>
+    <message>
         <source>&amp;Sprites Panel</source>
         <translation>Panneau &amp;Sprites</translation>
     </message>
@@ -378,6 +398,26 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>This file uses colours 8 to F: shown as the PicoMite shows them; Sprite → Target changes it</source>
         <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le PicoMite les affiche ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F, which the Colour Maximite does not have: each is drawn marked; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F, que le Colour Maximite n&apos;a pas : chacune est dessinée marquée ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F: shown as the Colour Maximite 2 shows them; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le Colour Maximite 2 les affiche ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F: shown as the PicoMite shows them in mode 1; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le PicoMite les affiche en mode 1 ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>This file uses colours 8 to F: shown as MMBasic for Linux shows them; Sprite → Target changes it</source>
+        <translation>Ce fichier utilise les couleurs 8 à F : affichées comme MMBasic pour Linux les affiche ; Sprite → Cible le change</translation>
+    </message>
+    <message>
+        <source>The header counts fewer sprites (%1) than its rows make (%2): all %2 are loaded</source>
+        <translation>L&apos;en-tête compte moins de sprites (%1) que ses lignes n&apos;en font (%2) : les %2 sont tous chargés</translation>
     </message>
     <message>
         <source>Colour Maximite 2 (also MMBasic for Windows)</source>
@@ -490,6 +530,22 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>Sprites hold cells outside %1 × %2 that the new size cuts off. Change the size ?</source>
         <translation>Des sprites ont des cases hors de %1 × %2, que la nouvelle taille supprime. Changer la taille ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO or a device, not a file, and has sent no end of its data yet. Waiting for it…</source>
+        <translation>%1 est un FIFO ou un périphérique, pas un fichier, et n&apos;a pas encore envoyé la fin de ses données. En attente…</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, not a file, and no program reads it yet. Waiting for one…</source>
+        <translation>%1 est un FIFO, pas un fichier, et aucun programme ne le lit encore. En attente d&apos;un lecteur…</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "export/Sheet_Bytes.h"
+#include "sheet/Indexed_Sheet.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "spritefile/Sprite_File.h"
@@ -37,6 +39,8 @@ std::optional<std::pair<int, int>> Size_Option_Of(const QString& Text) {
 }  // namespace
 
 int Run_From_Png(const QStringList& Arguments) {
+    // from-bmp is the same command: both read a PNG or a BMP by what it holds.
+    const QString Command = Arguments.value(0);
     QCommandLineParser Parser;
     const QCommandLineOption Size_Option(
         {"s", "size"},
@@ -53,12 +57,15 @@ int Run_From_Png(const QStringList& Arguments) {
     Parser.addPositionalArgument("SHEET.png", "The sheet; - for standard input.");
     Parser.addPositionalArgument("OUT.spr", "The sprite file to write.");
     if (const auto Exit = Parse_Command(
-            Parser, Arguments, "from-png SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest] [--target T]",
-            "Cuts a PNG sheet into sprites of S x S cells (or W x H), each cell N x N pixels of one colour, left to "
+            Parser, Arguments, Command + " SHEET.png OUT.spr [--size S] [--scale N] [--grid] [--nearest] [--target T]",
+            "Cuts a PNG or BMP sheet (either, by what the file holds) into sprites of S x S cells (or W x H), each "
+            "cell N x N pixels of one colour, left to "
             "right then "
             "top to bottom, and writes them as a sprite file. A pixel with alpha below 128 is transparent; every "
-            "other pixel must be one of the target's colours (cmm1 by default: the eight colours; a sheet holds no "
-            "target of its own) unless --nearest is given. The file is written for the target. Empty sprites at the "
+            "other pixel must be one of the target's colours (cmm1 by default: the eight colours) unless --nearest "
+            "is given. A sheet that to-png wrote is read by its palette indexes into the same cells, for the target "
+            "and the Transparent Colour it names (--target still chooses the target). The file is written for the "
+            "target. Empty sprites at the "
             "end are "
             "dropped; at most 255 sprites. Without --scale, a sheet made of blocks of one colour is read at scale "
             "1 with a warning that names the scale it looks drawn at.",
@@ -66,24 +73,24 @@ int Run_From_Png(const QStringList& Arguments) {
         return *Exit;
     const auto Size = Size_Option_Of(Parser.value(Size_Option));
     if (!Size) {
-        Usage_Error("from-png", "--size takes W or WxH, each a whole number from 1 to " +
-                                    QString::number(Sprite_Cells) + ", not \"" + Parser.value(Size_Option) + "\"");
+        Usage_Error(Command, "--size takes W or WxH, each a whole number from 1 to " + QString::number(Sprite_Cells) +
+                                 ", not \"" + Parser.value(Size_Option) + "\"");
         return Exit_Usage;
     }
-    const auto Scale = Int_Option(Parser, "from-png", "scale", 1, 64);
+    const auto Scale = Int_Option(Parser, Command, "scale", 1, 64);
     std::optional<TTarget> Given_Target;
-    if (!Scale || !Parsed_Target(Parser, "from-png", Given_Target)) return Exit_Usage;
+    if (!Scale || !Parsed_Target(Parser, Command, Given_Target)) return Exit_Usage;
 
     const QString Input = Parser.positionalArguments()[0];
     const QString Output = Parser.positionalArguments()[1];
     // The editor's save writes a file, its own path in the second line.
-    if (Output == "-") return Usage_Error("from-png", "OUT.spr must be a file; - stands for standard input only");
+    if (Output == "-") return Usage_Error(Command, "OUT.spr must be a file; - stands for standard input only");
     QString Failed_File = Input_Name(Input);
     try {
         QImage Sheet;
         {
             const TLibrary_Output_Held Held;
-            Sheet = Decode_Png_Sheet(Read_Input(Input, Largest_Png_Bytes));
+            Sheet = Decode_Sheet(Read_Input(Input, Largest_Sheet_Bytes));
         }
         TCut_Options Options;
         Options.Size = Size->first;
@@ -92,6 +99,13 @@ int Run_From_Png(const QStringList& Arguments) {
         Options.Grid = Parser.isSet(Grid_Option);
         Options.Nearest = Parser.isSet(Nearest_Option);
         Options.Target = Command_Setting({}, Given_Target);
+        // A sheet of to-png's is read by its palette indexes, for the target
+        // it names.
+        if (const std::optional<TTarget_Setting> Carried = Indexed_Sheet_Setting(Sheet)) {
+            Sheet = Cell_Key_Sheet(Sheet);
+            Options.Cell_Keys = true;
+            Options.Target = Command_Setting(*Carried, Given_Target);
+        }
         const int Seen_Scale = Parser.isSet(Scale_Option) ? 1 : Block_Scale(Sheet, Options);
         auto State = std::make_unique<TEditor_State>();
         TCut_Result Result;
@@ -118,3 +132,5 @@ int Run_From_Png(const QStringList& Arguments) {
     }
     return Exit_Ok;
 }
+
+int Run_From_Bmp(const QStringList& Arguments) { return Run_From_Png(Arguments); }

@@ -31,6 +31,9 @@ int Run_Check(const QStringList& Arguments);
 int Run_To_Png(const QStringList& Arguments);
 int Run_From_Png(const QStringList& Arguments);
 int Run_To_Basic(const QStringList& Arguments);
+int Run_To_Blit(const QStringList& Arguments);
+int Run_To_Bmp(const QStringList& Arguments);
+int Run_From_Bmp(const QStringList& Arguments);
 
 // Adds --help to Parser, describes the command and parses Arguments (the
 // command's name first). Returns an exit code when the command is over: 0 after
@@ -131,3 +134,10 @@ std::optional<std::string> Standard_Output_Failure();
 
 // "Maximite colour number: name" of the eight colours, by colour number.
 QString Color_Name(int Number);
+
+// The sprites a command works on: those of --sprites (Range, given as Text),
+// or all of the file's, 1 to its last sprite. Raises EInOutError when the
+// file holds no sprite or the range goes past its last one.
+std::pair<std::int32_t, std::int32_t> Sprites_Of_File(const TEditor_State& State,
+                                                      const std::optional<std::pair<int, int>>& Range,
+                                                      const QString& Text);

@@ -21,8 +21,11 @@ constexpr TCommand Commands[] = {
     {"info", "size, sprites, which hold content, and the colours used", Run_Info},
     {"check", "where each MMBasic loader reads a sprite file differently", Run_Check},
     {"to-png", "a sprite file as a PNG sheet", Run_To_Png},
-    {"from-png", "a PNG sheet as a sprite file", Run_From_Png},
+    {"from-png", "a PNG (or BMP) sheet as a sprite file", Run_From_Png},
     {"to-basic", "an MMBasic program fragment that writes and loads the sprites", Run_To_Basic},
+    {"to-blit", "the sprites as BLIT MEMORY data: CSUBs, an array or a binary file", Run_To_Blit},
+    {"to-bmp", "a sprite file as a BMP sheet, with a table of where each sprite lies", Run_To_Bmp},
+    {"from-bmp", "a BMP sheet as a sprite file (from-png reads BMP too)", Run_From_Bmp},
 };
 
 void Print_Help() {

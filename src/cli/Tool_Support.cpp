@@ -228,3 +228,15 @@ QString Color_Name(int Number) {
     static const char* const Names[] = {"black", "blue", "green", "cyan", "red", "purple", "yellow", "white"};
     return QString::number(Number) + " " + Names[Number];
 }
+
+std::pair<std::int32_t, std::int32_t> Sprites_Of_File(const TEditor_State& State,
+                                                      const std::optional<std::pair<int, int>>& Range,
+                                                      const QString& Text) {
+    const std::int32_t File_Last = std::min(State.Last_Sprite, Max_Sprite_Number);
+    if (File_Last < 1) throw EInOutError("holds no sprite");
+    if (Range && Range->second > File_Last)
+        throw EInOutError("holds sprites 1-" + std::to_string(File_Last) + " only: --sprites " +
+                          Text.simplified().toStdString() + " goes past them");
+    return Range ? std::pair<std::int32_t, std::int32_t>{Range->first, Range->second}
+                 : std::pair<std::int32_t, std::int32_t>{1, File_Last};
+}

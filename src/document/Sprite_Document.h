@@ -19,6 +19,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Cell_Looks.h"
 #include "model/Targets.h"
@@ -37,6 +40,8 @@ struct TDocument_Settings {
     std::int32_t Last_Sprite = 30;
     QString File;
     TTarget_Setting Target;
+    // The user's own comment lines of the file the set came from (file bytes).
+    std::vector<std::string> Comments;
     bool operator==(const TDocument_Settings&) const = default;
 };
 
@@ -61,6 +66,9 @@ public:
     QString File() const { return File_; }
     // The machine the set is made for and its Transparent Colour.
     const TTarget_Setting& Target() const { return Target_; }
+    // The user's own comment lines of the file the set was loaded from, in
+    // the file's bytes, which a save writes back; none for a new set.
+    const std::vector<std::string>& Comments() const { return Comments_; }
     // How each cell value looks on the target: the one table every view draws
     // with, built once each time the target changes.
     const TCell_Looks& Looks() const { return Looks_; }
@@ -97,6 +105,12 @@ public:
     // (a failed load changes nothing); the views are told once Change is done.
     void Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                     const std::function<std::int32_t()>& Shown_After);
+    // A load: as Change_Set, but Change replaces the set itself and gives
+    // back the former cells of each sprite whose cells it changed (the
+    // reader's, moved out of the store), which the step keeps as they are;
+    // no copy of the set is taken.
+    void Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
+                     std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After);
     // Runs Change, which may change any cells and settings of the set, outside
     // the history (the reset at start-up): the views are told as after a step
     // of Change_Set, showing Shown_After. Within a change of the whole set (the
@@ -115,6 +129,8 @@ public:
     // The target within a step of Change_Set (a load, Clear All), not a step
     // by itself.
     void Take_Target(const TTarget_Setting& Setting);
+    // The comment lines within a step of Change_Set (a load, New).
+    void Take_Comments(std::vector<std::string> Comments) { Comments_ = std::move(Comments); }
 
     // The working range, not a step. Within a change of the whole set (a
     // load), the change signals it once it is done.
@@ -176,6 +192,7 @@ private:
     QUndoStack History_;
     QString File_;
     TTarget_Setting Target_;
+    std::vector<std::string> Comments_;
     TCell_Looks Looks_ = Cell_Looks(Target_);
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;

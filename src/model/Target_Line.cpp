@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/Target_Rule.h"
+
 namespace {
 
 bool Is_Blank(char C) { return C == ' ' || C == '\t'; }
@@ -47,14 +49,24 @@ std::optional<int> Colour_Number(std::string_view Text) {
     return Number;
 }
 
-}  // namespace
-
-std::optional<std::string> Format_Target_Line(const TTarget_Setting& Setting) {
-    if (Setting.Target == TTarget::Cmm1) return std::nullopt;
+std::string Target_Line_Text(const TTarget_Setting& Setting) {
     std::string Line = "'Target: " + std::string(Target_Line_Name(Setting.Target));
     if (Setting.Transparent_Colour > 0 && Setting.Transparent_Colour <= Max_Transparent_Colour)
         Line += "; Transparent: " + std::to_string(Setting.Transparent_Colour);
     return Line;
+}
+
+}  // namespace
+
+std::optional<std::string> Format_Target_Line(const TTarget_Setting& Setting) {
+    if (Setting.Target == TTarget::Cmm1) return std::nullopt;
+    return Target_Line_Text(Setting);
+}
+
+std::optional<std::string> Saved_Target_Line(const TTarget_Setting& Setting, bool Rows_Hold_Sixteen_Colours) {
+    if (Setting.Target != TTarget::Cmm1 || Choose_Target(std::nullopt, Rows_Hold_Sixteen_Colours).Setting != Setting)
+        return Target_Line_Text(Setting);
+    return std::nullopt;
 }
 
 std::optional<TTarget_Setting> Parse_Target_Line(std::string_view Line) {

@@ -75,12 +75,14 @@ bool TFile_Dialog::Execute(QWidget* Parent) {
         // extension before it checks for a file to replace, on every desktop.
         Dialog.setOption(QFileDialog::DontUseNativeDialog);
         Dialog.setNameFilters(Filters);
-        Dialog.setDefaultSuffix(DefaultExt);
         if (Kind == TDialog_Kind::Open) {
+            // The open dialog takes a name as typed: Qt's default suffix
+            // would turn "noext" into "noext.spr", a file that is not there.
             Dialog.setAcceptMode(QFileDialog::AcceptOpen);
             Dialog.setFileMode(QFileDialog::ExistingFile);
         } else {
             Dialog.setAcceptMode(QFileDialog::AcceptSave);
+            Dialog.setDefaultSuffix(DefaultExt);
             Dialog.setFileMode(QFileDialog::AnyFile);
         }
         if (!FileName.isEmpty()) Dialog.selectFile(FileName);

@@ -33,7 +33,8 @@ enum class TDialog_Kind { Open, Save };
 
 // The open and save dialogs, Qt's own (the same look and questions on every
 // desktop). The dialog first shows InitialDir, with FileName proposed when it
-// is set. The open dialog takes existing files only. The save dialog adds
+// is set. The open dialog takes existing files only, by the name as typed,
+// with or without an extension. The save dialog adds
 // DefaultExt to a name typed without an extension and asks before replacing
 // an existing file; No returns to the dialog.
 class TFile_Dialog {

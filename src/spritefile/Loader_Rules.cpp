@@ -538,11 +538,19 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             if (First_Missing == 0) First_Missing = S;
             Last_Missing = S;
         }
-    if (First_Missing != 0)
-        Out.Error(Editor.Header_Line,
-                  Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
-                      ": the file ends before " + (First_Missing == Last_Missing ? "its" : "their") +
-                      " rows, and SPRITE SHOW on " + (First_Missing == Last_Missing ? "it" : "them") + " fails");
+    // Told at the header when the file has no rows for them; where the editor
+    // makes them from rows the loader does not take as theirs, at the first
+    // of those rows.
+    const int Missing_Row_Line = First_Missing != 0 ? Editor.Row_Line[static_cast<std::size_t>(First_Missing)][0] : 0;
+    const bool One_Missing = First_Missing == Last_Missing;
+    if (First_Missing != 0 && Missing_Row_Line == 0)
+        Out.Error(Editor.Header_Line, Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
+                                          ": the file ends before " + (One_Missing ? "its" : "their") +
+                                          " rows, and SPRITE SHOW on " + (One_Missing ? "it" : "them") + " fails");
+    else if (First_Missing != 0)
+        Out.Error(Missing_Row_Line, Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
+                                        ", whose rows the editor reads from line " + Text_Of(Missing_Row_Line) +
+                                        " on, and SPRITE SHOW on " + (One_Missing ? "it" : "them") + " fails");
     // Sprites it loads past the editor's range: one finding, with the line
     // each of them starts on.
     {

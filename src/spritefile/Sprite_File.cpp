@@ -18,6 +18,10 @@
 
 namespace {
 
+// The first line the writer puts into every file, which a load does not keep
+// among the user's comments.
+constexpr std::string_view Generated_Title = "'CellWrt Generated Sprites";
+
 // Sets the size and the range from a header line, "width,last" or
 // "width,last,height", and returns the last sprite number as written. A width
 // or height the store has no room for is refused, and so is a width apart from
@@ -74,8 +78,12 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
 // the paste's rows, the compiler would otherwise call it once per row, a third
 // slower.
 [[gnu::always_inline]] inline bool Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
-                                             std::int32_t Row, int Width, TRead_Result& Result) {
-    const auto Y = static_cast<std::size_t>(Row);
+                                             std::int32_t Row, int Width, int Height, TRead_Result& Result) {
+    // The sprite holds the square before its row is written: its columns
+    // are Rows() cells apart.
+    if (Width > Cells.Columns() || Height > Cells.Rows()) Cells.Fit(Width, Height);
+    const auto Stride = static_cast<std::size_t>(Cells.Rows());
+    TColor* const Row_Cells = Width > 0 ? Cells.Column_Cells(0) + Row : nullptr;
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
     const auto Is_No_Colour = [](char C) {
         return (Row_Table[static_cast<unsigned char>(C)].Kind & No_Colour_Byte) != 0;
@@ -83,10 +91,10 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
     std::uint32_t Kinds = 0;
     for (std::size_t X = 0; X < Count; ++X) {
         const TRow_Entry& Entry = Row_Table[static_cast<unsigned char>(Line[X])];
-        Cells[X][Y] = Entry.Color;
+        Row_Cells[X * Stride] = Entry.Color;
         Kinds |= Entry.Kind;
     }
-    for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Cells[X][Y] = clBackground;
+    for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Row_Cells[X * Stride] = clBackground;
     // Characters that are no colour are rare: counted only in a row that has one.
     if ((Kinds & No_Colour_Byte) != 0) {
         const std::string_view Cells_Read = Line.substr(0, Count);
@@ -112,61 +120,93 @@ std::string Char_Description(char Char) {
 
 // Appends the row lines of the sprites First..Last to Rows: each row Width
 // characters, then CR LF. A value with no character leaves no byte. Rows are
-// pure ASCII, so they need no conversion.
-void Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
+// pure ASCII, so they need no conversion. True when a row holds a character
+// that only the sixteen-colour machines show.
+bool Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
                  std::string& Rows) {
+    // Indexes 9 and above are the characters 8 to F.
+    constexpr int First_Sixteen_Colour_Index = 9;
+    static_assert(File_Char_Of_Index(First_Sixteen_Colour_Index) == '8');
+    int Highest_Index = 0;
     for (std::int32_t Sprite = First; Sprite <= Last; ++Sprite) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Sprite)];
         for (int Y = 0; Y < Height; ++Y) {
             char Line[Sprite_Cells + 2];
             std::size_t Length = 0;
             for (int X = 0; X < Width; ++X) {
-                const int Index = Cell_Index(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+                const int Index = Cell_Index(Cells.Cell(X, Y));
                 Line[Length] = File_Char_Of_Index(Index < 0 ? Transparent_Cell : Index);
                 Length += Index >= 0;
+                Highest_Index = std::max(Highest_Index, Index);
             }
             Line[Length++] = '\r';
             Line[Length++] = '\n';
             Rows.append(Line, Length);
         }
     }
+    return Highest_Index >= First_Sixteen_Colour_Index;
 }
 
 }  // namespace
 
-void Save_File(const TEditor_State& State, const TTarget_Setting& Target) {
-    TText_Writer Writer(State.File_Name);
+void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const std::vector<std::string>& Comments) {
     // Only sprites of the store are written, and the header counts them.
     const std::int32_t First = std::max(State.First_Sprite, 0);
     const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
     const std::int32_t Count = Last >= First ? Last - First + 1 : 0;
-    Writer.Write_Line("'CellWrt Generated Sprites");
+    const int Width = Square_Width(State);
+    const int Height = Square_Height(State);
+    // All rows are formatted into one block first, as the target line depends
+    // on what they hold, and written in one piece.
+    std::string Rows;
+    if (Count > 0)
+        Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
+                     (static_cast<std::size_t>(Width) + 2));
+    const bool Sixteen_Colours = Format_Rows(State, First, Last, Width, Height, Rows);
+
+    TText_Writer Writer(State.File_Name);
+    Writer.Write_Line(Generated_Title);
     // A path may hold any byte but "/" and NUL; a line break in it would end
     // the comment and leave the rest of the path to be read as a header.
     std::string Path_Line = "'" + State.File_Name;
     std::replace_if(
         Path_Line.begin(), Path_Line.end(), [](char C) { return C == '\n' || C == '\r' || C == 26; }, '?');
     Writer.Write_Line(Path_Line);
-    if (const std::optional<std::string> Target_Line = Format_Target_Line(Target)) Writer.Write_Line(*Target_Line);
+    if (const std::optional<std::string> Target_Line = Saved_Target_Line(Target, Sixteen_Colours))
+        Writer.Write_Line(*Target_Line);
+    // The user's comments are bytes of the file they came from, written as
+    // they were read; only a comment line is taken, so that none can end up
+    // read as a header.
+    for (const std::string& Comment : Comments)
+        if (Is_Comment_Line(Comment) && Comment.find_first_of("\r\n\x1A") == std::string::npos)
+            Writer.Write_Bytes(Comment + "\r\n");
     // Square sprites keep the two-number header; others name their height.
     if (State.Sprite_Width == State.Sprite_Height)
         Writer.Write_Line(IntToStr(State.Sprite_Height) + "," + IntToStr(Count));
     else
         Writer.Write_Line(IntToStr(State.Sprite_Width) + "," + IntToStr(Count) + "," + IntToStr(State.Sprite_Height));
-
-    const int Width = Square_Width(State);
-    const int Height = Square_Height(State);
-    // All rows are formatted into one block and written in one piece.
-    std::string Rows;
-    if (Count > 0)
-        Rows.reserve(static_cast<std::size_t>(Count) * static_cast<std::size_t>(Height) *
-                     (static_cast<std::size_t>(Width) + 2));
-    Format_Rows(State, First, Last, Width, Height, Rows);
     Writer.Write_Bytes(Rows);
     Writer.Commit();
 }
 
 namespace {
+
+// Collects the user's own comment lines before the first header, to be
+// written back by a save: all but the writer's title line, the path line right
+// after it and any target line, which a save writes anew.
+class TComment_Keeper {
+public:
+    void Comment(std::string_view Line, std::vector<std::string>& Comments) {
+        const bool Path_Line = After_Title;
+        After_Title = Line == Generated_Title;
+        if (After_Title || Path_Line || Parse_Target_Line(Line)) return;
+        Comments.emplace_back(Line);
+    }
+    void Other_Line() { After_Title = false; }
+
+private:
+    bool After_Title = false;
+};
 
 // Reads into State. Unless In_Place, what the read changes is kept aside and
 // put back if it fails, so that a failed read leaves State as it was.
@@ -176,6 +216,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!In_Place) Undo.emplace(State);
     TRead_Result Result;
     TTarget_Finder Finder;
+    TComment_Keeper Comments;
     const auto Tell = [&](std::int64_t Line_Number, std::string_view Text, TLine_Role Role) {
         if (Observer != nullptr) Observer->Line_Read(Line_Number, Text, Role);
     };
@@ -190,13 +231,23 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         std::string_view Line = Reader.Read_Line();
         ++Line_Number;
         if (Is_Comment_Line(Line)) {
-            if (!Header_Seen) Finder.Comment_Before_Header(Line);
+            if (!Header_Seen) {
+                Finder.Comment_Before_Header(Line);
+                Comments.Comment(Line, Result.Comments);
+            }
             Tell(Line_Number, Line, {});
             continue;
         }
+        if (!Header_Seen) Comments.Other_Line();
         bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
+            // A load replaces the whole set: every cell of the store becomes
+            // transparent before the rows are applied, so that no cell of the
+            // former set stays where the file sets none (the command-line
+            // program, reading into a fresh set, sees the same cells).
+            if (!Header_Seen && Undo) Undo->Clear_Set();
             Result.Header_Count = Apply_Header(State, Line, Comma);
+            Result.Last_Row_Sprite = 0;
             Result.Header_Line = Line_Number;
             Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
             Header_Seen = true;
@@ -209,7 +260,6 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
             const auto Sprites = static_cast<std::size_t>(std::clamp(Result.Header_Count, 0, Max_Sprite_Number));
             Result.Rows.clear();
             Result.Rows.reserve(Sprites * static_cast<std::size_t>(Height));
-            if (Undo) Undo->Expect_Cells(Sprites, Width, Height);
             // The line after a header is its first row, read even where the
             // text ends; there, and in front of a Ctrl-Z, it is no line of the
             // file and sets no cell, though it takes its row.
@@ -230,12 +280,9 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
                 Result.First_Row_Beyond_Line = Line_Number;
             if (Is_Store_Sprite(Sprite) && Row < Height) {
                 const auto Cells = static_cast<std::size_t>(Sprite);
-                // The square a row writes is kept before the row is written:
-                // at its sprite's first row written, which need not be row 0
-                // (a header's first row may set no cell).
-                if (Undo) Undo->Keep_Cells(Cells, Width, Height);
-                Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Result);
+                Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Height, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
+                Result.Last_Row_Sprite = Sprite;
             }
             Tell(Line_Number, Line,
                  {TLine_Role::Row_Line, static_cast<std::int16_t>(Sprite), static_cast<std::int16_t>(Row)});
@@ -250,9 +297,14 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (!Header_Seen)
         throw EInOutError("\"" + State.File_Name +
                           "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
+    // The sprites the rows make past the header's count are part of the set.
+    if (Result.Last_Row_Sprite > 0) State.Last_Sprite = std::max(State.Last_Sprite, Result.Last_Row_Sprite);
     if (Sixteen_Colours) Finder.Sixteen_Colour_Row();
     Result.Target = Finder.Choice();
-    if (Undo) Undo->Keep_Changes();
+    if (Undo) {
+        Undo->Keep_Changes();
+        Result.Replaced = Undo->Take_Replaced();
+    }
     return Result;
 }
 
@@ -273,10 +325,10 @@ TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Li
     std::int32_t Row = 0;
     for (std::size_t I = 0; I < Lines.size() && Row < Height; ++I) {
         if (Is_Comment_Line(Lines[I])) continue;
-        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Result);
+        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Height, Result);
         ++Row;
     }
-    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Result);
+    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Height, Result);
     return Result;
 }
 

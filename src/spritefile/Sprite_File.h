@@ -17,17 +17,19 @@
 // Writes sprites First_Sprite..Last_Sprite of State to State.File_Name:
 //   'CellWrt Generated Sprites
 //   '<File_Name>
-//   'Target: <target>[; Transparent: <n>]   (not for the Colour Maximite)
+//   'Target: <target>[; Transparent: <n>]   (Saved_Target_Line)
+//   the user's own comment lines, Comments, as a load found them
 //   <Sprite_Height>,<number of sprites written> for square sprites, else
 //   <Sprite_Width>,<number of sprites written>,<Sprite_Height>
 //   one line per row, row 0 first, one character per cell (a space, 0 to 9,
 //   A to F).
-// With the Colour Maximite as Target and square sprites the file is the one it
-// has always been.
+// With the Colour Maximite as Target, square sprites of 0 to 7 and no comments
+// of the user's the file is the one it has always been.
 // The file is written beside the target under a temporary name, flushed to disk
 // and then renamed over the target, so a failure leaves the former file whole.
 // Raises EInOutError naming the path on any failure. Changes no state.
-void Save_File(const TEditor_State& State, const TTarget_Setting& Target = {});
+void Save_File(const TEditor_State& State, const TTarget_Setting& Target = {},
+               const std::vector<std::string>& Comments = {});
 
 // What a read found besides the cells and the settings, for the window's
 // report after a load and for checks of a file. Line numbers count every line
@@ -43,6 +45,9 @@ struct TRow_Place {
 struct TRead_Result {
     std::int64_t Header_Line = 0;   // line of the last header
     std::int32_t Header_Count = 0;  // its last sprite number, before the store's bound of 255
+    // The last sprite of the store that a row of the last header set; 0 when
+    // none did. The set's range reaches it also past the header's count.
+    std::int32_t Last_Row_Sprite = 0;
     // The row lines of the last header that set cells of the store, in file order.
     std::vector<TRow_Place> Rows;
     // Cells, over the whole file, whose character was no colour on any target
@@ -60,10 +65,22 @@ struct TRead_Result {
     // The file's target by the rule of Target_Rule: its target line, else the
     // characters its rows hold.
     TTarget_Choice Target;
+    // The user's own comment lines before the first header, in their order and
+    // in the file's bytes: all but the writer's two first lines ("'CellWrt
+    // Generated Sprites" and the path right after it) and target lines. A save
+    // writes them back.
+    std::vector<std::string> Comments;
+    // A load (Read_Sprite_File, Read_Sprite_Text not in place): the former
+    // cells of each sprite it changed, moved out of the set, for the load's
+    // undo step; none of a sprite the file left as it was.
+    std::vector<TSprite_Cells> Replaced;
 };
 
 // Reads State.File_Name into State: cells, Sprite_Width and Sprite_Height,
-// First_Sprite (1) and Last_Sprite (at most 255).
+// First_Sprite (1) and Last_Sprite (at most 255). The file's set replaces the
+// former one whole: every cell of the store that the file does not set is
+// transparent, and Last_Sprite is the header's count or the last sprite its
+// rows reach, whichever is higher.
 //
 // The file's rules:
 //  - Comments and headers as Sprite_Grammar.h describes them; the first
@@ -77,8 +94,8 @@ struct TRead_Result {
 //    transparent, 0 to 9 and A to F keep their character (a to f as A to F),
 //    any other character is transparent as well
 //    (counted in the result); cells past a short or blank row's end are
-//    transparent. Cells outside the width and height are left as they were,
-//    and so are the sprites the file's rows do not reach.
+//    transparent, and so are the cells outside the width and height and the
+//    sprites the file's rows do not reach.
 //  - When the text ends right after a header, or a Ctrl-Z follows it, the
 //    line read there is an empty row that sets no cell.
 //
@@ -109,8 +126,8 @@ public:
 
 // Read_Sprite_File over Bytes, the whole content of State.File_Name already
 // read, for the checker, telling Observer of each line. In_Place reads
-// straight into State, for a state that is scratch: a failure then leaves it
-// part read.
+// straight into State, for a scratch state whose cells are all transparent
+// (it is not cleared first): a failure then leaves it part read.
 TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer = nullptr,
                               bool In_Place = false);
 

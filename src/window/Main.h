@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,15 @@ private:
     // The window's part of fitting the views to the set's size: the
     // rotations, and the space the preview on show takes.
     void Views_Fitted(bool Preview_Changed);
+    // The controls' places for the client area's size (Main_Draw.cpp).
+    void Place_Controls();
+    // The height the larger preview adds to the window, or 0.
+    int Preview_Extra() const;
+    static constexpr int Mini_Large_Extra = TSprite_Editor_View::Mini_Large_Pixels - 32;
+    // View -> Zoom In, Zoom Out, Fit and the grid every 8 or 16 cells; the
+    // zoom kept in the user's settings (Main_Zoom.cpp).
+    void Create_Zoom_Actions();
+    void Restore_Zoom();
     TView_Host View_Host_;
     std::unique_ptr<TSprite_Editor_View> Editor_View_;
     std::unique_ptr<TPalette_View> Palette_View_;
@@ -247,10 +257,13 @@ private:
 
 public:
     // --- Load and save (Main_Files.cpp) ---
-    // Reads File_Name into the set, within the load's step; what it found is
+    // Reads File_Name into the set, within the load's step (or Stream_Bytes,
+    // the content of a FIFO or a device read beforehand); what it found is
     // reported by Report_Load once the views show the set.
-    TRead_Result Open_File();
-    void Save_File();
+    TRead_Result Open_File(const std::optional<std::string>& Stream_Bytes = std::nullopt);
+    // Writes the working range to File_Name; false when the user cancelled
+    // the wait for a FIFO's reader, with nothing written.
+    bool Save_File();
     void Btn_LoadClick();
     void Btn_SaveClick();
 
@@ -261,6 +274,22 @@ private:
     // load may go on (nothing asked with the set saved, or the answer Yes).
     bool Load_May_Go_On();
     void Report_Load(const TRead_Result& Result);
+
+    // --- The status line after a load (Main_Load_Status.cpp) ---
+    // What the line tells of the file loaded last: a header that counts fewer
+    // sprites than its rows make, and characters 8 to F, named as the target
+    // in force shows them. Shown is the text on the line, empty when none.
+    struct TLoad_Status {
+        bool Sixteen_Colours = false;
+        std::int32_t Header_Count = 0;
+        std::int32_t Rows_Make = 0;
+        QString Shown;
+    };
+    QString Load_Status_Text() const;
+    void Show_Load_Status(const TRead_Result& Result);
+    // While the line shows a load's text, it follows a change of the target.
+    void Follow_Load_Status();
+    TLoad_Status Load_Status_;
 
 public:
     // --- Files handed over by the desktop (Main_Open.cpp) ---
@@ -458,6 +487,11 @@ public:
     QAction* Act_Show_Sprites_Panel;
     QMenu* Menu_Tools;
     QMenu* Menu_View;
+    QAction* Act_Zoom_In = nullptr;
+    QAction* Act_Zoom_Out = nullptr;
+    QAction* Act_Zoom_Fit = nullptr;
+    QAction* Act_Grid_8 = nullptr;
+    QAction* Act_Grid_16 = nullptr;
     bool Onion_Skin() const { return Editor_View_->Onion_Skin(); }
     void Set_Onion_Skin(bool On);
 

@@ -54,6 +54,7 @@ TForm1::TForm1(TEditor_State& State)
     Create_Target_Controls();
     Restore_Window_Layout();
     Update_Title();
+    Allow_Resizing([this] { Place_Controls(); });
 }
 
 TForm1::~TForm1() {

@@ -3,11 +3,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStatusBar>
 
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
+#include "window/Stream_Wait.h"
 
 namespace {
 
@@ -42,12 +42,13 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 }
 
 // Reads File_Name into the store and the settings (a failed read changes
-// nothing) and takes the file's target and its range, bounded as a typed one
+// nothing) and takes the file's target, its comment lines and its range, bounded as a typed one
 // (a last sprite above 255 or below 1 gives 1 to 255); the views follow the
 // load's Set_Changed.
-TRead_Result TForm1::Open_File() {
-    TRead_Result Result = Read_Sprite_File(State);
+TRead_Result TForm1::Open_File(const std::optional<std::string>& Stream_Bytes) {
+    TRead_Result Result = Stream_Bytes ? Read_Sprite_Text(State, *Stream_Bytes) : Read_Sprite_File(State);
     Document_->Take_Target(Result.Target.Setting);
+    Document_->Take_Comments(Result.Comments);
     const auto [First, Last] = Bounded_Range(State.First_Sprite, State.Last_Sprite);
     Document_->Set_Range(First, Last);
     return Result;
@@ -56,16 +57,19 @@ TRead_Result TForm1::Open_File() {
 // What a load tells once the views show the loaded set: the status line for a
 // file that needs it, and one box for the characters that are no colour.
 void TForm1::Report_Load(const TRead_Result& Result) {
-    if (Result.Target.Source == TTarget_Source::Sixteen_Colour_Cells)
-        statusBar()->showMessage(
-            tr("This file uses colours 8 to F: shown as the PicoMite shows them; Sprite \u2192 Target changes it"));
-    else if (auto* const Bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-        Bar->clearMessage();  // the bar is made only for a file that needs its line
+    Show_Load_Status(Result);
     if (const std::string Report = Non_Colour_Message(State.File_Name, Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));
 }
 
-void TForm1::Save_File() { ::Save_File(State, Document_->Target()); }
+// A FIFO is written once a program reads it: the window waits for one in a
+// box that can be cancelled, never in the system's open.
+bool TForm1::Save_File() {
+    const std::optional<TOpen_Handle> Reader = Wait_For_Stream_Reader(this, State.File_Name);
+    if (!Reader) return false;
+    ::Save_File(State, Document_->Target(), Document_->Comments());
+    return true;
+}
 
 bool TForm1::Load_May_Go_On() {
     return State.Sprites_Saved ||
@@ -87,6 +91,5 @@ void TForm1::Btn_SaveClick() {
     F_Save.Title = tr("Save a Sprite File");
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
-    Save_File();
-    File_Completed(F_Save.FileName);
+    if (Save_File()) File_Completed(F_Save.FileName);
 }

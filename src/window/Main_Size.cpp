@@ -32,6 +32,7 @@ void TForm1::New_Set_Click() {
             Initialize_All();
             Resize_Sprites(State, Size->Width, Size->Height);
             Document_->Take_Target({Chosen, 0});
+            Document_->Take_Comments({});
             Document_->Set_File(QString());
         },
         State.Actual_Sprite, [this] { return State.Actual_Sprite; });

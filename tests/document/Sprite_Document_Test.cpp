@@ -129,9 +129,13 @@ TEST_F(Sprite_Document_Test, Every_Kind_Of_Step_Undoes_And_Redoes_To_The_Recorde
         SCOPED_TRACE("undo of " + Steps[I].first);
         Document.History().undo();
         EXPECT_TRUE(Same_Sprites(State, Before[I].State));
-        EXPECT_EQ(Document.Settings(), (TDocument_Settings{Before[I].State.Sprite_Width, Before[I].State.Sprite_Height,
-                                                           Before[I].State.First_Sprite, Before[I].State.Last_Sprite,
-                                                           Before[I].File, TTarget_Setting{}}));
+        EXPECT_EQ(Document.Settings(), (TDocument_Settings{Before[I].State.Sprite_Width,
+                                                           Before[I].State.Sprite_Height,
+                                                           Before[I].State.First_Sprite,
+                                                           Before[I].State.Last_Sprite,
+                                                           Before[I].File,
+                                                           TTarget_Setting{},
+                                                           {}}));
     }
     for (std::size_t I = 0; I < Steps.size(); ++I) {
         SCOPED_TRACE("redo of " + Steps[I].first);

@@ -86,6 +86,7 @@ TEST_P(Family_File, Reads_Cells_Range_And_Report) {
 
     const TRead_Result Result = Read_Sprite_File(State);
     TEditor_State Expected = Former;
+    Expected.Sprites = TSprite_Store(Sprite_Count, Transparent_Sprite);
     Expected.Sprite_Width = Case.Size;
     Expected.Sprite_Height = Case.Height == 0 ? Case.Size : Case.Height;
     Expected.First_Sprite = 1;
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                      .Row_Lines = {5, 7, 9, 10}},
         TFamily_Case{.File = "rows_beyond_count.spr",
                      .Size = 2,
-                     .Last = 1,
+                     .Last = 2,
                      .Rows = {{1, 0, "77"}, {1, 1, "77"}, {2, 0, "00"}, {2, 1, "11"}},
                      .Beyond = 2,
                      .Beyond_Line = 4},

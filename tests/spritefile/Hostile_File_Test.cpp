@@ -80,10 +80,11 @@ TEST_P(Hostile_File, Is_Read_Or_Refused_Without_Harm) {
 
     if (Outcome == THostile_Outcome::Loaded) {
         Expect_Fits_The_Store(State);
-        // Only the cells and what a header sets may change; no row reaches sprite 0.
+        // Only the cells and what a header sets may change; no row reaches
+        // sprite 0, which is transparent as every cell the file sets none of.
         auto Expected = std::make_unique<TEditor_State>(*Former);
         Expected->Sprites = State.Sprites;
-        Expected->Sprites[0] = Former->Sprites[0];
+        Expected->Sprites[0] = Transparent_Sprite;
         Expected->Sprite_Width = State.Sprite_Width;
         Expected->Sprite_Height = State.Sprite_Height;
         Expected->First_Sprite = State.First_Sprite;

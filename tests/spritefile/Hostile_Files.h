@@ -95,17 +95,21 @@ inline TColor Cell_Of(const TEditor_State& State, int Sprite, int X, int Y) {
     return State.Sprites[static_cast<std::size_t>(Sprite)][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
 }
 
-// The size and the range after a read, and whether any cell changed.
+// The size and the range after a read, and whether every cell is transparent
+// (the file set none; a load replaces the whole set, so none of the cells
+// from before stays).
 inline std::function<void(const TEditor_State&, const TEditor_State&)> Expect_Header(std::int32_t Size,
                                                                                      std::int32_t Last,
-                                                                                     bool Cells_Unchanged) {
+                                                                                     bool All_Transparent) {
     return [=](const TEditor_State& After, const TEditor_State& Before) {
         EXPECT_EQ(After.Sprite_Height, Size);
         EXPECT_EQ(After.Sprite_Width, Size);
         EXPECT_EQ(After.First_Sprite, 1);
         EXPECT_EQ(After.Last_Sprite, Last);
-        if (Cells_Unchanged) {
-            EXPECT_EQ(First_Store_Difference(After, Before), "");
+        if (All_Transparent) {
+            TEditor_State Transparent = Before;
+            Transparent.Sprites = TSprite_Store(Sprite_Count, Transparent_Sprite);
+            EXPECT_EQ(First_Store_Difference(After, Transparent), "");
         }
     };
 }
@@ -147,10 +151,10 @@ inline std::vector<THostile_File> Hostile_Files() {
         {"Rows_Of_300_Sprites",
          [](const std::string& Path) { Write_Repeated(Path, "16,300\r\n", "0123456701234567\r\n", 300 * 16, ""); },
          THostile_Outcome::Loaded,
-         [](const TEditor_State& After, const TEditor_State& Before) {
+         [](const TEditor_State& After, const TEditor_State&) {
              EXPECT_EQ(After.Last_Sprite, Max_Sprite_Number);
              EXPECT_EQ(Cell_Of(After, Max_Sprite_Number, 15, 15), Color_Of('7'));
-             EXPECT_EQ(After.Sprites[0], Before.Sprites[0]);
+             EXPECT_EQ(After.Sprites[0], Transparent_Sprite);
          }},
         // Lines and header numbers as long as the largest file allows; the file
         // of exactly that size loads, one byte more is refused.

@@ -125,6 +125,11 @@ TEST(Mmb4l_Corpus, The_Checker_Finds_Where_The_Interpreter_Reads_Differently) {
         int Start = Answer.Start;
         if (Answer.Name == "digit_8" || Answer.Name == "digit_9") Start = 0;
         if (Answer.Name == "letter_A_only" || Answer.Name == "letter_a_only") Start = 6;
+        // The editor makes the sprites that rows past the header's count make,
+        // blank lines among them, as the interpreter does.
+        for (const char* Past_The_Count : {"trailing_blank_line", "two_trailing_blank_lines", "trailing_blanks_line",
+                                           "count_0_with_rows", "indented_comment_between_rows", "rows_past_the_count"})
+            if (Answer.Name == Past_The_Count) Start = 0;
         EXPECT_EQ(Differs, Start != 0) << "the interpreter reads it " << (Differs ? "differently" : "the same");
         const std::vector<TFinding> Findings = Check_Sprite_Text(Path, Bytes, Mmb4l, *Scratch);
         std::string Listed;

@@ -23,8 +23,8 @@ namespace {
 
 using namespace std::string_literals;
 
-// Every cell before a read holds this colour, so that a cell set to any file
-// character, the space included, shows as changed.
+// Every cell before a read holds this colour: a load replaces the whole set,
+// so none of them may stay.
 const TColor Before = Palette_Color(4);
 
 struct TCell {
@@ -51,7 +51,7 @@ struct TRead_Case {
     std::string Bytes;
     int Size;                // Sprite_Width and Sprite_Height after the read
     int Last;                // Last_Sprite after the read; First_Sprite is then 1
-    std::vector<TCell> Set;  // every cell that changes
+    std::vector<TCell> Set;  // the cells the rows set; every other cell is transparent
 };
 
 // A case shows as its name in failure reports.
@@ -69,6 +69,7 @@ TEST_P(Sprite_File_Read, Sets_The_Cells_And_The_Range) {
     Write_Bytes(State.File_Name, Case.Bytes);
 
     TEditor_State Expected = State;
+    Expected.Sprites = TSprite_Store(Sprite_Count, Transparent_Sprite);
     Expected.Sprite_Width = Expected.Sprite_Height = Case.Size;
     Expected.Last_Sprite = Case.Last;
     Expected.First_Sprite = 1;
@@ -110,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "'CellWrt Generated Sprites\n'/home/a,b/x.spr\n2,3\n'row, not\n07\n'x\n 1\n", 2, 3,
                    Row_Cells(1, 0, "07") + Row_Cells(1, 1, " 1")},
         TRead_Case{"Comment_Right_After_Header", "2,3\n'note\n07\n", 2, 3, Row_Cells(1, 0, "07")},
-        TRead_Case{"Blank_Row_Counts", "2,3\n07\n\n 1\n", 2, 3,
+        TRead_Case{"Blank_Row_Counts", "2,1\n07\n\n 1\n", 2, 2,
                    Row_Cells(1, 0, "07") + Row_Cells(1, 1, "  ") + Row_Cells(2, 0, " 1")},
-        TRead_Case{"Row_Blocks_Follow_On", "1,1\n1\n2\n3\n", 1, 1,
+        TRead_Case{"Row_Blocks_Follow_On", "1,1\n1\n2\n3\n", 1, 3,
                    Row_Cells(1, 0, "1") + Row_Cells(2, 0, "2") + Row_Cells(3, 0, "3")},
         TRead_Case{"Short_And_Long_Rows", "4,1\n0\n012345\n", 4, 1, Row_Cells(1, 0, "0   ") + Row_Cells(1, 1, "0123")},
         TRead_Case{"Sixteen_Colour_Characters_Stay_Others_Are_Transparent", "3,1\n8a-\n0x7\n\t9 \n", 3, 1,
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "07\n",
                    2, 1, Row_Cells(1, 1, "07")},
         TRead_Case{"Ctrl_Z_Among_Rows_Ends_The_Text", "2,1\n07\n\x1A 1\n", 2, 1, Row_Cells(1, 0, "07")},
-        TRead_Case{"Line_Ends_Of_Any_Kind", "2,1\r\n0\r7\r\n1\n\r\n3", 2, 1,
+        TRead_Case{"Line_Ends_Of_Any_Kind", "2,1\r\n0\r7\r\n1\n\r\n3", 2, 2,
                    Row_Cells(1, 0, "07") + Row_Cells(1, 1, "1 ") + Row_Cells(2, 0, "  ") + Row_Cells(2, 1, "3 ")},
         TRead_Case{"Second_Header_Restarts", "2,3\n07\n70\n00\n1,8\n7\n", 1, 8,
                    Row_Cells(1, 0, "77") + Row_Cells(1, 1, "70") + Row_Cells(2, 0, "00")},
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRead_Case{"Height_Equal_To_The_Size", "2,3,2\n07\n", 2, 3, Row_Cells(1, 0, "07")},
         TRead_Case{"Height_With_Blanks", "2 , 3 , 2 \n07\n", 2, 3, Row_Cells(1, 0, "07")},
         TRead_Case{"Hex_Numbers", "$2,0x10\n07\n", 2, 16, Row_Cells(1, 0, "07")},
-        TRead_Case{"Signed_Numbers", "+2,-0\n07\n", 2, 0, Row_Cells(1, 0, "07")},
+        TRead_Case{"Signed_Numbers", "+2,-0\n", 2, 0, {}},
         // MMBasic's forms: &H, &O and &B in either case, a decimal point
         // (rounded, halves away from zero), an empty height.
         TRead_Case{"Basic_Hex_Octal_Binary", "&H2,&o12\n07\n", 2, 10, Row_Cells(1, 0, "07")},
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRead_Case{"Comma_First_Is_No_Header", ",2,3\n2,1\n07\n", 2, 1, Row_Cells(1, 0, "07")},
         TRead_Case{"Size_0_Sets_No_Cell", "0,5\n07\n07\n", 0, 5, {}},
         TRead_Case{"Negative_Size_Sets_No_Cell", "-3,5\n07\n", -3, 5, {}},
-        TRead_Case{"Size_15", "15,2\n" + Rows(15, std::string(16, '7')) + "0\n", 15, 2, Square_15()},
+        TRead_Case{"Size_15", "15,1\n" + Rows(15, std::string(16, '7')) + "0\n", 15, 2, Square_15()},
         TRead_Case{"Size_16_Full_Rows", "16,1\n" + Rows(1, "0123456701234567"), 16, 1,
                    Row_Cells(1, 0, "0123456701234567")},
         TRead_Case{"Last_300_Taken_As_255", "1,300\n", 1, 255, {}}, TRead_Case{"Last_0_Kept", "1,0\n", 1, 0, {}},

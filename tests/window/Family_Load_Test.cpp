@@ -37,8 +37,9 @@ protected:
 };
 
 // A short row, a blank row and a row cut by characters that are no colour,
-// loaded over red: the cells past each row's end are transparent, the rows the
-// file does not reach keep their red, and one box reports the characters.
+// loaded over red: the cells past each row's end are transparent, and so are
+// the rows the file does not reach (a load replaces the whole set), and one
+// box reports the characters.
 TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Other_Characters) {
     Fill_With_Red();
     const QString File = Write("ragged.spr", "'by hand\r\n16 , 2\r\n7\r\n\r\n77\r\n7GH\t7\r\n");
@@ -46,9 +47,7 @@ TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Ot
 
     Load(File);
 
-    std::vector<TShown_Cell> Shown = {{0, 0, White}, {0, 2, White}, {1, 2, White}, {0, 3, White}, {4, 3, White}};
-    for (int Y = 4; Y < 16; ++Y)
-        for (int X = 0; X < 16; ++X) Shown.push_back({X, Y, Red});
+    const std::vector<TShown_Cell> Shown = {{0, 0, White}, {0, 2, White}, {1, 2, White}, {0, 3, White}, {4, 3, White}};
     EXPECT_TRUE(Views_Show(Shown, TSeam::Any));
     EXPECT_EQ(State->Last_Sprite, 2);
     EXPECT_TRUE(State->Sprites_Saved);

@@ -115,8 +115,8 @@ TEST_P(Load_Question_Test, Asks_Only_With_Unsaved_Edits) {
         Expect_Three_Sprites_Read(*State);
         Expect_Shown_Range(3);
         EXPECT_TRUE(State->Sprites_Saved);
-        // The load does not clear the store first.
-        EXPECT_EQ(Cell(5, 4, 4), clRed);
+        // The load replaces the whole set: the red cell of sprite 5 is gone.
+        EXPECT_EQ(Cell(5, 4, 4), clBackground);
         EXPECT_TRUE(Views_Show(Three_Sprites_Shown(), TSeam::Any));
     } else {
         EXPECT_TRUE(Dialog_Titles.empty());
@@ -216,7 +216,7 @@ TEST_P(Size_Change_Test, Redraws_The_Views_Whole_For_The_New_Size) {
     EXPECT_EQ(State->Sprite_Height, 8);
     Expect_Shown_Range(GetParam().Last);
     EXPECT_EQ(Cell(1, 0, 0), clRed);
-    EXPECT_EQ(Cell(1, 12, 12), clRed);  // outside the square, kept and not shown
+    EXPECT_EQ(Cell(1, 12, 12), clBackground);  // the file sets no cell there
     // Lines at 0, 20, ... 160, each 160 pixels long, those at 160 visible;
     // black beyond column and row 7, the mini preview black beyond 16 pixels.
     EXPECT_TRUE(Views_Show({{0, 0, Red}}, TSeam::Any, 8));
@@ -224,8 +224,8 @@ TEST_P(Size_Change_Test, Redraws_The_Views_Whole_For_The_New_Size) {
     Load(Write("sixteen.spr", "16," + Last + "\r\n          4\r\n"));
     EXPECT_EQ(State->Sprite_Width, 16);
     Expect_Shown_Range(GetParam().Last);
-    // The spaces of the row made (0, 0) transparent again; (12, 12) shows once more.
-    EXPECT_TRUE(Views_Show({{10, 0, Red}, {12, 12, Red}}, TSeam::Any));
+    // The spaces of the row made (0, 0) transparent again; (12, 12) stays so.
+    EXPECT_TRUE(Views_Show({{10, 0, Red}}, TSeam::Any));
     EXPECT_TRUE(Questions.empty());
     EXPECT_TRUE(Errors.empty());
 }
@@ -246,7 +246,8 @@ const TRange_Load_Case Range_Load_Cases[] = {
     {"First_Field_At_Five", "40", "5", false, 40},
     {"Unsaved_Asks_Only_The_Load_Question", "40", "5", true, 40},
     {"Last_Above_255", "300", nullptr, false, 255},
-    {"Last_Below_One", "0", nullptr, false, 255},
+    // The row makes sprite 1, which is part of the set whatever the count.
+    {"Last_Below_One_With_A_Row", "0", nullptr, false, 1},
 };
 }  // namespace
 

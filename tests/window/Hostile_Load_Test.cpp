@@ -107,7 +107,7 @@ TEST_P(Hostile_Load, Ends_Loaded_Or_With_An_Error_Box) {
         Expect_Fits_The_Store(*State);
         EXPECT_TRUE(State->Sprites_Saved);
         EXPECT_EQ(State->Actual_Sprite, 1);
-        EXPECT_EQ(State->Sprites[0], Former->Sprites[0]);
+        EXPECT_EQ(State->Sprites[0], Transparent_Sprite);  // a load replaces the whole set
         EXPECT_EQ(State->Temp_Sprite, Former->Temp_Sprite);
         Expect_Window_Shows_The_State();
         if (Case.Check_Loaded) Case.Check_Loaded(*State, *Former);

@@ -83,8 +83,8 @@ TEST_F(Open_Test, Dropped_File_Asks_First_When_There_Are_Unsaved_Edits) {
     EXPECT_EQ(Questions.size(), 2u);
     EXPECT_EQ(State->Last_Sprite, 2);
     EXPECT_TRUE(State->Sprites_Saved);
-    // The row sets only the first line of sprite 1; the red cell is kept.
-    EXPECT_TRUE(Views_Show({{1, 0, White}, {5, 5, Red}}, TSeam::Any));
+    // The file's set replaces the edited one: the red cell is gone.
+    EXPECT_TRUE(Views_Show({{1, 0, White}}, TSeam::Any));
     EXPECT_TRUE(Errors.empty());
 }
 

@@ -98,7 +98,10 @@ TEST_F(Target_Table_Test, Every_Cell_Value_On_Every_Target_Draws_Saves_And_Sheet
         const std::string Bytes = Read_Bytes(Saved.File_Name);
         const std::string Rows = " 0123456789ABCDE\r\nF               \r\n";
         EXPECT_NE(Bytes.find("16,1\r\n" + Rows), std::string::npos) << Bytes;
-        EXPECT_EQ(Bytes.find("'Target:") != std::string::npos, Row.Target != TTarget::Cmm1) << Bytes;
+        // The Colour Maximite's too: its rows hold 8 to F, which would
+        // otherwise reopen as the PicoMite's.
+        EXPECT_NE(Bytes.find("'Target: " + std::string(Target_Line_Name(Row.Target)) + "\r\n"), std::string::npos)
+            << Bytes;
     }
 }
 

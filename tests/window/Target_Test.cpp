@@ -83,15 +83,16 @@ TEST_F(Target_Test, A_Sixteen_Colour_File_Opens_For_The_PicoMite_And_Keeps_Every
     EXPECT_TRUE(Form->Document().Is_Saved());
     EXPECT_TRUE(State->Sprites == Cells);
 
-    // Saved with its target line after the two comment lines, every character
-    // kept (lowercase as uppercase), and read back into the same cells.
+    // Saved with its target line after the two comment lines, then the file's
+    // own comment, every character kept (lowercase as uppercase), and read
+    // back into the same cells.
     const QString Saved = QString::fromStdString(Folder.Path("bird.spr"));
     Dialog_Answers.push_back(Saved);
     Click(Form->Btn_Save);
     QFile File(Saved);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     QByteArray Expected = "'CellWrt Generated Sprites\r\n'" + Saved.toUtf8() +
-                          "\r\n'Target: PicoMite mode 0\r\n12,1\r\n";
+                          "\r\n'Target: PicoMite mode 0\r\n'bird, frame 1\r\n12,1\r\n";
     for (const char* Row : Bird_Rows) Expected += QByteArray(Row).toUpper() + "\r\n";
     EXPECT_EQ(File.readAll(), Expected);
     TEditor_State Back;

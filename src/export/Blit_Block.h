@@ -1,0 +1,36 @@
+#pragma once
+// BLIT MEMORY blocks: what BLIT MEMORY address, x, y [, t] draws on the
+// PicoMite and in MMBasic for Linux.
+//
+// A block's first four bytes are its width and its height, 16 bits each,
+// little-endian; bit 15 of the width set means compressed. Then, plain, two
+// pixels a byte, the first in the low nibble; compressed, runs of one byte
+// each, the count (1 to 15) in the low nibble and the code in the high one.
+// Both go on from one row to the next without a break: a row of odd width
+// ends in the middle of a byte, and a run may go on into the next row. Each
+// pixel is an RGB121 code.
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <vector>
+
+enum class TBlit_Compression {
+    Plain,       // two pixels a byte
+    Compressed,  // runs of up to 15 pixels of one code
+    Auto,        // the smaller of the two; plain when they are as large
+};
+
+// The bytes after the four of the size, for Codes (Width x Height codes, row
+// by row, each 0 to 15).
+QByteArray Plain_Blit_Data(const std::vector<std::uint8_t>& Codes);
+QByteArray Compressed_Blit_Data(const std::vector<std::uint8_t>& Codes);
+
+// The bytes a compressed form of Codes takes after the size: one a run.
+qsizetype Compressed_Blit_Size(const std::vector<std::uint8_t>& Codes);
+
+// The whole block of a sprite of Width x Height cells (each 1 to 32767).
+QByteArray Blit_Block(const std::vector<std::uint8_t>& Codes, int Width, int Height, TBlit_Compression Compression);
+
+// True when Block, as Blit_Block makes it, is compressed.
+bool Is_Compressed_Block(const QByteArray& Block);

@@ -1,0 +1,228 @@
+#include "export/Blit_Export.h"
+
+#include <QFileInfo>
+
+#include "export/Basic_Text.h"
+#include "export/Rgb121_Codes.h"
+#include "model/Targets.h"
+#include "sysutils/SysUtils.h"
+
+namespace {
+
+constexpr char Hex_Digits[] = "0123456789ABCDEF";
+
+// Appends Bytes[Offset..Offset + Count) as little-endian words of Count bytes,
+// each as 2 x Count hex digits, most significant first.
+void Append_Word(QByteArray& Out, const QByteArray& Bytes, qsizetype Offset, int Count) {
+    for (int K = Count - 1; K >= 0; --K) {
+        const auto Byte = static_cast<std::uint8_t>(Bytes[Offset + K]);
+        Out += Hex_Digits[Byte >> 4];
+        Out += Hex_Digits[Byte & 0x0F];
+    }
+}
+
+// Block padded with zeros to a multiple of Multiple bytes.
+QByteArray Padded(QByteArray Block, int Multiple) {
+    while (Block.size() % Multiple != 0) Block += '\0';
+    return Block;
+}
+
+QString Machine_Of(TTarget Target) {
+    return QString::fromUtf8(Target_Display_Name(Target).data(), qsizetype(Target_Display_Name(Target).size()));
+}
+
+struct TBlocks {
+    std::vector<QByteArray> Blocks;  // one for each sprite, padded to four bytes
+    int Compressed = 0;              // how many of them are compressed
+};
+
+TBlocks Blocks_Of(const TSprite_Codes& Codes, TBlit_Compression Compression) {
+    TBlocks Result;
+    for (const auto& Sprite : Codes.Sprites) {
+        QByteArray Block = Blit_Block(Sprite, Codes.Width, Codes.Height, Compression);
+        if (Is_Compressed_Block(Block)) ++Result.Compressed;
+        Result.Blocks.push_back(Padded(std::move(Block), 4));
+    }
+    return Result;
+}
+
+// The comment lines every form begins with: what the sprites are, and the
+// transparent colour to pass.
+QStringList Head_Comment(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+                         const QString& Form_Words) {
+    const std::int32_t Last = Codes.First + static_cast<std::int32_t>(Codes.Sprites.size()) - 1;
+    const QString Source = QFileInfo(Options.Source).fileName().left(60).replace('"', '\'');
+    QStringList Lines{QString("' Sprites %1 to %2 of %3: %4 x %5 cells for %6, %7, %8 of them compressed.")
+                          .arg(Codes.First)
+                          .arg(Last)
+                          .arg(Source.isEmpty() ? QStringLiteral("the set") : Source)
+                          .arg(Codes.Width)
+                          .arg(Codes.Height)
+                          .arg(Machine_Of(Options.Codes.Target.Target))
+                          .arg(Form_Words)
+                          .arg(Blocks.Compressed)};
+    return Lines;
+}
+
+QString Transparent_Words(const TSprite_Codes& Codes) {
+    if (!Codes.Has_Transparent)
+        return QStringLiteral("' Every cell is drawn: no cell of these sprites is transparent.");
+    return QString("' The transparent cells are colour %1 (%2): pass %1 as the last argument to leave them undrawn.")
+        .arg(Codes.Transparent_Code)
+        .arg(Rgb121_Name(Codes.Transparent_Code));
+}
+
+QString Draw_Argument(const TSprite_Codes& Codes) {
+    return Codes.Has_Transparent ? ", " + QString::number(Codes.Transparent_Code) : QString();
+}
+
+void Append_Lines(QByteArray& Out, const QStringList& Lines) {
+    for (const QString& Line : Lines) Out += Line.toUtf8() + "\r\n";
+}
+
+QByteArray Csub_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+                     const QString& Name) {
+    QByteArray Out;
+    Append_Lines(Out, Head_Comment(Codes, Options, Blocks, "one CSUB each"));
+    Append_Lines(Out,
+                 {"' Draw sprite n at x, y: BLIT MEMORY PEEK(CFUNADDR " + Name + "_n), x, y" + Draw_Argument(Codes),
+                  Transparent_Words(Codes)});
+    constexpr int Words_A_Line = 8;
+    for (std::size_t K = 0; K < Blocks.Blocks.size(); ++K) {
+        const QByteArray& Block = Blocks.Blocks[K];
+        Out += "CSUB " + (Name + "_" + QString::number(Codes.First + static_cast<int>(K))).toUtf8() + "\r\n";
+        // The first word is the offset of the data in words, as
+        // PEEK(CFUNADDR) reads it: the block follows at once.
+        Out += "  00000000";
+        int On_Line = 1;
+        for (qsizetype Offset = 0; Offset < Block.size(); Offset += 4) {
+            if (On_Line == Words_A_Line) {
+                Out += "\r\n ";
+                On_Line = 0;
+            }
+            Out += ' ';
+            Append_Word(Out, Block, Offset, 4);
+            ++On_Line;
+        }
+        Out += "\r\nEND CSUB\r\n";
+    }
+    return Out;
+}
+
+QByteArray Array_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+                      const QString& Name) {
+    QByteArray Data;
+    std::vector<qsizetype> Offsets;
+    for (const QByteArray& Block : Blocks.Blocks) {
+        Offsets.push_back(Data.size());
+        Data += Block;
+    }
+    Data = Padded(Data, 8);
+    const std::int32_t Last = Codes.First + static_cast<std::int32_t>(Codes.Sprites.size()) - 1;
+    const QString Sub = "CW_Blit_" + Name;
+    const QString Label = "CW_Blit_Data_" + Name;
+    const QString Words = QString::number(Data.size() / 8);
+    QByteArray Out;
+    Append_Lines(Out, Head_Comment(Codes, Options, Blocks, "in the integer array " + Name + "()"));
+    Append_Lines(Out, {"' Draw sprite n at x, y: BLIT MEMORY PEEK(VARADDR " + Name + "()) + " + Name + "_AT(n), x, y" +
+                           Draw_Argument(Codes),
+                       Transparent_Words(Codes),
+                       "' " + Sub + " fills both arrays from its own DATA: it declares its variable LOCAL, reads from",
+                       "' the label " + Label + " and gives the program's READ its place back (READ SAVE, READ",
+                       "' RESTORE). It takes OPTION BASE 0, the default.",
+                       "DIM INTEGER " + Name + "(" + QString::number(Data.size() / 8 - 1) + "), " + Name + "_AT(" +
+                           QString::number(Last) + ")",
+                       Sub,
+                       "SUB " + Sub,
+                       "  LOCAL INTEGER CW_K",
+                       "  READ SAVE",
+                       "  RESTORE " + Label,
+                       "  FOR CW_K = 0 TO " + QString::number(Data.size() / 8 - 1),
+                       "    READ " + Name + "(CW_K)",
+                       "  NEXT CW_K",
+                       "  FOR CW_K = " + QString::number(Codes.First) + " TO " + QString::number(Last),
+                       "    READ " + Name + "_AT(CW_K)",
+                       "  NEXT CW_K",
+                       "  READ RESTORE",
+                       "END SUB",
+                       Label + ":"});
+    // DATA lines of whole words, "&H" and sixteen digits each.
+    constexpr int Words_A_Line = 11;
+    for (qsizetype Offset = 0; Offset < Data.size(); Offset += 8) {
+        Out += Offset / 8 % Words_A_Line == 0 ? "DATA &H" : ", &H";
+        Append_Word(Out, Data, Offset, 8);
+        if (Offset / 8 % Words_A_Line == Words_A_Line - 1 || Offset + 8 == Data.size()) Out += "\r\n";
+    }
+    QStringList Items;
+    for (const qsizetype Offset : Offsets) Items << QString::number(Offset);
+    Append_Lines(Out, Data_Lines(Items));
+    return Out;
+}
+
+QByteArray Binary_Index(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+                        const QString& Name) {
+    std::vector<std::vector<std::int64_t>> Rows;
+    qsizetype Offset = 0;
+    for (const QByteArray& Block : Blocks.Blocks) {
+        Rows.push_back({Offset, Codes.Width, Codes.Height});
+        Offset += Block.size();
+    }
+    const QString Sub = "CW_Index_" + Name;
+    QStringList Lines = Head_Comment(Codes, Options, Blocks, "one block after another in a binary file");
+    Lines << "' " + Sub + " puts each sprite's offset in the file, its width and its height into the three"
+          << "' arrays it is given, indexed by sprite number. Load the file at an address a that is a multiple"
+          << "' of four; draw sprite n at x, y: BLIT MEMORY a + Offset(n), x, y" + Draw_Argument(Codes)
+          << Transparent_Words(Codes);
+    Lines << Table_Sub(Sub, "CW_Index_Data_" + Name, {"CW_O", "CW_W", "CW_H"}, Codes.First, Rows);
+    return Listing_Bytes(Lines);
+}
+
+}  // namespace
+
+TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
+    TBlit_Output Output;
+    const TSprite_Codes Codes = Sprite_Codes_Of(Set, Options.Codes);
+    // NAME_255 must stay a name MMBasic takes.
+    Output.Name = Basic_Name(Options.Name, Longest_Basic_Name - 4);
+    if (Output.Name != Options.Name)
+        Output.Warnings << "warning: \"" + Options.Name + "\" is no MMBasic name; the names are made from \"" +
+                               Output.Name + "\"";
+    Output.Warnings << Codes.Warnings;
+    const TBlocks Blocks = Blocks_Of(Codes, Options.Compression);
+    qint64 Binary_Bytes = 0;
+    for (const QByteArray& Block : Blocks.Blocks) Binary_Bytes += Block.size() + 20;
+    switch (Options.Form) {
+    case TBlit_Form::Csub:
+        Output.Bytes = Csub_Form(Codes, Options, Blocks, Output.Name);
+        Check_Program_Size(Output.Bytes, Binary_Bytes);
+        break;
+    case TBlit_Form::Array:
+        Output.Bytes = Array_Form(Codes, Options, Blocks, Output.Name);
+        // The array takes the data again in the variables' memory, not the program's.
+        Check_Program_Size(Output.Bytes, 0);
+        break;
+    case TBlit_Form::Binary:
+        for (const QByteArray& Block : Blocks.Blocks) Output.Bytes += Block;
+        Output.Index = Binary_Index(Codes, Options, Blocks, Output.Name);
+        break;
+    }
+    return Output;
+}
+
+QString Blit_Form_Name(TBlit_Form Form) {
+    switch (Form) {
+    case TBlit_Form::Csub: return QStringLiteral("csub");
+    case TBlit_Form::Array: return QStringLiteral("array");
+    case TBlit_Form::Binary: return QStringLiteral("binary");
+    }
+    return {};
+}
+
+QString Blit_Compression_Name(TBlit_Compression Compression) {
+    switch (Compression) {
+    case TBlit_Compression::Plain: return QStringLiteral("no");
+    case TBlit_Compression::Compressed: return QStringLiteral("yes");
+    case TBlit_Compression::Auto: return QStringLiteral("auto");
+    }
+    return {};
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A sheet's bytes as an image, PNG or BMP by what they hold, as from-png,
+// from-bmp and File -> Import read them.
+
+#include <QByteArray>
+#include <QImage>
+
+// The largest file or stream taken as a sheet of either kind.
+constexpr qint64 Largest_Sheet_Bytes = qint64(64) * 1024 * 1024;
+
+// Decodes Bytes as the PNG or the BMP image they hold. Raises EInOutError
+// "is not a PNG image, nor a BMP one" for any other bytes (naming the format
+// when Qt knows it), and what Decode_Png_Sheet and Decode_Bmp_Sheet raise.
+QImage Decode_Sheet(const QByteArray& Bytes);

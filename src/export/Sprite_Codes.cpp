@@ -1,0 +1,121 @@
+#include "export/Sprite_Codes.h"
+
+#include <array>
+
+#include "export/Rgb121_Codes.h"
+#include "model/Cell_Values.h"
+#include "model/Target_Colour_Names.h"
+#include "model/Target_Colours.h"
+#include "model/Target_Transparency.h"
+#include "sysutils/SysUtils.h"
+
+namespace {
+
+constexpr int Transparent_Mark = -2;  // the cell is shown as transparent
+constexpr int No_Code_Mark = -1;      // the cell's colour has no code
+
+std::string Code_Text(int Code) { return std::to_string(Code) + " (" + Rgb121_Name(Code) + ")"; }
+
+std::string Cell_Text(int X, int Y, std::int32_t Sprite) {
+    return "cell (" + std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " + std::to_string(Sprite);
+}
+
+}  // namespace
+
+TTransparent_Choice Choose_Transparent_Code(int Setting_Code, std::uint32_t Opaque, std::uint32_t Allowed) {
+    const auto Free = [&](int Code) { return (Opaque >> Code & 1u) == 0 && (Allowed >> Code & 1u) != 0; };
+    const bool In_Range = Setting_Code >= 0 && Setting_Code < Rgb121_Code_Count;
+    if (In_Range && Free(Setting_Code)) return {Setting_Code, std::nullopt};
+    for (int Code = 0; Code < Rgb121_Code_Count; ++Code)
+        if (Free(Code))
+            return {Code, "the Transparent Colour " +
+                              (In_Range ? Code_Text(Setting_Code) : std::to_string(Setting_Code)) +
+                              " is also a colour of cells that are not transparent, so the transparent cells are "
+                              "written as " +
+                              Code_Text(Code) + ", which no other cell is: pass " + std::to_string(Code) +
+                              " as the transparent colour"};
+    throw EInOutError(
+        "the cells that are not transparent use all sixteen colours, which leaves none for the "
+        "transparent cells");
+}
+
+TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Options) {
+    const int Width = Square_Width(Set);
+    const int Height = Square_Height(Set);
+    if (Width < 1 || Height < 1)
+        throw EInOutError("the sprite size " + IntToStr(Set.Sprite_Width) + " x " + IntToStr(Set.Sprite_Height) +
+                          " leaves no cell to write");
+    if (Options.First < 1 || Options.Last > Max_Sprite_Number || Options.Last < Options.First)
+        throw EInOutError("no sprites to write in " + IntToStr(Options.First) + "-" + IntToStr(Options.Last) +
+                          " (sprites are numbered 1 to 255)");
+    const TTarget Target = Options.Target.Target;
+    // The code, or a mark, of each cell value on the target.
+    std::array<int, Cell_Value_Count> Codes{};
+    std::array<int, Cell_Value_Count> Nearest{};
+    for (int Index = 0; Index < Cell_Value_Count; ++Index) {
+        const auto I = static_cast<std::size_t>(Index);
+        const TColor Colour = Target_Colour(Target, Index);
+        if (Shows_Transparent(Target, Index, Options.Target.Transparent_Colour) || Colour == clBackground)
+            Codes[I] = Transparent_Mark;
+        else if (const auto Code = Rgb121_Code_Of(Colour))
+            Codes[I] = *Code;
+        else {
+            Codes[I] = No_Code_Mark;
+            Nearest[I] = Nearest_Rgb121_Code(Colour);
+        }
+    }
+
+    TSprite_Codes Result;
+    Result.Width = Width;
+    Result.Height = Height;
+    Result.First = Options.First;
+    std::uint32_t Opaque = 0;
+    qint64 Without_Code = 0;
+    std::string First_Without;
+    for (std::int32_t N = Options.First; N <= Options.Last; ++N) {
+        const TSprite& Cells = Set.Sprites[static_cast<std::size_t>(N)];
+        std::vector<std::uint8_t> Sprite(static_cast<std::size_t>(Width * Height));
+        for (int Y = 0; Y < Height; ++Y)
+            for (int X = 0; X < Width; ++X) {
+                const int Index = Cell_Index(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+                const auto I = static_cast<std::size_t>(Index < 0 ? Transparent_Cell : Index);
+                int Code = Codes[I];
+                if (Code == Transparent_Mark) {
+                    Result.Has_Transparent = true;
+                    // Set below, once the transparent code is chosen.
+                    Code = Rgb121_Code_Count;
+                } else if (Code == No_Code_Mark) {
+                    if (Without_Code++ == 0)
+                        First_Without = Cell_Text(X, Y, N) + " is " +
+                                        std::string(Target_Colour_Name(Target, static_cast<int>(I))) + " (" +
+                                        File_Char_Of_Index(static_cast<int>(I)) + ")";
+                    Code = Nearest[I];
+                }
+                if (Code < Rgb121_Code_Count) Opaque |= 1u << Code;
+                Sprite[static_cast<std::size_t>(Y * Width + X)] = static_cast<std::uint8_t>(Code);
+            }
+        Result.Sprites.push_back(std::move(Sprite));
+    }
+    if (Without_Code > 0) {
+        const std::string Others = Without_Code == 1
+                                       ? std::string()
+                                       : ", and so are " + std::to_string(Without_Code - 1) + " other cells";
+        if (!Options.Nearest)
+            throw EInOutError(First_Without + ", a colour with no RGB121 code" + Others +
+                              ": BLIT MEMORY draws only the sixteen RGB121 colours (--nearest takes the nearest)");
+        Result.Warnings << QString::fromStdString("warning: " + std::to_string(Without_Code) +
+                                                  " cells of colours with no RGB121 code taken to the nearest code, "
+                                                  "the first " +
+                                                  First_Without);
+    }
+    const TTransparent_Choice Choice = Choose_Transparent_Code(Options.Target.Transparent_Colour,
+                                                               Result.Has_Transparent ? Opaque : 0u);
+    Result.Transparent_Code = Choice.Code;
+    if (Result.Has_Transparent) {
+        if (Choice.Warning) Result.Warnings << QString::fromStdString("warning: " + *Choice.Warning);
+        for (auto& Sprite : Result.Sprites)
+            for (std::uint8_t& Code : Sprite)
+                if (Code == Rgb121_Code_Count) Code = static_cast<std::uint8_t>(Choice.Code);
+    }
+    return Result;
+}
