@@ -340,6 +340,26 @@ Publié sous la licence MIT.</translation>
         <translation>&amp;Pelure d’oignon</translation>
     </message>
     <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
+    </message>
+    <message>
+        <source>Grid Every &amp;8 Cells</source>
+        <translation>Grille toutes les &amp;8 cases</translation>
+    </message>
+    <message>
+        <source>Grid Every 1&amp;6 Cells</source>
+        <translation>Grille toutes les 1&amp;6 cases</translation>
+    </message>
+    <message>
         <source>&amp;Sprites Panel</source>
         <translation>Panneau &amp;Sprites</translation>
     </message>

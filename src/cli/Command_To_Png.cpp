@@ -1,6 +1,7 @@
 // cellwright-tool to-png FILE.spr OUT.png [--scale N] [--columns C]
 // [--sprites A-B] [--grid]: a sprite file as a PNG sheet.
 
+#include "sheet/Indexed_Sheet.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
@@ -24,7 +25,8 @@ int Run_To_Png(const QStringList& Arguments) {
             "to-png FILE.spr OUT.png [--scale N] [--columns C] [--sprites A-B] [--grid] [--target T]",
             "Draws the sprites of a sprite file as a PNG sheet, left to right then top to bottom, each cell N x N "
             "pixels in the target's colours as the editor draws them, the cells the target shows as transparent at "
-            "alpha 0.",
+            "alpha 0. The PNG is indexed, one palette entry per cell value, and names the target and its Transparent "
+            "Colour, so that from-png reads it back into the same cells.",
             2, 2))
         return *Exit;
     const auto Scale = Int_Option(Parser, "to-png", "scale", 1, 64);
@@ -52,6 +54,6 @@ int Run_To_Png(const QStringList& Arguments) {
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
         const TLibrary_Output_Held Held;
-        return Encode_Png_Sheet(Sprites_To_Sheet(*State, Layout));
+        return Encode_Png_Sheet(Sprites_To_Indexed_Sheet(*State, Layout));
     });
 }

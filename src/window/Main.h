@@ -164,6 +164,15 @@ private:
     // The window's part of fitting the views to the set's size: the
     // rotations, and the space the preview on show takes.
     void Views_Fitted(bool Preview_Changed);
+    // The controls' places for the client area's size (Main_Draw.cpp).
+    void Place_Controls();
+    // The height the larger preview adds to the window, or 0.
+    int Preview_Extra() const;
+    static constexpr int Mini_Large_Extra = TSprite_Editor_View::Mini_Large_Pixels - 32;
+    // View -> Zoom In, Zoom Out, Fit and the grid every 8 or 16 cells; the
+    // zoom kept in the user's settings (Main_Zoom.cpp).
+    void Create_Zoom_Actions();
+    void Restore_Zoom();
     TView_Host View_Host_;
     std::unique_ptr<TSprite_Editor_View> Editor_View_;
     std::unique_ptr<TPalette_View> Palette_View_;
@@ -497,6 +506,11 @@ public:
     QAction* Act_Show_Sprites_Panel;
     QMenu* Menu_Tools;
     QMenu* Menu_View;
+    QAction* Act_Zoom_In = nullptr;
+    QAction* Act_Zoom_Out = nullptr;
+    QAction* Act_Zoom_Fit = nullptr;
+    QAction* Act_Grid_8 = nullptr;
+    QAction* Act_Grid_16 = nullptr;
     bool Onion_Skin() const { return Editor_View_->Onion_Skin(); }
     void Set_Onion_Skin(bool On);
 

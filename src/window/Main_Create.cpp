@@ -55,6 +55,7 @@ TForm1::TForm1(TEditor_State& State)
     Create_Disk_Watch();
     Restore_Window_Layout();
     Update_Title();
+    Allow_Resizing([this] { Place_Controls(); });
 }
 
 TForm1::~TForm1() {

@@ -26,6 +26,10 @@ constexpr QRgb Gray = qRgb(128, 128, 128);  // grid lines
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Red = qRgb(255, 0, 0);
+// A transparent cell below 10 pixels is flat: teal and a light teal checked
+// pixel by pixel across the grid.
+constexpr QRgb Light_Teal = qRgb(191, 223, 223);
+constexpr QRgb Pattern_Pixel(int X, int Y) { return (X + Y) % 2 == 0 ? Teal : Light_Teal; }
 
 // The sizes of the four drawing surfaces.
 constexpr QSize Grid_Size(320, 320);       // Img_Sprite
@@ -81,6 +85,7 @@ protected:
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Window_Layout"));
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Target"));
+        QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Zoom"));
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
