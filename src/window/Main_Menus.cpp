@@ -11,8 +11,10 @@
 #include <QTextDocument>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "document/File_Watch.h"
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
@@ -147,6 +149,7 @@ void TForm1::Update_Title() {
 }
 
 void TForm1::File_Completed(const QString& Path) {
+    Disk_Watch_->Loaded_Or_Saved(Path);
     Remember_Recent_File(Path);
     Document_->Saved_As(Path);
     History_Changed();
@@ -158,6 +161,7 @@ void TForm1::Save_Click() {
         Btn_SaveClick();
         return;
     }
+    if (!Save_May_Overwrite()) return;
     State.File_Name = Current_File.toStdString();
     if (Save_File()) File_Completed(Current_File);
 }
@@ -184,11 +188,12 @@ void TForm1::Load_File_Name() {
     }
     std::optional<TRead_Result> Result;
     // A load shows sprite 1.
-    Document_->Change_Set(
+    Document_->Replace_Set(
         tr("Load Sprites"),
         [this, &Path, &Result, &Stream_Bytes] {
             Result = Open_File(Stream_Bytes);
-            Document_->Set_File(Path);  // part of the step: undo gives back the former file
+            Document_->Set_File(Path);           // part of the step: undo gives back the former file
+            return std::move(Result->Replaced);  // the reader's former cells become the step's
         },
         State.Actual_Sprite, [] { return std::int32_t{1}; });
     File_Completed(Path);
