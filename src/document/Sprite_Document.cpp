@@ -77,7 +77,7 @@ void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::in
     // reported) still becomes a step of its own.
     if (Open_Stroke_ == nullptr) Begin_Stroke(QCoreApplication::translate("TForm1", "Paint"), N);
     Open_Stroke_->Note_Sprite(N);
-    Store_Sprite(N)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
+    Sprite_To_Write(State_, N).Column_Cells(X)[Y] = Color;
     emit Cell_Changed(N, X, Y);
 }
 
@@ -138,12 +138,28 @@ void TSprite_Document::Bound_History() {
 void TSprite_Document::Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                                   const std::function<std::int32_t()>& Shown_After) {
     End_Stroke();
-    const auto Before_Sprites = std::make_unique<TSprite_Store>(State_.Sprites);
+    // The set's cells before, to keep those the change replaces.
+    TSprite_Store Before_Sprites = State_.Sprites;
     const TDocument_Settings Before = Settings();
     Run_Set_Change([&] {
         Change();
         const std::int32_t Shown = Shown_After();
-        History_.push(std::make_unique<TSet_Step>(*this, Text, *Before_Sprites, Before, Shown_Before, Shown).release());
+        History_.push(
+            std::make_unique<TSet_Step>(*this, Text, std::move(Before_Sprites), Before, Shown_Before, Shown).release());
+        Bound_History();
+        return Shown;
+    });
+}
+
+void TSprite_Document::Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
+                                   std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After) {
+    End_Stroke();
+    const TDocument_Settings Before = Settings();
+    Run_Set_Change([&] {
+        std::vector<TSprite_Cells> Replaced = Change();
+        const std::int32_t Shown = Shown_After();
+        History_.push(
+            std::make_unique<TSet_Step>(*this, Text, std::move(Replaced), Before, Shown_Before, Shown).release());
         Bound_History();
         return Shown;
     });

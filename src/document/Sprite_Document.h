@@ -105,6 +105,12 @@ public:
     // (a failed load changes nothing); the views are told once Change is done.
     void Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                     const std::function<std::int32_t()>& Shown_After);
+    // A load: as Change_Set, but Change replaces the set itself and gives
+    // back the former cells of each sprite whose cells it changed (the
+    // reader's, moved out of the store), which the step keeps as they are;
+    // no copy of the set is taken.
+    void Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
+                     std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After);
     // Runs Change, which may change any cells and settings of the set, outside
     // the history (the reset at start-up): the views are told as after a step
     // of Change_Set, showing Shown_After. Within a change of the whole set (the

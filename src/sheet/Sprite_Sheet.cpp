@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sheet/Sheet_Palette.h"
@@ -192,19 +193,18 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
                 if (Cells_Of == nullptr)
                     throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) + " sprites: sprite " +
                                       Text_Of(Number) + " has a coloured cell");
-                (*Cells_Of)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
+                // A sprite holds its cells from its first coloured one on.
+                if (Cells_Of->Columns() == 0) Cells_Of->Fit(Size, Size_Y);
+                Cells_Of->Column_Cells(X)[Y] = Color;
             }
         }
         if (Coloured) Result.Sprite_Count = static_cast<int>(Number);
     }
     if (Result.Sprite_Count == 0) throw EInOutError("the sheet holds no sprite with a coloured cell");
-    // Every other sprite is cleared; one already transparent is only read.
+    // Every other sprite is cleared.
     for (std::size_t S = 0; S < Into.Sprites.size(); ++S) {
         const bool Kept = S >= 1 && S <= static_cast<std::size_t>(Result.Sprite_Count);
-        if (Kept)
-            Into.Sprites[S] = Cut[S - 1];
-        else if (Into.Sprites[S] != Transparent_Sprite)
-            Into.Sprites[S] = Transparent_Sprite;
+        Into.Sprites[S] = Kept ? std::move(Cut[S - 1]) : TSprite(clBackground);
     }
     Into.Sprite_Width = Size;
     Into.Sprite_Height = Size_Y;

@@ -74,8 +74,8 @@ QString Sprite_Rows(const TSprite& Cells, int Width, int Height) {
 TSprite Cells_From_Image(const TSheet_Palette& Palette, const QImage& Source, int Width, int Height, int& Off_Palette) {
     // Only the corner that is used is converted, whatever the image's size.
     const QImage Image = Source.copy(QRect(0, 0, Width, Height) & Source.rect()).convertToFormat(QImage::Format_ARGB32);
-    TSprite Cells = {};
-    for (auto& Column : Cells) Column.fill(clBackground);
+    TSprite Cells(clBackground);
+    Cells.Fit(Width, Height);
     for (int Y = 0; Y < std::min(Height, Image.height()); ++Y)
         for (int X = 0; X < std::min(Width, Image.width()); ++X) {
             Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Pasted_Color(Palette, Image.pixel(X, Y),
@@ -138,6 +138,7 @@ void TForm1::Paste_Sprite_Click() {
     const int Width = Square_Width(State), Height = Square_Height(State);
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
     TSprite Cells = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    Cells.Fit(Width, Height);
     int Off_Palette = 0;
     TRead_Result Rows_Read;
     bool Usable = false;
@@ -156,9 +157,7 @@ void TForm1::Paste_Sprite_Click() {
         const TSprite From_Image = Cells_From_Image(TSheet_Palette(Document_->Target()), Image, Width, Height,
                                                     Off_Palette);
         for (int X = 0; X < Width; ++X)
-            for (int Y = 0; Y < Height; ++Y)
-                Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
-                    From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+            for (int Y = 0; Y < Height; ++Y) Cells.Column_Cells(X)[Y] = From_Image.Cell(X, Y);
         Usable = true;
     }
     if (!Usable && Data != nullptr && Data->hasText()) {

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Information_Box.h"
@@ -184,11 +185,12 @@ void TForm1::Load_File_Name() {
     }
     std::optional<TRead_Result> Result;
     // A load shows sprite 1.
-    Document_->Change_Set(
+    Document_->Replace_Set(
         tr("Load Sprites"),
         [this, &Path, &Result, &Stream_Bytes] {
             Result = Open_File(Stream_Bytes);
-            Document_->Set_File(Path);  // part of the step: undo gives back the former file
+            Document_->Set_File(Path);           // part of the step: undo gives back the former file
+            return std::move(Result->Replaced);  // the reader's former cells become the step's
         },
         State.Actual_Sprite, [] { return std::int32_t{1}; });
     File_Completed(Path);
