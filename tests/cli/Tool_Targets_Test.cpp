@@ -100,7 +100,7 @@ TEST(Tool_Targets, To_Basic_Writes_For_The_Files_Own_Target_By_Default) {
 // DATA character as its INSTR does, row by row.
 QList<QList<quint32>> Array_Cells(const QByteArray& Listing) {
     std::map<int, quint32> Values;
-    static const QRegularExpression Value("CW_P\\((\\d+)\\) = (?:&H([0-9A-F]{6})|0)\\b");
+    static const QRegularExpression Value("CW_\\w+_P\\((\\d+)\\) = (?:&H([0-9A-F]{6})|0)\\b");
     for (auto Matches = Value.globalMatch(QString::fromUtf8(Listing)); Matches.hasNext();) {
         const auto Match = Matches.next();
         Values[Match.captured(1).toInt()] = Match.captured(2).isEmpty() ? 0 : Match.captured(2).toUInt(nullptr, 16);
