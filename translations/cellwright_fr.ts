@@ -751,83 +751,83 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <source>Colour Maximite 2 (also MMBasic for Windows)</source>
-        <translation type="vanished">Colour Maximite 2 (et MMBasic pour Windows)</translation>
+        <translation>Colour Maximite 2 (et MMBasic pour Windows)</translation>
     </message>
     <message>
         <source>PicoMite (mode 1, the RGB121 order)</source>
-        <translation type="vanished">PicoMite (mode 1, l&apos;ordre RGB121)</translation>
+        <translation>PicoMite (mode 1, l&apos;ordre RGB121)</translation>
     </message>
     <message>
         <source>MMBasic for Linux</source>
-        <translation type="vanished">MMBasic pour Linux</translation>
+        <translation>MMBasic pour Linux</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="vanished">noir</translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="vanished">bleu</translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="vanished">vert</translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="vanished">rouge</translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="vanished">jaune</translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="vanished">blanc</translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>myrtle</source>
-        <translation type="vanished">myrte</translation>
+        <translation>myrte</translation>
     </message>
     <message>
         <source>midgreen</source>
-        <translation type="vanished">vert moyen</translation>
+        <translation>vert moyen</translation>
     </message>
     <message>
         <source>cerulean</source>
-        <translation type="vanished">céruléen</translation>
+        <translation>céruléen</translation>
     </message>
     <message>
         <source>rust</source>
-        <translation type="vanished">rouille</translation>
+        <translation>rouille</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="vanished">marron</translation>
+        <translation>marron</translation>
     </message>
     <message>
         <source>lilac</source>
-        <translation type="vanished">lilas</translation>
+        <translation>lilas</translation>
     </message>
     <message>
         <source>light grey</source>
-        <translation type="vanished">gris clair</translation>
+        <translation>gris clair</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="vanished">gris</translation>
+        <translation>gris</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="vanished">rose</translation>
+        <translation>rose</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="vanished">or</translation>
+        <translation>or</translation>
     </message>
     <message>
         <source>salmon</source>
-        <translation type="vanished">saumon</translation>
+        <translation>saumon</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Menus.cpp" line="50"/>
