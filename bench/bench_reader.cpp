@@ -232,13 +232,15 @@ void Register_Cells_Only(const std::string& Case, const std::string& Path, int S
             std::array<TColor, 256> Table{};
             for (std::size_t Byte = 0; Byte < 256; ++Byte)
                 Table[Byte] = Cell_Of_File_Char(static_cast<char>(Byte)).value_or(clBackground);
-            TSprite_Store Store(Sprite_Count);
+            TSprite_Store Store(Sprite_Count, Transparent_Sprite);
+            for (TSprite& Sprite : Store) Sprite.Fit(Size, Size);
             for (auto _ : Bench) {
                 for (std::size_t Row = 0; Row < Rows.size(); ++Row) {
                     TSprite& Cells = Store[1 + Row / static_cast<std::size_t>(Size)];
                     const std::size_t Y = Row % static_cast<std::size_t>(Size);
+                    TColor* const Row_Cells = Cells.Column_Cells(0) + Y;
                     for (std::size_t X = 0; X < static_cast<std::size_t>(Size); ++X)
-                        Cells[X][Y] = Table[static_cast<unsigned char>(Rows[Row][X])];
+                        Row_Cells[X * static_cast<std::size_t>(Size)] = Table[static_cast<unsigned char>(Rows[Row][X])];
                 }
                 benchmark::DoNotOptimize(Store[1][0][0]);
             }
@@ -258,20 +260,24 @@ void Register_Cells_Only(const std::string& Case, const std::string& Path, int S
 // former cells back when a load fails ("floor_kept"); without, none are
 // ("floor"), as for a reader that checked the whole file before writing. No
 // reader into the store can be faster than the floor, so these ratios to the
-// baseline bound the reader's. For a set of full sprites (64 x 64).
-void Register_Floor(const std::string& Case, const std::string& Path, bool Keep) {
+// baseline bound the reader's. For a set of Size x Size sprites, 4 bytes a
+// cell as the store holds them.
+void Register_Floor(const std::string& Case, const std::string& Path, int Size, bool Keep) {
     const auto Bytes = static_cast<std::int64_t>(std::filesystem::file_size(Path));
+    const std::size_t Sprite_Bytes = static_cast<std::size_t>(Size) * static_cast<std::size_t>(Size) * sizeof(TColor);
     benchmark::RegisterBenchmark((Case + (Keep ? "/floor_kept" : "/floor")).c_str(),
-                                 [Path, Bytes, Keep](benchmark::State& Bench) {
-                                     TSprite_Store Store(Sprite_Count);
-                                     TSprite_Store Kept(Keep ? Sprite_Count : 0);
+                                 [Path, Bytes, Keep, Sprite_Bytes](benchmark::State& Bench) {
+                                     std::vector<char> Store(std::size_t{Sprite_Count} * Sprite_Bytes);
+                                     std::vector<char> Kept(Keep ? Store.size() : 0);
                                      int Value = 0;
                                      for (auto _ : Bench) {
                                          benchmark::DoNotOptimize(Count_Lines_In_Chunks(
                                              Path, [](const char*, const char*) { return std::size_t(0); }));
-                                         for (std::size_t Sprite = 1; Sprite < Store.size(); ++Sprite) {
-                                             if (Keep) std::memcpy(&Kept[Sprite], &Store[Sprite], sizeof(TSprite));
-                                             std::memset(&Store[Sprite], Value, sizeof(TSprite));
+                                         for (std::size_t Sprite = 1; Sprite < std::size_t{Sprite_Count}; ++Sprite) {
+                                             char* const Cells = Store.data() + Sprite * Sprite_Bytes;
+                                             if (Keep)
+                                                 std::memcpy(Kept.data() + Sprite * Sprite_Bytes, Cells, Sprite_Bytes);
+                                             std::memset(Cells, Value, Sprite_Bytes);
                                          }
                                          benchmark::DoNotOptimize(Store.data());
                                          benchmark::DoNotOptimize(Kept.data());
@@ -378,8 +384,8 @@ int main(int argc, char** argv) {
     Register_Pair("Set_255_64", Set_64);
     Register_Byte_Counter("Set_255_64", Set_64);
     Register_Cells_Only("Set_255_64", Set_64, 64);
-    Register_Floor("Set_255_64", Set_64, false);
-    Register_Floor("Set_255_64", Set_64, true);
+    Register_Floor("Set_255_64", Set_64, 64, false);
+    Register_Floor("Set_255_64", Set_64, 64, true);
     std::vector<std::pair<std::string, std::string>> Scaling;
     for (const std::string Kind : {"Rows", "Line"}) {
         for (const std::size_t Size : {Small, Large}) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Check(Finding.Target == Editor_Target || Loader_Named(Finding.Target).has_value(),
               "a finding for \"" + Finding.Target + "\"");
     }
-    // Compared as bytes, a sprite at a time: the harness then spends its time
-    // in the checker and not in instrumented loops of its own.
     for (const TSprite& Sprite : Scratch->Sprites)
-        if (std::memcmp(&Sprite, &Transparent_Sprite, sizeof Sprite) != 0) Fail("a cell left in the scratch state");
+        if (Sprite != Transparent_Sprite) Fail("a cell left in the scratch state");
     return 0;
 }

@@ -13,10 +13,10 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -63,10 +63,7 @@ TStates& States() {
     return *Value;
 }
 
-bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
-    return A.Sprites.size() == B.Sprites.size() &&
-           std::memcmp(A.Sprites.data(), B.Sprites.data(), A.Sprites.size() * sizeof(TSprite)) == 0;
-}
+bool Same_Store(const TEditor_State& A, const TEditor_State& B) { return A.Sprites == B.Sprites; }
 
 }  // namespace
 
@@ -93,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Result = Sheet_To_Sprites(Sheet, Options, All.Cut);
     } catch (const EInOutError&) {
         // Cut as it was: the last cut's cells, compared with Again's, and the mark.
-        const bool Same_Cells = std::memcmp(&All.Cut.Sprites[0], &Marked_Sprite(), sizeof(TSprite)) == 0 &&
-                                std::memcmp(All.Cut.Sprites.data() + 1, All.Again.Sprites.data() + 1,
-                                            (Sprite_Count - 1) * sizeof(TSprite)) == 0;
+        const bool Same_Cells = All.Cut.Sprites[0] == Marked_Sprite() &&
+                                std::equal(All.Cut.Sprites.begin() + 1, All.Cut.Sprites.end(),
+                                           All.Again.Sprites.begin() + 1, All.Again.Sprites.end());
         Check(Same_Cells && All.Cut.Last_Sprite == 30, "a failed cut changed the state");
         return 0;
     }

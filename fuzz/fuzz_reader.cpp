@@ -1,11 +1,12 @@
 // Fuzz target of the sprite file reader: any bytes, read into a fresh editor
 // state. A read either fails and leaves the state exactly as it was, or
-// succeeds with a size and a range the store can hold and a report that agrees
-// with itself: rows in file order inside the store, a first character that is
-// no colour exactly when such cells were counted. A successful read is then
-// saved and read back, and the second read must give the same cells of the
-// square for every sprite the file holds, and nothing else, reporting no
-// character that is no colour and no row beyond the count.
+// succeeds with a size and a range the store can hold, no cell of the former
+// set in sprite 0, and a report that agrees with itself: rows in file
+// order inside the store, a first character that is no colour exactly when
+// such cells were counted. A successful read is then saved and read back, and
+// the second read must give the same cells of the square for every sprite the
+// file holds, and nothing else, reporting no character that is no colour and
+// no row beyond the count.
 //
 // The reader takes a path, so each input goes into one file in memory-backed
 // storage (/dev/shm where it exists), rewritten in place for every input.
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,14 +83,9 @@ bool Same_Settings(const TEditor_State& A, const TEditor_State& B) {
            A.File_Name == B.File_Name && A.App_Path == B.App_Path;
 }
 
-// The cells are compared as bytes: the harness then spends its time in the
-// reader and not in instrumented loops of its own.
-bool Same_Cells(const TSprite& A, const TSprite& B) { return std::memcmp(&A, &B, sizeof A) == 0; }
+bool Same_Cells(const TSprite& A, const TSprite& B) { return A == B; }
 
-bool Same_Store(const TEditor_State& A, const TEditor_State& B) {
-    return A.Sprites.size() == B.Sprites.size() &&
-           std::memcmp(A.Sprites.data(), B.Sprites.data(), A.Sprites.size() * sizeof(TSprite)) == 0;
-}
+bool Same_Store(const TEditor_State& A, const TEditor_State& B) { return A.Sprites == B.Sprites; }
 
 // Everything Same_Settings compares, and the scratch sprite, from From.
 void Copy_Settings(TEditor_State& To, const TEditor_State& From) {
@@ -223,9 +218,14 @@ void Check_Round_Trip(TEditor_State& Read) {
     TEditor_State& Expected = States().Expected;
     const std::size_t Width = static_cast<std::size_t>(Square_Width(Read));
     const std::size_t Height = static_cast<std::size_t>(Square_Height(Read));
-    for (std::int32_t S = 1; S <= Written; ++S)
+    for (std::int32_t S = 1; S <= Written; ++S) {
+        TSprite& Cells = Expected.Sprites[S];
+        Cells.Fit(static_cast<int>(Width), static_cast<int>(Height));
         for (std::size_t X = 0; X < Width; ++X)
-            std::memcpy(Expected.Sprites[S][X].data(), Read.Sprites[S][X].data(), Height * sizeof(TColor));
+            for (std::size_t Y = 0; Y < Height; ++Y)
+                Cells.Column_Cells(static_cast<int>(X))[Y] = Read.Sprites[S].Cell(static_cast<int>(X),
+                                                                                  static_cast<int>(Y));
+    }
     if (!Same_Store(Back, Expected)) {
         for (std::size_t S = 0; S < Sprite_Count; ++S)
             if (!Same_Cells(Back.Sprites[S], Expected.Sprites[S]))
@@ -263,7 +263,9 @@ void Check_Input(const std::uint8_t* Data, std::size_t Size) {
 
     Check_Read_Invariants(State);
     Check_Result(Result, State);
-    Check(Same_Cells(State.Sprites[0], Former.Sprites[0]), "a read changed sprite 0");
+    // A read replaces the whole set, so sprite 0, which no file sets, holds
+    // no cell of the former set.
+    Check(Same_Cells(State.Sprites[0], Transparent_Sprite), "a read left cells of the former set in sprite 0");
     // Only the cells and the settings a header sets may change. Expected's
     // store stays fresh: State's is compared with nothing here.
     Copy_Settings(All.Expected, Former);

@@ -676,6 +676,26 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Tools.cpp" line="47"/>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
+    </message>
+    <message>
+        <source>Grid Every &amp;8 Cells</source>
+        <translation>Grille toutes les &amp;8 cases</translation>
+    </message>
+    <message>
+        <source>Grid Every 1&amp;6 Cells</source>
+        <translation>Grille toutes les 1&amp;6 cases</translation>
+    </message>
+    <message>
         <source>&amp;Sprites Panel</source>
         <translation>Panneau &amp;Sprites</translation>
     </message>
@@ -875,6 +895,44 @@ Publié sous la licence MIT.</translation>
         <location filename="../src/window/Export_Dialog.cpp" line="40"/>
         <source>to</source>
         <translation>à</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO or a device, not a file, and has sent no end of its data yet. Waiting for it…</source>
+        <translation>%1 est un FIFO ou un périphérique, pas un fichier, et n&apos;a pas encore envoyé la fin de ses données. En attente…</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, not a file, and no program reads it yet. Waiting for one…</source>
+        <translation>%1 est un FIFO, pas un fichier, et aucun programme ne le lit encore. En attente d&apos;un lecteur…</translation>
+    </message>
+    <message>
+        <source>%1 was deleted on disk; Save writes it again.</source>
+        <translation>%1 a été supprimé du disque ; Enregistrer l&apos;écrit de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; Save asks before overwriting it.</source>
+        <translation>%1 a été modifié sur le disque par un autre programme ; Enregistrer demande avant de l&apos;écraser.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program. Reload it? The sprites shown here have no unsaved edits.</source>
+        <translation>%1 a été modifié sur le disque par un autre programme. Le recharger ? Les sprites affichés ici n&apos;ont pas de modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded or last saved here: another program wrote it. Overwrite it with the sprites shown here?</source>
+        <translation>%1 a changé sur le disque depuis son chargement ou son dernier enregistrement ici : un autre programme l&apos;a écrit. L&apos;écraser avec les sprites affichés ici ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
     </message>
 </context>
 <context>

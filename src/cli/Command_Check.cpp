@@ -27,11 +27,18 @@ std::string Finding_Line(const std::string& File, const TFinding& Finding) {
            Severity_Name(Finding.Severity) + " [" + Finding.Target + "]: " + Finding.Message + "\n";
 }
 
+// A finding that stands for more lines carries each of them.
 QJsonObject Finding_Json(const TFinding& Finding) {
-    return QJsonObject{{"line", Finding.Line},
+    QJsonObject Object{{"line", Finding.Line},
                        {"severity", Severity_Name(Finding.Severity)},
                        {"target", QString::fromStdString(Finding.Target)},
                        {"message", QString::fromStdString(Finding.Message)}};
+    if (!Finding.More_Lines.empty()) {
+        QJsonArray More;
+        for (const int Line : Finding.More_Lines) More.append(Line);
+        Object["more_lines"] = More;
+    }
+    return Object;
 }
 
 void Print(const QString& Text) { Write_Standard_Output(Text.toUtf8()); }

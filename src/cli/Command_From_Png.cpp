@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "export/Sheet_Bytes.h"
+#include "sheet/Indexed_Sheet.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "spritefile/Sprite_File.h"
@@ -61,8 +62,10 @@ int Run_From_Png(const QStringList& Arguments) {
             "cell N x N pixels of one colour, left to "
             "right then "
             "top to bottom, and writes them as a sprite file. A pixel with alpha below 128 is transparent; every "
-            "other pixel must be one of the target's colours (cmm1 by default: the eight colours; a sheet holds no "
-            "target of its own) unless --nearest is given. The file is written for the target. Empty sprites at the "
+            "other pixel must be one of the target's colours (cmm1 by default: the eight colours) unless --nearest "
+            "is given. A sheet that to-png wrote is read by its palette indexes into the same cells, for the target "
+            "and the Transparent Colour it names (--target still chooses the target). The file is written for the "
+            "target. Empty sprites at the "
             "end are "
             "dropped; at most 255 sprites. Without --scale, a sheet made of blocks of one colour is read at scale "
             "1 with a warning that names the scale it looks drawn at.",
@@ -96,6 +99,13 @@ int Run_From_Png(const QStringList& Arguments) {
         Options.Grid = Parser.isSet(Grid_Option);
         Options.Nearest = Parser.isSet(Nearest_Option);
         Options.Target = Command_Setting({}, Given_Target);
+        // A sheet of to-png's is read by its palette indexes, for the target
+        // it names.
+        if (const std::optional<TTarget_Setting> Carried = Indexed_Sheet_Setting(Sheet)) {
+            Sheet = Cell_Key_Sheet(Sheet);
+            Options.Cell_Keys = true;
+            Options.Target = Command_Setting(*Carried, Given_Target);
+        }
         const int Seen_Scale = Parser.isSet(Scale_Option) ? 1 : Block_Scale(Sheet, Options);
         auto State = std::make_unique<TEditor_State>();
         TCut_Result Result;

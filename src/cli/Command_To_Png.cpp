@@ -25,7 +25,8 @@ int Run_To_Png(const QStringList& Arguments) {
             "to-png FILE.spr OUT.png [--scale N] [--columns C] [--sprites A-B] [--grid] [--target T]",
             "Draws the sprites of a sprite file as a PNG sheet, left to right then top to bottom, each cell N x N "
             "pixels in the target's colours as the editor draws them, the cells the target shows as transparent at "
-            "alpha 0.",
+            "alpha 0. The PNG is indexed, one palette entry per cell value, and names the target and its Transparent "
+            "Colour, so that from-png reads it back into the same cells.",
             2, 2))
         return *Exit;
     const auto Scale = Int_Option(Parser, "to-png", "scale", 1, 64);

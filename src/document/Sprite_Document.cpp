@@ -29,7 +29,22 @@ TSprite_Document::~TSprite_Document() {
     History_.clear();
 }
 
-void TSprite_Document::History_Moved() { State_.Sprites_Saved = History_.isClean(); }
+void TSprite_Document::History_Moved() { State_.Sprites_Saved = Is_Saved(); }
+
+bool TSprite_Document::Is_Saved() const {
+    if (History_.isClean()) return true;
+    // The former point holds while the steps up to it are the same ones.
+    return Former_Clean_ >= 0 && History_.index() == Former_Clean_ && Former_Clean_ <= History_.count() &&
+           (Former_Clean_ == 0 ? Former_Clean_Step_ == nullptr
+                               : History_.command(Former_Clean_ - 1) == Former_Clean_Step_);
+}
+
+void TSprite_Document::Mark_Saved() {
+    const int Clean = History_.cleanIndex();
+    Former_Clean_ = Clean >= 0 && Clean != History_.index() ? Clean : -1;
+    Former_Clean_Step_ = Former_Clean_ > 0 ? History_.command(Former_Clean_ - 1) : nullptr;
+    History_.setClean();
+}
 
 TDocument_Settings TSprite_Document::Settings() const {
     return {
@@ -77,7 +92,7 @@ void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::in
     // reported) still becomes a step of its own.
     if (Open_Stroke_ == nullptr) Begin_Stroke(QCoreApplication::translate("TForm1", "Paint"), N);
     Open_Stroke_->Note_Sprite(N);
-    Store_Sprite(N)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
+    Sprite_To_Write(State_, N).Column_Cells(X)[Y] = Color;
     emit Cell_Changed(N, X, Y);
 }
 
@@ -120,6 +135,7 @@ void TSprite_Document::Bound_History() {
     // ones on a cleared stack. The stack's signals stay quiet meanwhile: what it
     // can undo and redo, its texts and whether it is clean are as they were.
     const int Clean = History_.cleanIndex();
+    Former_Clean_ = -1;
     std::vector<std::unique_ptr<TDocument_Step>> Kept;
     for (int I = Dropped; I < History_.count(); ++I)
         Kept.push_back(static_cast<TDocument_Step*>(const_cast<QUndoCommand*>(History_.command(I)))->Moved_Out());
@@ -138,12 +154,28 @@ void TSprite_Document::Bound_History() {
 void TSprite_Document::Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                                   const std::function<std::int32_t()>& Shown_After) {
     End_Stroke();
-    const auto Before_Sprites = std::make_unique<TSprite_Store>(State_.Sprites);
+    // The set's cells before, to keep those the change replaces.
+    TSprite_Store Before_Sprites = State_.Sprites;
     const TDocument_Settings Before = Settings();
     Run_Set_Change([&] {
         Change();
         const std::int32_t Shown = Shown_After();
-        History_.push(std::make_unique<TSet_Step>(*this, Text, *Before_Sprites, Before, Shown_Before, Shown).release());
+        History_.push(
+            std::make_unique<TSet_Step>(*this, Text, std::move(Before_Sprites), Before, Shown_Before, Shown).release());
+        Bound_History();
+        return Shown;
+    });
+}
+
+void TSprite_Document::Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
+                                   std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After) {
+    End_Stroke();
+    const TDocument_Settings Before = Settings();
+    Run_Set_Change([&] {
+        std::vector<TSprite_Cells> Replaced = Change();
+        const std::int32_t Shown = Shown_After();
+        History_.push(
+            std::make_unique<TSet_Step>(*this, Text, std::move(Replaced), Before, Shown_Before, Shown).release());
         Bound_History();
         return Shown;
     });
@@ -209,6 +241,8 @@ void TSprite_Document::Set_File(const QString& Path) {
 
 void TSprite_Document::Saved_As(const QString& Path) {
     Set_File(Path);
+    // A file written anew may be the one of the former point.
+    Former_Clean_ = -1;
     History_.setClean();
 }
 

@@ -73,7 +73,9 @@ public:
     // with, built once each time the target changes.
     const TCell_Looks& Looks() const { return Looks_; }
     // True exactly when the stack stands at its clean point.
-    bool Is_Saved() const { return History_.isClean(); }
+    // Also at the point that was clean before Mark_Saved moved it (the set
+    // of a file, before New or Clear All), which equals its file still.
+    bool Is_Saved() const;
     QUndoStack& History() { return History_; }
     const QUndoStack& History() const { return History_; }
 
@@ -105,6 +107,12 @@ public:
     // (a failed load changes nothing); the views are told once Change is done.
     void Change_Set(const QString& Text, const std::function<void()>& Change, std::int32_t Shown_Before,
                     const std::function<std::int32_t()>& Shown_After);
+    // A load: as Change_Set, but Change replaces the set itself and gives
+    // back the former cells of each sprite whose cells it changed (the
+    // reader's, moved out of the store), which the step keeps as they are;
+    // no copy of the set is taken.
+    void Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
+                     std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After);
     // Runs Change, which may change any cells and settings of the set, outside
     // the history (the reset at start-up): the views are told as after a step
     // of Change_Set, showing Shown_After. Within a change of the whole set (the
@@ -136,7 +144,9 @@ public:
     // stack's present point is the clean one.
     void Saved_As(const QString& Path);
     // The present point of the stack becomes the clean one (Clear All).
-    void Mark_Saved() { History_.setClean(); }
+    // The point the stack was clean at before stays a saved one, since its
+    // set is still that of its file, until a save or a step that replaces it.
+    void Mark_Saved();
 
 signals:
     // Every cell of sprite N may have changed.
@@ -188,6 +198,10 @@ private:
     TTarget_Setting Target_;
     std::vector<std::string> Comments_;
     TCell_Looks Looks_ = Cell_Looks(Target_);
+    // The clean point before the last Mark_Saved, and the step that led to
+    // it (null for the point before any step); -1 when there is none.
+    int Former_Clean_ = -1;
+    const QUndoCommand* Former_Clean_Step_ = nullptr;
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;
 };

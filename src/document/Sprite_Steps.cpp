@@ -3,6 +3,24 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The bytes of the sprites a step keeps: their places and the cells each holds.
+std::size_t Kept_Bytes(const std::vector<TSprite_Cells>& Sprites) {
+    std::size_t Bytes = Sprites.capacity() * sizeof(TSprite_Cells);
+    for (const TSprite_Cells& Sprite : Sprites) Bytes += Sprite.Cells.Held_Bytes();
+    return Bytes;
+}
+
+// The bytes of the comment lines a side of a set step holds.
+std::size_t Comment_Bytes(const TDocument_Settings& Settings) {
+    std::size_t Bytes = Settings.Comments.capacity() * sizeof(std::string);
+    for (const std::string& Line : Settings.Comments) Bytes += Line.capacity();
+    return Bytes;
+}
+
+}  // namespace
+
 TCells_Step::TCells_Step(TSprite_Document& Document, const QString& Text, std::int32_t Shown_Before,
                          std::int32_t Shown_After)
     : TDocument_Step(Text), Document_(Document), Shown_Before_(Shown_Before), Shown_After_(Shown_After) {}
@@ -35,7 +53,7 @@ void TCells_Step::redo() {
     Swap_With_Store(Shown_After_);
 }
 
-std::size_t TCells_Step::Bytes() const { return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells); }
+std::size_t TCells_Step::Bytes() const { return sizeof(*this) + Kept_Bytes(Other_); }
 
 std::unique_ptr<TDocument_Step> TCells_Step::Moved_Out() {
     auto Step = std::make_unique<TCells_Step>(Document_, text(), Shown_Before_, Shown_After_);
@@ -44,7 +62,7 @@ std::unique_ptr<TDocument_Step> TCells_Step::Moved_Out() {
     return Step;
 }
 
-TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TSprite_Store& Before_Sprites,
+TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, TSprite_Store&& Before_Sprites,
                      const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After)
     : TDocument_Step(Text),
       Document_(Document),
@@ -53,10 +71,21 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TSpr
       Shown_Before_(Shown_Before),
       Shown_After_(Shown_After) {
     for (std::int32_t N = 0; N < Sprite_Count; ++N) {
-        const TSprite& Was = Before_Sprites[static_cast<std::size_t>(N)];
-        if (Was != Document.Sprite(N)) Other_.push_back({N, Was});
+        TSprite& Was = Before_Sprites[static_cast<std::size_t>(N)];
+        if (Was != Document.Sprite(N)) Other_.push_back({N, std::move(Was)});
     }
+    Other_.shrink_to_fit();
 }
+
+TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, std::vector<TSprite_Cells>&& Replaced,
+                     const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After)
+    : TDocument_Step(Text),
+      Document_(Document),
+      Other_(std::move(Replaced)),
+      Before_(Before),
+      After_(Document.Settings()),
+      Shown_Before_(Shown_Before),
+      Shown_After_(Shown_After) {}
 
 void TSet_Step::Swap_And_Apply(const TDocument_Settings& Settings, std::int32_t Shown) {
     Document_.Close_Stroke();
@@ -83,19 +112,8 @@ TSet_Step::TSet_Step(TSprite_Document& Document, const QString& Text, const TDoc
       Shown_Before_(Shown_Before),
       Shown_After_(Shown_After) {}
 
-namespace {
-
-// The bytes of the comment lines a side of a set step holds.
-std::size_t Comment_Bytes(const TDocument_Settings& Settings) {
-    std::size_t Bytes = Settings.Comments.capacity() * sizeof(std::string);
-    for (const std::string& Line : Settings.Comments) Bytes += Line.capacity();
-    return Bytes;
-}
-
-}  // namespace
-
 std::size_t TSet_Step::Bytes() const {
-    return sizeof(*this) + Other_.capacity() * sizeof(TSprite_Cells) + Comment_Bytes(Before_) + Comment_Bytes(After_);
+    return sizeof(*this) + Kept_Bytes(Other_) + Comment_Bytes(Before_) + Comment_Bytes(After_);
 }
 
 std::unique_ptr<TDocument_Step> TSet_Step::Moved_Out() {

@@ -22,12 +22,6 @@
 #include "document/Sprite_Document.h"
 #include "model/Variables.h"
 
-// One sprite's cells on the far side of a step.
-struct TSprite_Cells {
-    std::int32_t Number;
-    TSprite Cells;
-};
-
 // What every step of the document can do besides undo and redo.
 class TDocument_Step : public QUndoCommand {
 public:
@@ -72,8 +66,13 @@ private:
 class TSet_Step : public TDocument_Step {
 public:
     // Before_Sprites and Before are the store and the settings before the
-    // change; the document holds those after it.
-    TSet_Step(TSprite_Document& Document, const QString& Text, const TSprite_Store& Before_Sprites,
+    // change; the document holds those after it. The step keeps, moved out
+    // of Before_Sprites, the sprites that differ from the document's.
+    TSet_Step(TSprite_Document& Document, const QString& Text, TSprite_Store&& Before_Sprites,
+              const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After);
+    // Replaced holds the former cells of each sprite the change replaced (a
+    // load's), which the step keeps as they are.
+    TSet_Step(TSprite_Document& Document, const QString& Text, std::vector<TSprite_Cells>&& Replaced,
               const TDocument_Settings& Before, std::int32_t Shown_Before, std::int32_t Shown_After);
     void undo() override;
     void redo() override;

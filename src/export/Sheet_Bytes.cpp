@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "export/Bmp_Sheet.h"
+#include "sheet/Indexed_Sheet.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
@@ -21,7 +22,7 @@ QImage Decode_Sheet(const QByteArray& Bytes) {
 }
 
 QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layout) {
-    QImage Sheet = Sprites_To_Sheet(State, Layout);
+    QImage Sheet = Sprites_To_Indexed_Sheet(State, Layout);
     // The resolution Qt gives a new image follows the screen, which the tool
     // has none of: the editor writes the tool's, 100 dots an inch.
     Sheet.setDotsPerMeterX(3937);

@@ -44,7 +44,8 @@ void Transform(TEditor_State& State, std::int32_t N, TRule Rule) {
     }
     Sprite_To_Temp(State, N);
     const TSquare S = Square_Of(State);
-    TSprite& Sprite = State.Sprites[static_cast<std::size_t>(N)];
+    TSprite& Sprite = Sprite_To_Write(State, N);
+    const TSprite& Temp = State.Temp_Sprite;
     for (int X = 0; X < S.W; ++X) {
         for (int Y = 0; Y < S.H; ++Y) {
             const TSource Source = Rule(S, X, Y);
@@ -52,7 +53,7 @@ void Transform(TEditor_State& State, std::int32_t N, TRule Rule) {
                 Sprite[X][Y] = clBackground;
             } else if (Source.Kind == TSource::Old && Source.X >= 0 && Source.X < S.W && Source.Y >= 0 &&
                        Source.Y < S.H) {
-                Sprite[X][Y] = State.Temp_Sprite[Source.X][Source.Y];
+                Sprite[X][Y] = Temp.Cell(Source.X, Source.Y);
             }
         }
     }
@@ -62,13 +63,13 @@ void Transform(TEditor_State& State, std::int32_t N, TRule Rule) {
 
 void Paint_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y) {
     if (Is_Store_Sprite(N) && Is_Cell(State, X, Y)) {
-        State.Sprites[static_cast<std::size_t>(N)][X][Y] = State.Act_Color;
+        Sprite_To_Write(State, N)[X][Y] = State.Act_Color;
     }
 }
 
 void Erase_Cell(TEditor_State& State, std::int32_t N, std::int32_t X, std::int32_t Y) {
     if (Is_Store_Sprite(N) && Is_Cell(State, X, Y)) {
-        State.Sprites[static_cast<std::size_t>(N)][X][Y] = clBackground;
+        Sprite_To_Write(State, N)[X][Y] = clBackground;
     }
 }
 
@@ -76,9 +77,7 @@ void Clear_Sprite(TEditor_State& State, std::int32_t N) {
     if (!Is_Store_Sprite(N)) {
         return;
     }
-    for (auto& Column : State.Sprites[static_cast<std::size_t>(N)]) {
-        Column.fill(clBackground);
-    }
+    State.Sprites[static_cast<std::size_t>(N)] = TSprite(clBackground);
 }
 
 bool Check_Sprite_Pixels(const TSprite_Set& State, std::int32_t SpriteNum) {
@@ -90,14 +89,14 @@ bool Check_Sprite_Pixels(const TSprite_Set& State, std::int32_t SpriteNum) {
     const int W = std::max(Square_Width(State), 16);
     const int H = std::max(Square_Height(State), 16);
     const TSprite& Sprite = State.Sprites[static_cast<std::size_t>(SpriteNum)];
-    // A column's cells compared at once with a transparent column: every
-    // redraw of a sprite asks this for its thumbnail.
-    const auto& Transparent_Column = Transparent_Sprite[0];
-    for (int X = 0; X < W; ++X) {
-        const auto& Column = Sprite[static_cast<std::size_t>(X)];
-        if (!std::equal(Column.begin(), Column.begin() + H, Transparent_Column.begin())) {
-            return true;
-        }
+    // Only the cells the sprite holds are looked at; those it does not hold
+    // all have its rest.
+    const int Held_W = std::min(W, Sprite.Columns());
+    const int Held_H = std::min(H, Sprite.Rows());
+    if (Sprite.Rest() != clBackground && (Held_W < W || Held_H < H)) return true;
+    for (int X = 0; X < Held_W; ++X) {
+        const TColor* const Column = Sprite.Column_Cells(X);
+        if (std::any_of(Column, Column + Held_H, [](TColor Cell) { return Cell != clBackground; })) return true;
     }
     return false;
 }
@@ -107,12 +106,12 @@ void Copy_Sprite(TSprite_Set& State, std::int32_t Source, std::int32_t Target) {
         return;
     }
     const TSquare S = Square_Of(State);
+    if (Source == Target) return;
     const TSprite& From = State.Sprites[static_cast<std::size_t>(Source)];
-    TSprite& To = State.Sprites[static_cast<std::size_t>(Target)];
+    TSprite& To = Sprite_To_Write(State, Target);
     for (int X = 0; X < S.W; ++X) {
-        for (int Y = 0; Y < S.H; ++Y) {
-            To[X][Y] = From[X][Y];
-        }
+        TColor* const Column = To.Column_Cells(X);
+        for (int Y = 0; Y < S.H; ++Y) Column[Y] = From.Cell(X, Y);
     }
 }
 
@@ -122,10 +121,11 @@ void Sprite_To_Temp(TEditor_State& State, std::int32_t NumSprite) {
     }
     const TSquare S = Square_Of(State);
     const TSprite& From = State.Sprites[static_cast<std::size_t>(NumSprite)];
+    TSprite& Temp = State.Temp_Sprite;
+    Temp.Fit(S.W, S.H);
     for (int X = 0; X < S.W; ++X) {
-        for (int Y = 0; Y < S.H; ++Y) {
-            State.Temp_Sprite[X][Y] = From[X][Y];
-        }
+        TColor* const Column = Temp.Column_Cells(X);
+        for (int Y = 0; Y < S.H; ++Y) Column[Y] = From.Cell(X, Y);
     }
 }
 
@@ -195,9 +195,7 @@ bool Resize_Cuts_Cells(const TSprite_Set& State, std::int32_t Width, std::int32_
 void Resize_Sprites(TSprite_Set& State, std::int32_t Width, std::int32_t Height) {
     const int Kept_W = std::min(Square_Width(State), std::clamp<std::int32_t>(Width, 1, Sprite_Cells));
     const int Kept_H = std::min(Square_Height(State), std::clamp<std::int32_t>(Height, 1, Sprite_Cells));
-    for (TSprite& Sprite : State.Sprites)
-        for (int X = 0; X < Sprite_Cells; ++X)
-            for (int Y = X < Kept_W ? Kept_H : 0; Y < Sprite_Cells; ++Y) Sprite[X][Y] = clBackground;
+    for (TSprite& Sprite : State.Sprites) Sprite.Clear_Outside(Kept_W, Kept_H, clBackground);
     State.Sprite_Width = std::clamp<std::int32_t>(Width, 1, Sprite_Cells);
     State.Sprite_Height = std::clamp<std::int32_t>(Height, 1, Sprite_Cells);
 }

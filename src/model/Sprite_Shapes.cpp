@@ -55,8 +55,9 @@ TCell_List Fill_Cells(const TSprite_Set& State, std::int32_t N, int X, int Y) {
 bool Paint_Cells(const TSprite_Set& State, TSprite& Sprite, const TCell_List& Cells, TColor Color) {
     bool Changed = false;
     for (const TCell& C : Cells) {
-        if (In_Square(State, C.X, C.Y) && Sprite[C.X][C.Y] != Color) {
-            Sprite[C.X][C.Y] = Color;
+        if (In_Square(State, C.X, C.Y) && Sprite.Cell(C.X, C.Y) != Color) {
+            Sprite.Fit(Square_Width(State), Square_Height(State));
+            Sprite.Cell_Ref(C.X, C.Y) = Color;
             Changed = true;
         }
     }

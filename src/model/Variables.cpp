@@ -9,11 +9,7 @@ int Bounded_Size(std::int32_t Size) { return std::clamp<std::int32_t>(Size, 0, S
 }  // namespace
 
 // Set before any code runs, so that every state made at any time finds it.
-constinit const TSprite Transparent_Sprite = [] {
-    TSprite Sprite{};
-    for (auto& Column : Sprite) Column.fill(clBackground);
-    return Sprite;
-}();
+constinit const TSprite Transparent_Sprite{clBackground};
 
 TEditor_State::TEditor_State() = default;
 
@@ -44,6 +40,12 @@ int Square_Width(const TSprite_Set& State) { return Bounded_Size(State.Sprite_Wi
 
 int Square_Height(const TSprite_Set& State) { return Bounded_Size(State.Sprite_Height); }
 
+TSprite& Sprite_To_Write(TSprite_Set& State, std::int32_t N) {
+    TSprite& Sprite = State.Sprites[static_cast<std::size_t>(N)];
+    Sprite.Fit(Square_Width(State), Square_Height(State));
+    return Sprite;
+}
+
 int Grid_Case_Size(const TSprite_Set& State) {
     const int Cells = std::max(Square_Width(State), Square_Height(State));
     if (Cells <= 16) return Grid_Pixels / 16;
@@ -72,11 +74,8 @@ void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Pos
     State.Case_Size = 20;
     State.Mini_Case_Size = 2;
     State.Act_Color = clBackground;
-    // A sprite already transparent is left as it is: at start-up every one
-    // is, and reading a sprite costs less than writing it again.
-    for (TSprite& Sprite : State.Sprites) {
-        if (Sprite != Transparent_Sprite) Sprite = Transparent_Sprite;
-    }
+    // Each sprite gives up the cells it held.
+    for (TSprite& Sprite : State.Sprites) Sprite = TSprite(clBackground);
     State.Sprites_Saved = true;
     State.Range_Question_Answered = false;
     State.Anim_Interval = Anim_Interval_For(Anim_Speed_Position);

@@ -3,8 +3,7 @@
 // sprite-file characters, the sprite store and the editor's settings.
 //
 // The editor state is one plain copyable struct. The program holds a single
-// process-wide instance (Process_State); tests make fresh ones, and a load reads
-// into a copy that replaces the live state only when the whole file was read.
+// process-wide instance (Process_State); tests make fresh ones.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Sprite.h"
 #include "sysutils/Colors.h"
 
 // One row of the palette: the cell value and its character in a sprite file.
@@ -48,16 +48,23 @@ constexpr int Sprite_Count = 256;  // sprites 0..255
 constexpr int Sprite_Cells = 64;   // a sprite holds up to 64 x 64 cells
 constexpr int Max_Sprite_Number = Sprite_Count - 1;
 
-// One sprite, indexed [column x][row y]; a column's cells are adjacent. A set
-// of a smaller size uses its top-left Sprite_Width x Sprite_Height cells.
-using TSprite = std::array<std::array<TColor, Sprite_Cells>, Sprite_Cells>;
+static_assert(Sprite_Cells == TSprite::Side);
 
-// The store's 256 sprites (4 MB at 64 x 64 cells), kept on the heap so that a
-// state stays cheap to hold on a stack; copies copy every cell.
+// The store's 256 sprites. A sprite (model/Sprite.h) is indexed [column
+// x][row y] and holds only the cells it was given: a set of a smaller size
+// uses, and its sprites hold, the top-left Sprite_Width x Sprite_Height cells
+// (16 x 16 cells of 4 bytes, 1 KB a sprite); every other cell is transparent.
 using TSprite_Store = std::vector<TSprite>;
 
-// A sprite whose every cell is transparent.
+// A sprite whose every cell is transparent, holding none.
 extern const TSprite Transparent_Sprite;
+
+// The cells of sprite Number, kept apart from the store (an undo step's, a
+// load's former cells).
+struct TSprite_Cells {
+    std::int32_t Number;
+    TSprite Cells;
+};
 
 // Mouse_State values: what a pointer move over the grid does.
 constexpr std::uint8_t Mouse_Paint = 0;
@@ -68,7 +75,7 @@ constexpr std::uint8_t Mouse_Idle = 2;
 // whether it is saved. The sprite document owns it. One width and one height,
 // each 1 to 64, hold for every sprite of the set.
 struct TSprite_Set {
-    // [sprite][x][y], every cell transparent, written once.
+    // [sprite][x][y], every cell transparent, none held.
     TSprite_Store Sprites = TSprite_Store(Sprite_Count, Transparent_Sprite);
     std::int32_t Sprite_Width = 16;
     std::int32_t Sprite_Height = 16;
@@ -128,6 +135,10 @@ constexpr bool Is_Store_Sprite(std::int32_t N) { return N >= 0 && N <= Max_Sprit
 int Square_Width(const TSprite_Set& State);
 int Square_Height(const TSprite_Set& State);
 
+// Sprite N (a sprite of the store) made ready for writing the cells in use:
+// it holds the square, so writes into it make no more room.
+TSprite& Sprite_To_Write(TSprite_Set& State, std::int32_t N);
+
 // The grid is a square of Grid_Pixels; a cell takes Grid_Pixels divided by the
 // largest side of its step, rounded down: 20 pixels up to 16 cells, 10 up to
 // 32, 6 up to 53, 5 up to 64 (max(w, h) picks the step).
@@ -148,7 +159,7 @@ constexpr std::int32_t Anim_Interval_For(int Anim_Speed_Position) { return 500 -
 // The reset, the one place that knows the start values: Mouse_State idle,
 // App_Path, the sizes, the range, the actual sprite, the cell sizes and the
 // active colour to their defaults; every cell of all 256 sprites, all 64 x 64
-// of each whatever the size, transparent (Temp_Sprite is not touched); Sprites_Saved true with no
-// range question answered; Anim_Interval from the speed scroll bar's position.
-// Case_X, Case_Y, Anim_From, Anim_To, Anim_Frame and File_Name keep their values.
+// of each whatever the size, transparent, the sprites then holding no cell
+// (Temp_Sprite is not touched); Sprites_Saved true with no range question answered; Anim_Interval from the speed scroll
+// bar's position. Case_X, Case_Y, Anim_From, Anim_To, Anim_Frame and File_Name keep their values.
 void Reset(TEditor_State& State, const std::string& App_Path, int Anim_Speed_Position);

@@ -43,6 +43,15 @@ TCanvas::TCanvas(QWidget* Owner, int Width, int Height)
     Bitmap_.fill(To_Rgb(clBlack));
 }
 
+void TCanvas::Resize(int Width, int Height, int Scale) {
+    Scale_ = std::max(Scale, 1);
+    Bitmap_ = QImage(std::max(Width, 0) * Scale_, std::max(Height, 0) * Scale_, QImage::Format_RGB32);
+    Bitmap_.setDevicePixelRatio(Scale_);
+    Bitmap_.fill(To_Rgb(clBlack));
+    Pending_ = QRect();
+    if (Owner_ != nullptr) Owner_->update();
+}
+
 void TCanvas::Fill(int L, int T, int R, int B, TColor Color) {
     L = std::max(L, 0);
     T = std::max(T, 0);
@@ -139,7 +148,14 @@ void TCanvas::Changing(const QRect& Area) {
 void TCanvas::Changed(const QRect& Changed) {
     if (Owner_ == nullptr || Holds(Pending_, Changed)) return;
     Pending_ |= Changed;
-    Owner_->update(Pending_);
+    if (Scale_ == 1) {
+        Owner_->update(Pending_);
+        return;
+    }
+    // The owner's pixels that hold the changed ones of the bitmap.
+    const int S = Scale_;
+    Owner_->update(
+        QRect(QPoint(Pending_.left() / S, Pending_.top() / S), QPoint(Pending_.right() / S, Pending_.bottom() / S)));
 }
 
 QRgb TCanvas::Pixel(int X, int Y) const { return Bitmap_.valid(X, Y) ? Bitmap_.pixel(X, Y) : 0; }

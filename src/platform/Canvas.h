@@ -22,6 +22,12 @@ public:
     // of the program is; a straight or 45-degree line thus steps by the signs
     // of dx and dy. Pixels off the surface are skipped.
     void Line(int X0, int Y0, int X1, int Y1, TColor Color);
+    // A new picture of Width x Height pixels of the owner, all black, with
+    // Scale x Scale pixels of the bitmap to each (the screen's pixels on a
+    // screen of that density): every coordinate of the drawing operations is
+    // then one of the bitmap's pixels.
+    void Resize(int Width, int Height, int Scale = 1);
+    int Scale() const { return Scale_; }
     // The colour of pixel (X, Y); 0 for a position off the surface.
     QRgb Pixel(int X, int Y) const;
     const QImage& Bitmap() const { return Bitmap_; }
@@ -62,4 +68,5 @@ private:
     QWidget* Owner_;
     QImage Bitmap_;
     QRect Pending_;
+    int Scale_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -18,4 +19,28 @@ TForm::TForm(int Client_Width, int Client_Height, const QString& Caption)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(Caption);
     setFont(Window_Font());
+}
+
+void TForm::Allow_Resizing(std::function<void()> On_Resized) {
+    On_Resized_ = std::move(On_Resized);
+    Resizable_ = true;
+    const QSize Smallest = Client_->minimumSize();
+    Client_->setMinimumSize(Smallest);
+    Client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    Client_->installEventFilter(this);
+}
+
+void TForm::Set_Client_Minimum(int Width, int Height) {
+    if (!Resizable_) {
+        Client_->setFixedSize(Width, Height);
+        return;
+    }
+    Client_->setMinimumSize(Width, Height);
+}
+
+bool TForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Client_ && Event->type() == QEvent::Resize && On_Resized_) On_Resized_();
+    return QMainWindow::eventFilter(Watched, Event);
 }

@@ -8,13 +8,20 @@ TImage::TImage(QWidget* Parent, TBounds Bounds) : QWidget(Parent), Canvas_(this,
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TImage::Resize(TBounds Bounds, int Scale) {
+    Fix_Bounds(this, Bounds);
+    Canvas_.Resize(Bounds.Width, Bounds.Height, Scale);
+}
+
 void TImage::paintEvent(QPaintEvent* Event) {
-    // One image pixel per logical pixel; a high-density screen enlarges each
-    // to a block of device pixels, never blending neighbours.
+    // Scale image pixels per logical pixel, one by default: a high-density
+    // screen then enlarges each to a block of device pixels, never blending
+    // neighbours; a picture made at the screen's density shows 1:1.
     QPainter Painter(this);
     Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect Area = Event->rect();
-    Painter.drawImage(Area, Canvas_.Bitmap(), Area);
+    const int S = Canvas_.Scale();
+    Painter.drawImage(Area, Canvas_.Bitmap(), QRect(Area.topLeft() * S, Area.size() * S));
     Canvas_.Painted();
 }
 

@@ -19,6 +19,9 @@ public:
     TImage(QWidget* Parent, TBounds Bounds);
     TCanvas& Canvas() { return Canvas_; }
     const TCanvas& Canvas() const { return Canvas_; }
+    // Places the control at Bounds with a new, black picture of its size, at
+    // Scale bitmap pixels to each of the control's (TCanvas::Resize).
+    void Resize(TBounds Bounds, int Scale = 1);
     TMouse_Button_Handler OnMouseDown;
     TMouse_Move_Handler OnMouseMove;
     TMouse_Button_Handler OnMouseUp;

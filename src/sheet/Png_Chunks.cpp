@@ -19,6 +19,15 @@ constexpr quint32 Longest_Chunk = 0x7FFFFFFFu;
 
 const std::array<QByteArray, 5> Kept_Types = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
 
+// The one text chunk a sheet may keep: a tEXt chunk of at most
+// Largest_Sheet_Text bytes whose keyword is Sheet_Text_Keyword, uncompressed
+// and short, which the decoder reads as the image's text.
+bool Is_Sheet_Text(const QByteArray& Type, const QByteArray& Bytes, qsizetype Data, quint32 Length) {
+    const QByteArray Keyword = QByteArray(Sheet_Text_Keyword) + '\0';
+    return Type == "tEXt" && Length <= Largest_Sheet_Text && Length >= quint32(Keyword.size()) &&
+           Bytes.size() - Data >= Keyword.size() && Bytes.mid(Data, Keyword.size()) == Keyword;
+}
+
 bool Is_Letter(char Byte) { return (Byte >= 'A' && Byte <= 'Z') || (Byte >= 'a' && Byte <= 'z'); }
 
 // A chunk whose type begins with a capital letter must be understood to
@@ -45,7 +54,7 @@ TPng_Chunks Critical_Png_Chunks(const QByteArray& Bytes) {
                               " bytes");
         const qsizetype Whole = Length_Size + Type_Size + qsizetype(Length) + Crc_Size;
         if (Bytes.size() - At < Whole) break;  // cut short: the decoder gets no part of it
-        bool Kept = false;
+        bool Kept = Is_Sheet_Text(Type, Bytes, At + Length_Size + Type_Size, Length);
         for (const QByteArray& Kept_Type : Kept_Types) Kept = Kept || Type == Kept_Type;
         if (Kept) {
             if (Copying) Result.Bytes.append(Bytes.constData() + At, Whole);

@@ -32,6 +32,25 @@ TSheet_Palette::TSheet_Palette(const TTarget_Setting& Setting) {
     }
 }
 
+TSheet_Palette TSheet_Palette::Cell_Keys() {
+    TSheet_Palette Palette;
+    Palette.Slots_.fill({});
+    Palette.Count_ = 0;
+    for (int Index = 0; Index < Cell_Value_Count; ++Index) {
+        const QRgb Key_Pixel = Index_Key(Index);
+        Palette.Pixels_[static_cast<std::size_t>(Index)] = Key_Pixel;
+        if (Index == Transparent_Cell) continue;
+        const QRgb Rgb = Key_Pixel & 0xFFFFFFu;
+        std::size_t Slot = Key(Rgb);
+        while (Palette.Slots_[Slot].Rgb != Empty_Slot) Slot = (Slot + 1) % Slot_Count;
+        Palette.Slots_[Slot] = {Rgb, Cell_Values[static_cast<std::size_t>(Index)].Color};
+        Palette.Rgbs_[static_cast<std::size_t>(Palette.Count_)] = Rgb;
+        Palette.Cells_[static_cast<std::size_t>(Palette.Count_)] = Cell_Values[static_cast<std::size_t>(Index)].Color;
+        ++Palette.Count_;
+    }
+    return Palette;
+}
+
 int TSheet_Palette::Index_Or_Space(TColor Cell) {
     const int Index = Cell_Index(Cell);
     return Index < 0 ? Transparent_Cell : Index;

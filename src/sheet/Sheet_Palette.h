@@ -20,6 +20,15 @@ class TSheet_Palette {
 public:
     explicit TSheet_Palette(const TTarget_Setting& Setting = {});
 
+    // The palette of a sheet that carries its cells (Indexed_Sheet): each cell
+    // value drawn as a pixel of its own, Index_Key of its index in
+    // Cell_Values, and each such pixel cut back into that value, whatever the
+    // target shows.
+    static TSheet_Palette Cell_Keys();
+    // The pixel of the cell value at Index (0 to 16) in Cell_Keys: alpha 0 for
+    // the transparent entry, an opaque grey of that level for the others.
+    static constexpr QRgb Index_Key(int Index) { return Index == 0 ? 0u : qRgb(Index, Index, Index); }
+
     // The pixel of a cell value: the colour the target shows at full alpha;
     // alpha 0 for a cell the target shows as transparent and for a value that
     // is no cell value.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sheet/Sheet_Palette.h"
@@ -116,7 +117,7 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
     if (Sheet.isNull()) throw EInOutError("no memory for a sheet of " + Text_Of(Width) + " x " + Text_Of(Height));
     Sheet.fill(Qt::transparent);
     const int Scale = Layout.Scale;
-    const TSheet_Palette Palette(Layout.Target);
+    const TSheet_Palette Palette = Layout.Cell_Keys ? TSheet_Palette::Cell_Keys() : TSheet_Palette(Layout.Target);
     for (int K = 0; K < Count; ++K) {
         const TSprite& Cells = State.Sprites[static_cast<std::size_t>(Layout.First + K)];
         const int Left = static_cast<int>((K % Columns) * Pitch);
@@ -155,7 +156,7 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
     const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
                                                                   : Sheet.convertToFormat(QImage::Format_ARGB32);
     if (Pixels.isNull()) throw EInOutError("no memory to convert the sheet");
-    const TSheet_Palette Palette(Options.Target);
+    const TSheet_Palette Palette = Options.Cell_Keys ? TSheet_Palette::Cell_Keys() : TSheet_Palette(Options.Target);
     TCut_Result Result;
     // The sides fit, so every offset below lies within the sheet's int sides.
     const int Pitch = static_cast<int>(Sprite_Side + Gap);
@@ -192,19 +193,18 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
                 if (Cells_Of == nullptr)
                     throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) + " sprites: sprite " +
                                       Text_Of(Number) + " has a coloured cell");
-                (*Cells_Of)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Color;
+                // A sprite holds its cells from its first coloured one on.
+                if (Cells_Of->Columns() == 0) Cells_Of->Fit(Size, Size_Y);
+                Cells_Of->Column_Cells(X)[Y] = Color;
             }
         }
         if (Coloured) Result.Sprite_Count = static_cast<int>(Number);
     }
     if (Result.Sprite_Count == 0) throw EInOutError("the sheet holds no sprite with a coloured cell");
-    // Every other sprite is cleared; one already transparent is only read.
+    // Every other sprite is cleared.
     for (std::size_t S = 0; S < Into.Sprites.size(); ++S) {
         const bool Kept = S >= 1 && S <= static_cast<std::size_t>(Result.Sprite_Count);
-        if (Kept)
-            Into.Sprites[S] = Cut[S - 1];
-        else if (Into.Sprites[S] != Transparent_Sprite)
-            Into.Sprites[S] = Transparent_Sprite;
+        Into.Sprites[S] = Kept ? std::move(Cut[S - 1]) : TSprite(clBackground);
     }
     Into.Sprite_Width = Size;
     Into.Sprite_Height = Size_Y;

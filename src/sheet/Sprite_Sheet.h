@@ -24,6 +24,9 @@ struct TSheet_Layout {
     int Scale = 1;           // pixels per cell, across and down
     bool Grid = false;       // one transparent pixel between sprites
     TTarget_Setting Target;  // whose colours the cells are drawn in
+    // Each cell drawn as the key pixel of its value (TSheet_Palette::Cell_Keys)
+    // in place of the target's colour, for a sheet that carries its cells.
+    bool Cell_Keys = false;
 };
 
 // Sprites Layout.First..Layout.Last of State, each Square_Width x Square_Height
@@ -40,6 +43,8 @@ struct TCut_Options {
     bool Grid = false;       // sprites apart by a gap as wide as one cell
     bool Nearest = false;    // take the nearest palette colour of a pixel that is none
     TTarget_Setting Target;  // whose colours the pixels are matched against
+    // The pixels are the key pixels of the cell values (TSheet_Palette::Cell_Keys).
+    bool Cell_Keys = false;
 };
 
 struct TCut_Result {

@@ -684,6 +684,21 @@ std::string Listed_Names(const std::vector<std::string>& Names) {
     return Text;
 }
 
+// Why no SPRITE SET TRANSPARENT value does: two bytes the machine loads as
+// one colour, of which the editor hides one and shows the other.
+std::string Same_Colour_Reason(const std::vector<unsigned char>& Differ, const std::array<bool, 256>& Used,
+                               const std::function<bool(std::size_t)>& Editor_Hides, const TLoader_Rules* Rules) {
+    if (Rules == nullptr) return "";
+    for (const unsigned char Byte : Differ)
+        for (std::size_t Other = 0; Other < 256; ++Other)
+            if (Used[Other] && Other != Byte && Editor_Hides(Other) != Editor_Hides(Byte) &&
+                Shown_For(*Rules, Rules->Shows[Other]) == Shown_For(*Rules, Rules->Shows[Byte]))
+                return ", " + Byte_Name(static_cast<unsigned char>(std::min<std::size_t>(Byte, Other))) + " and " +
+                       Byte_Name(static_cast<unsigned char>(std::max<std::size_t>(Byte, Other))) +
+                       " being one colour there";
+    return "";
+}
+
 // The machine whose cells the loader's are: the file's own target where the
 // loader reads for it (the PicoMite's mode 1 too), else the loader's.
 TTarget Machine_Of(TLoader Loader, TTarget File_Target) {
@@ -770,7 +785,7 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
                 " as the editor does with the line SPRITE SET TRANSPARENT " + Text_Of(*Fix) + " before SPRITE SHOW";
     else
         What += ": no SPRITE SET TRANSPARENT value shows " + std::string(Differ.size() == 1 ? "it" : "them") +
-                " as the editor does there";
+                " as the editor does" + Same_Colour_Reason(Differ, Used, Editor_Hides, Rules);
     Out.Warning(Line, What);
 }
 

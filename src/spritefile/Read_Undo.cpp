@@ -1,30 +1,6 @@
 #include "spritefile/Read_Undo.h"
 
-#include <algorithm>
-
-namespace {
-
-// Room in Items for Extra more, growing it by at least half as the vector
-// itself would, so that many small calls cost time in proportion to the sum.
-template <typename T>
-void Make_Room(std::vector<T>& Items, std::size_t Extra) {
-    if (Items.capacity() - Items.size() < Extra)
-        Items.reserve(std::max(Items.size() + Extra, Items.capacity() + Items.capacity() / 2));
-}
-
-// Calls Each(X, First_Row, Rows) for the cells of square To_Width x To_Height
-// of a sprite outside its square From_Width x From_Height, column by column:
-// in a column of the smaller square the rows below it, in a column beyond it
-// the whole column of the larger square.
-template <typename TEach>
-void For_Each_New_Column(int From_Width, int From_Height, int To_Width, int To_Height, TEach&& Each) {
-    for (int X = 0; X < To_Width; ++X) {
-        const int First_Row = X < From_Width ? From_Height : 0;
-        if (First_Row < To_Height) Each(static_cast<std::size_t>(X), First_Row, To_Height - First_Row);
-    }
-}
-
-}  // namespace
+#include <utility>
 
 TRead_Undo::TRead_Undo(TSprite_Set& Set_)
     : Set(Set_),
@@ -33,33 +9,35 @@ TRead_Undo::TRead_Undo(TSprite_Set& Set_)
       First_Sprite(Set_.First_Sprite),
       Last_Sprite(Set_.Last_Sprite) {}
 
-void TRead_Undo::Expect_Cells(std::size_t Sprites, int Width, int Height) {
-    Make_Room(Growths, Sprites);
-    Make_Room(Cells, Sprites * static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
+void TRead_Undo::Clear_Set() {
+    if (Cleared) return;
+    std::size_t Count = 0;
+    for (const TSprite& Sprite : Set.Sprites) Count += Sprite != Transparent_Sprite;
+    Former.reserve(Count);
+    for (std::size_t N = 0; N < Set.Sprites.size(); ++N) {
+        TSprite& Sprite = Set.Sprites[N];
+        if (Sprite == Transparent_Sprite) continue;
+        Former.push_back({static_cast<std::int32_t>(N), std::exchange(Sprite, TSprite(clBackground))});
+    }
+    Cleared = true;
 }
 
-void TRead_Undo::Keep_Cells(std::size_t Sprite, int Width, int Height) {
-    const int From_Width = Kept_Width[Sprite];
-    const int From_Height = Kept_Height[Sprite];
-    if (Width <= From_Width && Height <= From_Height) return;
-    const int To_Width = std::max(From_Width, Width);
-    const int To_Height = std::max(From_Height, Height);
-    std::size_t New_Cells = 0;
-    For_Each_New_Column(From_Width, From_Height, To_Width, To_Height,
-                        [&](std::size_t, int, int Rows) { New_Cells += static_cast<std::size_t>(Rows); });
-    // Room first, so that nothing is recorded when the memory runs out.
-    Make_Room(Growths, 1);
-    Make_Room(Cells, New_Cells);
-    Growths.push_back({static_cast<std::uint8_t>(Sprite), static_cast<std::uint8_t>(From_Width),
-                       static_cast<std::uint8_t>(From_Height), static_cast<std::uint8_t>(To_Width),
-                       static_cast<std::uint8_t>(To_Height)});
-    const TSprite& Cells_Of = Set.Sprites[Sprite];
-    For_Each_New_Column(From_Width, From_Height, To_Width, To_Height, [&](std::size_t X, int First_Row, int Rows) {
-        const TColor* const Column = Cells_Of[X].data() + First_Row;
-        Cells.insert(Cells.end(), Column, Column + Rows);
-    });
-    Kept_Width[Sprite] = static_cast<std::uint8_t>(To_Width);
-    Kept_Height[Sprite] = static_cast<std::uint8_t>(To_Height);
+std::vector<TSprite_Cells> TRead_Undo::Take_Replaced() {
+    std::vector<TSprite_Cells> Replaced;
+    auto Next = Former.begin();
+    for (std::size_t N = 0; N < Set.Sprites.size(); ++N) {
+        const TSprite& Now = Set.Sprites[N];
+        if (Next != Former.end() && Next->Number == static_cast<std::int32_t>(N)) {
+            if (Next->Cells != Now) Replaced.push_back(std::move(*Next));
+            ++Next;
+        } else if (Now != Transparent_Sprite) {
+            // Transparent before the load: its former cells hold nothing.
+            Replaced.push_back({static_cast<std::int32_t>(N), TSprite(clBackground)});
+        }
+    }
+    Former.clear();
+    Replaced.shrink_to_fit();
+    return Replaced;
 }
 
 TRead_Undo::~TRead_Undo() {
@@ -68,13 +46,13 @@ TRead_Undo::~TRead_Undo() {
     Set.Sprite_Height = Sprite_Height;
     Set.First_Sprite = First_Sprite;
     Set.Last_Sprite = Last_Sprite;
-    const TColor* Next = Cells.data();
-    for (const TGrowth& Growth : Growths) {
-        TSprite& Sprite = Set.Sprites[Growth.Sprite];
-        For_Each_New_Column(Growth.From_Width, Growth.From_Height, Growth.To_Width, Growth.To_Height,
-                            [&](std::size_t X, int First_Row, int Rows) {
-                                std::copy_n(Next, Rows, Sprite[X].data() + First_Row);
-                                Next += Rows;
-                            });
+    if (!Cleared) return;
+    // Every sprite not moved aside was transparent.
+    auto Next = Former.begin();
+    for (std::size_t N = 0; N < Set.Sprites.size(); ++N) {
+        if (Next != Former.end() && Next->Number == static_cast<std::int32_t>(N))
+            Set.Sprites[N] = std::move((Next++)->Cells);
+        else
+            Set.Sprites[N] = TSprite(clBackground);
     }
 }

@@ -78,8 +78,12 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
 // the paste's rows, the compiler would otherwise call it once per row, a third
 // slower.
 [[gnu::always_inline]] inline bool Apply_Row(TSprite& Cells, std::string_view Line, std::int64_t Line_Number,
-                                             std::int32_t Row, int Width, TRead_Result& Result) {
-    const auto Y = static_cast<std::size_t>(Row);
+                                             std::int32_t Row, int Width, int Height, TRead_Result& Result) {
+    // The sprite holds the square before its row is written: its columns
+    // are Rows() cells apart.
+    if (Width > Cells.Columns() || Height > Cells.Rows()) Cells.Fit(Width, Height);
+    const auto Stride = static_cast<std::size_t>(Cells.Rows());
+    TColor* const Row_Cells = Width > 0 ? Cells.Column_Cells(0) + Row : nullptr;
     const std::size_t Count = std::min(Line.size(), static_cast<std::size_t>(Width));
     const auto Is_No_Colour = [](char C) {
         return (Row_Table[static_cast<unsigned char>(C)].Kind & No_Colour_Byte) != 0;
@@ -87,10 +91,10 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
     std::uint32_t Kinds = 0;
     for (std::size_t X = 0; X < Count; ++X) {
         const TRow_Entry& Entry = Row_Table[static_cast<unsigned char>(Line[X])];
-        Cells[X][Y] = Entry.Color;
+        Row_Cells[X * Stride] = Entry.Color;
         Kinds |= Entry.Kind;
     }
-    for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Cells[X][Y] = clBackground;
+    for (std::size_t X = Count; X < static_cast<std::size_t>(Width); ++X) Row_Cells[X * Stride] = clBackground;
     // Characters that are no colour are rare: counted only in a row that has one.
     if ((Kinds & No_Colour_Byte) != 0) {
         const std::string_view Cells_Read = Line.substr(0, Count);
@@ -130,7 +134,7 @@ bool Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t La
             char Line[Sprite_Cells + 2];
             std::size_t Length = 0;
             for (int X = 0; X < Width; ++X) {
-                const int Index = Cell_Index(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
+                const int Index = Cell_Index(Cells.Cell(X, Y));
                 Line[Length] = File_Char_Of_Index(Index < 0 ? Transparent_Cell : Index);
                 Length += Index >= 0;
                 Highest_Index = std::max(Highest_Index, Index);
@@ -187,35 +191,6 @@ void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const 
 
 namespace {
 
-// The smallest square at the top left of Cells, as its width and height, that
-// holds every cell that is not transparent; 0 x 0 for a sprite all transparent.
-std::pair<int, int> Used_Square(const TSprite& Cells) {
-    int Width = 0;
-    int Height = 0;
-    for (int X = 0; X < Sprite_Cells; ++X) {
-        const auto& Column = Cells[static_cast<std::size_t>(X)];
-        const auto Last = std::find_if(Column.rbegin(), Column.rend(), [](TColor C) { return C != clBackground; });
-        if (Last == Column.rend()) continue;
-        Width = X + 1;
-        Height = std::max(Height, static_cast<int>(Column.rend() - Last));
-    }
-    return {Width, Height};
-}
-
-// A load replaces the whole set: every cell of the store becomes transparent
-// before the rows are applied, so that no cell of the former set stays where
-// the file sets none (the command-line program, reading into a fresh set, sees
-// the same cells). Only the cells that were not transparent are kept in Undo.
-void Clear_Store(TSprite_Set& Set, TRead_Undo& Undo) {
-    for (std::size_t Sprite = 0; Sprite < Set.Sprites.size(); ++Sprite) {
-        TSprite& Cells = Set.Sprites[Sprite];
-        const auto [Width, Height] = Used_Square(Cells);
-        if (Width == 0) continue;
-        Undo.Keep_Cells(Sprite, Width, Height);
-        for (int X = 0; X < Width; ++X) std::fill_n(Cells[static_cast<std::size_t>(X)].begin(), Height, clBackground);
-    }
-}
-
 // Collects the user's own comment lines before the first header, to be
 // written back by a save: all but the writer's title line, the path line right
 // after it and any target line, which a save writes anew.
@@ -266,7 +241,11 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         if (!Header_Seen) Comments.Other_Line();
         bool Sets_Cells = true;
         if (const std::size_t Comma = Header_Comma(Line); Comma != std::string_view::npos) {
-            if (!Header_Seen && Undo) Clear_Store(State, *Undo);
+            // A load replaces the whole set: every cell of the store becomes
+            // transparent before the rows are applied, so that no cell of the
+            // former set stays where the file sets none (the command-line
+            // program, reading into a fresh set, sees the same cells).
+            if (!Header_Seen && Undo) Undo->Clear_Set();
             Result.Header_Count = Apply_Header(State, Line, Comma);
             Result.Last_Row_Sprite = 0;
             Result.Header_Line = Line_Number;
@@ -281,7 +260,6 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
             const auto Sprites = static_cast<std::size_t>(std::clamp(Result.Header_Count, 0, Max_Sprite_Number));
             Result.Rows.clear();
             Result.Rows.reserve(Sprites * static_cast<std::size_t>(Height));
-            if (Undo) Undo->Expect_Cells(Sprites, Width, Height);
             // The line after a header is its first row, read even where the
             // text ends; there, and in front of a Ctrl-Z, it is no line of the
             // file and sets no cell, though it takes its row.
@@ -302,11 +280,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
                 Result.First_Row_Beyond_Line = Line_Number;
             if (Is_Store_Sprite(Sprite) && Row < Height) {
                 const auto Cells = static_cast<std::size_t>(Sprite);
-                // The square a row writes is kept before the row is written:
-                // at its sprite's first row written, which need not be row 0
-                // (a header's first row may set no cell).
-                if (Undo) Undo->Keep_Cells(Cells, Width, Height);
-                Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Result);
+                Sixteen_Colours |= Apply_Row(State.Sprites[Cells], Line, Line_Number, Row, Width, Height, Result);
                 Result.Rows.push_back({Line_Number, Sprite, Row});
                 Result.Last_Row_Sprite = Sprite;
             }
@@ -327,7 +301,10 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     if (Result.Last_Row_Sprite > 0) State.Last_Sprite = std::max(State.Last_Sprite, Result.Last_Row_Sprite);
     if (Sixteen_Colours) Finder.Sixteen_Colour_Row();
     Result.Target = Finder.Choice();
-    if (Undo) Undo->Keep_Changes();
+    if (Undo) {
+        Undo->Keep_Changes();
+        Result.Replaced = Undo->Take_Replaced();
+    }
     return Result;
 }
 
@@ -348,10 +325,10 @@ TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Li
     std::int32_t Row = 0;
     for (std::size_t I = 0; I < Lines.size() && Row < Height; ++I) {
         if (Is_Comment_Line(Lines[I])) continue;
-        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Result);
+        Apply_Row(Cells, Lines[I], static_cast<std::int64_t>(I + 1), Row, Width, Height, Result);
         ++Row;
     }
-    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Result);
+    for (; Row < Height; ++Row) Apply_Row(Cells, {}, 0, Row, Width, Height, Result);
     return Result;
 }
 

@@ -70,6 +70,10 @@ struct TRead_Result {
     // Generated Sprites" and the path right after it) and target lines. A save
     // writes them back.
     std::vector<std::string> Comments;
+    // A load (Read_Sprite_File, Read_Sprite_Text not in place): the former
+    // cells of each sprite it changed, moved out of the set, for the load's
+    // undo step; none of a sprite the file left as it was.
+    std::vector<TSprite_Cells> Replaced;
 };
 
 // Reads State.File_Name into State: cells, Sprite_Width and Sprite_Height,

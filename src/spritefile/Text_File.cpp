@@ -239,6 +239,12 @@ mode_t New_File_Mode() {
 
 }  // namespace
 
+void Raise_File_Error(const char* Action, const std::string& Path, int Error_Number) {
+    Raise(Action, Path, Error_Number);
+}
+
+void Raise_Text_Too_Large(const std::string& Path) { Raise_Too_Large(Path); }
+
 std::string Utf8_To_Ansi(std::string_view Utf8_Text) {
     std::string Out;
     Out.reserve(Utf8_Text.size());

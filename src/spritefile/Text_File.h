@@ -42,6 +42,13 @@ std::string Utf8_To_Ansi(std::string_view Utf8_Text);
 // same number, as the system's conversion does.
 std::string Ansi_To_Utf8(std::string_view Ansi_Text);
 
+// The file errors of this layer, for a reader of its own (the window's
+// reading of a FIFO without waiting): "Cannot open "Path": <reason>." with the
+// system's reason for Error_Number, and the refusal of more than
+// Largest_Text_File_Bytes.
+[[noreturn]] void Raise_File_Error(const char* Action, const std::string& Path, int Error_Number);
+[[noreturn]] void Raise_Text_Too_Large(const std::string& Path);
+
 // All bytes of the file at Path, for a reader that goes over them more than
 // once. Raises EInOutError naming the path when it cannot be opened or read,
 // is a folder, or holds more than Largest_Text_File_Bytes, as TText_Reader does.

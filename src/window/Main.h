@@ -18,6 +18,7 @@
 //   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
 //                       onion skin
 //   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
+//   Main_Watch.cpp      the file changed on disk by another program
 //   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
 //                       box, the Transparent Colour, the last target used
 //   Main_Export.cpp     File -> Export (PNG and BMP sheets, BLIT MEMORY data, the
@@ -39,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,7 @@
 #include "window/views/View_Host.h"
 
 class QAction;
+class TFile_Watch;
 class QActionGroup;
 class QCloseEvent;
 class QComboBox;
@@ -165,6 +168,15 @@ private:
     // The window's part of fitting the views to the set's size: the
     // rotations, and the space the preview on show takes.
     void Views_Fitted(bool Preview_Changed);
+    // The controls' places for the client area's size (Main_Draw.cpp).
+    void Place_Controls();
+    // The height the larger preview adds to the window, or 0.
+    int Preview_Extra() const;
+    static constexpr int Mini_Large_Extra = TSprite_Editor_View::Mini_Large_Pixels - 32;
+    // View -> Zoom In, Zoom Out, Fit and the grid every 8 or 16 cells; the
+    // zoom kept in the user's settings (Main_Zoom.cpp).
+    void Create_Zoom_Actions();
+    void Restore_Zoom();
     TView_Host View_Host_;
     std::unique_ptr<TSprite_Editor_View> Editor_View_;
     std::unique_ptr<TPalette_View> Palette_View_;
@@ -251,10 +263,13 @@ private:
 
 public:
     // --- Load and save (Main_Files.cpp) ---
-    // Reads File_Name into the set, within the load's step; what it found is
+    // Reads File_Name into the set, within the load's step (or Stream_Bytes,
+    // the content of a FIFO or a device read beforehand); what it found is
     // reported by Report_Load once the views show the set.
-    TRead_Result Open_File();
-    void Save_File();
+    TRead_Result Open_File(const std::optional<std::string>& Stream_Bytes = std::nullopt);
+    // Writes the working range to File_Name; false when the user cancelled
+    // the wait for a FIFO's reader, with nothing written.
+    bool Save_File();
     void Btn_LoadClick();
     void Btn_SaveClick();
 
@@ -437,6 +452,23 @@ private:
     void Show_Target(const TTarget_Setting& Setting);
 
 public:
+    // --- The file changed on disk by another program (Main_Watch.cpp) ---
+    // Follows the document's file: a change while the set has no unsaved
+    // edits offers to reload it, and Save asks before it overwrites a file
+    // that changed since it was loaded or saved (Save_May_Overwrite).
+    TFile_Watch& Disk_Watch() { return *Disk_Watch_; }
+
+private:
+    void Create_Disk_Watch();
+    void Disk_Changed_Outside();
+    // True when Save may write the document's file: it is the one loaded or
+    // saved here, or is gone, or the user chose Overwrite; Save As... runs
+    // the save dialog instead.
+    bool Save_May_Overwrite();
+    TFile_Watch* Disk_Watch_ = nullptr;  // owned by the document
+    bool Disk_Question_Due_ = false;
+
+public:
     // --- The system clipboard (Main_Clipboard.cpp) ---
     // Copy Sprite: the actual sprite as an image (Sprite_Width x Sprite_Height,
     // transparent cells with alpha 0) and as its row lines.
@@ -478,6 +510,11 @@ public:
     QAction* Act_Show_Sprites_Panel;
     QMenu* Menu_Tools;
     QMenu* Menu_View;
+    QAction* Act_Zoom_In = nullptr;
+    QAction* Act_Zoom_Out = nullptr;
+    QAction* Act_Zoom_Fit = nullptr;
+    QAction* Act_Grid_8 = nullptr;
+    QAction* Act_Grid_16 = nullptr;
     bool Onion_Skin() const { return Editor_View_->Onion_Skin(); }
     void Set_Onion_Skin(bool On);
 

@@ -74,8 +74,8 @@ QString Sprite_Rows(const TSprite& Cells, int Width, int Height) {
 TSprite Cells_From_Image(const TSheet_Palette& Palette, const QImage& Source, int Width, int Height, int& Off_Palette) {
     // Only the corner that is used is converted, whatever the image's size.
     const QImage Image = Source.copy(QRect(0, 0, Width, Height) & Source.rect()).convertToFormat(QImage::Format_ARGB32);
-    TSprite Cells = {};
-    for (auto& Column : Cells) Column.fill(clBackground);
+    TSprite Cells(clBackground);
+    Cells.Fit(Width, Height);
     for (int Y = 0; Y < std::min(Height, Image.height()); ++Y)
         for (int X = 0; X < std::min(Width, Image.width()); ++X) {
             Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] = Pasted_Color(Palette, Image.pixel(X, Y),
@@ -84,17 +84,41 @@ TSprite Cells_From_Image(const TSheet_Palette& Palette, const QImage& Source, in
     return Cells;
 }
 
-// The lines of a text in Windows-1252, as the sprite file's rows are read;
-// none for a text without a line. LF and CR LF end a line; a last line end
-// adds no line.
-std::optional<std::vector<std::string>> Row_Lines(const QString& Text) {
-    QString Plain = Text;
-    Plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (Plain.endsWith(u'\n')) Plain.chop(1);
-    if (Plain.isEmpty()) return std::nullopt;
+// The row lines a paste takes from a text, in Windows-1252, each with its
+// line number in the text.
+struct TPasted_Rows {
     std::vector<std::string> Lines;
-    for (const QString& Line : Plain.split(u'\n')) Lines.push_back(Utf8_To_Ansi(Line.toStdString()));
-    return Lines;
+    std::vector<std::int64_t> Numbers;
+};
+
+// The first Height row lines of Text as a load reads a sprite's rows, each cut
+// to the Width characters a row takes; comment lines are passed over. LF and
+// CR LF end a line; a last line end adds no line. None for a text without a
+// line. Only the rows taken are copied: the rest of the text is looked at
+// only for its line ends, so a clipboard text of any size costs a few
+// kilobytes here.
+std::optional<TPasted_Rows> Row_Lines(QStringView Text, int Width, int Height) {
+    if (Text.isEmpty() || Text == u"\n" || Text == u"\r\n") return std::nullopt;
+    TPasted_Rows Rows;
+    qsizetype Start = 0;
+    std::int64_t Number = 0;
+    while (Start < Text.size() && static_cast<int>(Rows.Lines.size()) < Height) {
+        qsizetype End = Text.indexOf(u'\n', Start);
+        if (End < 0) End = Text.size();
+        QStringView Line = Text.sliced(Start, End - Start);
+        if (End < Text.size() && Line.endsWith(u'\r')) Line.chop(1);
+        ++Number;
+        Start = End + 1;
+        if (Line.startsWith(u'\'')) continue;
+        // Each character is one byte in Windows-1252; a character beyond the
+        // Basic Multilingual Plane takes two UTF-16 units, so twice the width
+        // of units holds the row's characters.
+        std::string Row = Utf8_To_Ansi(Line.left(2 * static_cast<qsizetype>(Width)).toString().toStdString());
+        if (Row.size() > static_cast<std::size_t>(Width)) Row.resize(static_cast<std::size_t>(Width));
+        Rows.Lines.push_back(std::move(Row));
+        Rows.Numbers.push_back(Number);
+    }
+    return Rows;
 }
 
 }  // namespace
@@ -114,6 +138,7 @@ void TForm1::Paste_Sprite_Click() {
     const int Width = Square_Width(State), Height = Square_Height(State);
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
     TSprite Cells = State.Sprites[static_cast<std::size_t>(State.Actual_Sprite)];
+    Cells.Fit(Width, Height);
     int Off_Palette = 0;
     TRead_Result Rows_Read;
     bool Usable = false;
@@ -132,14 +157,17 @@ void TForm1::Paste_Sprite_Click() {
         const TSprite From_Image = Cells_From_Image(TSheet_Palette(Document_->Target()), Image, Width, Height,
                                                     Off_Palette);
         for (int X = 0; X < Width; ++X)
-            for (int Y = 0; Y < Height; ++Y)
-                Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)] =
-                    From_Image[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+            for (int Y = 0; Y < Height; ++Y) Cells.Column_Cells(X)[Y] = From_Image.Cell(X, Y);
         Usable = true;
     }
     if (!Usable && Data != nullptr && Data->hasText()) {
-        if (const std::optional<std::vector<std::string>> Lines = Row_Lines(Data->text())) {
-            Rows_Read = Read_Sprite_Rows(Cells, *Lines, Width, Height);
+        // The text as Qt holds it, shared rather than copied.
+        const QString Text = Data->text();
+        if (const std::optional<TPasted_Rows> Rows = Row_Lines(Text, Width, Height)) {
+            Rows_Read = Read_Sprite_Rows(Cells, Rows->Lines, Width, Height);
+            if (Rows_Read.First_Non_Colour_Line > 0)
+                Rows_Read.First_Non_Colour_Line =
+                    Rows->Numbers[static_cast<std::size_t>(Rows_Read.First_Non_Colour_Line - 1)];
             Usable = true;
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
+#include "window/Stream_Wait.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 // nothing) and takes the file's target, its comment lines and its range, bounded as a typed one
 // (a last sprite above 255 or below 1 gives 1 to 255); the views follow the
 // load's Set_Changed.
-TRead_Result TForm1::Open_File() {
-    TRead_Result Result = Read_Sprite_File(State);
+TRead_Result TForm1::Open_File(const std::optional<std::string>& Stream_Bytes) {
+    TRead_Result Result = Stream_Bytes ? Read_Sprite_Text(State, *Stream_Bytes) : Read_Sprite_File(State);
     Document_->Take_Target(Result.Target.Setting);
     Document_->Take_Comments(Result.Comments);
     const auto [First, Last] = Bounded_Range(State.First_Sprite, State.Last_Sprite);
@@ -61,7 +62,14 @@ void TForm1::Report_Load(const TRead_Result& Result) {
         Show_Information_Box(this, QString::fromStdString(Report));
 }
 
-void TForm1::Save_File() { ::Save_File(State, Document_->Target(), Document_->Comments()); }
+// A FIFO is written once a program reads it: the window waits for one in a
+// box that can be cancelled, never in the system's open.
+bool TForm1::Save_File() {
+    const std::optional<TOpen_Handle> Reader = Wait_For_Stream_Reader(this, State.File_Name);
+    if (!Reader) return false;
+    ::Save_File(State, Document_->Target(), Document_->Comments());
+    return true;
+}
 
 bool TForm1::Load_May_Go_On() {
     return State.Sprites_Saved ||
@@ -83,6 +91,5 @@ void TForm1::Btn_SaveClick() {
     F_Save.Title = tr("Save a Sprite File");
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
-    Save_File();
-    File_Completed(F_Save.FileName);
+    if (Save_File()) File_Completed(F_Save.FileName);
 }

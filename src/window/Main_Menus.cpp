@@ -11,11 +11,14 @@
 #include <QTextDocument>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "document/File_Watch.h"
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
+#include "window/Stream_Wait.h"
 
 namespace {
 
@@ -147,6 +150,7 @@ void TForm1::Update_Title() {
 }
 
 void TForm1::File_Completed(const QString& Path) {
+    Disk_Watch_->Loaded_Or_Saved(Path);
     Remember_Recent_File(Path);
     Document_->Saved_As(Path);
     History_Changed();
@@ -158,9 +162,9 @@ void TForm1::Save_Click() {
         Btn_SaveClick();
         return;
     }
+    if (!Save_May_Overwrite()) return;
     State.File_Name = Current_File.toStdString();
-    Save_File();
-    File_Completed(Current_File);
+    if (Save_File()) File_Completed(Current_File);
 }
 
 void TForm1::Previous_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll_Actual_Sprite->Position() - 1); }
@@ -176,13 +180,21 @@ void TForm1::Open_Recent(const QString& Path) {
 
 void TForm1::Load_File_Name() {
     const QString Path = QString::fromStdString(State.File_Name);
+    // A FIFO or a device is read before the step, without blocking the
+    // window; a wait the user cancelled loads nothing.
+    std::optional<std::string> Stream_Bytes;
+    if (Is_Stream_Path(State.File_Name)) {
+        Stream_Bytes = Read_Stream(this, State.File_Name);
+        if (!Stream_Bytes) return;
+    }
     std::optional<TRead_Result> Result;
     // A load shows sprite 1.
-    Document_->Change_Set(
+    Document_->Replace_Set(
         tr("Load Sprites"),
-        [this, &Path, &Result] {
-            Result = Open_File();
-            Document_->Set_File(Path);  // part of the step: undo gives back the former file
+        [this, &Path, &Result, &Stream_Bytes] {
+            Result = Open_File(Stream_Bytes);
+            Document_->Set_File(Path);           // part of the step: undo gives back the former file
+            return std::move(Result->Replaced);  // the reader's former cells become the step's
         },
         State.Actual_Sprite, [] { return std::int32_t{1}; });
     File_Completed(Path);

@@ -51,6 +51,7 @@ void TForm1::Create_Tools() {
     Menu_View->addAction(Tool_Bar->toggleViewAction());
     Menu_View->addSeparator();
     Menu_View->addAction(Act_Onion_Skin);
+    Create_Zoom_Actions();
     // Between Sprite and Animation: Tools, then View.
     menuBar()->insertMenu(Menu_Animation->menuAction(), Menu_Tools);
     menuBar()->insertMenu(Menu_Animation->menuAction(), Menu_View);

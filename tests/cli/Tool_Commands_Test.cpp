@@ -274,7 +274,9 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     ASSERT_EQ(Run.Exit, 0) << Run.Errors();
     EXPECT_TRUE(Run.Out.contains("\r\n"));
     const QStringList Lines = QString::fromUtf8(Run.Out).split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_TRUE(Lines.contains("  OPEN \"a_long_n.tmp\" FOR OUTPUT AS #10")) << Run.Out.toStdString();
+    // It takes the first file number the program is not using, from #10 down.
+    EXPECT_TRUE(Lines.contains("  FOR CW_a_long_n_F = 10 TO 1 STEP -1")) << Run.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("    OPEN \"a_long_n.tmp\" FOR OUTPUT AS #CW_a_long_n_F")) << Run.Out.toStdString();
     EXPECT_TRUE(Lines.contains("  RENAME \"a_long_n.tmp\" AS \"a_long_n.spr\"")) << Run.Out.toStdString();
     EXPECT_TRUE(Lines.contains("  SPRITE LOAD \"a_long_n.spr\", 1")) << Run.Out.toStdString();
     EXPECT_TRUE(Lines.contains("  RESTORE CW_Data_a_long_n")) << Run.Out.toStdString();
@@ -287,7 +289,7 @@ TEST(Tool, To_Basic_Carries_The_File_In_Data_Lines_Of_Plain_MMBasic) {
     // The program reads as many items as it carries, and they make a file
     // that the reader reads into the same cells.
     const QStringList Items = Data_Items(Lines);
-    EXPECT_TRUE(Lines.contains("  FOR CW_N = 1 TO " + QString::number(Items.size())));
+    EXPECT_TRUE(Lines.contains("  FOR CW_a_long_n_N = 1 TO " + QString::number(Items.size())));
     const std::string Rebuilt = Folder.Path("rebuilt.spr");
     Write_Bytes(Rebuilt, (Items.join("\r\n") + "\r\n").toStdString());
     EXPECT_EQ(First_Store_Difference(*Read_State(Rebuilt), *Read_State(Coin.toStdString())), "");
@@ -321,7 +323,7 @@ TEST(Tool, To_Basic_Keeps_To_What_The_Target_Loads) {
     // The array form loads without a file, where SPRITE LOADARRAY is.
     const TTool_Run Array = Run_Tool({"to-basic", Coin, "--target", "picomite", "--form", "array"});
     ASSERT_EQ(Array.Exit, 0) << Array.Errors();
-    EXPECT_TRUE(Array.Out.contains("    SPRITE LOADARRAY CW_N, 16, 16, CW_C()\r\n")) << Array.Out.toStdString();
+    EXPECT_TRUE(Array.Out.contains("    SPRITE LOADARRAY CW_coin_N, 16, 16, CW_coin_C()\r\n")) << Array.Out.toStdString();
     EXPECT_FALSE(Array.Out.contains("OPEN "));
     EXPECT_EQ(Run_Tool({"to-basic", Coin, "--target", "mmb4l", "--form", "array"}).Exit, 2);
 }
@@ -357,8 +359,9 @@ TEST(Tool, Sprites_Of_24_By_12_Are_Described_Checked_And_Carried) {
     const TTool_Run Array_Form = Run_Tool({"to-basic", Walker, "--form", "array", "--target", "cmm2"});
     ASSERT_EQ(Array_Form.Exit, 0) << Array_Form.Errors();
     const QStringList Lines = QString::fromUtf8(Array_Form.Out).split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_TRUE(Lines.contains("    SPRITE LOADARRAY CW_N, 24, 12, CW_C()")) << Array_Form.Out.toStdString();
-    EXPECT_TRUE(Lines.contains("    FOR CW_K = 0 TO 287")) << Array_Form.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("    SPRITE LOADARRAY CW_walker_2_N, 24, 12, CW_walker_2_C()"))
+        << Array_Form.Out.toStdString();
+    EXPECT_TRUE(Lines.contains("    FOR CW_walker_2_K = 0 TO 287")) << Array_Form.Out.toStdString();
     EXPECT_EQ(Data_Items(Lines).size(), 48);
 
     // to-png lays them out 24 x 12 pixels each, from-png --size 24x12 cuts

@@ -42,11 +42,20 @@ TEST(Tool_Targets, Sheets_Are_Drawn_And_Cut_In_The_Targets_Colours) {
     ASSERT_EQ(Cut.Exit, 0) << Cut.Errors();
     const std::string Bytes = Read_Bytes(Back.toStdString());
     EXPECT_NE(Bytes.find("'Target: Colour Maximite 2\r\n12,1\r\n    EEEE    \r\n"), std::string::npos) << Bytes;
-    // On the Colour Maximite the beige is no colour, unless the nearest is taken.
-    const TTool_Run Refused = Run_Tool({"from-png", Png, Back, "--size", "12"});
+    // The sheet names its target: without --target it reads back for the
+    // Colour Maximite 2 too.
+    ASSERT_EQ(Run_Tool({"from-png", Png, Back, "--size", "12"}).Exit, 0);
+    EXPECT_NE(Read_Bytes(Back.toStdString()).find("'Target: Colour Maximite 2\r\n12,1\r\n    EEEE    \r\n"),
+              std::string::npos);
+    // The same pixels in a sheet that names none (made elsewhere) are read by
+    // their colours: on the Colour Maximite the beige is no colour, unless the
+    // nearest is taken.
+    const QString Plain = Q(Folder.Path("plain.png"));
+    ASSERT_TRUE(QImage(Png).convertToFormat(QImage::Format_ARGB32).save(Plain));
+    const TTool_Run Refused = Run_Tool({"from-png", Plain, Back, "--size", "12"});
     EXPECT_EQ(Refused.Exit, 1);
     EXPECT_TRUE(Refused.Err.contains("is none of the eight colours")) << Refused.Errors();
-    EXPECT_EQ(Run_Tool({"from-png", Png, Back, "--size", "12", "--nearest"}).Exit, 0);
+    EXPECT_EQ(Run_Tool({"from-png", Plain, Back, "--size", "12", "--nearest"}).Exit, 0);
     EXPECT_EQ(Run_Tool({"to-png", Bird, Png, "--target", "vic20"}).Exit, 2);
 }
 
@@ -91,7 +100,7 @@ TEST(Tool_Targets, To_Basic_Writes_For_The_Files_Own_Target_By_Default) {
 // DATA character as its INSTR does, row by row.
 QList<QList<quint32>> Array_Cells(const QByteArray& Listing) {
     std::map<int, quint32> Values;
-    static const QRegularExpression Value("CW_P\\((\\d+)\\) = (?:&H([0-9A-F]{6})|0)\\b");
+    static const QRegularExpression Value("CW_\\w+_P\\((\\d+)\\) = (?:&H([0-9A-F]{6})|0)\\b");
     for (auto Matches = Value.globalMatch(QString::fromUtf8(Listing)); Matches.hasNext();) {
         const auto Match = Matches.next();
         Values[Match.captured(1).toInt()] = Match.captured(2).isEmpty() ? 0 : Match.captured(2).toUInt(nullptr, 16);

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/Application.h"
+#include "support/Modal_Widgets.h"
 
 namespace {
 
@@ -144,32 +145,6 @@ TEST(Platform_File_Dialog, Execute_Takes_A_Chosen_Name_And_Keeps_The_Old_One_Oth
         Set_Dialog_Answerer({});
         EXPECT_EQ(Dialog.FileName, Case.File_Name);
     }
-}
-
-// Runs Step on the modal widget shown each time, until Step returns false;
-// a widget that stays open five seconds after the last step is rejected.
-void Drive_Modal_Widgets(std::function<bool(QWidget& Shown)> Step) {
-    auto* Poll = new QTimer(qApp);
-    auto Clock = std::make_shared<QElapsedTimer>();
-    auto Last = std::make_shared<QWidget*>(nullptr);
-    Clock->start();
-    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Clock, Last, Step = std::move(Step)] {
-        QWidget* Shown = QApplication::activeModalWidget();
-        if (Shown != nullptr && Shown != *Last && Shown->isVisible()) {
-            *Last = Shown;
-            Clock->restart();
-            if (!Step(*Shown)) {
-                Poll->stop();
-                Poll->deleteLater();
-            }
-        } else if (Clock->elapsed() > 5000) {
-            Poll->stop();
-            Poll->deleteLater();
-            ADD_FAILURE() << "the next modal widget did not come";
-            if (auto* Dialog = qobject_cast<QDialog*>(Shown)) Dialog->reject();
-        }
-    });
-    Poll->start(10);
 }
 
 // Qt's own save dialog, driven as a user would: it opens in InitialDir with

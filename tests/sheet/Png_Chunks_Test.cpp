@@ -1,5 +1,5 @@
 // The chunks of a PNG that reach the decoder: every ancillary chunk but tRNS
-// is left out, so a file with text, colour profiles and private chunks decodes
+// and the sheet's own short text is left out, so a file with text, colour profiles and private chunks decodes
 // to the same pixels as the plain file; damaged chunk frames are refused as
 // the decoder would refuse them.
 
@@ -69,6 +69,28 @@ TEST(Png_Chunks, Ancillary_Chunks_Are_Left_Out_And_The_Pixels_Stay) {
     const QImage Expected = Palette_Sheet().convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(Decoded == Expected);
     EXPECT_EQ(qAlpha(Decoded.pixel(2, 0)), 0);
+}
+
+// The sheet's own text chunk goes on to the decoder, which gives it as the
+// image's text: an uncompressed tEXt of the keyword "Cellwright" of at most
+// 1 KB. The same keyword compressed, longer, or a keyword that only begins so,
+// is left out with every other text.
+TEST(Png_Chunks, Only_The_Sheets_Own_Short_Text_Chunk_Is_Kept) {
+    const QByteArray Plain = Encoded(Palette_Sheet());
+    const QByteArray Ours = Png_Chunk("tEXt", QByteArray("Cellwright\0target=cmm2; transparent=3", 38));
+    const QByteArray Long = Png_Chunk("tEXt", QByteArray("Cellwright\0", 11) + QByteArray(1014, 'x'));
+    const QByteArray Others = Png_Chunk("zTXt", QByteArray("Cellwright\0\0x", 14)) +
+                              Png_Chunk("tEXt", QByteArray("Cellwrights\0target=cmm1", 24)) + Long;
+    ASSERT_EQ(Long.size(), 12 + 1025);
+    const TPng_Chunks Chunks = Critical_Png_Chunks(With_After_Header(Plain, Others + Ours));
+    EXPECT_EQ(Chunk_Types(Chunks.Bytes), (std::vector<std::string>{"IHDR", "tEXt", "PLTE", "tRNS", "IDAT", "IEND"}));
+    EXPECT_TRUE(Chunks.Bytes.contains(Ours));
+    EXPECT_EQ(Decode_Png_Sheet(With_After_Header(Plain, Others + Ours)).text("Cellwright"),
+              "target=cmm2; transparent=3");
+    EXPECT_EQ(Decode_Png_Sheet(With_After_Header(Plain, Others)).text("Cellwright"), QString());
+    // At 1 KB exactly it is kept.
+    const QByteArray Longest = Png_Chunk("tEXt", QByteArray("Cellwright\0", 11) + QByteArray(1013, 'x'));
+    EXPECT_TRUE(Critical_Png_Chunks(With_After_Header(Plain, Longest)).Bytes.contains(Longest));
 }
 
 TEST(Png_Chunks, A_File_Of_Kept_Chunks_Passes_As_It_Stands_Up_To_Its_IEND) {

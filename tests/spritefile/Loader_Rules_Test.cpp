@@ -217,7 +217,7 @@ TEST(Loader_Rules, A_File_Saved_For_One_Target_Read_On_Another_Is_Named) {
     EXPECT_TRUE(Has("picomite", 3, For + "8 to F mean other colours in The PicoMite"));
     EXPECT_TRUE(Has("picomite", 5,
                     "'0' is transparent in The PicoMite, where the editor shows it: no SPRITE SET "
-                    "TRANSPARENT value shows it as the editor does there"));
+                    "TRANSPARENT value shows it as the editor does, the space and '0' being one colour there"));
     EXPECT_TRUE(Has("mmb4l", 3, For + "8 to F mean other colours in MMBasic for Linux"));
     EXPECT_FALSE(Has("cmm2", 3, "saved for"));
 }

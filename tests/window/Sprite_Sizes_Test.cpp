@@ -80,9 +80,10 @@ std::vector<std::string> Lines_Of(const QByteArray& Bytes) {
     return Lines;
 }
 
-// A grid block of a transparent cell at Cell pixels: grey top row and left
-// column, black seams right and below, the X mark's two diagonals (its second
-// line starts on the right seam, one pixel down) and teal inside.
+// A grid block of a transparent cell at Cell pixels (10 and more): grey top
+// row and left column, black seams right and below, the X mark's two
+// diagonals (its second line starts on the right seam, one pixel down) and
+// teal inside.
 QRgb Transparent_Pixel(int Lx, int Ly, int Cell) {
     if (Lx == 0 || Ly == 0) return Gray;
     if (Lx == Cell - 1 && Ly == 1) return White;
@@ -131,6 +132,9 @@ TEST_P(Sprite_Sizes_Test, Loads_Draws_At_Its_Cell_Size_And_Saves_The_Same_Rows) 
                 return (X == Right && Y < Bottom) || (Y == Bottom && X < Right) ? Gray : Black;
             const char Char = Char_At(X / C, Y / C);
             const int Lx = X % C, Ly = Y % C;
+            // Cells below 10 pixels are flat beside their grid lines.
+            if (C < 10 && (Lx == 0 || Ly == 0)) return Gray;
+            if (C < 10) return Char == ' ' ? Pattern_Pixel(X, Y) : Case.Colours->at(Char);
             if (Char == ' ') return Transparent_Pixel(Lx, Ly, C);
             if (Lx == 0 || Ly == 0) return Gray;
             // A coloured cell's seam keeps the X mark a transparent cell of the
@@ -327,9 +331,10 @@ TEST_F(Set_Size_Test, Keeps_The_Top_Left_Cells_Asks_Before_Cutting_And_Is_One_St
     EXPECT_EQ(Questions.size(), 2u);
 }
 
-// The onion skin at 5 and 6 pixels a cell: the sprite before shows faintly in
-// the transparent cells of the actual one, around their X marks, and not in
-// its coloured cells; the preview shows the actual sprite alone.
+// The onion skin at 5 and 6 pixels a cell, where cells are flat: the sprite
+// before shows faintly in the transparent cells of the actual one, in place of
+// their pattern, and not in its coloured cells; the preview shows the actual
+// sprite alone.
 TEST_F(Set_Size_Test, Onion_Skin_Shows_In_Cells_Of_Five_And_Six_Pixels) {
     const QRgb Faint_Red = qRgb((255 + 0) / 2, (0 + 128) / 2, (0 + 128) / 2);
     const QRgb Blue = qRgb(0, 0, 255);
@@ -353,12 +358,10 @@ TEST_F(Set_Size_Test, Onion_Skin_Shows_In_Cells_Of_Five_And_Six_Pixels) {
         EXPECT_TRUE(Pixels_Match(Form->Img_Sprite, QSize(320, 320), [&](int X, int Y) -> QRgb {
             if (X >= Side || Y >= Side) return (X == Side && Y < Side) || (Y == Side && X < Side) ? Gray : Black;
             const int Lx = X % C, Ly = Y % C, Cx = X / C, Cy = Y / C;
-            const QRgb Plain = Transparent_Pixel(Lx, Ly, C);
-            if (Cx == 2 && Cy == 2) return Plain == Teal ? Faint_Red : Plain;
-            // The blue cell keeps the seam pixel its X mark left when sprite 1
-            // was drawn all transparent.
-            if (Cx == Last && Cy == Last && Lx > 0 && Ly > 0 && Lx < C - 1 && Ly < C - 1) return Blue;
-            return Plain;
+            if (Lx == 0 || Ly == 0) return Gray;
+            if (Cx == 2 && Cy == 2) return Faint_Red;
+            if (Cx == Last && Cy == Last) return Blue;
+            return Pattern_Pixel(X, Y);
         }));
         EXPECT_TRUE(Pixels_Match(Form->Img_Mini, QSize(64, 64), [&](int X, int Y) {
             if (X > Last || Y > Last) return Black;

@@ -413,11 +413,12 @@ TEST_F(Sprites_Panel_Test, Place_And_Visibility_Are_Kept_In_The_Settings) {
     EXPECT_TRUE(Panel_Shows(1));
 }
 
-TEST_F(Sprites_Panel_Test, View_Menu_Holds_The_Panel_The_Tool_Bar_And_Onion_Skin) {
+TEST_F(Sprites_Panel_Test, View_Menu_Holds_The_Panel_The_Tool_Bar_Onion_Skin_And_The_Zoom) {
     QStringList Entries;
     for (const QAction* Action : Form->Menu_View->actions())
         if (!Action->isSeparator()) Entries << Action->text().remove('&');
-    EXPECT_EQ(Entries, QStringList({"Sprites Panel", "Tool Bar", "Onion Skin"}));
+    EXPECT_EQ(Entries, QStringList({"Sprites Panel", "Tool Bar", "Onion Skin", "Zoom In", "Zoom Out", "Fit",
+                                    "Grid Every 8 Cells", "Grid Every 16 Cells"}));
     EXPECT_FALSE(Form->Act_Onion_Skin->isChecked());
     EXPECT_TRUE(Form->Shortcuts_Text().contains("Filled Rectangle: Shift+U"));
 }

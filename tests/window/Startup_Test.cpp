@@ -106,12 +106,15 @@ TEST_F(Window_Test, Rounds_Toward_Zero_After_Creation) {
     EXPECT_EQ(std::nearbyint(Half), 2.0);
 }
 
-TEST_F(Window_Test, Is_A_Fixed_Window_With_A_Close_Box_Only) {
+TEST_F(Window_Test, Is_A_Resizable_Window_Whose_Smallest_Size_Is_The_Default) {
     // The client area of 608 x 464 lies below the menu bar, which adds its
     // height to the window's; with the sprite panel and the tool bar hidden
-    // nothing else is added.
+    // nothing else is added. The window may grow and be maximised, never
+    // shrink below that.
     Form->Sprites_Panel().Dock()->hide();
     Form->Tool_Bar->hide();
+    Form->layout()->activate();
+    Form->resize(Form->minimumSize());
     Form->layout()->activate();
     EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
     const int Bar = Form->menuBar()->height();
@@ -119,11 +122,11 @@ TEST_F(Window_Test, Is_A_Fixed_Window_With_A_Close_Box_Only) {
     EXPECT_EQ(Form->Client()->mapTo(Form.get(), QPoint(0, 0)), QPoint(0, Bar));
     EXPECT_EQ(Form->size(), QSize(608, 464 + Bar));
     EXPECT_EQ(Form->minimumSize(), Form->size());
-    EXPECT_EQ(Form->maximumSize(), Form->size());
+    EXPECT_EQ(Form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     const Qt::WindowFlags Flags = Form->windowFlags();
     EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(Flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Form->font().pixelSize(), 11);
 }
 

@@ -26,6 +26,10 @@ constexpr QRgb Gray = qRgb(128, 128, 128);  // grid lines
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Red = qRgb(255, 0, 0);
+// A transparent cell below 10 pixels is flat: teal and a light teal checked
+// pixel by pixel across the grid.
+constexpr QRgb Light_Teal = qRgb(191, 223, 223);
+constexpr QRgb Pattern_Pixel(int X, int Y) { return (X + Y) % 2 == 0 ? Teal : Light_Teal; }
 
 // The sizes of the four drawing surfaces.
 constexpr QSize Grid_Size(320, 320);       // Img_Sprite
@@ -51,6 +55,16 @@ protected:
             Answers.pop_front();
             return Answer;
         });
+        Set_Choice_Answerer([this](const QString& Text, const QStringList& Buttons) {
+            Choices.push_back(Text);
+            if (Choice_Answers.empty()) {
+                ADD_FAILURE() << "unexpected question: " << Text.toStdString();
+                return static_cast<int>(Buttons.size()) - 1;
+            }
+            const int Answer = Choice_Answers.front();
+            Choice_Answers.pop_front();
+            return Answer;
+        });
         Set_Error_Listener([this](const QString& Text) { Errors.push_back(Text.toStdString()); });
         Set_Information_Listener([this](const QString& Text) { Informations.push_back(Text.toStdString()); });
         Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
@@ -71,6 +85,7 @@ protected:
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Recent_Files"));
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Window_Layout"));
         QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Target"));
+        QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")).remove(QStringLiteral("Zoom"));
         Form = std::make_unique<TForm1>(*State);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
@@ -85,10 +100,12 @@ protected:
         QCoreApplication::processEvents();
         Form.reset();
         Set_Question_Answerer({});
+        Set_Choice_Answerer({});
         Set_Error_Listener({});
         Set_Information_Listener({});
         Set_Dialog_Answerer({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
+        EXPECT_TRUE(Choice_Answers.empty()) << "questions expected but not asked: " << Choice_Answers.size();
         EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
         Expect_No_Box_Left();
     }
@@ -188,6 +205,10 @@ protected:
     std::unique_ptr<TForm1> Form;
     std::deque<int> Answers;
     std::vector<QString> Questions;
+    // The questions of several answers (Choice_Box): each answer is the
+    // index of a button.
+    std::deque<int> Choice_Answers;
+    std::vector<QString> Choices;
     std::vector<QString> Captions;
     std::vector<std::string> Errors;
     std::vector<std::string> Informations;

@@ -1,11 +1,15 @@
 #include "window/views/Sprite_Editor_View.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
 
 #include "model/Cell_Values.h"
+#include "platform/Run_Handler.h"
 #include "platform/System_Colors.h"
 #include "window/tools/Fill_Tool.h"
 #include "window/tools/Pencil_Tool.h"
@@ -37,36 +41,6 @@ bool Alt_Held() { return QGuiApplication::keyboardModifiers().testFlag(Qt::AltMo
 static_assert(static_cast<int>(TTool_Button::Left) == mbLeft && static_cast<int>(TTool_Button::Right) == mbRight &&
               static_cast<int>(TTool_Button::Middle) == mbMiddle);
 
-// One row of cells of the grid as its pixels show them: the box's colour, the
-// colour of the box's pixels under the X mark (white on a transparent cell,
-// the box's colour on any other) and whether the cell is marked.
-struct TSmall_Cell_Row {
-    std::array<QRgb, Sprite_Cells> Box{};
-    std::array<QRgb, Sprite_Cells> Mark{};
-    std::array<bool, Sprite_Cells> Marked{};
-};
-
-// The box rows of W cells of C pixels whose top pixel row is Top: the box
-// covers pixels 1 to C - 2 of the cell each way, and row R of it holds the X
-// mark's pixels R and C - R (for R = 1 the latter is the cell's pixel C - 1,
-// beside the box). The cell size is a constant and the loops over a cell's
-// rows and pixels are unrolled, so that each cell's row is a few plain stores.
-template <int C>
-void Write_Small_Box_Rows(const TCanvas::TRows& Rows, int Top, int W, const TSmall_Cell_Row& Cells, QRgb White) {
-#pragma GCC unroll 8
-    for (int R = 1; R <= C - 2; ++R) {
-        QRgb* Cell = Rows[Top + R];
-        for (std::size_t X = 0; X < static_cast<std::size_t>(W); ++X, Cell += C) {
-            const QRgb Box = Cells.Box[X];
-            const QRgb Mark = Cells.Mark[X];
-            const QRgb Beside = R == 1 && Cells.Marked[X] ? White : Cell[C - 1];
-#pragma GCC unroll 8
-            for (int K = 1; K <= C - 2; ++K) Cell[K] = K == R || K == C - R ? Mark : Box;
-            if (R == 1) Cell[C - 1] = Beside;
-        }
-    }
-}
-
 }  // namespace
 
 void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B) {
@@ -77,6 +51,14 @@ void Draw_X_Mark(TCanvas& Canvas, int L, int T, int R, int B) {
 TSprite_Editor_View::TSprite_Editor_View(TSprite_Document& Document, TView_Host& Host, TSprite_Editor_Controls Controls)
     : Document_(Document), Host_(Host), View_(Host.View), Controls_(Controls), Mini_(Controls.Mini_Small) {
     Controls_.Mini_Large->hide();
+    QWidget* const Parent = Controls_.Grid->parentWidget();
+    Horizontal_ = new QScrollBar(Qt::Horizontal, Parent);  // owned by the grid's parent
+    Vertical_ = new QScrollBar(Qt::Vertical, Parent);      // owned by the grid's parent
+    Horizontal_->hide();
+    Vertical_->hide();
+    for (QScrollBar* const Bar : {Horizontal_, Vertical_})
+        QObject::connect(Bar, &QScrollBar::valueChanged, this, [this] { Run_Handler([this] { Scrolled(); }); });
+    Controls_.Grid->installEventFilter(this);
     Tool_Context_ = std::make_unique<TTool_Context>(
         TTool_Context{Document_, [this] { return View_.Actual_Sprite; }, [this] { return View_.Act_Color; },
                       [this](TColor Value) { Host_.Choose_Colour(Value); },
@@ -124,17 +106,17 @@ void TSprite_Editor_View::Follow_Document() {
 // --- Drawing ---
 
 void TSprite_Editor_View::Fill_Cell_Box(int X, int Y, TColor Color) {
-    const int C = View_.Case_Size;
-    Controls_.Grid->Canvas().Fill(X * C + 1, Y * C + 1, X * C + C - 1, Y * C + C - 1, Color);
+    const int C = Cell();
+    Controls_.Grid->Canvas().Fill(Left_Of(X) + 1, Top_Of(Y) + 1, Left_Of(X) + C - 1, Top_Of(Y) + C - 1, Color);
 }
 
 void TSprite_Editor_View::Draw_Cell_X_Mark(int X, int Y) {
-    const int C = View_.Case_Size;
-    Draw_X_Mark(Controls_.Grid->Canvas(), X * C + 1, Y * C + 1, X * C + C - 1, Y * C + C - 1);
+    const int C = Cell();
+    Draw_X_Mark(Controls_.Grid->Canvas(), Left_Of(X) + 1, Top_Of(Y) + 1, Left_Of(X) + C - 1, Top_Of(Y) + C - 1);
 }
 
 void TSprite_Editor_View::Fill_Mini_Box(int X, int Y, TColor Color) {
-    const int M = View_.Mini_Case_Size;
+    const int M = View_.Mini_Case_Size * Mini_->Canvas().Scale();
     Mini_->Canvas().Fill(X * M, Y * M, X * M + M, Y * M + M, Color);
 }
 
@@ -153,76 +135,24 @@ void TSprite_Editor_View::Draw_Grid_Cell(int X, int Y, TColor Value, const TSpri
     const auto Under = [&] {
         return Look_Of(Looks(), (*Onion)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
     };
+    if (Cell() < Raised_Cell_Pixels) {
+        Draw_Flat_Cell(X, Y, Value, Onion);
+        return;
+    }
     Fill_Cell_Box(X, Y, !Look.Transparent ? Look.Colour : Onion != nullptr ? Onion_Color(Under()) : clBackground);
     if (!Look.Transparent && !Look.Misread) return;
-    const int C = View_.Case_Size;
+    const int C = Cell();
+    const int L = Left_Of(X);
+    const int T = Top_Of(Y);
     TCanvas& Canvas = Controls_.Grid->Canvas();
     if (Look.Transparent) {
         Draw_Cell_X_Mark(X, Y);
-        if (Value != clBackground && C >= 8)
-            Canvas.Fill(X * C + C / 2 - 2, Y * C + C / 2 - 2, X * C + C / 2 + 2, Y * C + C / 2 + 2, clBlack);
+        if (Value != clBackground) Canvas.Fill(L + C / 2 - 2, T + C / 2 - 2, L + C / 2 + 2, T + C / 2 + 2, clBlack);
     }
-    if (Look.Misread && C >= 8) {
-        Canvas.Fill(X * C + 1, Y * C + 1, X * C + 6, Y * C + 6, clWhite);
-        Canvas.Fill(X * C + 2, Y * C + 2, X * C + 5, Y * C + 5, clRed);
+    if (Look.Misread) {
+        Canvas.Fill(L + 1, T + 1, L + 6, T + 6, clWhite);
+        Canvas.Fill(L + 2, T + 2, L + 5, T + 5, clRed);
     }
-}
-
-// Cells of fewer than 8 pixels carry neither the dot nor the corner mark: a
-// box and the X mark on a transparent cell, and one box in the preview. The
-// W x H cells are then written row of pixels by row of pixels, with the same
-// pixels as Draw_Cell. False, with nothing drawn, for any other cell size.
-bool TSprite_Editor_View::Draw_Small_Cells(int W, int H, const TSprite* Onion) {
-    const int C = View_.Case_Size;
-    const int M = View_.Mini_Case_Size;
-    TCanvas& Grid = Controls_.Grid->Canvas();
-    TCanvas& Mini = Mini_->Canvas();
-    if (C < 3 || C >= 8 || M < 1 || W > Sprite_Cells || H > Sprite_Cells || W * C > Grid.Bitmap().width() ||
-        H * C > Grid.Bitmap().height() || W * M > Mini.Bitmap().width() || H * M > Mini.Bitmap().height())
-        return false;
-    const TSprite& Sprite = Document_.Sprite(View_.Actual_Sprite);
-    const TCell_Looks& Table = Looks();
-    const QRgb White = To_Rgb(clWhite);
-    // The pixel of each look, converted once: a transparent cell's box and
-    // preview show the transparent colour, the onion skin aside.
-    std::array<QRgb, Cell_Value_Count> Look_Rgbs{};
-    std::array<bool, Cell_Value_Count> Look_Marked{};
-    for (std::size_t Index = 0; Index < Table.size(); ++Index) {
-        Look_Rgbs[Index] = To_Rgb(Table[Index].Transparent ? clBackground : Table[Index].Colour);
-        Look_Marked[Index] = Table[Index].Transparent;
-    }
-    const auto Write_Box_Rows = [&] {
-        switch (C) {
-        case 3: return Write_Small_Box_Rows<3>;
-        case 4: return Write_Small_Box_Rows<4>;
-        case 5: return Write_Small_Box_Rows<5>;
-        case 6: return Write_Small_Box_Rows<6>;
-        default: return Write_Small_Box_Rows<7>;
-        }
-    }();
-    const TCanvas::TRows Grid_Rows = Grid.Rows();
-    const TCanvas::TRows Mini_Rows = Mini.Rows();
-    const auto Mini_Step = static_cast<std::size_t>(M);
-    TSmall_Cell_Row Cells;
-    for (int Y = 0; Y < H; ++Y) {
-        const auto Cy = static_cast<std::size_t>(Y);
-        // The preview's first row of pixels for this row of cells, the others
-        // copied from it.
-        QRgb* const Preview = Mini_Rows[Y * M];
-        for (std::size_t Cx = 0; Cx < static_cast<std::size_t>(W); ++Cx) {
-            const int Found = Cell_Index(Sprite[Cx][Cy]);
-            const auto Index = static_cast<std::size_t>(Found < 0 ? Transparent_Cell : Found);
-            const QRgb Rgb = Look_Rgbs[Index];
-            const bool Marked = Look_Marked[Index];
-            std::fill_n(Preview + Cx * Mini_Step, Mini_Step, Rgb);
-            Cells.Box[Cx] = Marked && Onion != nullptr ? To_Rgb(Onion_Color(Look_Of(Table, (*Onion)[Cx][Cy]))) : Rgb;
-            Cells.Mark[Cx] = Marked ? White : Cells.Box[Cx];
-            Cells.Marked[Cx] = Marked;
-        }
-        for (int R = 1; R < M; ++R) std::copy_n(Preview, W * M, Mini_Rows[Y * M + R]);
-        Write_Box_Rows(Grid_Rows, Y * C, W, Cells, White);
-    }
-    return true;
 }
 
 void TSprite_Editor_View::Draw_Cell(int X, int Y) { Draw_Cell(X, Y, Onion_Sprite()); }
@@ -237,7 +167,6 @@ void TSprite_Editor_View::Draw_Cell(int X, int Y, const TSprite* Onion) {
 
 void TSprite_Editor_View::Fit_To_Size() {
     const TSprite_Set& Set = Document_.State();
-    View_.Case_Size = Grid_Case_Size(Set);
     View_.Mini_Case_Size = Mini_Case_Size_For(Set);
     const int Mini_Pixels = std::max(Square_Width(Set), Square_Height(Set)) * View_.Mini_Case_Size;
     TImage* const Wanted = Mini_Pixels > 32 ? Controls_.Mini_Large : Controls_.Mini_Small;
@@ -247,44 +176,339 @@ void TSprite_Editor_View::Fit_To_Size() {
         Wanted->setVisible(true);
         Mini_ = Wanted;
     }
+    Place_Grid();
     if (OnFitted) OnFitted(Changed);
 }
 
+int TSprite_Editor_View::Automatic_Case_Size() const {
+    // 16, 32, 53 or 64: the step of the sprite's largest side.
+    const int Step = Grid_Pixels / Grid_Case_Size(Document_.State());
+    return std::clamp(std::min(Area_.width(), Area_.height()) / Step, Min_Zoom, Max_Zoom);
+}
+
+void TSprite_Editor_View::Place_Grid() {
+    const QScopedValueRollback Hold(Placing_, true);
+    View_.Case_Size = Zoom_.value_or(Automatic_Case_Size());
+    Scale_ = std::max(1, qRound(Controls_.Grid->devicePixelRatioF()));
+    const int C = View_.Case_Size;
+    const QSize Content(Square_Width(Document_.State()) * C, Square_Height(Document_.State()) * C);
+    const int Bar_Height = Horizontal_->sizeHint().height();
+    const int Bar_Width = Vertical_->sizeHint().width();
+    // A bar takes room from the other direction, which may then need one too.
+    bool Across = Content.width() > Area_.width();
+    bool Down = Content.height() > Area_.height();
+    if (Across && !Down) Down = Content.height() > Area_.height() - Bar_Height;
+    if (Down && !Across) Across = Content.width() > Area_.width() - Bar_Width;
+    const QSize Shown(std::max(Area_.width() - (Down ? Bar_Width : 0), 1),
+                      std::max(Area_.height() - (Across ? Bar_Height : 0), 1));
+    TImage* const Grid = Controls_.Grid;
+    const TBounds Bounds{Area_.x(), Area_.y(), Shown.width(), Shown.height()};
+    if (Grid->size() != Shown || Grid->Canvas().Scale() != Scale_)
+        Grid->Resize(Bounds, Scale_);
+    else
+        Fix_Bounds(Grid, Bounds);
+    for (TImage* const Mini : {Controls_.Mini_Small, Controls_.Mini_Large})
+        if (Mini->Canvas().Scale() != Scale_)
+            Mini->Resize({Mini->x(), Mini->y(), Mini->width(), Mini->height()}, Scale_);
+    Horizontal_->setGeometry(Area_.x(), Area_.y() + Shown.height(), Shown.width(), Bar_Height);
+    Horizontal_->setRange(0, Across ? Content.width() - Shown.width() : 0);
+    Horizontal_->setPageStep(Shown.width());
+    Horizontal_->setSingleStep(C);
+    Horizontal_->setVisible(Across);
+    Vertical_->setGeometry(Area_.x() + Shown.width(), Area_.y(), Bar_Width, Shown.height());
+    Vertical_->setRange(0, Down ? Content.height() - Shown.height() : 0);
+    Vertical_->setPageStep(Shown.height());
+    Vertical_->setSingleStep(C);
+    Vertical_->setVisible(Down);
+    Offset_ = Scroll() * Scale_;
+}
+
+QPoint TSprite_Editor_View::Scroll() const {
+    return {Horizontal_->isVisibleTo(Horizontal_->parentWidget()) ? Horizontal_->value() : 0,
+            Vertical_->isVisibleTo(Vertical_->parentWidget()) ? Vertical_->value() : 0};
+}
+
+void TSprite_Editor_View::Scroll_To(QPoint Content) {
+    {
+        const QScopedValueRollback Hold(Placing_, true);
+        Horizontal_->setValue(Content.x());
+        Vertical_->setValue(Content.y());
+    }
+    Scrolled();
+}
+
+// A new scroll position draws the grid anew; the preview stays.
+void TSprite_Editor_View::Scrolled() {
+    if (Placing_) return;
+    const QPoint Offset = Scroll() * Scale_;
+    if (Offset == Offset_) return;
+    Offset_ = Offset;
+    Controls_.Grid->Canvas().Fill(0, 0, Controls_.Grid->Canvas().Bitmap().width(),
+                                  Controls_.Grid->Canvas().Bitmap().height(), clBlack);
+    Draw_Grid_Lines();
+    Redraw_Sprite();
+}
+
+void TSprite_Editor_View::Set_Area(const QRect& Area) {
+    if (Area == Area_) return;
+    Area_ = Area;
+    Redraw();
+}
+
+namespace {
+
+// The cell sizes the zoom steps through.
+constexpr std::array Zoom_Steps{2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+
+}  // namespace
+
+void TSprite_Editor_View::Set_Zoom(std::optional<int> Cell_Pixels) {
+    if (Cell_Pixels) Cell_Pixels = std::clamp(*Cell_Pixels, Min_Zoom, Max_Zoom);
+    if (Cell_Pixels == Zoom_) return;
+    Zoom_ = Cell_Pixels;
+    Redraw();
+    if (OnZoomed) OnZoomed(View_.Case_Size);
+}
+
+void TSprite_Editor_View::Zoom_In() {
+    const auto* Next = std::upper_bound(Zoom_Steps.begin(), Zoom_Steps.end(), View_.Case_Size);
+    Set_Zoom(Next != Zoom_Steps.end() ? *Next : Max_Zoom);
+}
+
+void TSprite_Editor_View::Zoom_Out() {
+    const auto* Below = std::lower_bound(Zoom_Steps.begin(), Zoom_Steps.end(), View_.Case_Size);
+    Set_Zoom(Below != Zoom_Steps.begin() ? *(Below - 1) : Min_Zoom);
+}
+
+void TSprite_Editor_View::Zoom_To_Fit() {
+    const int W = std::max(Square_Width(Document_.State()), 1);
+    const int H = std::max(Square_Height(Document_.State()), 1);
+    Set_Zoom(std::min(Area_.width() / W, Area_.height() / H));
+}
+
+void TSprite_Editor_View::Set_Major_Grid(int Every) {
+    if (Every == Major_Grid_) return;
+    Major_Grid_ = Every;
+    Redraw();
+}
+
+bool TSprite_Editor_View::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Controls_.Grid && Event->type() == QEvent::Wheel) {
+        Run_Handler([&] { Wheel(static_cast<QWheelEvent*>(Event)); });
+        return true;
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+// Ctrl and the wheel zoom, keeping the cell under the pointer where it is;
+// the wheel alone scrolls down and up, with Shift across.
+void TSprite_Editor_View::Wheel(QWheelEvent* Event) {
+    const QPoint Delta = Event->angleDelta();
+    const int Notches = (Delta.y() != 0 ? Delta.y() : Delta.x()) / 120;
+    if (Notches == 0) return;
+    if (Event->modifiers().testFlag(Qt::ControlModifier)) {
+        const QPoint At = Event->position().toPoint();
+        const QPointF Under = QPointF(Scroll() + At) / View_.Case_Size;
+        for (int K = 0; K < std::abs(Notches); ++K) Notches > 0 ? Zoom_In() : Zoom_Out();
+        Scroll_To((Under * View_.Case_Size).toPoint() - At);
+        return;
+    }
+    const int Step = -Notches * 3 * View_.Case_Size;
+    const bool Across = Event->modifiers().testFlag(Qt::ShiftModifier) || Delta.y() == 0;
+    Scroll_To(Scroll() + (Across ? QPoint(Step, 0) : QPoint(0, Step)));
+}
+
+QRect TSprite_Editor_View::Visible_Cells() const {
+    const QSize Pixels = Controls_.Grid->Canvas().Bitmap().size();
+    const int C = Cell();
+    const int First_X = Offset_.x() / C;
+    const int First_Y = Offset_.y() / C;
+    const int Past_X = std::min(Square_Width(Document_.State()), (Offset_.x() + Pixels.width() + C - 1) / C);
+    const int Past_Y = std::min(Square_Height(Document_.State()), (Offset_.y() + Pixels.height() + C - 1) / C);
+    return {QPoint(First_X, First_Y), QPoint(Past_X - 1, Past_Y - 1)};
+}
+
 void TSprite_Editor_View::Clear() {
-    Controls_.Grid->Canvas().Fill(0, 0, Controls_.Grid->width(), Controls_.Grid->height(), clBlack);
-    Mini_->Canvas().Fill(0, 0, Mini_->width(), Mini_->height(), clBlack);
+    TCanvas& Grid = Controls_.Grid->Canvas();
+    Grid.Fill(0, 0, Grid.Bitmap().width(), Grid.Bitmap().height(), clBlack);
+    TCanvas& Mini = Mini_->Canvas();
+    Mini.Fill(0, 0, Mini.Bitmap().width(), Mini.Bitmap().height(), clBlack);
 }
 
 void TSprite_Editor_View::Redraw_Grid() {
     Fit_To_Size();
     Clear();
-    const int C = View_.Case_Size;
-    const int Width = Square_Width(Document_.State()) * C;
-    const int Height = Square_Height(Document_.State()) * C;
-    TCanvas& Canvas = Controls_.Grid->Canvas();
-    for (int K = 0; K * C <= Width; ++K) Canvas.Line(K * C, 0, K * C, Height, clGrayText);
-    for (int K = 0; K * C <= Height; ++K) Canvas.Line(0, K * C, Width, K * C, clGrayText);
+    Draw_Grid_Lines();
 }
 
-// Repaints every cell of the square in use, changed or not, with the onion
-// skin where it is on. A sprite number outside the store has no cells, and
-// then nothing is drawn.
+// The lines at every multiple of the cell size up to the sprite's size, each
+// as long as the sprite: at the window's default size with 16 x 16 cells the
+// last ones lie just past the surface. With a major grid, every Major_Grid_'th
+// line is lighter.
+void TSprite_Editor_View::Draw_Grid_Lines() {
+    const int W = Square_Width(Document_.State());
+    const int H = Square_Height(Document_.State());
+    const QRect Cells = Visible_Cells();
+    TCanvas& Canvas = Controls_.Grid->Canvas();
+    const auto Colour = [&](int K) { return Major_Grid_ > 0 && K % Major_Grid_ == 0 ? clSilver : clGrayText; };
+    const int Top = Top_Of(std::max(Cells.top(), 0));
+    const int Bottom = Top_Of(std::min(Cells.bottom() + 1, H));
+    const int Left = Left_Of(std::max(Cells.left(), 0));
+    const int Right = Left_Of(std::min(Cells.right() + 1, W));
+    for (int K = Cells.left(); K <= std::min(Cells.right() + 1, W); ++K)
+        Canvas.Line(Left_Of(K), Top, Left_Of(K), Bottom, Colour(K));
+    for (int K = Cells.top(); K <= std::min(Cells.bottom() + 1, H); ++K)
+        Canvas.Line(Left, Top_Of(K), Right, Top_Of(K), Colour(K));
+}
+
+// Repaints every visible cell of the square in use and the whole preview,
+// changed or not, with the onion skin where it is on. A sprite number outside
+// the store has no cells, and then nothing is drawn.
 void TSprite_Editor_View::Redraw_Sprite() {
     if (!Is_Store_Sprite(View_.Actual_Sprite)) return;
     const int W = Square_Width(Document_.State());
     const int H = Square_Height(Document_.State());
     const TSprite* const Onion = Onion_Sprite();
     // One repaint request for each view, not one for every cell drawn.
-    Controls_.Grid->Canvas().Changing(QRect(0, 0, W * View_.Case_Size, H * View_.Case_Size));
-    Mini_->Canvas().Changing(QRect(0, 0, W * View_.Mini_Case_Size, H * View_.Mini_Case_Size));
-    if (!Draw_Small_Cells(W, H, Onion))
-        for (int X = 0; X < W; ++X)
-            for (int Y = 0; Y < H; ++Y) Draw_Cell(X, Y, Onion);
+    TCanvas& Grid = Controls_.Grid->Canvas();
+    Grid.Changing(QRect(-Offset_, QSize(W, H) * Cell()));
+    const int M = View_.Mini_Case_Size * Mini_->Canvas().Scale();
+    Mini_->Canvas().Changing(QRect(0, 0, W * M, H * M));
+    const QRect Cells = Visible_Cells();
+    if (Cell() < Raised_Cell_Pixels) {
+        Draw_Flat_Cells(Onion);
+    } else {
+        for (int X = Cells.left(); X <= Cells.right(); ++X)
+            for (int Y = Cells.top(); Y <= Cells.bottom(); ++Y)
+                Draw_Grid_Cell(
+                    X, Y,
+                    Document_.Sprite(View_.Actual_Sprite)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)],
+                    Onion);
+    }
+    Draw_Mini();
 }
 
 void TSprite_Editor_View::Redraw() {
     Redraw_Grid();
     Redraw_Sprite();
+}
+
+namespace {
+
+// The pixels of the looks, converted once per drawing: a transparent cell
+// shows the transparent colour.
+std::array<QRgb, Cell_Value_Count> Look_Rgbs(const TCell_Looks& Looks) {
+    std::array<QRgb, Cell_Value_Count> Rgbs{};
+    for (std::size_t Index = 0; Index < Looks.size(); ++Index)
+        Rgbs[Index] = To_Rgb(Looks[Index].Transparent ? clBackground : Looks[Index].Colour);
+    return Rgbs;
+}
+
+std::size_t Look_Index(TColor Value) {
+    const int Found = Cell_Index(Value);
+    return static_cast<std::size_t>(Found < 0 ? Transparent_Cell : Found);
+}
+
+// The checked pattern of a flat transparent cell: the transparent colour and
+// a light one in turn, each square one of the grid's own pixels, so that no
+// colour of any target can be taken for it.
+QRgb Pattern_Rgb(int Parity) {
+    const QRgb Under = To_Rgb(clBackground);
+    if ((Parity & 1) == 0) return Under;
+    return qRgb((qRed(Under) + 3 * 255) / 4, (qGreen(Under) + 3 * 255) / 4, (qBlue(Under) + 3 * 255) / 4);
+}
+
+}  // namespace
+
+// The preview row of pixels by row of pixels: each cell's mini box in its look.
+void TSprite_Editor_View::Draw_Mini() {
+    TCanvas& Mini = Mini_->Canvas();
+    const int M = View_.Mini_Case_Size * Mini.Scale();
+    const int W = Square_Width(Document_.State());
+    const int H = Square_Height(Document_.State());
+    if (M < 1 || W * M > Mini.Bitmap().width() || H * M > Mini.Bitmap().height()) return;
+    const std::array<QRgb, Cell_Value_Count> Rgbs = Look_Rgbs(Looks());
+    const TSprite& Sprite = Document_.Sprite(View_.Actual_Sprite);
+    const TCanvas::TRows Rows = Mini.Rows();
+    for (int Y = 0; Y < H; ++Y) {
+        QRgb* const Row = Rows[Y * M];
+        for (int X = 0; X < W; ++X)
+            std::fill_n(Row + X * M, M,
+                        Rgbs[Look_Index(Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)])]);
+        for (int R = 1; R < M; ++R) std::copy_n(Row, W * M, Rows[Y * M + R]);
+    }
+}
+
+// The visible flat cells, one row of pixels of each row of cells built for
+// each of the pattern's two phases and copied into the rows below its grid
+// line; the vertical grid lines are part of the row.
+void TSprite_Editor_View::Draw_Flat_Cells(const TSprite* Onion) {
+    TCanvas& Grid = Controls_.Grid->Canvas();
+    const QSize Pixels = Grid.Bitmap().size();
+    const int C = Cell();
+    const int W = Square_Width(Document_.State());
+    const int Past = std::min(Pixels.width(), W * C - Offset_.x());
+    if (Past <= 0) return;
+    const std::array<QRgb, Cell_Value_Count> Rgbs = Look_Rgbs(Looks());
+    const TCell_Looks& Table = Looks();
+    const TSprite& Sprite = Document_.Sprite(View_.Actual_Sprite);
+    const QRgb Line_Rgb = To_Rgb(clGrayText);
+    const QRgb Major_Rgb = To_Rgb(clSilver);
+    std::array<std::vector<QRgb>, 2> Line{std::vector<QRgb>(static_cast<std::size_t>(Past)),
+                                          std::vector<QRgb>(static_cast<std::size_t>(Past))};
+    const QRect Cells = Visible_Cells();
+    const TCanvas::TRows Rows = Grid.Rows();
+    for (int Y = Cells.top(); Y <= Cells.bottom(); ++Y) {
+        const auto Cy = static_cast<std::size_t>(Y);
+        for (int Px = 0; Px < Past; ++Px) {
+            const int Content = Px + Offset_.x();
+            const int X = Content / C;
+            const auto Cx = static_cast<std::size_t>(X);
+            QRgb Even, Odd;
+            if (Content % C == 0) {
+                Even = Odd = Major_Grid_ > 0 && X % Major_Grid_ == 0 ? Major_Rgb : Line_Rgb;
+            } else {
+                const std::size_t Index = Look_Index(Sprite[Cx][Cy]);
+                if (!Table[Index].Transparent) {
+                    Even = Odd = Rgbs[Index];
+                } else if (Onion != nullptr && Onion_Color(Look_Of(Table, (*Onion)[Cx][Cy])) != clBackground) {
+                    Even = Odd = To_Rgb(Onion_Color(Look_Of(Table, (*Onion)[Cx][Cy])));
+                } else {
+                    Even = Pattern_Rgb(Content / Scale_);
+                    Odd = Pattern_Rgb(Content / Scale_ + 1);
+                }
+            }
+            Line[0][static_cast<std::size_t>(Px)] = Even;
+            Line[1][static_cast<std::size_t>(Px)] = Odd;
+        }
+        const int Top = Top_Of(Y);
+        for (int Py = std::max(Top + 1, 0); Py < std::min(Top + C, Pixels.height()); ++Py)
+            std::copy_n(Line[static_cast<std::size_t>(((Py + Offset_.y()) / Scale_) & 1)].data(), Past, Rows[Py]);
+    }
+}
+
+void TSprite_Editor_View::Draw_Flat_Cell(int X, int Y, TColor Value, const TSprite* Onion) {
+    TCanvas& Grid = Controls_.Grid->Canvas();
+    const int C = Cell();
+    const QRect Box = QRect(Left_Of(X) + 1, Top_Of(Y) + 1, C - 1, C - 1) & Grid.Bitmap().rect();
+    if (Box.isEmpty()) return;
+    const TCell_Look& Look = Look_Of(Looks(), Value);
+    // Under the onion skin a transparent cell shows the cell before it,
+    // unless that one is transparent too.
+    const TColor Shown = !Look.Transparent ? Look.Colour
+                         : Onion != nullptr
+                             ? Onion_Color(
+                                   Look_Of(Looks(), (*Onion)[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]))
+                             : clBackground;
+    if (Shown != clBackground || !Look.Transparent) {
+        Grid.Fill(Box.left(), Box.top(), Box.right() + 1, Box.bottom() + 1, Shown);
+        return;
+    }
+    Grid.Changing(Box);
+    const TCanvas::TRows Rows = Grid.Rows();
+    for (int Py = Box.top(); Py <= Box.bottom(); ++Py)
+        for (int Px = Box.left(); Px <= Box.right(); ++Px)
+            Rows[Py][Px] = Pattern_Rgb((Px + Offset_.x()) / Scale_ + (Py + Offset_.y()) / Scale_);
 }
 
 void TSprite_Editor_View::Set_Onion_Skin(bool On) {
@@ -303,9 +527,15 @@ void TSprite_Editor_View::Show_Overlay(const TCell_List& Cells, TColor Color) {
 
 // --- The pointer ---
 
+// The one mapping from a position on the grid to a cell, at every zoom and
+// scroll position.
+TCell TSprite_Editor_View::Reach_Of(int X, int Y) const {
+    return {Cell_Of(X * Scale_ + Offset_.x(), Cell()), Cell_Of(Y * Scale_ + Offset_.y(), Cell())};
+}
+
 TTool_Event TSprite_Editor_View::Pointer_Event(TMouseButton Button, int X, int Y) {
     const TSprite_Set& Set = Document_.State();
-    const TCell Reach{Cell_Of(X, View_.Case_Size), Cell_Of(Y, View_.Case_Size)};
+    const TCell Reach = Reach_Of(X, Y);
     View_.Case_X = std::max(std::min(Reach.X, Set.Sprite_Width - 1), 0);
     View_.Case_Y = std::max(std::min(Reach.Y, Set.Sprite_Height - 1), 0);
     const bool Inside = Reach.X <= Set.Sprite_Width - 1 && Reach.Y <= Set.Sprite_Height - 1;
@@ -324,6 +554,12 @@ bool TSprite_Editor_View::Stroke_Held() const {
 // stroke in the new button's mode. Only the cells of the square in use take
 // a press.
 void TSprite_Editor_View::Mouse_Down(TMouseButton Button, int X, int Y) {
+    // The middle button pans a sprite larger than the grid; on one that the
+    // grid shows whole it is a press as the others are.
+    if (Button == mbMiddle && Dragging_Tool_ == nullptr && (Horizontal_->maximum() > 0 || Vertical_->maximum() > 0)) {
+        Pan_ = {QPoint(X, Y), Scroll()};
+        return;
+    }
     TDrawing_Tool& Pencil = Tool_Object(TEditor_Tool::Pencil);
     if (Dragging_Tool_ != nullptr && Dragging_Tool_ != &Pencil) return;
     const TTool_Event Event = Pointer_Event(Button, X, Y);
@@ -340,6 +576,10 @@ void TSprite_Editor_View::Mouse_Down(TMouseButton Button, int X, int Y) {
 }
 
 void TSprite_Editor_View::Mouse_Move(int X, int Y) {
+    if (Pan_) {
+        Scroll_To(Pan_->second - (QPoint(X, Y) - Pan_->first));
+        return;
+    }
     const TTool_Event Event = Pointer_Event(static_cast<TMouseButton>(View_.Mouse_State), X, Y);
     if (Dragging_Tool_ != nullptr) Dragging_Tool_->Move(Event);
 }
@@ -347,10 +587,11 @@ void TSprite_Editor_View::Mouse_Move(int X, int Y) {
 // Any button up ends the pencil's stroke; a shape ends with the release of
 // its own button.
 void TSprite_Editor_View::Mouse_Up(TMouseButton Button, int X, int Y) {
-    const TTool_Event Event{{View_.Case_X, View_.Case_Y},
-                            {Cell_Of(X, View_.Case_Size), Cell_Of(Y, View_.Case_Size)},
-                            true,
-                            static_cast<TTool_Button>(Button)};
+    if (Pan_ && Button == mbMiddle) {
+        Pan_.reset();
+        return;
+    }
+    const TTool_Event Event{{View_.Case_X, View_.Case_Y}, Reach_Of(X, Y), true, static_cast<TTool_Button>(Button)};
     View_.Mouse_State = Mouse_Idle;
     TDrawing_Tool* const Tool = Dragging_Tool_;
     if (Tool == nullptr) return;
