@@ -30,23 +30,23 @@
         <translation>Coller le sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Clipboard.cpp" line="148"/>
+        <location filename="../src/window/Main_Clipboard.cpp" line="176"/>
         <source>The clipboard holds no image and no sprite rows to paste; nothing was changed.</source>
         <translation>Le presse-papiers ne contient ni image ni lignes de sprite à coller ; rien n&apos;a été changé.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Clipboard.cpp" line="127"/>
+        <location filename="../src/window/Main_Clipboard.cpp" line="152"/>
         <source>The clipboard&apos;s image %1; nothing was changed.</source>
         <translation>L&apos;image du presse-papiers ne peut pas être collée (%1) ; rien n&apos;a été changé.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Clipboard.cpp" line="157"/>
+        <location filename="../src/window/Main_Clipboard.cpp" line="185"/>
         <location filename="../src/window/Main_Export.cpp" line="286"/>
         <source>1 pixel had a colour outside the palette and took the nearest colour.</source>
         <translation>Un pixel avait une couleur hors de la palette et a pris la couleur la plus proche.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Clipboard.cpp" line="158"/>
+        <location filename="../src/window/Main_Clipboard.cpp" line="186"/>
         <location filename="../src/window/Main_Export.cpp" line="287"/>
         <source>%1 pixels had colours outside the palette and took the nearest colour.</source>
         <translation>%1 pixels avaient des couleurs hors de la palette et ont pris la couleur la plus proche.</translation>
@@ -63,128 +63,128 @@
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="29"/>
-        <location filename="../src/window/Main_Menus.cpp" line="145"/>
+        <location filename="../src/window/Main_Menus.cpp" line="148"/>
         <source>Cellwright for Colour Maximite</source>
         <translation>Cellwright pour Colour Maximite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="87"/>
+        <location filename="../src/window/Main_Create.cpp" line="89"/>
         <source>Clear this Sprite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="88"/>
+        <location filename="../src/window/Main_Create.cpp" line="90"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="89"/>
+        <location filename="../src/window/Main_Create.cpp" line="91"/>
         <source>Save Sprites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="90"/>
-        <location filename="../src/window/Main_Menus.cpp" line="182"/>
+        <location filename="../src/window/Main_Create.cpp" line="92"/>
+        <location filename="../src/window/Main_Menus.cpp" line="193"/>
         <source>Load Sprites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="92"/>
+        <location filename="../src/window/Main_Create.cpp" line="94"/>
         <source>Sprite Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="94"/>
+        <location filename="../src/window/Main_Create.cpp" line="96"/>
         <source>First Sprite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="95"/>
+        <location filename="../src/window/Main_Create.cpp" line="97"/>
         <source>Last Sprite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="96"/>
+        <location filename="../src/window/Main_Create.cpp" line="98"/>
         <source>Animate from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="97"/>
+        <location filename="../src/window/Main_Create.cpp" line="99"/>
         <source>Animate to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="98"/>
+        <location filename="../src/window/Main_Create.cpp" line="100"/>
         <source>Anime Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="102"/>
+        <location filename="../src/window/Main_Create.cpp" line="104"/>
         <source>Copy to Prev</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="103"/>
+        <location filename="../src/window/Main_Create.cpp" line="105"/>
         <source>Copy to Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="104"/>
+        <location filename="../src/window/Main_Create.cpp" line="106"/>
         <source>Move Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="105"/>
+        <location filename="../src/window/Main_Create.cpp" line="107"/>
         <source>Move Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="106"/>
+        <location filename="../src/window/Main_Create.cpp" line="108"/>
         <source>Move Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="107"/>
+        <location filename="../src/window/Main_Create.cpp" line="109"/>
         <source>Move Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="108"/>
+        <location filename="../src/window/Main_Create.cpp" line="110"/>
         <source>Flip Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="109"/>
+        <location filename="../src/window/Main_Create.cpp" line="111"/>
         <source>Flip Vertical</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="110"/>
+        <location filename="../src/window/Main_Create.cpp" line="112"/>
         <source>Mirror Up Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="111"/>
+        <location filename="../src/window/Main_Create.cpp" line="113"/>
         <source>Mirror Left Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="112"/>
+        <location filename="../src/window/Main_Create.cpp" line="114"/>
         <source>Mirror Right Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="113"/>
+        <location filename="../src/window/Main_Create.cpp" line="115"/>
         <source>Mirror Down Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="114"/>
+        <location filename="../src/window/Main_Create.cpp" line="116"/>
         <source>Rotate Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="115"/>
+        <location filename="../src/window/Main_Create.cpp" line="117"/>
         <source>Rotate Right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -194,22 +194,22 @@
         <translation>La rotation demande des sprites carrés ; ceux-ci ont %1 × %2 cases.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="118"/>
+        <location filename="../src/window/Main_Create.cpp" line="120"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="119"/>
+        <location filename="../src/window/Main_Create.cpp" line="121"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="216"/>
+        <location filename="../src/window/Main_Create.cpp" line="218"/>
         <source>The actual Sprites are not saved , are you sure you want to quit ?</source>
         <translation>Les sprites actuels ne sont pas enregistrés, voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Files.cpp" line="37"/>
+        <location filename="../src/window/Main_Files.cpp" line="38"/>
         <source>Sprite files (*.spr)</source>
         <translation>Fichiers de sprites (*.spr)</translation>
     </message>
@@ -256,7 +256,7 @@
     <message>
         <location filename="../src/window/Main_Export.cpp" line="89"/>
         <location filename="../src/window/Main_Export.cpp" line="238"/>
-        <location filename="../src/window/Main_Files.cpp" line="37"/>
+        <location filename="../src/window/Main_Files.cpp" line="38"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
@@ -464,17 +464,17 @@
         <translation>Importer une planche</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Files.cpp" line="68"/>
+        <location filename="../src/window/Main_Files.cpp" line="76"/>
         <source>Are you sure you want to Load new Sprites without save the actual ones?</source>
         <translation>Voulez-vous vraiment charger de nouveaux sprites sans enregistrer les sprites actuels ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Files.cpp" line="75"/>
+        <location filename="../src/window/Main_Files.cpp" line="83"/>
         <source>Load a Sprite file</source>
         <translation>Charger un fichier de sprites</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Files.cpp" line="83"/>
+        <location filename="../src/window/Main_Files.cpp" line="91"/>
         <source>Save a Sprite File</source>
         <translation>Enregistrer un fichier de sprites</translation>
     </message>
@@ -484,113 +484,113 @@
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/document/Sprite_Document.cpp" line="78"/>
+        <location filename="../src/document/Sprite_Document.cpp" line="93"/>
         <location filename="../src/window/tools/Pencil_Tool.cpp" line="19"/>
         <source>Paint</source>
         <translation>Peindre</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="49"/>
+        <location filename="../src/window/Main_Menus.cpp" line="52"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="52"/>
+        <location filename="../src/window/Main_Menus.cpp" line="55"/>
         <source>&amp;Load Sprites…</source>
         <translation>&amp;Charger des sprites…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="54"/>
+        <location filename="../src/window/Main_Menus.cpp" line="57"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="56"/>
+        <location filename="../src/window/Main_Menus.cpp" line="59"/>
         <source>Save Sprites &amp;As…</source>
         <translation>Enregistrer les sprites &amp;sous…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="58"/>
+        <location filename="../src/window/Main_Menus.cpp" line="61"/>
         <source>&amp;Recent Files</source>
         <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="63"/>
+        <location filename="../src/window/Main_Menus.cpp" line="66"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="66"/>
+        <location filename="../src/window/Main_Menus.cpp" line="69"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="67"/>
+        <location filename="../src/window/Main_Menus.cpp" line="70"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="69"/>
+        <location filename="../src/window/Main_Menus.cpp" line="72"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="74"/>
+        <location filename="../src/window/Main_Menus.cpp" line="77"/>
         <source>&amp;Copy Sprite</source>
         <translation>&amp;Copier le sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="76"/>
+        <location filename="../src/window/Main_Menus.cpp" line="79"/>
         <source>&amp;Paste Sprite</source>
         <translation>C&amp;oller le sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="86"/>
+        <location filename="../src/window/Main_Menus.cpp" line="89"/>
         <source>&amp;Sprite</source>
         <translation>&amp;Sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="103"/>
+        <location filename="../src/window/Main_Menus.cpp" line="106"/>
         <source>P&amp;revious Sprite</source>
         <translation>Sprite &amp;précédent</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="105"/>
+        <location filename="../src/window/Main_Menus.cpp" line="108"/>
         <source>&amp;Next Sprite</source>
         <translation>Sprite &amp;suivant</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="108"/>
+        <location filename="../src/window/Main_Menus.cpp" line="111"/>
         <source>&amp;Animation</source>
         <translation>A&amp;nimation</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="114"/>
+        <location filename="../src/window/Main_Menus.cpp" line="117"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="115"/>
+        <location filename="../src/window/Main_Menus.cpp" line="118"/>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="116"/>
+        <location filename="../src/window/Main_Menus.cpp" line="119"/>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="117"/>
+        <location filename="../src/window/Main_Menus.cpp" line="120"/>
         <source>&amp;About Cellwright</source>
         <translation>&amp;À propos de Cellwright</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="118"/>
+        <location filename="../src/window/Main_Menus.cpp" line="121"/>
         <source>About Cellwright</source>
         <translation>À propos de Cellwright</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="119"/>
+        <location filename="../src/window/Main_Menus.cpp" line="122"/>
         <source>Cellwright %1
 A sprite editor for the Colour Maximite.
 
@@ -601,17 +601,17 @@ Un éditeur de sprites pour le Colour Maximite.
 Publié sous la licence MIT.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="133"/>
+        <location filename="../src/window/Main_Menus.cpp" line="136"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="133"/>
+        <location filename="../src/window/Main_Menus.cpp" line="136"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="144"/>
+        <location filename="../src/window/Main_Menus.cpp" line="147"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -675,27 +675,32 @@ Publié sous la licence MIT.</translation>
         <translation>&amp;Pelure d’oignon</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Tools.cpp" line="47"/>
+        <location filename="../src/window/Main_Zoom.cpp" line="22"/>
         <source>Zoom &amp;In</source>
         <translation>Zoom &amp;avant</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Zoom.cpp" line="24"/>
         <source>Zoom &amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Zoom.cpp" line="26"/>
         <source>&amp;Fit</source>
         <translation>&amp;Ajuster</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Zoom.cpp" line="39"/>
         <source>Grid Every &amp;8 Cells</source>
         <translation>Grille toutes les &amp;8 cases</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Zoom.cpp" line="40"/>
         <source>Grid Every 1&amp;6 Cells</source>
         <translation>Grille toutes les 1&amp;6 cases</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Tools.cpp" line="47"/>
         <source>&amp;Sprites Panel</source>
         <translation>Panneau &amp;Sprites</translation>
     </message>
@@ -850,7 +855,7 @@ Publié sous la licence MIT.</translation>
         <translation>saumon</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="50"/>
+        <location filename="../src/window/Main_Menus.cpp" line="53"/>
         <source>&amp;New…</source>
         <translation>&amp;Nouveau…</translation>
     </message>
@@ -876,7 +881,7 @@ Publié sous la licence MIT.</translation>
         <translation>Nouveau jeu de sprites</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="101"/>
+        <location filename="../src/window/Main_Menus.cpp" line="104"/>
         <source>Set &amp;Size…</source>
         <translation>&amp;Taille des sprites…</translation>
     </message>
@@ -892,47 +897,61 @@ Publié sous la licence MIT.</translation>
         <translation>Des sprites ont des cases hors de %1 × %2, que la nouvelle taille supprime. Changer la taille ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Export_Dialog.cpp" line="40"/>
-        <source>to</source>
-        <translation>à</translation>
+        <location filename="../src/window/Main_Watch.cpp" line="69"/>
+        <location filename="../src/window/Stream_Wait.cpp" line="36"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../src/window/Stream_Wait.cpp" line="38"/>
         <source>Waiting</source>
         <translation>En attente</translation>
     </message>
     <message>
+        <location filename="../src/window/Stream_Wait.cpp" line="77"/>
         <source>%1 is a FIFO or a device, not a file, and has sent no end of its data yet. Waiting for it…</source>
         <translation>%1 est un FIFO ou un périphérique, pas un fichier, et n&apos;a pas encore envoyé la fin de ses données. En attente…</translation>
     </message>
     <message>
+        <location filename="../src/window/Stream_Wait.cpp" line="111"/>
         <source>%1 is a FIFO, not a file, and no program reads it yet. Waiting for one…</source>
         <translation>%1 est un FIFO, pas un fichier, et aucun programme ne le lit encore. En attente d&apos;un lecteur…</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Watch.cpp" line="42"/>
         <source>%1 was deleted on disk; Save writes it again.</source>
         <translation>%1 a été supprimé du disque ; Enregistrer l&apos;écrit de nouveau.</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Watch.cpp" line="48"/>
+        <location filename="../src/window/Main_Watch.cpp" line="57"/>
         <source>%1 was changed on disk by another program; Save asks before overwriting it.</source>
         <translation>%1 a été modifié sur le disque par un autre programme ; Enregistrer demande avant de l&apos;écraser.</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Watch.cpp" line="52"/>
         <source>%1 was changed on disk by another program. Reload it? The sprites shown here have no unsaved edits.</source>
         <translation>%1 a été modifié sur le disque par un autre programme. Le recharger ? Les sprites affichés ici n&apos;ont pas de modifications non enregistrées.</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Watch.cpp" line="66"/>
         <source>%1 has changed on disk since it was loaded or last saved here: another program wrote it. Overwrite it with the sprites shown here?</source>
         <translation>%1 a changé sur le disque depuis son chargement ou son dernier enregistrement ici : un autre programme l&apos;a écrit. L&apos;écraser avec les sprites affichés ici ?</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Watch.cpp" line="69"/>
         <source>Overwrite</source>
         <translation>Écraser</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Watch.cpp" line="69"/>
         <source>Save As…</source>
         <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Dialog.cpp" line="40"/>
+        <source>to</source>
+        <translation>à</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,9 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
                               "--name",  "bird", "--sprites",           "1-1",    "--target", "picomite"};
         if (Form_Name == "binary") Arguments << "--index" << Path("tool_index.bas");
         EXPECT_EQ(File_Bytes(Out), Tool_Bytes(Arguments, Path("tool_blit.out")));
-        if (Form_Name == "binary") EXPECT_EQ(File_Bytes(Path("editor.bas")), File_Bytes(Path("tool_index.bas")));
+        if (Form_Name == "binary") {
+            EXPECT_EQ(File_Bytes(Path("editor.bas")), File_Bytes(Path("tool_index.bas")));
+        }
     }
 
     // The BASIC listing, which the tool's to-basic writes.
