@@ -913,10 +913,13 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Re
     if (Lines.Second_Header_Line != 0)
         Out.Warning(Lines.Second_Header_Line,
                     "a second header: the editor starts again at sprite 1 with its size and count");
-    TChar_Use No_Colour = Lines.No_Colour;
-    if (Read != nullptr)
-        No_Colour = {Read->Non_Colour_Cells, static_cast<int>(Read->First_Non_Colour_Line),
-                     Read->First_Non_Colour_Column, Read->First_Non_Colour_Char};
+    // A file the editor refuses loads no cell: what its rows hold is no
+    // finding of the editor's.
+    if (Read == nullptr) return Out.Take();
+    for (const TRead_Result::TTarget_Line_Note& Note : Read->Target_Line_Notes)
+        Out.Warning(static_cast<int>(Note.Line), Target_Line_Fault_Text(Note.Fault, Note.Detail, Note.First_Line));
+    const TChar_Use No_Colour{Read->Non_Colour_Cells, static_cast<int>(Read->First_Non_Colour_Line),
+                              Read->First_Non_Colour_Column, Read->First_Non_Colour_Char};
     if (No_Colour.Count > 0)
         Out.Warning(No_Colour.Line,
                     First_Char(No_Colour) + " is no colour: the editor loads it as transparent" + Times(No_Colour));
