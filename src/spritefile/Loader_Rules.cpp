@@ -84,10 +84,7 @@ std::string Char_Name(char Char) {
 
 // "'X' at column C" of the first character of a kind.
 std::string First_Char(const TChar_Use& Use) {
-    const auto Byte = static_cast<unsigned char>(Use.Char);
-    const std::string Shown = Byte >= 0x20 && Byte < 0x7F ? "'" + std::string(1, Use.Char) + "'"
-                                                          : "byte " + std::to_string(static_cast<int>(Byte));
-    return Shown + " at column " + std::to_string(Use.Column);
+    return Char_Name(Use.Char) + " at column " + std::to_string(Use.Column);
 }
 
 std::string Times(const TChar_Use& Use) { return Use.Count == 1 ? "" : " (" + Text_Of(Use.Count) + " in the rows)"; }
@@ -611,7 +608,8 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
         Out.Warning(Editor.Header_Line,
                     Machine + " makes " + Sprite_Range(First_Other_Size, Last_Other_Size) + " " +
                         Text_Of(Sprite.Width) + " \u00D7 " + Text_Of(Sprite.Height) + " (its header on line " +
-                        Text_Of(Load.Header_Line) + "), where the editor's are " + Text_Of(Editor.Size) + " \u00D7 " +
+                        Text_Of(Load.Header_Line) + "), where the editor's " +
+                        (First_Other_Size == Last_Other_Size ? "is " : "are ") + Text_Of(Editor.Size) + " \u00D7 " +
                         Text_Of(Editor.Height) + " (its header on line " + Text_Of(Editor.Header_Line) + ")");
     }
     if (!Any) return;
