@@ -577,6 +577,30 @@ Publié sous la licence MIT.</translation>
         <source>%1 is a FIFO, not a file, and no program reads it yet. Waiting for one…</source>
         <translation>%1 est un FIFO, pas un fichier, et aucun programme ne le lit encore. En attente d&apos;un lecteur…</translation>
     </message>
+    <message>
+        <source>%1 was deleted on disk; Save writes it again.</source>
+        <translation>%1 a été supprimé du disque ; Enregistrer l&apos;écrit de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; Save asks before overwriting it.</source>
+        <translation>%1 a été modifié sur le disque par un autre programme ; Enregistrer demande avant de l&apos;écraser.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program. Reload it? The sprites shown here have no unsaved edits.</source>
+        <translation>%1 a été modifié sur le disque par un autre programme. Le recharger ? Les sprites affichés ici n&apos;ont pas de modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded or last saved here: another program wrote it. Overwrite it with the sprites shown here?</source>
+        <translation>%1 a changé sur le disque depuis son chargement ou son dernier enregistrement ici : un autre programme l&apos;a écrit. L&apos;écraser avec les sprites affichés ici ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
 </context>
 <context>
     <name>TScrollBar</name>

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/Application.h"
 
@@ -22,6 +25,11 @@ TDialog_Answerer& Dialog_Answerer() {
     return Answerer;
 }
 
+TChoice_Answerer& Choice_Answerer() {
+    static TChoice_Answerer Answerer;
+    return Answerer;
+}
+
 TError_Listener& Error_Listener() {
     static TError_Listener Listener;
     return Listener;
@@ -32,6 +40,7 @@ TError_Listener& Error_Listener() {
 void Set_Question_Answerer(TQuestion_Answerer Answerer) { Question_Answerer() = std::move(Answerer); }
 void Set_Dialog_Answerer(TDialog_Answerer Answerer) { Dialog_Answerer() = std::move(Answerer); }
 void Set_Error_Listener(TError_Listener Listener) { Error_Listener() = std::move(Listener); }
+void Set_Choice_Answerer(TChoice_Answerer Answerer) { Choice_Answerer() = std::move(Answerer); }
 
 int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption) {
     if (const TQuestion_Answerer Answerer = Question_Answerer()) return Answerer(Text, Caption);
@@ -40,6 +49,23 @@ int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption) {
     Box.setDefaultButton(QMessageBox::Yes);
     Box.exec();
     return Box.clickedButton() == Box.button(QMessageBox::Yes) ? IDYES : IDNO;
+}
+
+int Choice_Box(QWidget* Parent, const QString& Text, const QString& Caption, const QStringList& Buttons) {
+    if (const TChoice_Answerer Answerer = Choice_Answerer()) return Answerer(Text, Buttons);
+    QMessageBox Box(QMessageBox::NoIcon, Caption, Text, QMessageBox::NoButton, Parent);
+    Box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> Shown;
+    for (int I = 0; I < Buttons.size(); ++I)
+        Shown.push_back(
+            Box.addButton(Buttons[I], I + 1 == Buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    if (!Shown.empty()) {
+        Box.setDefaultButton(Shown.front());
+        Box.setEscapeButton(Shown.back());
+    }
+    Box.exec();
+    const auto Chosen = std::find(Shown.begin(), Shown.end(), Box.clickedButton());
+    return Chosen == Shown.end() ? static_cast<int>(Shown.size()) - 1 : static_cast<int>(Chosen - Shown.begin());
 }
 
 QString Error_Box_Text(const QString& Message) {

@@ -19,6 +19,10 @@ constexpr int IDNO = 7;
 
 // A Yes/No question box without icon, Yes the default; returns IDYES or IDNO.
 int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption);
+// A question box with one button for each of Buttons, the first the default
+// and the last the one Escape and closing the box give; returns the index of
+// the button chosen.
+int Choice_Box(QWidget* Parent, const QString& Text, const QString& Caption, const QStringList& Buttons);
 // The caption of the program's warning questions.
 inline const QString Warning_Caption = QStringLiteral("WARNING");
 
@@ -61,9 +65,11 @@ private:
 // Replaceable answerers. Each takes what the box would show and returns the
 // answer; an empty function restores the real box.
 using TQuestion_Answerer = std::function<int(const QString& Text, const QString& Caption)>;
+using TChoice_Answerer = std::function<int(const QString& Text, const QStringList& Buttons)>;
 using TDialog_Answerer = std::function<std::optional<QString>(const TFile_Dialog& Dialog)>;
 using TError_Listener = std::function<void(const QString& Text)>;
 void Set_Question_Answerer(TQuestion_Answerer Answerer);
 void Set_Dialog_Answerer(TDialog_Answerer Answerer);
+void Set_Choice_Answerer(TChoice_Answerer Answerer);
 // Receives the error box's text in place of showing it.
 void Set_Error_Listener(TError_Listener Listener);

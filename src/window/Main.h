@@ -18,6 +18,7 @@
 //   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
 //                       onion skin
 //   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
+//   Main_Watch.cpp      the file changed on disk by another program
 //   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
 //                       box, the Transparent Colour, the last target used
 //
@@ -52,6 +53,7 @@
 #include "window/views/View_Host.h"
 
 class QAction;
+class TFile_Watch;
 class QActionGroup;
 class QCloseEvent;
 class QComboBox;
@@ -446,6 +448,23 @@ private:
     // The menus, the combo box and the last target used follow.
     void Document_Target_Changed(const TTarget_Setting& Setting);
     void Show_Target(const TTarget_Setting& Setting);
+
+public:
+    // --- The file changed on disk by another program (Main_Watch.cpp) ---
+    // Follows the document's file: a change while the set has no unsaved
+    // edits offers to reload it, and Save asks before it overwrites a file
+    // that changed since it was loaded or saved (Save_May_Overwrite).
+    TFile_Watch& Disk_Watch() { return *Disk_Watch_; }
+
+private:
+    void Create_Disk_Watch();
+    void Disk_Changed_Outside();
+    // True when Save may write the document's file: it is the one loaded or
+    // saved here, or is gone, or the user chose Overwrite; Save As... runs
+    // the save dialog instead.
+    bool Save_May_Overwrite();
+    TFile_Watch* Disk_Watch_ = nullptr;  // owned by the document
+    bool Disk_Question_Due_ = false;
 
 public:
     // --- The system clipboard (Main_Clipboard.cpp) ---

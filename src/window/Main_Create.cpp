@@ -52,6 +52,7 @@ TForm1::TForm1(TEditor_State& State)
     Create_Menus();
     Create_Tools();
     Create_Target_Controls();
+    Create_Disk_Watch();
     Restore_Window_Layout();
     Update_Title();
     Allow_Resizing([this] { Place_Controls(); });

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/File_Watch.h"
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
 #include "window/Main.h"
@@ -148,6 +149,7 @@ void TForm1::Update_Title() {
 }
 
 void TForm1::File_Completed(const QString& Path) {
+    Disk_Watch_->Loaded_Or_Saved(Path);
     Remember_Recent_File(Path);
     Document_->Saved_As(Path);
     History_Changed();
@@ -159,6 +161,7 @@ void TForm1::Save_Click() {
         Btn_SaveClick();
         return;
     }
+    if (!Save_May_Overwrite()) return;
     State.File_Name = Current_File.toStdString();
     if (Save_File()) File_Completed(Current_File);
 }

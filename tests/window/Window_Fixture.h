@@ -55,6 +55,16 @@ protected:
             Answers.pop_front();
             return Answer;
         });
+        Set_Choice_Answerer([this](const QString& Text, const QStringList& Buttons) {
+            Choices.push_back(Text);
+            if (Choice_Answers.empty()) {
+                ADD_FAILURE() << "unexpected question: " << Text.toStdString();
+                return static_cast<int>(Buttons.size()) - 1;
+            }
+            const int Answer = Choice_Answers.front();
+            Choice_Answers.pop_front();
+            return Answer;
+        });
         Set_Error_Listener([this](const QString& Text) { Errors.push_back(Text.toStdString()); });
         Set_Information_Listener([this](const QString& Text) { Informations.push_back(Text.toStdString()); });
         Set_Dialog_Answerer([this](const TFile_Dialog& Dialog) -> std::optional<QString> {
@@ -90,10 +100,12 @@ protected:
         QCoreApplication::processEvents();
         Form.reset();
         Set_Question_Answerer({});
+        Set_Choice_Answerer({});
         Set_Error_Listener({});
         Set_Information_Listener({});
         Set_Dialog_Answerer({});
         EXPECT_TRUE(Answers.empty()) << "questions expected but not asked: " << Answers.size();
+        EXPECT_TRUE(Choice_Answers.empty()) << "questions expected but not asked: " << Choice_Answers.size();
         EXPECT_TRUE(Dialog_Answers.empty()) << "dialogs expected but not shown: " << Dialog_Answers.size();
         Expect_No_Box_Left();
     }
@@ -193,6 +205,10 @@ protected:
     std::unique_ptr<TForm1> Form;
     std::deque<int> Answers;
     std::vector<QString> Questions;
+    // The questions of several answers (Choice_Box): each answer is the
+    // index of a button.
+    std::deque<int> Choice_Answers;
+    std::vector<QString> Choices;
     std::vector<QString> Captions;
     std::vector<std::string> Errors;
     std::vector<std::string> Informations;
