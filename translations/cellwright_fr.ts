@@ -601,6 +601,18 @@ Publié sous la licence MIT.</translation>
         <source>Save As…</source>
         <translation>Enregistrer sous…</translation>
     </message>
+    <message>
+        <source>The recovery copy of the unsaved sprites could not be written: %1</source>
+        <translation>La copie de secours des sprites non enregistrés n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>Cellwright did not close properly; restore the unsaved sprites of %1 from %2?</source>
+        <translation>Cellwright ne s&apos;est pas fermé correctement ; restaurer les sprites non enregistrés de %1, datant de %2 ?</translation>
+    </message>
+    <message>
+        <source>Restore Sprites</source>
+        <translation>Restaurer les sprites</translation>
+    </message>
 </context>
 <context>
     <name>TScrollBar</name>

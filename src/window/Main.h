@@ -19,6 +19,7 @@
 //                       onion skin
 //   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
 //   Main_Watch.cpp      the file changed on disk by another program
+//   Main_Recovery.cpp   the recovery copy of unsaved edits, offered back after a crash
 //   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
 //                       box, the Transparent Colour, the last target used
 //
@@ -54,6 +55,8 @@
 
 class QAction;
 class TFile_Watch;
+class TRecovery_Copy;
+struct TRecovery_Found;
 class QActionGroup;
 class QCloseEvent;
 class QComboBox;
@@ -465,6 +468,20 @@ private:
     bool Save_May_Overwrite();
     TFile_Watch* Disk_Watch_ = nullptr;  // owned by the document
     bool Disk_Question_Due_ = false;
+
+public:
+    // --- The recovery copy (Main_Recovery.cpp) ---
+    // Kept while the set has unsaved edits; at start (the program calls it
+    // once the window shows), each copy left by an editor that did not close
+    // properly is offered back, and the first one accepted restores its
+    // cells, size, range, target and file name, unsaved.
+    void Offer_Recovery();
+    TRecovery_Copy& Recovery() { return *Recovery_; }
+
+private:
+    void Create_Recovery();
+    void Restore_Copy(TRecovery_Found& Copy);
+    TRecovery_Copy* Recovery_ = nullptr;  // owned by the document
 
 public:
     // --- The system clipboard (Main_Clipboard.cpp) ---

@@ -53,6 +53,7 @@ TForm1::TForm1(TEditor_State& State)
     Create_Tools();
     Create_Target_Controls();
     Create_Disk_Watch();
+    Create_Recovery();
     Restore_Window_Layout();
     Update_Title();
     Allow_Resizing([this] { Place_Controls(); });
