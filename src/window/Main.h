@@ -286,12 +286,14 @@ private:
 
     // --- The status line after a load (Main_Load_Status.cpp) ---
     // What the line tells of the file loaded last: a header that counts fewer
-    // sprites than its rows make, and characters 8 to F, named as the target
-    // in force shows them. Shown is the text on the line, empty when none.
+    // sprites than its rows make, characters 8 to F, named as the target in
+    // force shows them, and each target line read in part or not followed. Shown is the text on the line, empty when
+    // none.
     struct TLoad_Status {
         bool Sixteen_Colours = false;
         std::int32_t Header_Count = 0;
         std::int32_t Rows_Make = 0;
+        QStringList Target_Line_Notes;  // one a target line read in part or not followed
         QString Shown;
     };
     QString Load_Status_Text() const;
