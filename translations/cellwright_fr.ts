@@ -22,6 +22,36 @@
 <context>
     <name>TForm1</name>
     <message>
+        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <source>Line %1: the target line has no colon after &quot;Target&quot;; its target is read all the same</source>
+        <translation>Ligne %1 : la ligne de cible n’a pas de deux-points après « Target » ; sa cible est lue malgré tout</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <source>Line %1: the target line names &quot;%2&quot;, no machine this editor knows; the target is taken from the characters</source>
+        <translation>Ligne %1 : la ligne de cible nomme « %2 », machine que cet éditeur ne connaît pas ; la cible est tirée des caractères</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <source>Line %1: the Transparent Colour %2 is outside 0 to 15; the target is read with 0</source>
+        <translation>Ligne %1 : la couleur transparente %2 n’est pas entre 0 et 15 ; la cible est lue avec 0</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <source>Line %1: &quot;%2&quot; of the target line is not read; the target is read with the Transparent Colour 0</source>
+        <translation>Ligne %1 : « %2 » de la ligne de cible n’est pas lu ; la cible est lue avec la couleur transparente 0</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <source>Line %1: a second target line, not followed; the first, on line %2, counts</source>
+        <translation>Ligne %1 : une deuxième ligne de cible, non suivie ; c’est la première, ligne %2, qui compte</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <source>Line %1: a target line after the header, not followed</source>
+        <translation>Ligne %1 : une ligne de cible après l’en-tête, non suivie</translation>
+    </message>
+    <message>
         <source>Paste Sprite</source>
         <translation>Coller le sprite</translation>
     </message>
@@ -570,6 +600,18 @@ Publié sous la licence MIT.</translation>
     <message>
         <source>Save As…</source>
         <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the unsaved sprites could not be written: %1</source>
+        <translation>La copie de secours des sprites non enregistrés n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>Cellwright did not close properly; restore the unsaved sprites of %1 from %2?</source>
+        <translation>Cellwright ne s&apos;est pas fermé correctement ; restaurer les sprites non enregistrés de %1, datant de %2 ?</translation>
+    </message>
+    <message>
+        <source>Restore Sprites</source>
+        <translation>Restaurer les sprites</translation>
     </message>
 </context>
 <context>

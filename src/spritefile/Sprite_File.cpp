@@ -227,6 +227,28 @@ private:
     bool After_Title = false;
 };
 
+// Notes a target line that the editor reads only in part or does not follow.
+// First_Target_Line is the line of the target line that counts, 0 until one
+// is read.
+void Note_Target_Line(std::string_view Line, std::int64_t Number, bool Header_Seen, std::int64_t& First_Target_Line,
+                      TRead_Result& Result) {
+    const std::optional<TTarget_Line_Reading> Reading = Read_Target_Line(Line);
+    if (!Reading) return;
+    TTarget_Line_Fault Fault = Reading->Fault;
+    if (Reading->Setting) {
+        if (Header_Seen)
+            Fault = TTarget_Line_Fault::After_Header;
+        else if (First_Target_Line != 0)
+            Fault = TTarget_Line_Fault::Second_Line;
+        else
+            First_Target_Line = Number;
+    } else if (Header_Seen) {
+        return;
+    }
+    if (Fault != TTarget_Line_Fault::None)
+        Result.Target_Line_Notes.push_back({Number, Fault, Reading->Detail, First_Target_Line});
+}
+
 // Reads into State. Unless In_Place, what the read changes is kept aside and
 // put back if it fails, so that a failed read leaves State as it was.
 template <typename TLines>
@@ -241,6 +263,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     };
     bool Header_Seen = false;
     bool Sixteen_Colours = false;
+    std::int64_t First_Target_Line = 0;
     std::int64_t Line_Number = 0;
     std::int32_t Sprite = 1;
     std::int32_t Row = 0;
@@ -250,6 +273,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         std::string_view Line = Reader.Read_Line();
         ++Line_Number;
         if (Is_Comment_Line(Line)) {
+            Note_Target_Line(Line, Line_Number, Header_Seen, First_Target_Line, Result);
             if (!Header_Seen) {
                 Finder.Comment_Before_Header(Line);
                 Comments.Comment(Line, Result.Comments);

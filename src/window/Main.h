@@ -19,6 +19,7 @@
 //                       onion skin
 //   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
 //   Main_Watch.cpp      the file changed on disk by another program
+//   Main_Recovery.cpp   the recovery copy of unsaved edits, offered back after a crash
 //   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
 //                       box, the Transparent Colour, the last target used
 //
@@ -54,6 +55,8 @@
 
 class QAction;
 class TFile_Watch;
+class TRecovery_Copy;
+struct TRecovery_Found;
 class QActionGroup;
 class QCloseEvent;
 class QComboBox;
@@ -279,12 +282,14 @@ private:
 
     // --- The status line after a load (Main_Load_Status.cpp) ---
     // What the line tells of the file loaded last: a header that counts fewer
-    // sprites than its rows make, and characters 8 to F, named as the target
-    // in force shows them. Shown is the text on the line, empty when none.
+    // sprites than its rows make, characters 8 to F, named as the target in
+    // force shows them, and each target line read in part or not followed. Shown is the text on the line, empty when
+    // none.
     struct TLoad_Status {
         bool Sixteen_Colours = false;
         std::int32_t Header_Count = 0;
         std::int32_t Rows_Make = 0;
+        QStringList Target_Line_Notes;  // one a target line read in part or not followed
         QString Shown;
     };
     QString Load_Status_Text() const;
@@ -463,6 +468,20 @@ private:
     bool Save_May_Overwrite();
     TFile_Watch* Disk_Watch_ = nullptr;  // owned by the document
     bool Disk_Question_Due_ = false;
+
+public:
+    // --- The recovery copy (Main_Recovery.cpp) ---
+    // Kept while the set has unsaved edits; at start (the program calls it
+    // once the window shows), each copy left by an editor that did not close
+    // properly is offered back, and the first one accepted restores its
+    // cells, size, range, target and file name, unsaved.
+    void Offer_Recovery();
+    TRecovery_Copy& Recovery() { return *Recovery_; }
+
+private:
+    void Create_Recovery();
+    void Restore_Copy(TRecovery_Found& Copy);
+    TRecovery_Copy* Recovery_ = nullptr;  // owned by the document
 
 public:
     // --- The system clipboard (Main_Clipboard.cpp) ---
