@@ -73,4 +73,6 @@ void TForm1::Restore_Copy(TRecovery_Found& Copy) {
     if (!Copy.File.isEmpty()) Disk_Watch_->Know(Copy.File, Copy.Identity);
     Recovery_->Write_Now();
     TRecovery_Copy::Discard(Copy);
+    // The file may have changed since the copy was made: the status bar says so.
+    if (Disk_Watch_->Changed_On_Disk() || Disk_Watch_->Deleted_On_Disk()) Disk_Changed_Outside();
 }

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStatusBar>
 
 #include <fstream>
 #include <functional>
@@ -151,6 +153,27 @@ TEST_F(Recovery_Test, A_Copy_Is_Written_After_An_Edit_And_Goes_With_A_Save_And_A
     Form.reset();
     EXPECT_TRUE(Copies_In(Folder).isEmpty()) << Copies_In(Folder).join(' ').toStdString();
     EXPECT_TRUE(TRecovery_Copy::Left_Behind().empty());
+}
+
+TEST_F(Recovery_Test, A_Copy_That_Cannot_Be_Written_Is_Told_Once_In_The_Status_Bar) {
+    // A file where the folder of the copies should be.
+    QDir(Folder).removeRecursively();
+    QDir().mkpath(QFileInfo(Folder).absolutePath());
+    Write_File(QDir(QFileInfo(Folder).absolutePath()), QFileInfo(Folder).fileName(), "in the way");
+    int Told = 0;
+    QObject::connect(&Form->Recovery(), &TRecovery_Copy::Copy_Failed, [&Told] { ++Told; });
+    Click(Form->Pan_col4);
+    for (int Round = 0; Round < 2; ++Round) {
+        Press(Qt::LeftButton, 5, 5 + 20 * Round);
+        Release(Qt::LeftButton, 5, 5 + 20 * Round);
+        Form->Recovery().Write_Now();
+    }
+    EXPECT_EQ(Told, 1);
+    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(
+        QStringLiteral("The recovery copy of the unsaved sprites could not be written: Cannot make the folder")))
+        << Form->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(Take_Errors().empty());
+    QFile::remove(Folder);
 }
 
 TEST_F(Recovery_Test, Two_Editors_Keep_Two_Copies_And_A_Killed_Ones_Set_Is_Restored_As_It_Was) {
