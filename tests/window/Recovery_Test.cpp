@@ -217,3 +217,28 @@ TEST_F(Recovery_Test, Two_Editors_Keep_Two_Copies_And_A_Killed_Ones_Set_Is_Resto
     Form->Offer_Recovery();
     EXPECT_TRUE(Questions.empty());
 }
+
+TEST_F(Recovery_Test, Each_Copy_Left_Behind_Is_Offered_And_A_Second_One_Restored_By_An_Editor_Of_Its_Own) {
+    TTemp_Folder Files;
+    const QString Walker = Write_File(QDir(QString::fromStdString(Files.Root().string())), "walker.spr", Pico_Set);
+    const std::unique_ptr<QProcess> A = Start_Editor(QStringLiteral("a"), Walker);
+    const std::unique_ptr<QProcess> B = Start_Editor(QStringLiteral("b"), QString());
+    Kill(*A);
+    Kill(*B);
+    QStringList Handed_Over;
+    Form->Start_Restoring_Editor = [&Handed_Over](const QString& Copy_Path) { Handed_Over.push_back(Copy_Path); };
+    Answers = {IDYES, IDYES};
+    Form->Offer_Recovery();
+    // The newest first: B's untitled set here, A's handed to a new editor.
+    ASSERT_EQ(Questions.size(), 2u);
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("sprites of Untitled from"))) << Questions[0].toStdString();
+    EXPECT_TRUE(Questions[1].contains(QStringLiteral("sprites of walker.spr from"))) << Questions[1].toStdString();
+    EXPECT_EQ(Set_Dump(Form->Document()), Text_Of(Talk + "/b.expected"));
+    ASSERT_EQ(Handed_Over.size(), 1);
+    // What that editor does with the copy (cellwright --restore): no question.
+    Questions.clear();
+    Form->Restore_Recovery_Copy(Handed_Over[0]);
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_EQ(Set_Dump(Form->Document()), Text_Of(Talk + "/a.expected"));
+    EXPECT_FALSE(QFile::exists(Handed_Over[0]));
+}
