@@ -1,27 +1,33 @@
 // Start-up: from process start to the first frame of the editor window on the
-// offscreen platform, against a bare window built the same way, and the peak
-// memory of both.
+// offscreen platform, against a bare Qt main window with the same parts, and
+// the peak memory of both.
 //
 // The program runs itself as a child for each start. With --probe=editor the
-// child starts the application object and shows the editor; with --probe=bare
-// it starts the same application object (the window font loaded the same way)
-// and shows a plain QWidget of the editor's size with the same font. A bare
-// window shows no text, so Qt never reads the system's font list nor loads a
-// font for it; --probe=text adds one label to it, and the editor's figure
-// against that one tells what the editor costs beyond the fixed price of the
-// first text any Qt window shows. Once the
-// window's first paint has gone out, the child prints the monotonic clock and
-// its peak resident size (VmHWM) and ends. The parent reads the clock before
-// it spawns the child, so each figure counts loading the program and its
-// libraries too. Starts alternate between the two kinds so that a change in
-// the machine's load reaches both alike; the figures are medians.
+// child starts as the editor does: the application object, the user's
+// translation, the window on the process-wide state. With --probe=bare it
+// builds nothing of ours: a QApplication and a QMainWindow of the editor's
+// size and font with the same kinds of parts, a menu bar with the editor's
+// six menus, a tool bar and a dock on the right, each empty; so the editor's
+// figure against it is what the program's own widgets, state and drawing
+// cost. Once the window's first paint has gone out, the child prints the
+// monotonic clock and its peak resident size (VmHWM) and ends. The parent
+// reads the clock before it spawns the child, so each figure counts loading
+// the program and its libraries too. Starts alternate between the two kinds
+// so that a change in the machine's load reaches both alike; the figures are
+// medians. QT_QPA_PLATFORM, when set, chooses the platform of both (xcb
+// under Xvfb for the window system's own path).
 //
 // Starts: 21 of each kind; 2 with CELLWRIGHT_BENCH_QUICK=1.
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QEvent>
-#include <QLabel>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <spawn.h>
@@ -42,6 +48,10 @@
 #include "Bench_Support.h"
 #include "model/Variables.h"
 #include "platform/Application.h"
+#if __has_include("translation/Translation.h")
+#include "translation/Translation.h"
+#define CELLWRIGHT_HAS_TRANSLATION 1
+#endif
 #include "window/Main.h"
 
 extern char** environ;
@@ -84,26 +94,51 @@ private:
     bool Seen = false;
 };
 
-int Run_Probe(int argc, char** argv, const std::string& Kind) {
-    TApplication Application(argc, argv);
-    TFirst_Frame First_Frame;
-    std::unique_ptr<QWidget> Window;
-    auto State = std::make_unique<TEditor_State>();
-    if (Kind == "editor") {
-        Window = std::make_unique<TForm1>(*State);
-    } else {
-        Window = std::make_unique<QWidget>();
-        Window->setFixedSize(608, 464);
-        Window->setFont(Window_Font());
-        Window->setWindowTitle(QStringLiteral("Cellwright for Colour Maximite"));
-        if (Kind == "text") {
-            auto* Label = new QLabel(QStringLiteral("Cellwright for Colour Maximite"),
-                                     Window.get());  // owned by Window
-            Label->setGeometry(8, 8, 300, 17);
-        }
+// The editor's window font, "Tahoma" 11 px, loaded as the editor loads it,
+// but with Qt's calls alone.
+QFont Bare_Font() {
+    QString Family = QStringLiteral("Tahoma");
+    const QString Path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFileInfo::exists(Path)) {
+        const QStringList Families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(Path));
+        if (!Families.isEmpty()) Family = Families.first();
     }
-    Window->installEventFilter(&First_Frame);
-    Window->show();
+    QFont Font(Family);
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setPixelSize(11);
+    return Font;
+}
+
+int Run_Bare(int argc, char** argv) {
+    QApplication Application(argc, argv);
+    QApplication::setFont(Bare_Font());
+    TFirst_Frame First_Frame;
+    QMainWindow Window;
+    Window.setWindowTitle(QStringLiteral("Cellwright for Colour Maximite"));
+    auto* Client = new QWidget(&Window);  // owned by the window
+    Client->setFixedSize(608, 464);
+    Window.setCentralWidget(Client);
+    for (const char* Title : {"&File", "&Edit", "&Sprite", "&Tools", "&Animation", "&Help"})
+        Window.menuBar()->addMenu(QString::fromLatin1(Title));
+    Window.addToolBar(Qt::TopToolBarArea, new QToolBar(QStringLiteral("Tool Bar"), &Window));
+    auto* Dock = new QDockWidget(QStringLiteral("Sprites"), &Window);
+    Dock->setWidget(new QWidget(Dock));
+    Dock->widget()->setMinimumWidth(160);
+    Window.addDockWidget(Qt::RightDockWidgetArea, Dock);
+    Window.installEventFilter(&First_Frame);
+    Window.show();
+    return QApplication::exec();
+}
+
+int Run_Editor(int argc, char** argv) {
+    TApplication Application(argc, argv);
+#ifdef CELLWRIGHT_HAS_TRANSLATION
+    Install_Translation();
+#endif
+    TFirst_Frame First_Frame;
+    TForm1 Window(Process_State());
+    Window.installEventFilter(&First_Frame);
+    Window.show();
     return Application.Run();
 }
 
@@ -159,7 +194,7 @@ T Median(std::vector<T> Values) {
 // Each iteration starts one child of each kind, the order turning by one
 // every time; the counters are the medians over all iterations.
 void Startup(benchmark::State& Bench) {
-    const std::vector<std::string> Kinds = {"bare", "text", "editor"};
+    const std::vector<std::string> Kinds = {"bare", "editor"};
     std::map<std::string, std::vector<double>> Times;
     std::map<std::string, std::vector<long>> Peaks;
     std::size_t Turn = 0;
@@ -189,27 +224,24 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     const auto Found = Results.find("Startup/first_frame");
     if (Found == Results.end()) return;
     const TBench_Result& R = Found->second;
-    Out << "Start-up to the first frame on the offscreen platform, against a bare window of the\n"
-           "same size and font built the same way, and against that window with one label\n"
-           "(medians, same run)\n";
-    Out << Format("%-26s %10s %10s %10s %10s %10s\n", "figure", "editor", "bare", "ratio", "label", "ratio");
-    Out << Format("%-26s %10.1f %10.1f %10.3f %10.1f %10.3f\n", "time to first frame (ms)", R.Counter("editor_ms"),
-                  R.Counter("bare_ms"), Ratio(R.Counter("editor_ms"), R.Counter("bare_ms")), R.Counter("text_ms"),
-                  Ratio(R.Counter("editor_ms"), R.Counter("text_ms")));
-    Out << Format("%-26s %10.0f %10.0f %10.3f %10.0f %10.3f\n", "peak memory VmHWM (kB)", R.Counter("editor_hwm_kb"),
-                  R.Counter("bare_hwm_kb"), Ratio(R.Counter("editor_hwm_kb"), R.Counter("bare_hwm_kb")),
-                  R.Counter("text_hwm_kb"), Ratio(R.Counter("editor_hwm_kb"), R.Counter("text_hwm_kb")));
+    Out << "Start-up to the first frame, against a bare Qt main window with the same parts that\n"
+           "builds nothing of ours (medians, same run)\n";
+    Out << Format("%-26s %10s %10s %10s\n", "figure", "editor", "bare", "ratio");
+    Out << Format("%-26s %10.1f %10.1f %10.3f\n", "time to first frame (ms)", R.Counter("editor_ms"),
+                  R.Counter("bare_ms"), Ratio(R.Counter("editor_ms"), R.Counter("bare_ms")));
+    Out << Format("%-26s %10.0f %10.0f %10.3f\n", "peak memory VmHWM (kB)", R.Counter("editor_hwm_kb"),
+                  R.Counter("bare_hwm_kb"), Ratio(R.Counter("editor_hwm_kb"), R.Counter("bare_hwm_kb")));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int I = 1; I < argc; ++I)
-        for (const char* Kind : {"bare", "text", "editor"})
-            if (std::string(argv[I]) == std::string("--probe=") + Kind) {
-                if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-                return Run_Probe(argc, argv, Kind);
-            }
+    for (int I = 1; I < argc; ++I) {
+        const std::string Argument = argv[I];
+        if (Argument != "--probe=bare" && Argument != "--probe=editor") continue;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return Argument == "--probe=bare" ? Run_Bare(argc, argv) : Run_Editor(argc, argv);
+    }
     benchmark::Initialize(&argc, argv);
     Add_Build_Context();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -98,6 +98,9 @@ int main(int Argc, char** Argv) {
     // The file named loads once the window shows, as Load Sprites loads the
     // file its dialog gives; a failed read shows the error box over it. A
     // file that does not exist yet names the new set.
+    // The unsaved sprites of an editor that did not close properly are
+    // offered back first, then the file named loads.
+    QTimer::singleShot(0, &Form, [&Form] { Run_Handler([&] { Form.Offer_Recovery(); }); });
     if (!Command.File.isEmpty())
         QTimer::singleShot(0, &Form,
                            [&Form, File = Command.File] { Run_Handler([&] { Form.Open_Command_Line_File(File); }); });

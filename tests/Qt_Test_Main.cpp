@@ -18,5 +18,12 @@ int main(int Argc, char** Argv) {
     const QTemporaryDir Settings_Folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings_Folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings_Folder.path());
+    // The recovery copies too, unless a test that runs this program as a
+    // second editor names the folder of the first.
+    const QTemporaryDir State_Folder;
+    if (qEnvironmentVariableIsEmpty("CELLWRIGHT_TEST_STATE_HOME"))
+        qputenv("XDG_STATE_HOME", State_Folder.path().toLocal8Bit());
+    else
+        qputenv("XDG_STATE_HOME", qgetenv("CELLWRIGHT_TEST_STATE_HOME"));
     return RUN_ALL_TESTS();
 }

@@ -14,19 +14,32 @@ interpreter reads the file differently from the editor, on the line given here a
 the file reads the same).
 
 answers.txt, one block a file:
-  == NAME start=LINE
+  == NAME start=LINE[,LINE...]
   SPRITE n / one line a row in palette characters ('.' transparent, 1-9 colours) / NONE
   or ERROR <message>, or CRASH
+"start" lists every line where a difference of its own starts (the first one first): the checker
+must give a finding on each.
+
+transparent.txt, one block for each file of TRANSPARENT: the file loaded and drawn with SPRITE SHOW
+after SPRITE SET TRANSPARENT n, for each n from 0 to 15, as its sprites' rows, 't' for a cell left
+undrawn and '#' for one drawn:
+  == NAME n=N
+  SPRITE n / rows
+The test holds the checker's SPRITE SET TRANSPARENT line to it: with the value the checker names,
+the interpreter leaves undrawn exactly the cells the editor shows transparent.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FOLDER = os.path.join(HERE, "..", "tests", "fixtures", "mmb4l")
 
 R = "1234567 7654321 "  # a row of the editor's colours, no black
 S = "7777777777777777"
+S2 = "1234167712341677"  # a row of colours without 0, 5 or a space
 C1, C2 = "'CellWrt Generated Sprites", "'set.spr"
 
 
@@ -165,6 +178,52 @@ CASES = [
     ("size_12", join(spr("12,2", rows(24, "123456 76543"))), 0),
     ("size_17", join(spr("17,1", rows(17, R + "1"))), 0),
     ("height_differs", join(spr("16,1,8", rows(8))), 0),
+    # Round 5: every difference named (each start listed), the header's numbers as MMBasic reads
+    # them, the Transparent Colour, target lines, long lines of tabs, sizes the editor refuses.
+    ("three_causes_one_sprite", join(spr("16,2", rows(1) + ["12\t4567 7654321 "] + rows(3) +
+                                         ["123\x00567 7654321 "] + rows(4) + ["123\b567 7654321 "] + rows(21))),
+     (5, 9, 14)),
+    ("nul_in_two_sprites", join(spr("16,2", rows(2) + ["123\x00567 7654321 "] + rows(15) +
+                                    ["123\x00567 7654321 "] + rows(13))), (6, 22)),
+    ("letter_C_then_tab", join(spr("16,2", rows(3) + ["1234567C7654321 "] + rows(16) + ["12\t4567 7654321 "] +
+                                   rows(11))), (7, 24)),
+    ("letters_A_to_F_in_six_sprites", join(spr("16,6", sum(([row] + rows(15) for row in (
+        "A234567 7654321 ", "1B34567 7654321 ", "12C4567 7654321 ", "123D567 7654321 ", "1234E67 7654321 ",
+        "12345F7 7654321 ")), []))), (4, 20, 36, 52, 68, 84)),
+    ("letter_B_on_15_lines", join(spr("16,2", rows(16, "1234567B7654321 ") + rows(16))), 4),
+    ("header_amp_h_lower", join(spr("&h10,2")), 0),
+    ("header_amp_h_12", join(spr("&HC,2", rows(24, "123456 76543"))), 0),
+    ("header_amp_o", join(spr("&O20,2")), 0),
+    ("header_amp_b", join(spr("&B10000,2")), 0),
+    ("header_amp_h_no_digits", join(spr("&H,2")), 3),
+    ("header_amp_type_prefix", join(spr("&X10,2")), 3),
+    ("header_point_zero", join(spr("16.0,2")), 0),
+    ("header_point_rounds_up", join(spr("15.5,2")), 0),
+    ("header_point_rounds_down", join(spr("16.4,2")), 0),
+    ("header_count_with_point", join(spr("16,1.5")), 0),
+    ("header_empty_height", join(spr("24,2,", rows(48, R + "12345671"))), 0),
+    ("header_dollar_12", join(spr("$C,2", rows(24, "123456 76543"))), 3),
+    ("header_0x_12", join(spr("0xC,2", rows(24, "123456 76543"))), 3),
+    ("header_height_8_plus_8", join(spr("16,2,8+8")), 3),
+    ("header_height_8_minus_8", join(spr("16,2,8-8")), 3),
+    ("header_times", join(spr("8*2,2")), 3),
+    ("header_in_brackets", join(spr("(16),2")), 3),
+    ("second_header_other_size", join(spr("24,2,12", rows(24, "9" * 24) + ["8,1,4"] + rows(4, "12345678"))), (16, 28)),
+    ("size_0", join(spr("0,2", rows(4))), 4),
+    ("size_65", join(spr("65,1", rows(65, "1234567" * 9 + "12"))), 3),
+    ("row_of_70_tabs", with_row(5, "\t" * 70), 9),
+    ("transparent_5_mode_1", join(["'Target: PicoMite mode 1; Transparent: 5"] + spr(
+        "16,2", rows(6, S2) + ["1234567512345675"] + rows(25, S2))), 11),
+    ("transparent_2_mmb4l", join(["'Target: MMBasic for Linux; Transparent: 2"] + spr(
+        "16,2", rows(3, S2) + ["1234567812345678"] + rows(28, S2))), 8),
+    ("transparent_0_mmb4l", join(["'Target: MMBasic for Linux"] + spr("16,2", rows(2) + ["1234567 0654321 "] +
+                                                                       rows(29))), 0),
+    ("transparent_12_picomite", join(["'Target: PicoMite mode 0; Transparent: 12"] + spr(
+        "16,2", rows(4, S2) + ["12345678E2345678"] + rows(27, S2))), (1, 9)),
+    ("target_line_out_of_range", join(["'Target: MMBasic for Linux; Transparent: 22"] + spr(
+        "16,2", rows(2) + ["1234567 0654321 "] + rows(29))), 0),
+    ("target_line_misspelt", join(["'Target: MMBasic for Linus"] + spr("16,2", rows(2) + ["1234567 0654321 "] +
+                                                                        rows(29))), 7),
 ] + [
     # Sets the editor saves at other sizes (the window's test saves each of
     # these files' rows byte for byte): the interpreter loads the editor's cells.
@@ -195,25 +254,84 @@ def load(peer, path):
         return ["ERROR " + message]
     if r.returncode != 0:
         return ["CRASH"]
-    lines, current = [], None
-    for line in out:
+    lines = []
+    for k, line in enumerate(out):
         if line.startswith("SPRITE "):
-            current = line
-        elif line == "NONE" or line == "END":
-            current = None
-        else:
-            if current:
-                lines.append(current)
-                current = None
+            # A sprite the load created, of rows or of none (a size of 0).
+            if k + 1 < len(out) and out[k + 1] != "NONE":
+                lines.append(line)
+        elif line not in ("NONE", "END"):
             lines.append("".join(PAL.get(v, "?") for v in line.split()))
     return lines
+
+
+def starts(start):
+    return ",".join(str(line) for line in (start if isinstance(start, tuple) else (start,)))
 
 
 def answers(peer):
     text = []
     for name, _, start in CASES:
-        text.append("== %s start=%d" % (name, start))
+        text.append("== %s start=%s" % (name, starts(start)))
         text.extend(load(peer, os.path.join(FOLDER, name + ".spr")))
+    return "\n".join(text) + "\n"
+
+
+# The files whose cells the interpreter is drawn with under each SPRITE SET TRANSPARENT n.
+TRANSPARENT = ["transparent_5_mode_1", "transparent_2_mmb4l", "transparent_0_mmb4l", "transparent_12_picomite",
+               "black_0", "letters_A_to_F"]
+
+
+def show(peer, path, n):
+    """The sprites of path drawn with SPRITE SHOW after SPRITE SET TRANSPARENT n: 't' undrawn, '#' drawn."""
+    peer_dir = os.path.dirname(peer)
+    work = tempfile.mkdtemp(dir=peer_dir, prefix="run.")
+    try:
+        os.makedirs(os.path.join(work, "home"))
+        shutil.copy(path, os.path.join(work, "in.spr"))
+        with open(os.path.join(peer_dir, "lib", "peer.bas")) as f:
+            program = f.read()
+        # Drawn on a buffer of a colour no sprite has: a pixel left at it is undrawn.
+        program = program.replace("    Sprite Show n, 0, 0, 1", "    Sprite Set Transparent %d\n    Sprite Show n, 0, 0, 1" % n)
+        program = program.replace("        If c = BG Then c = 0", "        If c = BG Then c = 1")
+        with open(os.path.join(work, "peer.bas"), "w") as f:
+            f.write(program)
+        env = dict(os.environ, HOME=os.path.join(work, "home"), SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
+                   PEER_FILE=os.path.join(work, "in.spr"), PEER_MAX="255", PEER_MODE="show",
+                   PEER_EXE=os.path.realpath(os.path.join(peer_dir, "mmbasic")))
+        with open(os.path.join(peer_dir, "lib", "layout.env")) as f:
+            env.update(line.strip().split("=", 1) for line in f if "=" in line)
+        env.pop("DISPLAY", None)
+        r = subprocess.run([env["PEER_EXE"], "peer.bas"], cwd=work, env=env, capture_output=True,
+                           stdin=subprocess.DEVNULL, timeout=60)
+        lines = []
+        for line in r.stdout.decode("latin1").replace("\r", "").splitlines():
+            if line.startswith("SPRITE ") or line in ("NONE", "END") or line.startswith("ERROR"):
+                lines.append(line)
+            else:
+                lines.append("".join("t" if v == "00000001" else "#" for v in line.split()))
+        out, keep = [], None
+        for line in lines:  # sprites that were not created are left out
+            if line.startswith("SPRITE "):
+                keep = line
+            elif line in ("NONE", "END"):
+                keep = None
+            else:
+                if keep:
+                    out.append(keep)
+                    keep = None
+                out.append(line)
+        return out
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def transparent(peer):
+    text = []
+    for name in TRANSPARENT:
+        for n in range(16):
+            text.append("== %s n=%d" % (name, n))
+            text.extend(show(peer, os.path.join(FOLDER, name + ".spr"), n))
     return "\n".join(text) + "\n"
 
 
@@ -223,21 +341,23 @@ def main():
         return 0
     if len(sys.argv) == 3 and sys.argv[1] in ("peer", "compare"):
         peer = os.path.abspath(sys.argv[2])
-        got = answers(peer)
-        target = os.path.join(FOLDER, "answers.txt")
-        if sys.argv[1] == "peer":
-            with open(target, "w") as f:
-                f.write(got)
-            return 0
-        with open(target) as f:
-            want = f.read()
-        if got == want:
-            print("the interpreter loads all %d files as answers.txt records" % len(CASES))
-            return 0
-        import difflib
-        sys.stdout.writelines(difflib.unified_diff(want.splitlines(True), got.splitlines(True),
-                                                   "answers.txt", "interpreter"))
-        return 1
+        differ = 0
+        for target_name, got in (("answers.txt", answers(peer)), ("transparent.txt", transparent(peer))):
+            target = os.path.join(FOLDER, target_name)
+            if sys.argv[1] == "peer":
+                with open(target, "w") as f:
+                    f.write(got)
+                continue
+            with open(target) as f:
+                want = f.read()
+            if got == want:
+                print("the interpreter reads the files as %s records" % target_name)
+                continue
+            import difflib
+            sys.stdout.writelines(difflib.unified_diff(want.splitlines(True), got.splitlines(True),
+                                                       target_name, "interpreter"))
+            differ = 1
+        return differ
     print(__doc__)
     return 64
 

@@ -31,7 +31,22 @@ TSprite_Document::~TSprite_Document() {
     History_.clear();
 }
 
-void TSprite_Document::History_Moved() { State_.Sprites_Saved = History_.isClean(); }
+void TSprite_Document::History_Moved() { State_.Sprites_Saved = Is_Saved(); }
+
+bool TSprite_Document::Is_Saved() const {
+    if (History_.isClean()) return true;
+    // The former point holds while the steps up to it are the same ones.
+    return Former_Clean_ >= 0 && History_.index() == Former_Clean_ && Former_Clean_ <= History_.count() &&
+           (Former_Clean_ == 0 ? Former_Clean_Step_ == nullptr
+                               : History_.command(Former_Clean_ - 1) == Former_Clean_Step_);
+}
+
+void TSprite_Document::Mark_Saved() {
+    const int Clean = History_.cleanIndex();
+    Former_Clean_ = Clean >= 0 && Clean != History_.index() ? Clean : -1;
+    Former_Clean_Step_ = Former_Clean_ > 0 ? History_.command(Former_Clean_ - 1) : nullptr;
+    History_.setClean();
+}
 
 TDocument_Settings TSprite_Document::Settings() const {
     return {
@@ -122,6 +137,7 @@ void TSprite_Document::Bound_History() {
     // ones on a cleared stack. The stack's signals stay quiet meanwhile: what it
     // can undo and redo, its texts and whether it is clean are as they were.
     const int Clean = History_.cleanIndex();
+    Former_Clean_ = -1;
     std::vector<std::unique_ptr<TDocument_Step>> Kept;
     for (int I = Dropped; I < History_.count(); ++I)
         Kept.push_back(static_cast<TDocument_Step*>(const_cast<QUndoCommand*>(History_.command(I)))->Moved_Out());
@@ -260,6 +276,8 @@ void TSprite_Document::Save(const QString& Path, const std::function<void()>& Wr
 
 void TSprite_Document::Saved_As(const QString& Path) {
     Set_File(Path);
+    // A file written anew may be the one of the former point.
+    Former_Clean_ = -1;
     History_.setClean();
 }
 

@@ -74,7 +74,9 @@ public:
     // with, built once each time the target changes.
     const TCell_Looks& Looks() const { return Looks_; }
     // True exactly when the stack stands at its clean point.
-    bool Is_Saved() const { return History_.isClean(); }
+    // Also at the point that was clean before Mark_Saved moved it (the set
+    // of a file, before New or Clear All), which equals its file still.
+    bool Is_Saved() const;
     QUndoStack& History() { return History_; }
     const QUndoStack& History() const { return History_; }
 
@@ -155,7 +157,9 @@ public:
     // stack's present point is the clean one.
     void Saved_As(const QString& Path);
     // The present point of the stack becomes the clean one (Clear All).
-    void Mark_Saved() { History_.setClean(); }
+    // The point the stack was clean at before stays a saved one, since its
+    // set is still that of its file, until a save or a step that replaces it.
+    void Mark_Saved();
 
 signals:
     // Every cell of sprite N may have changed.
@@ -207,6 +211,10 @@ private:
     TTarget_Setting Target_;
     std::vector<std::string> Comments_;
     TCell_Looks Looks_ = Cell_Looks(Target_);
+    // The clean point before the last Mark_Saved, and the step that led to
+    // it (null for the point before any step); -1 when there is none.
+    int Former_Clean_ = -1;
+    const QUndoCommand* Former_Clean_Step_ = nullptr;
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;
 };

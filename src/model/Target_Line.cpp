@@ -1,6 +1,7 @@
 #include "model/Target_Line.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/Target_Rule.h"
 
@@ -69,19 +70,74 @@ std::optional<std::string> Saved_Target_Line(const TTarget_Setting& Setting, boo
     return std::nullopt;
 }
 
-std::optional<TTarget_Setting> Parse_Target_Line(std::string_view Line) {
+std::optional<TTarget_Line_Reading> Read_Target_Line(std::string_view Line) {
     if (Line.empty() || Line.front() != '\'') return std::nullopt;
-    std::string_view Rest = Line.substr(1);
-    if (!Take_Label(Rest, "Target")) return std::nullopt;
+    std::string_view Rest = Trimmed(Line.substr(1));
+    constexpr std::string_view Word = "Target";
+    if (Rest.size() < Word.size() || !Same_Words(Rest.substr(0, Word.size()), Word)) return std::nullopt;
+    Rest = Rest.substr(Word.size());
+    // "Targets", "Targeted": another word.
+    if (!Rest.empty() && !Is_Blank(Rest.front()) && Rest.front() != ':') return std::nullopt;
+    Rest = Trimmed(Rest);
+    TTarget_Line_Reading Reading;
+    const bool Colon = !Rest.empty() && Rest.front() == ':';
+    if (Colon) Rest = Trimmed(Rest.substr(1));
     const std::size_t Semicolon = Rest.find(';');
-    const auto Target = Target_Of_Line_Name(Trimmed(Rest.substr(0, Semicolon)));
-    if (!Target) return std::nullopt;
-    TTarget_Setting Setting{*Target, 0};
-    if (Semicolon == std::string_view::npos) return Setting;
-    Rest = Rest.substr(Semicolon + 1);
-    if (!Take_Label(Rest, "Transparent")) return std::nullopt;
-    const auto Number = Colour_Number(Rest);
-    if (!Number) return std::nullopt;
-    Setting.Transparent_Colour = *Number;
-    return Setting;
+    const std::string_view Name = Trimmed(Rest.substr(0, Semicolon));
+    const auto Target = Target_Of_Line_Name(Name);
+    if (!Target) {
+        // Without the colon, a comment that names no machine is no target line.
+        if (!Colon) return std::nullopt;
+        Reading.Fault = TTarget_Line_Fault::Unknown_Machine;
+        Reading.Detail = Name;
+        return Reading;
+    }
+    Reading.Setting = TTarget_Setting{*Target, 0};
+    if (!Colon) Reading.Fault = TTarget_Line_Fault::No_Colon;
+    if (Semicolon == std::string_view::npos) return Reading;
+    const std::string_view Part = Trimmed(Rest.substr(Semicolon + 1));
+    std::string_view Number_Text = Part;
+    const auto Number = Take_Label(Number_Text, "Transparent") ? Colour_Number(Number_Text) : std::nullopt;
+    if (Number) {
+        Reading.Setting->Transparent_Colour = *Number;
+        return Reading;
+    }
+    // Digits alone after "Transparent:" are a number out of range; anything
+    // else is a part the editor does not read. Either way the target stands,
+    // with Transparent Colour 0.
+    const bool Digits = Number_Text.data() != Part.data() && !Number_Text.empty() &&
+                        std::all_of(Number_Text.begin(), Number_Text.end(),
+                                    [](char C) { return C >= '0' && C <= '9'; });
+    if (Reading.Fault == TTarget_Line_Fault::None)
+        Reading.Fault = Digits ? TTarget_Line_Fault::Transparent_Out_Of_Range : TTarget_Line_Fault::Unread_Part;
+    Reading.Detail = Digits ? Number_Text : Part;
+    return Reading;
+}
+
+std::optional<TTarget_Setting> Parse_Target_Line(std::string_view Line) {
+    const std::optional<TTarget_Line_Reading> Reading = Read_Target_Line(Line);
+    return Reading ? Reading->Setting : std::nullopt;
+}
+
+std::string Target_Line_Fault_Text(TTarget_Line_Fault Fault, const std::string& Detail, long long First_Line) {
+    switch (Fault) {
+    case TTarget_Line_Fault::None: return "";
+    case TTarget_Line_Fault::No_Colon:
+        return "the target line has no colon after \"Target\": the editor reads its target all the same";
+    case TTarget_Line_Fault::Unknown_Machine:
+        return "the target line names \"" + Detail +
+               "\", which is no machine the editor knows: it takes the target by the file's characters";
+    case TTarget_Line_Fault::Transparent_Out_Of_Range:
+        return "the target line's Transparent Colour " + Detail +
+               " is outside 0 to 15: the editor reads its target, with the Transparent Colour 0";
+    case TTarget_Line_Fault::Unread_Part:
+        return "the editor does not read \"" + Detail +
+               "\" in the target line (it takes \"Transparent: N\", N from 0 to 15): it reads its target, with "
+               "the Transparent Colour 0";
+    case TTarget_Line_Fault::Second_Line:
+        return "a second target line: the editor follows the first, on line " + std::to_string(First_Line);
+    case TTarget_Line_Fault::After_Header:
+        return "a target line after the header: the editor reads target lines before the header only";
+    }
+    return "";
 }

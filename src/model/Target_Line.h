@@ -32,6 +32,38 @@ std::optional<std::string> Format_Target_Line(const TTarget_Setting& Setting);
 // always was.
 std::optional<std::string> Saved_Target_Line(const TTarget_Setting& Setting, bool Rows_Hold_Sixteen_Colours);
 
-// The setting a target line records; none for a line that is not a target
-// line, or names no target, or a Transparent Colour outside 0 to 15.
+// What keeps a target line from reading whole, and where the reader meets one
+// it does not follow.
+enum class TTarget_Line_Fault {
+    None,
+    No_Colon,                  // "'Target PicoMite mode 0": the target is read
+    Unknown_Machine,           // "'Target: Amiga": nothing is read
+    Transparent_Out_Of_Range,  // "...; Transparent: 22": the target is read, with Transparent Colour 0
+    Unread_Part,               // "...; Transparnt: 5": the same
+    Second_Line,               // a target line after the first: the first counts
+    After_Header,              // a target line after the header: only those before it count
+};
+
+// What a comment that begins with the word Target (any case, blanks around)
+// says, read as far as it goes: the target, even where the colon after
+// Target is missing or the Transparent part is wrong (then with Transparent
+// Colour 0), with the fault and the text it is about.
+struct TTarget_Line_Reading {
+    std::optional<TTarget_Setting> Setting;  // none where no machine is named
+    TTarget_Line_Fault Fault = TTarget_Line_Fault::None;
+    std::string Detail;  // the machine's name or the Transparent part as written
+};
+
+// The reading of Line; none for a line that is no target line: not a comment,
+// another first word, or no colon and no machine named.
+std::optional<TTarget_Line_Reading> Read_Target_Line(std::string_view Line);
+
+// The setting a target line records, as far as Read_Target_Line reads it;
+// none for a line that is not a target line or names no target.
 std::optional<TTarget_Setting> Parse_Target_Line(std::string_view Line);
+
+// What the editor makes of a target line of Fault, as a message: "the colon
+// after Target is missing: the editor reads it as a target line all the
+// same". Detail as Read_Target_Line gives it; First_Line the line of the
+// target line that counts, for Second_Line.
+std::string Target_Line_Fault_Text(TTarget_Line_Fault Fault, const std::string& Detail, long long First_Line);

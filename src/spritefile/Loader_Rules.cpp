@@ -84,10 +84,7 @@ std::string Char_Name(char Char) {
 
 // "'X' at column C" of the first character of a kind.
 std::string First_Char(const TChar_Use& Use) {
-    const auto Byte = static_cast<unsigned char>(Use.Char);
-    const std::string Shown = Byte >= 0x20 && Byte < 0x7F ? "'" + std::string(1, Use.Char) + "'"
-                                                          : "byte " + std::to_string(static_cast<int>(Byte));
-    return Shown + " at column " + std::to_string(Use.Column);
+    return Char_Name(Use.Char) + " at column " + std::to_string(Use.Column);
 }
 
 std::string Times(const TChar_Use& Use) { return Use.Count == 1 ? "" : " (" + Text_Of(Use.Count) + " in the rows)"; }
@@ -611,7 +608,8 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
         Out.Warning(Editor.Header_Line,
                     Machine + " makes " + Sprite_Range(First_Other_Size, Last_Other_Size) + " " +
                         Text_Of(Sprite.Width) + " \u00D7 " + Text_Of(Sprite.Height) + " (its header on line " +
-                        Text_Of(Load.Header_Line) + "), where the editor's are " + Text_Of(Editor.Size) + " \u00D7 " +
+                        Text_Of(Load.Header_Line) + "), where the editor's " +
+                        (First_Other_Size == Last_Other_Size ? "is " : "are ") + Text_Of(Editor.Size) + " \u00D7 " +
                         Text_Of(Editor.Height) + " (its header on line " + Text_Of(Editor.Header_Line) + ")");
     }
     if (!Any) return;
@@ -841,7 +839,7 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
 // read starts from a store of transparent cells, as a fresh state's.
 void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
     for (int S = 1; S <= Editor.Touched; ++S)
-        for (auto& Column : Scratch.Sprites[static_cast<std::size_t>(S)]) Column.fill(clBackground);
+        Scratch.Sprites[static_cast<std::size_t>(S)].Fill(clBackground);
 }
 
 }  // namespace
@@ -913,10 +911,13 @@ std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Re
     if (Lines.Second_Header_Line != 0)
         Out.Warning(Lines.Second_Header_Line,
                     "a second header: the editor starts again at sprite 1 with its size and count");
-    TChar_Use No_Colour = Lines.No_Colour;
-    if (Read != nullptr)
-        No_Colour = {Read->Non_Colour_Cells, static_cast<int>(Read->First_Non_Colour_Line),
-                     Read->First_Non_Colour_Column, Read->First_Non_Colour_Char};
+    // A file the editor refuses loads no cell: what its rows hold is no
+    // finding of the editor's.
+    if (Read == nullptr) return Out.Take();
+    for (const TRead_Result::TTarget_Line_Note& Note : Read->Target_Line_Notes)
+        Out.Warning(static_cast<int>(Note.Line), Target_Line_Fault_Text(Note.Fault, Note.Detail, Note.First_Line));
+    const TChar_Use No_Colour{Read->Non_Colour_Cells, static_cast<int>(Read->First_Non_Colour_Line),
+                              Read->First_Non_Colour_Column, Read->First_Non_Colour_Char};
     if (No_Colour.Count > 0)
         Out.Warning(No_Colour.Line,
                     First_Char(No_Colour) + " is no colour: the editor loads it as transparent" + Times(No_Colour));
@@ -943,8 +944,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
         // the place where the reader stopped.
         Lines = Scan_Sprite_Text(Bytes);
         // The read stopped part way, in place: the cells it set go back.
-        for (TSprite& Sprite : Scratch.Sprites)
-            for (auto& Column : Sprite) Column.fill(clBackground);
+        for (TSprite& Sprite : Scratch.Sprites) Sprite.Fill(clBackground);
     }
     if (Targets.Editor) {
         Findings = Editor_Findings(Lines, Result ? &*Result : nullptr);

@@ -81,9 +81,11 @@ TSprite_Lines Scan_Sprite_Text(std::string_view Bytes);
 
 // Where the editor's reading of Lines may surprise: no header, a count that
 // disagrees with the rows present, rows that go on past the count, a second
-// header, characters that are no colour, rows longer than the size. With Read,
-// the result of the editor's reader on the same file, the characters that are
-// no colour are those the reader counted and loaded as transparent.
+// header, characters that are no colour, rows longer than the size. Read is
+// the result of the editor's reader on the same file, whose count of the
+// characters that are no colour (loaded as transparent) the finding gives; for
+// a file the reader refuses (none), the findings of its rows are left out, as
+// nothing of them is loaded.
 std::vector<TFinding> Editor_Findings(const TSprite_Lines& Lines, const TRead_Result* Read = nullptr);
 
 // What check looks for: the editor's own reading, and the loaders.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Target_Line.h"
 #include "model/Target_Rule.h"
 #include "model/Targets.h"
 #include "model/Variables.h"
@@ -74,6 +75,16 @@ struct TRead_Result {
     // cells of each sprite it changed, moved out of the set, for the load's
     // undo step; none of a sprite the file left as it was.
     std::vector<TSprite_Cells> Replaced;
+    // Target lines the editor reads only in part (Target_Line.h), or does not
+    // follow (a second one, one after the header), for the status line and
+    // the checker.
+    struct TTarget_Line_Note {
+        std::int64_t Line = 0;
+        TTarget_Line_Fault Fault = TTarget_Line_Fault::None;
+        std::string Detail;
+        std::int64_t First_Line = 0;  // the target line that counts, for a second one
+    };
+    std::vector<TTarget_Line_Note> Target_Line_Notes;
 };
 
 // Reads State.File_Name into State: cells, Sprite_Width and Sprite_Height,

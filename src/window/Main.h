@@ -19,8 +19,11 @@
 //                       onion skin
 //   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
 //   Main_Watch.cpp      the file changed on disk by another program
+//   Main_Recovery.cpp   the recovery copy of unsaved edits, offered back after a crash
 //   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
 //                       box, the Transparent Colour, the last target used
+//   Main_Export.cpp     File -> Export (PNG and BMP sheets, BLIT MEMORY data, the
+//                       BASIC listing) and File -> Import (a PNG or BMP sheet)
 //
 // The window holds the layout, the controls, the menus and the wiring. The
 // set and its history are the document's (Document()): a handler hands it
@@ -54,6 +57,8 @@
 
 class QAction;
 class TFile_Watch;
+class TRecovery_Copy;
+struct TRecovery_Found;
 class QActionGroup;
 class QCloseEvent;
 class QComboBox;
@@ -61,6 +66,8 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
 class QSettings;
+class TExport_Dialog;
+struct TSheet_Layout;
 class QToolBar;
 struct TRead_Result;
 
@@ -279,12 +286,14 @@ private:
 
     // --- The status line after a load (Main_Load_Status.cpp) ---
     // What the line tells of the file loaded last: a header that counts fewer
-    // sprites than its rows make, and characters 8 to F, named as the target
-    // in force shows them. Shown is the text on the line, empty when none.
+    // sprites than its rows make, characters 8 to F, named as the target in
+    // force shows them, and each target line read in part or not followed. Shown is the text on the line, empty when
+    // none.
     struct TLoad_Status {
         bool Sixteen_Colours = false;
         std::int32_t Header_Count = 0;
         std::int32_t Rows_Make = 0;
+        QStringList Target_Line_Notes;  // one a target line read in part or not followed
         QString Shown;
     };
     QString Load_Status_Text() const;
@@ -465,6 +474,20 @@ private:
     bool Disk_Question_Due_ = false;
 
 public:
+    // --- The recovery copy (Main_Recovery.cpp) ---
+    // Kept while the set has unsaved edits; at start (the program calls it
+    // once the window shows), each copy left by an editor that did not close
+    // properly is offered back, and the first one accepted restores its
+    // cells, size, range, target and file name, unsaved.
+    void Offer_Recovery();
+    TRecovery_Copy& Recovery() { return *Recovery_; }
+
+private:
+    void Create_Recovery();
+    void Restore_Copy(TRecovery_Found& Copy);
+    TRecovery_Copy* Recovery_ = nullptr;  // owned by the document
+
+public:
     // --- The system clipboard (Main_Clipboard.cpp) ---
     // Copy Sprite: the actual sprite as an image (Sprite_Width x Sprite_Height,
     // transparent cells with alpha 0) and as its row lines.
@@ -516,6 +539,40 @@ public:
 
 private:
     void Create_Tools();
+
+public:
+    // --- Export and import (Main_Export.cpp) ---
+    // Each asks the options of the command that writes or reads the same
+    // file (the sprites preset to the working range, the target to the set's,
+    // the rest as last time), then for the file, and writes exactly what the
+    // command writes with those options: to-png, to-bmp (with --table), to-blit
+    // (a binary's index beside it, as .bas) and to-basic.
+    void Export_Png_Click();
+    void Export_Bmp_Click();
+    void Export_Blit_Click();
+    void Export_Basic_Click();
+    // Import: a PNG or BMP sheet cut as from-png cuts it, into the sprites from
+    // a number on, as one undo step; the set grows to the sheet's sprite size
+    // and the working range to the last sprite imported.
+    void Import_Sheet_Click();
+    QMenu* Menu_Export = nullptr;
+    QMenu* Menu_Import = nullptr;
+    QAction* Act_Export_Png = nullptr;
+    QAction* Act_Export_Bmp = nullptr;
+    QAction* Act_Export_Blit = nullptr;
+    QAction* Act_Export_Basic = nullptr;
+    QAction* Act_Import_Sheet = nullptr;
+
+private:
+    void Create_Export_Menus();
+    std::unique_ptr<TExport_Dialog> Export_Dialog(const QString& Title, const QString& Group);
+    void Add_Sheet_Options(TExport_Dialog& Dialog);
+    TSheet_Layout Export_Layout(const TExport_Dialog& Dialog) const;
+    TTarget_Setting Export_Target(const TExport_Dialog& Dialog) const;
+    std::optional<QString> Ask_Export_File(const QString& Title, const QString& Filter, const QString& Extension);
+    void Show_Export_Warnings(const QString& Caption, const QStringList& Warnings);
+    // The set's file, or "sprites.spr" for a set without one: the names of its exports.
+    QString Set_File_Name() const;
 };
 
 // The one window of the program; set when it is created, null again once it is

@@ -2,28 +2,14 @@
 // the question before closing with unsaved edits.
 
 #include <QCloseEvent>
-#include <QDirIterator>
-#include <QIcon>
 
 #include <cfenv>
 
 #include "platform/Application.h"
 #include "window/Main.h"
+#include "window/Program_Icon.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// The program's icon in every size rendered for the desktop entry; the
-// resource is built with the window.
-QIcon Program_Icon() {
-    QIcon Icon;
-    QDirIterator Files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (Files.hasNext()) Icon.addFile(Files.next());
-    return Icon;
-}
-
-}  // namespace
 
 TForm1::TForm1(TEditor_State& State)
     : TForm(608, 464, tr("Cellwright for Colour Maximite")),
@@ -53,6 +39,7 @@ TForm1::TForm1(TEditor_State& State)
     Create_Tools();
     Create_Target_Controls();
     Create_Disk_Watch();
+    Create_Recovery();
     Restore_Window_Layout();
     Update_Title();
     Allow_Resizing([this] { Place_Controls(); });

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "spritefile/Sprite_File.h"
+#include "spritefile/Text_File.h"
 #include "window/Main.h"
 
 namespace {
@@ -35,6 +36,40 @@ QString Sixteen_Colour_Text(TTarget Target) {
     return {};
 }
 
+// What the editor made of a target line it reads in part or does not follow.
+QString Target_Line_Note_Text(const TRead_Result::TTarget_Line_Note& Note) {
+    const QString Detail = QString::fromStdString(Ansi_To_Utf8(Note.Detail));
+    switch (Note.Fault) {
+    case TTarget_Line_Fault::None: break;
+    case TTarget_Line_Fault::No_Colon:
+        return TForm1::tr("Line %1: the target line has no colon after \"Target\"; its target is read all the same")
+            .arg(Note.Line);
+    case TTarget_Line_Fault::Unknown_Machine:
+        return TForm1::tr(
+                   "Line %1: the target line names \"%2\", no machine this editor knows; the target is taken "
+                   "from the characters")
+            .arg(Note.Line)
+            .arg(Detail);
+    case TTarget_Line_Fault::Transparent_Out_Of_Range:
+        return TForm1::tr("Line %1: the Transparent Colour %2 is outside 0 to 15; the target is read with 0")
+            .arg(Note.Line)
+            .arg(Detail);
+    case TTarget_Line_Fault::Unread_Part:
+        return TForm1::tr(
+                   "Line %1: \"%2\" of the target line is not read; the target is read with the Transparent "
+                   "Colour 0")
+            .arg(Note.Line)
+            .arg(Detail);
+    case TTarget_Line_Fault::Second_Line:
+        return TForm1::tr("Line %1: a second target line, not followed; the first, on line %2, counts")
+            .arg(Note.Line)
+            .arg(Note.First_Line);
+    case TTarget_Line_Fault::After_Header:
+        return TForm1::tr("Line %1: a target line after the header, not followed").arg(Note.Line);
+    }
+    return {};
+}
+
 }  // namespace
 
 QString TForm1::Load_Status_Text() const {
@@ -44,6 +79,7 @@ QString TForm1::Load_Status_Text() const {
                      .arg(Load_Status_.Header_Count)
                      .arg(Load_Status_.Rows_Make);
     if (Load_Status_.Sixteen_Colours) Parts << Sixteen_Colour_Text(Document_->Target().Target);
+    Parts << Load_Status_.Target_Line_Notes;
     return Parts.join(QStringLiteral(" \u2014 "));
 }
 
@@ -51,6 +87,9 @@ void TForm1::Show_Load_Status(const TRead_Result& Result) {
     Load_Status_.Sixteen_Colours = Result.Target.Source == TTarget_Source::Sixteen_Colour_Cells;
     Load_Status_.Header_Count = Result.Header_Count;
     Load_Status_.Rows_Make = Result.Last_Row_Sprite;
+    Load_Status_.Target_Line_Notes.clear();
+    for (const TRead_Result::TTarget_Line_Note& Note : Result.Target_Line_Notes)
+        Load_Status_.Target_Line_Notes << Target_Line_Note_Text(Note);
     Load_Status_.Shown = Load_Status_Text();
     if (!Load_Status_.Shown.isEmpty())
         statusBar()->showMessage(Load_Status_.Shown);

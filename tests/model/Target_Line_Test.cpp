@@ -55,24 +55,50 @@ TEST(Target_Line, Lines_Written_By_Hand) {
         // The command-line name of mode 0, in any case.
         {"'Target: PicoMite", TTarget_Setting{TTarget::Picomite, 0}},
         {"'Target: PicoMite mode 0; Transparent: 00", TTarget_Setting{TTarget::Picomite, 0}},
+        // Read in part: the target, with the Transparent Colour 0 where its
+        // part is wrong (Read_Target_Line says what is wrong).
+        {"'Target PicoMite mode 0", TTarget_Setting{TTarget::Picomite, 0}},
+        {"'Target: PicoMite mode 0; Transparent: 16", TTarget_Setting{TTarget::Picomite, 0}},
+        {"'Target: PicoMite mode 0; Transparent: -1", TTarget_Setting{TTarget::Picomite, 0}},
+        {"'Target: PicoMite mode 0; Transparent: 5x", TTarget_Setting{TTarget::Picomite, 0}},
+        {"'Target: PicoMite mode 0; Transparent:", TTarget_Setting{TTarget::Picomite, 0}},
+        {"'Target: PicoMite mode 0; Transparent: 007", TTarget_Setting{TTarget::Picomite, 0}},
+        {"'Target: PicoMite mode 0; Opaque: 3", TTarget_Setting{TTarget::Picomite, 0}},
+        {"'Target: PicoMite mode 0;", TTarget_Setting{TTarget::Picomite, 0}},
         // Not target lines: the reader goes on with the rule for files without one.
         {"Target: PicoMite mode 0", std::nullopt},
-        {"'Target PicoMite mode 0", std::nullopt},
         {"'Targets: PicoMite mode 0", std::nullopt},
+        {"'Target practice sprites", std::nullopt},
         {"'Target: Amiga", std::nullopt},
         {"'Target:", std::nullopt},
-        {"'Target: PicoMite mode 0; Transparent: 16", std::nullopt},
-        {"'Target: PicoMite mode 0; Transparent: -1", std::nullopt},
-        {"'Target: PicoMite mode 0; Transparent: 5x", std::nullopt},
-        {"'Target: PicoMite mode 0; Transparent:", std::nullopt},
-        {"'Target: PicoMite mode 0; Transparent: 007", std::nullopt},
-        {"'Target: PicoMite mode 0; Opaque: 3", std::nullopt},
-        {"'Target: PicoMite mode 0;", std::nullopt},
         {"'CellWrt Generated Sprites", std::nullopt},
         {"", std::nullopt},
         {"'", std::nullopt},
     };
     for (const auto& Case : Cases) EXPECT_EQ(Parse_Target_Line(Case.Line), Case.Setting) << '"' << Case.Line << '"';
+}
+
+// What keeps a target line from reading whole, with the text it is about.
+TEST(Target_Line, A_Line_Read_In_Part_Names_Its_Fault) {
+    using enum TTarget_Line_Fault;
+    const struct {
+        const char* Line;
+        TTarget_Line_Fault Fault;
+        const char* Detail;
+    } Cases[] = {
+        {"'Target: PicoMite mode 0; Transparent: 12", None, ""},
+        {"'Target PicoMite mode 0", No_Colon, ""},
+        {"'Target: PicoMite mod 0", Unknown_Machine, "PicoMite mod 0"},
+        {"'Target: PicoMite mode 0; Transparent: 22", Transparent_Out_Of_Range, "22"},
+        {"'Target: MMBasic for Linux; Transparnt: 5", Unread_Part, "Transparnt: 5"},
+    };
+    for (const auto& Case : Cases) {
+        const std::optional<TTarget_Line_Reading> Reading = Read_Target_Line(Case.Line);
+        ASSERT_TRUE(Reading.has_value()) << Case.Line;
+        EXPECT_EQ(Reading->Fault, Case.Fault) << Case.Line;
+        EXPECT_EQ(Reading->Detail, Case.Detail) << Case.Line;
+    }
+    EXPECT_FALSE(Read_Target_Line("'Target practice sprites").has_value());
 }
 
 }  // namespace

@@ -50,9 +50,14 @@ TEST(Target_Rule, Target_Line_Else_Content) {
         {"the first target line counts",
          {{"'Target: PicoMite mode 1", "'Target: Colour Maximite 2"}, {"1"}},
          {{TTarget::Picomite_Mode1, 0}, TTarget_Source::Target_Line}},
+        // A line that names no target is a comment; one whose Transparent
+        // Colour is out of range keeps its target, with 0.
         {"a line that names no target is a comment",
-         {{"'Target: Amiga", "'Target: PicoMite mode 0; Transparent: 99"}, {"F"}},
+         {{"'Target: Amiga"}, {"F"}},
          {{TTarget::Picomite, 0}, TTarget_Source::Sixteen_Colour_Cells}},
+        {"a target line read in part keeps its target",
+         {{"'Target: Amiga", "'Target: Colour Maximite 2; Transparent: 99"}, {"F"}},
+         {{TTarget::Cmm2, 0}, TTarget_Source::Target_Line}},
         {"a target line in the rows is a row",
          {{}, {"'Target: cmm2"}},
          {{TTarget::Picomite, 0}, TTarget_Source::Sixteen_Colour_Cells}},

@@ -119,6 +119,26 @@ const std::vector<TCase>& Cases() {
           {"picomite", 20, Warning, "loads an extra sprite 2 from line 20"},
           {"mmb4l", 20, Warning, "loads an extra sprite 2 from line 20"}}},
         {"long_row", Written(16, 1, Row16 + "77"), {{"editor", 4, Warning, "longer than the size 16"}}},
+        {"target_line_out_of_range",
+         "'Target: MMBasic for Linux; Transparent: 22\r\n" + Written(16, 1, Row16),
+         {{"editor", 1, Warning,
+           "the target line's Transparent Colour 22 is outside 0 to 15: the editor reads its target, with the "
+           "Transparent Colour 0"}}},
+        {"second_target_line",
+         "'Target: MMBasic for Linux\r\n'Target: PicoMite mode 0\r\n" + Written(16, 1, Row16),
+         {{"editor", 2, Warning, "a second target line: the editor follows the first, on line 1"}}},
+        // A refused file loads nothing: its characters are no finding of the
+        // editor's.
+        {"refused_with_odd_characters",
+         "16,1,x\r\n8888888888888888\r\n",
+         {{"editor", 1, Error, "the editor refuses the file"},
+          {"cmm1", 2, Error, "'8' at column 1: this loader reads only space and 0 to 7"},
+          // sscanf stops at the x, after the two numbers it needs.
+          {"cmm2", 1, Warning,
+           "The Colour Maximite 2 loads the header \"16,1,x\", which the editor refuses, as 1 sprite of 16 \u00D7 16 "
+           "cells"},
+          {"picomite", 1, Error, "reads the words of the header \"16,1,x\" as variables"},
+          {"mmb4l", 1, Error, "reads the words of the header \"16,1,x\" as variables"}}},
         {"no_header",
          "'only a comment\r\n1234\r\n",
          {{"editor", 0, Error, "no header line"},

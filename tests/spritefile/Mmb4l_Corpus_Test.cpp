@@ -5,10 +5,19 @@
 //  - the loader's rules load exactly that;
 //  - where the editor opens the file, the checker gives a finding for mmb4l
 //    exactly when the interpreter's sprites differ from the editor's, the
-//    first of them on the line where the readings part (the file's "start").
+//    first of them on the line where the readings part (the file's first
+//    "start"), and one on each further line where a difference of its own
+//    starts (the file's other starts);
+//  - where the editor refuses the file and the interpreter loads it, the
+//    checker says what the interpreter loads.
+// transparent.txt holds how the interpreter draws some of the files under
+// each SPRITE SET TRANSPARENT n: with the value the checker names, the cells
+// left undrawn are those the editor shows transparent, and where it names
+// none, no value does that.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,6 +25,7 @@
 #include <vector>
 
 #include "File_Test_Support.h"
+#include "model/Cell_Looks.h"
 #include "model/Cell_Values.h"
 #include "spritefile/Loader_Rules.h"
 #include "spritefile/Text_File.h"
@@ -27,18 +37,23 @@ const std::string Folder = CELLWRIGHT_FIXTURES "/mmb4l/";
 
 struct TAnswer {
     std::string Name;
-    int Start = 0;
+    std::vector<int> Starts;         // 0 alone where the file reads the same
     std::vector<std::string> Lines;  // as answers.txt writes them
+    int Start() const { return Starts.front(); }
 };
 
-std::vector<TAnswer> Answers() {
-    std::ifstream In(Folder + "answers.txt");
+// The blocks of a file of answers: "== NAME key=A[,B...]" and the lines after it.
+std::vector<TAnswer> Answers(const std::string& File, const std::string& Key) {
+    std::ifstream In(Folder + File);
     std::vector<TAnswer> All;
     std::string Line;
     while (std::getline(In, Line)) {
         if (Line.rfind("== ", 0) == 0) {
             const std::size_t Space = Line.find(' ', 3);
-            All.push_back({Line.substr(3, Space - 3), std::stoi(Line.substr(Line.find("start=") + 6)), {}});
+            TAnswer Answer{Line.substr(3, Space - 3), {}, {}};
+            std::stringstream Values(Line.substr(Line.find(Key + "=") + Key.size() + 1));
+            for (std::string Value; std::getline(Values, Value, ',');) Answer.Starts.push_back(std::stoi(Value));
+            All.push_back(Answer);
         } else if (!All.empty()) {
             All.back().Lines.push_back(Line);
         }
@@ -66,18 +81,21 @@ std::vector<std::string> Loaded_Lines(const TLoad& Load) {
     return Lines;
 }
 
-// The editor's sprites in the same form; black, which the interpreter shows
-// transparent, as 'K'.
-std::vector<std::string> Editor_Lines(const TEditor_State& State) {
+// The editor's sprites in the same form: a cell the editor shows transparent
+// by the file's target and Transparent Colour as '.', as the interpreter's
+// black, which it leaves transparent; black the editor shows as 'K'.
+std::vector<std::string> Editor_Lines(const TEditor_State& State, const TTarget_Setting& Setting) {
+    const TCell_Looks Looks = Cell_Looks(Setting);
     std::vector<std::string> Lines;
     for (int S = 1; S <= State.Last_Sprite; ++S) {
         Lines.push_back("SPRITE " + std::to_string(S));
         for (int Y = 0; Y < State.Sprite_Height; ++Y) {
             std::string Row;
             for (int X = 0; X < State.Sprite_Width; ++X) {
-                const auto Char = Cell_File_Char(State.Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)]
-                                                              [static_cast<std::size_t>(Y)]);
-                Row += !Char || *Char == ' ' ? '.' : *Char == '0' ? 'K' : *Char;
+                const TColor Cell = State.Sprites[static_cast<std::size_t>(S)][static_cast<std::size_t>(X)]
+                                                 [static_cast<std::size_t>(Y)];
+                const auto Char = Cell_File_Char(Cell);
+                Row += !Char || Look_Of(Looks, Cell).Transparent ? '.' : *Char == '0' ? 'K' : *Char;
             }
             Lines.push_back(Row);
         }
@@ -92,9 +110,10 @@ std::string Joined(const std::vector<std::string>& Lines) {
 }
 
 TEST(Mmb4l_Corpus, The_Checker_Finds_Where_The_Interpreter_Reads_Differently) {
-    const std::vector<TAnswer> All = Answers();
-    ASSERT_GE(All.size(), 80u);
+    const std::vector<TAnswer> All = Answers("answers.txt", "start");
+    ASSERT_GE(All.size(), 140u);
     int Opened = 0, Same_Quiet = 0, Found_Right = 0, Missed = 0, False_Finding = 0, Wrong_Line = 0;
+    int Starts_Named = 0, Starts_Missed = 0, Refused_Told = 0, Refused_Untold = 0;
     const TCheck_Targets Mmb4l{false, {TLoader::Mmb4l}};
     auto Scratch = std::make_unique<TEditor_State>();
     for (const TAnswer& Answer : All) {
@@ -111,18 +130,29 @@ TEST(Mmb4l_Corpus, The_Checker_Finds_Where_The_Interpreter_Reads_Differently) {
 
         auto State = std::make_unique<TEditor_State>();
         State->File_Name = Path;
+        TRead_Result Result;
         try {
-            Read_Sprite_Text(*State, Bytes);
+            Result = Read_Sprite_Text(*State, Bytes);
         } catch (const Exception&) {
-            continue;  // the editor refuses it: nothing to compare with
+            // The editor refuses it: where the interpreter loads it, the
+            // checker says what it loads.
+            if (Answer.Lines.empty() || Answer.Lines[0].rfind("SPRITE ", 0) != 0) continue;
+            const std::vector<TFinding> Findings = Check_Sprite_Text(Path, Bytes, Mmb4l, *Scratch);
+            const bool Told = std::any_of(Findings.begin(), Findings.end(), [](const TFinding& Finding) {
+                return Finding.Message.find("MMBasic for Linux loads the header") != std::string::npos;
+            });
+            Refused_Told += Told;
+            Refused_Untold += !Told;
+            EXPECT_TRUE(Told) << "the interpreter loads a file the editor refuses, and the checker does not say so";
+            continue;
         }
         ++Opened;
-        const bool Differs = Joined(Editor_Lines(*State)) != Joined(Answer.Lines);
+        const bool Differs = Joined(Editor_Lines(*State, Result.Target.Setting)) != Joined(Answer.Lines);
         // The answers record where the interpreter's reading parts from the
         // editor's; the editor keeps 8, 9 and A to F as cells, so 8 and 9 now
         // read alike, and A, which the interpreter reads as colour 0, parts on
         // its row.
-        int Start = Answer.Start;
+        int Start = Answer.Start();
         if (Answer.Name == "digit_8" || Answer.Name == "digit_9") Start = 0;
         if (Answer.Name == "letter_A_only" || Answer.Name == "letter_a_only") Start = 6;
         // The editor makes the sprites that rows past the header's count make,
@@ -146,12 +176,88 @@ TEST(Mmb4l_Corpus, The_Checker_Finds_Where_The_Interpreter_Reads_Differently) {
             Found_Right += Right;
             Wrong_Line += !Right;
             EXPECT_TRUE(Right) << "the readings part on line " << Start << "; found:\n" << Listed;
+            // Each further difference of its own has its finding on its line.
+            for (std::size_t K = 1; K < Answer.Starts.size(); ++K) {
+                const bool Named = std::any_of(Findings.begin(), Findings.end(), [&](const TFinding& Finding) {
+                    return Finding.Line == Answer.Starts[K];
+                });
+                Starts_Named += Named;
+                Starts_Missed += !Named;
+                EXPECT_TRUE(Named) << "a difference starts on line " << Answer.Starts[K] << "; found:\n" << Listed;
+            }
         }
     }
     std::cout << All.size() << " files, " << Opened << " the editor opens: " << Same_Quiet
               << " read the same and get no finding, " << Found_Right << " read differently with a finding on the "
               << "line where the readings part, " << Wrong_Line << " with a finding on another line, " << Missed
-              << " read differently without a finding, " << False_Finding << " read the same with a finding\n";
+              << " read differently without a finding, " << False_Finding << " read the same with a finding; "
+              << Starts_Named << " further differences named on their line, " << Starts_Missed << " not; of the files "
+              << "the editor refuses that the interpreter loads, " << Refused_Told << " told, " << Refused_Untold
+              << " not\n";
+}
+
+// The cells the interpreter leaves undrawn under SPRITE SET TRANSPARENT n,
+// against the editor's transparent cells, on the cells both read as the same
+// colour (a misread is the cells' finding): the checker's value makes them
+// agree, and where it names none, none does.
+TEST(Mmb4l_Corpus, The_Checkers_Transparent_Colour_Line_Is_The_Interpreters) {
+    const std::vector<TAnswer> Drawn = Answers("transparent.txt", "n");
+    ASSERT_GE(Drawn.size(), 16u * 6u);
+    const TCheck_Targets Mmb4l{false, {TLoader::Mmb4l}};
+    auto Scratch = std::make_unique<TEditor_State>();
+    const TLoader_Rules& Rules = Rules_Of(TLoader::Mmb4l);
+    int Checked = 0;
+    for (std::size_t First = 0; First < Drawn.size(); First += 16) {
+        const std::string Name = Drawn[First].Name;
+        SCOPED_TRACE(Name);
+        const std::string Path = Folder + Name + ".spr";
+        const std::string Bytes = Read_Whole_File(Path);
+        auto State = std::make_unique<TEditor_State>();
+        State->File_Name = Path;
+        const TRead_Result Result = Read_Sprite_Text(*State, Bytes);
+        const TCell_Looks Looks = Cell_Looks(Result.Target.Setting);
+        // Whether the interpreter's drawing under n agrees with the editor.
+        const auto Agrees = [&](int N) {
+            const TAnswer& Block = Drawn[First + static_cast<std::size_t>(N)];
+            EXPECT_EQ(Block.Name, Name);
+            const TLoad Load = Load_As(Rules, Bytes);
+            std::size_t Line = 0;
+            for (std::size_t S = 1; S < Load.Sprites.size() && S <= static_cast<std::size_t>(State->Last_Sprite); ++S) {
+                const TLoaded_Sprite& Sprite = Load.Sprites[S];
+                if (!Sprite.Created) continue;
+                while (Line < Block.Lines.size() && Block.Lines[Line] != "SPRITE " + std::to_string(S)) ++Line;
+                for (int Y = 0; Y < Sprite.Height; ++Y) {
+                    const std::string& Row = Block.Lines.at(Line + 1 + static_cast<std::size_t>(Y));
+                    const std::string_view Text = Load.Row(Sprite, Y);
+                    for (int X = 0; X < Sprite.Width; ++X) {
+                        const char Byte = static_cast<std::size_t>(X) < Text.size() ? Text[static_cast<std::size_t>(X)]
+                                                                                    : ' ';
+                        const TColor Cell = State->Sprites[S][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
+                        const std::optional<char> Char = Cell_File_Char(Cell);
+                        // Characters the interpreter reads as another colour.
+                        if (Char && ((*Char >= 'A' && *Char <= 'F') || Byte != *Char)) continue;
+                        if ((Row[static_cast<std::size_t>(X)] == 't') != Look_Of(Looks, Cell).Transparent) return false;
+                    }
+                }
+            }
+            return true;
+        };
+        std::string Said;
+        for (const TFinding& Finding : Check_Sprite_Text(Path, Bytes, Mmb4l, *Scratch))
+            if (Finding.Message.find("SPRITE SET TRANSPARENT") != std::string::npos) Said = Finding.Message;
+        const std::string Line = "the line SPRITE SET TRANSPARENT ";
+        if (Said.empty()) {
+            EXPECT_TRUE(Agrees(0)) << "no finding, and the interpreter draws it otherwise";
+        } else if (const std::size_t At = Said.find(Line); At != std::string::npos) {
+            EXPECT_FALSE(Agrees(0)) << Said;
+            EXPECT_TRUE(Agrees(std::stoi(Said.substr(At + Line.size())))) << Said;
+        } else {
+            for (int N = 0; N < 16; ++N)
+                EXPECT_FALSE(Agrees(N)) << "SPRITE SET TRANSPARENT " << N << " does it: " << Said;
+        }
+        ++Checked;
+    }
+    std::cout << Checked << " files drawn under each SPRITE SET TRANSPARENT n\n";
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_P(Sprite_File_Refused, Fails_And_Changes_Nothing) {
         ADD_FAILURE() << "the file was read";
     } catch (const EConvertError& Error) {
         EXPECT_TRUE(Case.Is_Conversion) << Error.Message();
-        EXPECT_EQ(Error.Message(), Message);
+        EXPECT_TRUE(Is_Header_Refusal(Error.Message(), State.File_Name, Message));
     } catch (const EInOutError& Error) {
         EXPECT_FALSE(Case.Is_Conversion) << Error.Message();
         EXPECT_EQ(Error.Message(), Message);
@@ -333,6 +333,42 @@ TEST(Sprite_File_Read_Fixture, Path_With_Comma_In_Windows_1252) {
     EXPECT_EQ(State.Sprites[2][1][1], Palette_Color(2));
     EXPECT_EQ(State.Sprites[2][2][2], Palette_Color(2));
     EXPECT_EQ(State.Sprites[2][0][0], clBackground);
+}
+
+// Target lines the editor reads in part keep that part; each target line read
+// in part or not followed is noted with its line, for the status line and the
+// checker.
+TEST(Sprite_File_Read_Target_Lines, Keep_What_They_Say_And_Are_Noted) {
+    using enum TTarget_Line_Fault;
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        TTarget_Setting Setting;
+        std::vector<std::pair<int, TTarget_Line_Fault>> Notes;
+    } Cases[] = {
+        {"whole", "'Target: PicoMite mode 0; Transparent: 12\n2,1\n07\n", {TTarget::Picomite, 12}, {}},
+        {"out of range",
+         "'Target: PicoMite mode 0; Transparent: 22\n2,1\n07\n",
+         {TTarget::Picomite, 0},
+         {{1, Transparent_Out_Of_Range}}},
+        {"no colon", "'c\n'Target MMBasic for Linux\n2,1\n07\n", {TTarget::Mmb4l, 0}, {{2, No_Colon}}},
+        {"misspelt", "'Target: PicoMite mod 0\n2,1\n07\n", {TTarget::Cmm1, 0}, {{1, Unknown_Machine}}},
+        {"second",
+         "'Target: Colour Maximite 2\n'Target: PicoMite mode 0\n2,1\n07\n",
+         {TTarget::Cmm2, 0},
+         {{2, Second_Line}}},
+        {"after the header", "2,1\n07\n'Target: MMBasic for Linux\n70\n", {TTarget::Cmm1, 0}, {{3, After_Header}}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TEditor_State State;
+        State.File_Name = "set.spr";
+        const TRead_Result Result = Read_Sprite_Text(State, Case.Bytes);
+        EXPECT_EQ(Result.Target.Setting, Case.Setting);
+        std::vector<std::pair<int, TTarget_Line_Fault>> Notes;
+        for (const auto& Note : Result.Target_Line_Notes) Notes.emplace_back(static_cast<int>(Note.Line), Note.Fault);
+        EXPECT_EQ(Notes, Case.Notes);
+    }
 }
 
 }  // namespace

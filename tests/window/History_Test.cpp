@@ -21,6 +21,9 @@ struct TStep {
     std::function<void()> Prepare = [] {};
     // A load or Clear All leaves the set saved; every other step is an edit.
     bool Saves = false;
+    // Clear All (as New) leaves the point saved before it a saved one too:
+    // its set is still its file's.
+    bool Keeps_Former = false;
 };
 
 // Whether the set counts as saved where a sequence starts, from what its setup
@@ -37,8 +40,9 @@ protected:
     // expected comes from the actions: right after a step, saved when the step
     // loads or clears all, unsaved after an edit. Undo and redo come back to
     // saved only at the last of those (or at the start, when Start is saved and
-    // no step saves): every other point counts as unsaved, with the modified
-    // mark where a file name shows.
+    // no step saves), and at the one before it when that last is Clear All:
+    // every other point counts as unsaved, with the modified mark where a file
+    // name shows.
     void Check_Sequence(const char* Name, const std::function<void()>& Setup, TStart Start,
                         const std::vector<TStep>& Steps) {
         SCOPED_TRACE(Name);
@@ -56,13 +60,18 @@ protected:
         if (!Steps.empty()) {
             EXPECT_EQ(Before.front().Saved, Start == TStart::Saved) << "at the start";
         }
-        // The point that counts as saved: 0 is the start, I + 1 right after step I.
-        std::optional<std::size_t> Saved_Point;
+        // The points that count as saved: 0 is the start, I + 1 right after
+        // step I; the last saved one, and the one before it when the last
+        // step that saved keeps it.
+        std::optional<std::size_t> Saved_Point, Former_Point;
         if (Start == TStart::Saved) Saved_Point = 0;
         for (std::size_t I = 0; I < Steps.size(); ++I)
-            if (Steps[I].Saves) Saved_Point = I + 1;
+            if (Steps[I].Saves) {
+                Former_Point = Steps[I].Keeps_Former ? Saved_Point : std::nullopt;
+                Saved_Point = I + 1;
+            }
         auto Saved_At = [&](TRecord& R, std::size_t Point) {
-            R.Saved = Saved_Point == Point;
+            R.Saved = Saved_Point == Point || Former_Point == Point;
             R.Modified = !R.Saved && R.Title.contains(QStringLiteral("[*]"));
         };
         for (std::size_t I = 0; I < Steps.size(); ++I) {
@@ -176,7 +185,8 @@ TEST_F(History_Test, Clear_All_Gives_Back_Store_Range_And_Fields) {
                              Answers.push_back(IDYES);
                              Click(Form->Btn_Clear_All);
                          },
-                     .Saves = true},
+                     .Saves = true,
+                     .Keeps_Former = true},
                     {"a stroke after Clear All",
                      [&] {
                          Paint(1, {{1, 1}});
@@ -187,7 +197,8 @@ TEST_F(History_Test, Clear_All_Gives_Back_Store_Range_And_Fields) {
                              Answers.push_back(IDYES);
                              Click(Form->Btn_Clear_All);
                          },
-                     .Saves = true}});
+                     .Saves = true,
+                     .Keeps_Former = true}});
 }
 
 TEST_F(History_Test, Loads_Give_Back_Store_Size_Range_And_File) {
@@ -232,7 +243,8 @@ TEST_F(History_Test, Loads_And_Clear_All_Of_Full_Sets_Give_Back_The_Whole_Store)
                              Answers.push_back(IDYES);
                              Click(Form->Btn_Clear_All);
                          },
-                     .Saves = true},
+                     .Saves = true,
+                     .Keeps_Former = true},
                     {.Name = "a load of the first set again", .Run = [&] { Load(First); }, .Saves = true}});
 }
 
@@ -419,7 +431,7 @@ TEST_F(History_Test, A_Long_Mixed_Sequence_Undoes_And_Redoes_Exactly) {
                          [=, this] {
                              for (int M = 0; M < Moves; ++M) Key(Forward ? Qt::Key_PageDown : Qt::Key_PageUp);
                          },
-                         Kind >= 18});
+                         Kind >= 18, Kind == 18});
     }
     Check_Sequence(
         "mixed", [] {}, TStart::Saved, Steps);

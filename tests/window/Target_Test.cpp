@@ -155,3 +155,22 @@ TEST_F(Target_Test, The_Palette_Shows_The_Targets_Sixteen_Colours_With_Their_Nam
 }
 
 }  // namespace
+
+namespace {
+
+// A target line the editor reads in part keeps that part, and the status line
+// names it, one part for each such line.
+TEST_F(Target_Test, A_Target_Line_Read_In_Part_Is_Named_On_The_Status_Line) {
+    const QString Path = QString::fromStdString(Folder.Path("odd.spr"));
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("'Target: PicoMite mode 0; Transparent: 22\r\n'Target: Colour Maximite 2\r\n2,1\r\n07\r\n70\r\n");
+    File.close();
+    Load(Path);
+    EXPECT_EQ(Form->Document().Target(), (TTarget_Setting{TTarget::Picomite, 0}));
+    EXPECT_EQ(Form->statusBar()->currentMessage(),
+              "Line 1: the Transparent Colour 22 is outside 0 to 15; the target is read with 0 \u2014 Line 2: a "
+              "second target line, not followed; the first, on line 1, counts");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // user's comment lines go back into the file, undo of the load giving back the
 // former ones. Driven by the buttons, the range field and the keys.
 
+#include <QComboBox>
 #include <QStatusBar>
 
 #include "Window_Fixture.h"
@@ -95,6 +96,28 @@ TEST_F(Whole_Set_Load_Test, Comments_Are_Saved_And_Undo_Of_A_Load_Gives_Them_Bac
     EXPECT_EQ(Cell(1, 0, 0), clWhite);
     EXPECT_EQ(Save_As(Out), Head(Out) + "' flappy bird frames\r\n' drawn by hand\r\n1,1\r\n7\r\n");
     EXPECT_TRUE(Questions.empty());
+}
+
+// The line about colours 8 to F follows the target in force: chosen in the
+// tool bar after the load, it names the machine now chosen; a line the user
+// has seen go (another message over it) does not come back.
+TEST_F(Whole_Set_Load_Test, The_Status_Line_Follows_The_Target_In_Force) {
+    Load(QStringLiteral(CELLWRIGHT_FIXTURES "/window/bird_picomite.spr"));
+    EXPECT_EQ(Status(),
+              "This file uses colours 8 to F: shown as the PicoMite shows them; Sprite \u2192 Target changes it");
+    Form->Combo_Target->setFocus();
+    QTest::keyClick(Form->Combo_Target, Qt::Key_Up);  // the PicoMite to the Colour Maximite 2
+    EXPECT_EQ(Form->Document().Target().Target, TTarget::Cmm2);
+    EXPECT_EQ(Status(),
+              "This file uses colours 8 to F: shown as the Colour Maximite 2 shows them; Sprite \u2192 "
+              "Target changes it");
+    QTest::keyClick(Form->Combo_Target, Qt::Key_Up);
+    EXPECT_EQ(Status(),
+              "This file uses colours 8 to F, which the Colour Maximite does not have: each is drawn marked; "
+              "Sprite \u2192 Target changes it");
+    Form->statusBar()->showMessage(QStringLiteral("another"));
+    QTest::keyClick(Form->Combo_Target, Qt::Key_Down);
+    EXPECT_EQ(Status(), "another");
 }
 
 }  // namespace
