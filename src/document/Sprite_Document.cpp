@@ -257,16 +257,20 @@ TRead_Result TSprite_Document::Load(const QString& Path, const QString& Text, co
         Text,
         [&] {
             Result = Read();
-            Take_Target(Result->Target.Setting);
-            Take_Comments(Result->Comments);
-            const auto [First, Last] = Bounded_Range(State_.First_Sprite, State_.Last_Sprite);
-            Set_Range(First, Last);
+            Take_File_Settings(*Result);
             Set_File(Path);                      // part of the step: undo gives back the former file
             return std::move(Result->Replaced);  // the reader's former cells become the step's
         },
         Shown_Before, [] { return std::int32_t{1}; });
     Saved_As(Path);
     return std::move(*Result);
+}
+
+void TSprite_Document::Take_File_Settings(const TRead_Result& Result) {
+    Take_Target(Result.Target.Setting);
+    Take_Comments(Result.Comments);
+    const auto [First, Last] = Bounded_Range(State_.First_Sprite, State_.Last_Sprite);
+    Set_Range(First, Last);
 }
 
 void TSprite_Document::Save(const QString& Path, const std::function<void()>& Write) {

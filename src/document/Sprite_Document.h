@@ -122,6 +122,10 @@ public:
     // typed one (Bounded_Range); Path becomes its file, and it counts as saved.
     TRead_Result Load(const QString& Path, const QString& Text, const std::function<TRead_Result()>& Read,
                       std::int32_t Shown_Before);
+    // What a read of a file gives the set besides its cells, within a change
+    // of the whole set: the file's target, its comment lines and its range,
+    // bounded as a typed one.
+    void Take_File_Settings(const TRead_Result& Result);
     // The file work of a save: Write writes the set to Path, then Path is its
     // file and the set counts as saved.
     void Save(const QString& Path, const std::function<void()>& Write);

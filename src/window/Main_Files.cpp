@@ -42,10 +42,13 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 }
 
 // The reading phase of a load: File_Name (or the bytes a stream gave) into
-// the store and the settings; a failed read changes nothing. The document's
-// Load runs it within the load's step and takes the rest.
+// the store and the settings (a failed read changes nothing), and the file's
+// target, comment lines and bounded range into the document; run within a
+// change of the whole set (the document's Load, a restore).
 TRead_Result TForm1::Open_File(const std::optional<std::string>& Stream_Bytes) {
-    return Stream_Bytes ? Read_Sprite_Text(State, *Stream_Bytes) : Read_Sprite_File(State);
+    TRead_Result Result = Stream_Bytes ? Read_Sprite_Text(State, *Stream_Bytes) : Read_Sprite_File(State);
+    Document_->Take_File_Settings(Result);
+    return Result;
 }
 
 // What a load tells once the views show the loaded set: the status line for a
