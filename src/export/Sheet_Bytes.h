@@ -12,3 +12,9 @@ constexpr qint64 Largest_Sheet_Bytes = qint64(64) * 1024 * 1024;
 // "is not a PNG image, nor a BMP one" for any other bytes (naming the format
 // when Qt knows it), and what Decode_Png_Sheet and Decode_Bmp_Sheet raise.
 QImage Decode_Sheet(const QByteArray& Bytes);
+
+// The PNG bytes of Layout's sprites of State, as to-png writes them.
+// Raises what Sprites_To_Sheet and Encode_Png_Sheet raise.
+struct TSheet_Layout;
+struct TEditor_State;
+QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layout);

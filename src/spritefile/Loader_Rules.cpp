@@ -839,7 +839,7 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
 // read starts from a store of transparent cells, as a fresh state's.
 void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
     for (int S = 1; S <= Editor.Touched; ++S)
-        for (auto& Column : Scratch.Sprites[static_cast<std::size_t>(S)]) Column.fill(clBackground);
+        Scratch.Sprites[static_cast<std::size_t>(S)].Fill(clBackground);
 }
 
 }  // namespace
@@ -944,8 +944,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
         // the place where the reader stopped.
         Lines = Scan_Sprite_Text(Bytes);
         // The read stopped part way, in place: the cells it set go back.
-        for (TSprite& Sprite : Scratch.Sprites)
-            for (auto& Column : Sprite) Column.fill(clBackground);
+        for (TSprite& Sprite : Scratch.Sprites) Sprite.Fill(clBackground);
     }
     if (Targets.Editor) {
         Findings = Editor_Findings(Lines, Result ? &*Result : nullptr);
