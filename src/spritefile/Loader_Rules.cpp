@@ -838,8 +838,7 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
 // Makes the sprites a read set transparent again, so that the next file's
 // read starts from a store of transparent cells, as a fresh state's.
 void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
-    for (int S = 1; S <= Editor.Touched; ++S)
-        Scratch.Sprites[static_cast<std::size_t>(S)].Fill(clBackground);
+    for (int S = 1; S <= Editor.Touched; ++S) Scratch.Sprites[static_cast<std::size_t>(S)].Fill(clBackground);
 }
 
 }  // namespace

@@ -245,13 +245,14 @@ void TForm1::Import_Sheet_Click() {
     Options.Scale = Dialog.Number(QStringLiteral("scale"));
     Options.Grid = Dialog.Checked(QStringLiteral("grid"));
     Options.Nearest = Dialog.Checked(QStringLiteral("nearest"));
-    Options.Target = Document_->Target();
     QFile File(Open.FileName);
     if (!File.open(QIODevice::ReadOnly))
         throw EInOutError("cannot open \"" + Open.FileName.toStdString() + "\": " + File.errorString().toStdString());
     if (File.size() > Largest_Sheet_Bytes)
         throw EInOutError("\"" + Open.FileName.toStdString() + "\" is too large for a sheet");
-    const QImage Sheet = Decode_Sheet(File.readAll());
+    QImage Sheet = Decode_Sheet(File.readAll());
+    // The set's own machine, whatever the sheet names.
+    Prepare_Sheet_Cut(Sheet, Options, Document_->Target(), Document_->Target().Target);
     auto Cut = std::make_unique<TEditor_State>();
     const TCut_Result Result = Sheet_To_Sprites(Sheet, Options, *Cut);
     const int Start = Dialog.Number(QStringLiteral("start"));

@@ -192,4 +192,18 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Into_The_Sprites_From_A_Number_On_As_On
     EXPECT_EQ(State->Last_Sprite, 1);
 }
 
+// A sheet to-png wrote is read by its indexes: every cell comes back, the
+// transparent ones too.
+TEST_F(Export_Test, Import_Reads_A_Sheet_Of_To_Png_Into_The_Same_Cells) {
+    const QString Sheet = Path("bird.png");
+    Tool_Bytes({"to-png", Bird, Sheet}, Sheet);
+    Answer_Dialog(
+        {{"start", "2"}, {"width", "12"}, {"height", "12"}, {"scale", "1"}, {"grid", "false"}, {"nearest", "false"}});
+    Dialog_Answers.push_back(Sheet);
+    Run([this] { Form->Import_Sheet_Click(); });
+    EXPECT_TRUE(Take_Errors().empty());
+    EXPECT_EQ(State->Sprites[2], State->Sprites[1]);
+    EXPECT_EQ(State->Last_Sprite, 2);
+}
+
 }  // namespace
