@@ -939,8 +939,8 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <location filename="../src/window/Stream_Wait.cpp" line="77"/>
-        <source>%1 is a FIFO or a device, not a file, and has sent no end of its data yet. Waiting for it…</source>
-        <translation>%1 est un FIFO ou un périphérique, pas un fichier, et n&apos;a pas encore envoyé la fin de ses données. En attente…</translation>
+        <source>%1 is a FIFO or a device, not a file, and its data has not ended yet. Waiting for it…</source>
+        <translation>%1 est un FIFO ou un périphérique, pas un fichier, et ses données ne sont pas encore terminées. En attente…</translation>
     </message>
     <message>
         <location filename="../src/window/Stream_Wait.cpp" line="111"/>
