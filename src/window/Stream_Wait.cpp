@@ -21,7 +21,7 @@ namespace {
 constexpr int Quiet_Wait_Ms = 300;
 constexpr int Poll_Ms = 10;
 
-QString Quoted(const std::string& Path) { return QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(Path)); }
+QString Quoted(const std::string& Path) { return QStringLiteral("\"%1\"").arg(QString::fromStdString(Path)); }
 
 // The box of one wait: shown once the wait has lasted a moment, it keeps the
 // window drawing and answering while the wait goes on.
