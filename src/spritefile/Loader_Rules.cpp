@@ -242,8 +242,15 @@ struct TEditor_Reading {
     int Last = 0;  // sprites 1..Last
     const TEditor_State* State = nullptr;
     std::vector<TLine_Role> Roles;
-    // The line whose row each cell of the store holds last, by sprite and row.
+    // The line whose row each cell of the store holds last, by sprite and row,
+    // for the sprites up to the last the rows reach (Row_Line_Of).
     std::vector<std::array<int, Sprite_Cells>> Row_Line;
+    // The line of row Y of sprite S, 0 where no row of the file set it.
+    int Row_Line_Of(int S, int Y) const {
+        return static_cast<std::size_t>(S) < Row_Line.size()
+                   ? Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)]
+                   : 0;
+    }
     int Touched = 0;  // the last sprite whose cells the read set
     // The bytes the rows hold within the size.
     const std::array<bool, 256>* Used_Bytes = nullptr;
@@ -257,6 +264,19 @@ std::int8_t Editor_Shows(TColor Color) {
     const int Index = Cell_Index(Color);
     return Index <= Transparent_Cell ? Shows_Transparent : static_cast<std::int8_t>(Index - 1);
 }
+
+// The cell value (its index in Cell_Values) the reader makes of each row
+// character: transparent for one that is no colour.
+constexpr std::array<std::int8_t, 256> Editor_Char_Index = [] {
+    std::array<std::int8_t, 256> Table{};
+    for (std::size_t Byte = 0; Byte < Table.size(); ++Byte)
+        Table[Byte] = Byte == ' '                  ? 0
+                      : Byte >= '0' && Byte <= '9' ? static_cast<std::int8_t>(Byte - '0' + 1)
+                      : Byte >= 'A' && Byte <= 'F' ? static_cast<std::int8_t>(Byte - 'A' + 11)
+                      : Byte >= 'a' && Byte <= 'f' ? static_cast<std::int8_t>(Byte - 'a' + 11)
+                                                   : 0;
+    return Table;
+}();
 
 // What the editor's cell of each row character shows, in the loaders' terms.
 constexpr std::array<std::int8_t, 256> Editor_Char_Shows = [] {
@@ -538,7 +558,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     // Told at the header when the file has no rows for them; where the editor
     // makes them from rows the loader does not take as theirs, at the first
     // of those rows.
-    const int Missing_Row_Line = First_Missing != 0 ? Editor.Row_Line[static_cast<std::size_t>(First_Missing)][0] : 0;
+    const int Missing_Row_Line = First_Missing != 0 ? Editor.Row_Line_Of(First_Missing, 0) : 0;
     const bool One_Missing = First_Missing == Last_Missing;
     if (First_Missing != 0 && Missing_Row_Line == 0)
         Out.Error(Editor.Header_Line, Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
@@ -596,8 +616,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
         if (Chars_Agree && Sprite.Rows_As_Read) {
             bool Same_Lines = true;
             for (int Y = 0; Y < Sprite.Height && Same_Lines; ++Y)
-                Same_Lines = Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] ==
-                             Load.Row_Line[Sprite.First_Row + static_cast<std::size_t>(Y)];
+                Same_Lines = Editor.Row_Line_Of(S, Y) == Load.Row_Line[Sprite.First_Row + static_cast<std::size_t>(Y)];
             if (Same_Lines) continue;
         }
         if (!Sprite_Differs(Rules, Shows, Editor, Load, Sprite, S)) continue;
@@ -628,8 +647,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             In_Shift = false;
             if (!In_Differing(Loaded)) continue;
             const auto S = Loaded.Sprite, Y = Loaded.Row;
-            if (Other_Size[static_cast<std::size_t>(S)] || Y >= Editor.Height ||
-                Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] != L)
+            if (Other_Size[static_cast<std::size_t>(S)] || Y >= Editor.Height || Editor.Row_Line_Of(S, Y) != L)
                 continue;
             const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
             const int X = First_Different_Cell(Rules, Shows, Editor, Load, Sprite, S, Y);
@@ -697,6 +715,20 @@ std::string Same_Colour_Reason(const std::vector<unsigned char>& Differ, const s
     return "";
 }
 
+// The looks of Setting, built once for each target and Transparent Colour
+// (0 to 15) in the process: the checker asks for them for every file.
+const TCell_Looks& Cached_Looks(const TTarget_Setting& Setting) {
+    static const auto All = [] {
+        std::array<std::array<TCell_Looks, Max_Transparent_Colour + 1>, Target_Count> Built{};
+        for (const TTarget Target : All_Targets)
+            for (int N = 0; N <= Max_Transparent_Colour; ++N)
+                Built[Target_Slot(Target)][static_cast<std::size_t>(N)] = Cell_Looks({Target, N});
+        return Built;
+    }();
+    const int N = std::clamp(Setting.Transparent_Colour, 0, Max_Transparent_Colour);
+    return All[Target_Slot(Setting.Target)][static_cast<std::size_t>(N)];
+}
+
 // The machine whose cells the loader's are: the file's own target where the
 // loader reads for it (the PicoMite's mode 1 too), else the loader's.
 TTarget Machine_Of(TLoader Loader, TTarget File_Target) {
@@ -719,7 +751,7 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
     // On the Colour Maximites a file's Transparent Colour is the only cause:
     // their loaders' other readings are the cells' findings.
     if (!Setting && Editor.Setting.Transparent_Colour == 0) return;
-    const TCell_Looks Looks = Cell_Looks(Editor.Setting);
+    const TCell_Looks& Looks = Cached_Looks(Editor.Setting);
     // The cell value each byte loads as in the machine: by its colour number
     // where it has the setting; a byte that is no colour there loads as 0.
     const auto Machine_Hides = [&](std::size_t Byte, const TCell_Looks& There) {
@@ -728,19 +760,20 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
         return There[static_cast<std::size_t>(Colour) + 1].Transparent;
     };
     const auto Editor_Hides = [&](std::size_t Byte) {
-        const std::optional<TColor> Cell = Cell_Of_File_Char(static_cast<char>(Byte));
-        return Look_Of(Looks, Cell.value_or(clBackground)).Transparent;
+        return Looks[static_cast<std::size_t>(Editor_Char_Index[Byte])].Transparent;
     };
-    // A byte the loader reads as another colour is the cells' finding.
-    const auto Read_Alike = [&](std::size_t Byte) {
-        return Rules == nullptr || Shown_For(*Rules, Rules->Shows[Byte]) == Shown_For(*Rules, Editor_Char_Shows[Byte]);
-    };
+    // The bytes compared: those the rows hold, less those the loader reads as
+    // another colour, which are the cells' finding.
+    std::vector<unsigned char> Compared;
+    for (std::size_t Byte = 0; Byte < 256; ++Byte)
+        if (Used[Byte] &&
+            (Rules == nullptr || Shown_For(*Rules, Rules->Shows[Byte]) == Shown_For(*Rules, Editor_Char_Shows[Byte])))
+            Compared.push_back(static_cast<unsigned char>(Byte));
     const auto Disagree = [&](int Transparent_Colour) {
-        const TCell_Looks There = Cell_Looks({Machine_Target, Transparent_Colour});
+        const TCell_Looks& There = Cached_Looks({Machine_Target, Transparent_Colour});
         std::vector<unsigned char> Bytes_Of;
-        for (std::size_t Byte = 0; Byte < 256; ++Byte)
-            if (Used[Byte] && Read_Alike(Byte) && Editor_Hides(Byte) != Machine_Hides(Byte, There))
-                Bytes_Of.push_back(static_cast<unsigned char>(Byte));
+        for (const unsigned char Byte : Compared)
+            if (Editor_Hides(Byte) != Machine_Hides(Byte, There)) Bytes_Of.push_back(Byte);
         return Bytes_Of;
     };
     const std::vector<unsigned char> Differ = Disagree(0);
@@ -752,10 +785,10 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
     std::array<bool, 256> Wanted{};
     for (const unsigned char Byte : Differ) Wanted[Byte] = true;
     int Line = Editor.Header_Line;
-    for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
+    TText_Lines Text(Bytes);
+    for (std::size_t L = 0; L < Editor.Roles.size() && !Text.At_End(); ++L) {
+        const std::string_view Row = Text.Read_Line().substr(0, static_cast<std::size_t>(Editor.Size));
         if (Editor.Roles[L].Kind != TLine_Role::Row_Line) continue;
-        const std::string_view Row =
-            Raw_Line(Bytes, static_cast<int>(L) + 1).substr(0, static_cast<std::size_t>(Editor.Size));
         if (std::any_of(Row.begin(), Row.end(), [&](char C) { return Wanted[static_cast<unsigned char>(C)]; })) {
             Line = static_cast<int>(L) + 1;
             break;
@@ -823,23 +856,36 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
     Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
     Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);
     Editor.Height = std::clamp(Scratch.Sprite_Height, 0, Sprite_Cells);
-    Editor.Row_Line.assign(Sprite_Count, {});
+    // Room for the sprites the rows reach only, as they come.
     for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
         const TLine_Role Role = Editor.Roles[L];
         if (Role.Kind == TLine_Role::Row_Line && Is_Store_Sprite(Role.Sprite) && Role.Row < Sprite_Cells) {
-            Editor.Row_Line[static_cast<std::size_t>(Role.Sprite)][static_cast<std::size_t>(Role.Row)] =
-                static_cast<int>(L) + 1;
+            const auto S = static_cast<std::size_t>(Role.Sprite);
+            if (S >= Editor.Row_Line.size()) Editor.Row_Line.resize(S + 1);
+            Editor.Row_Line[S][static_cast<std::size_t>(Role.Row)] = static_cast<int>(L) + 1;
             Editor.Touched = std::max<int>(Editor.Touched, Role.Sprite);
         }
     }
     return Editor;
 }
 
+// Makes every cell of Sprite transparent, keeping the room it holds for the
+// next file's rows: the cells it does not hold are its rest, transparent in
+// the store.
+void Make_Transparent(TSprite& Sprite) {
+    if (Sprite.Rest() != clBackground) {
+        Sprite = TSprite(clBackground);
+        return;
+    }
+    // The cells held lie column after column, in one piece.
+    if (Sprite.Columns() > 0)
+        std::fill_n(Sprite.Column_Cells(0), static_cast<std::size_t>(Sprite.Columns()) * Sprite.Rows(), clBackground);
+}
+
 // Makes the sprites a read set transparent again, so that the next file's
 // read starts from a store of transparent cells, as a fresh state's.
 void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
-    for (int S = 1; S <= Editor.Touched; ++S)
-        for (auto& Column : Scratch.Sprites[static_cast<std::size_t>(S)]) Column.fill(clBackground);
+    for (int S = 1; S <= Editor.Touched; ++S) Make_Transparent(Scratch.Sprites[static_cast<std::size_t>(S)]);
 }
 
 }  // namespace
@@ -944,8 +990,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
         // the place where the reader stopped.
         Lines = Scan_Sprite_Text(Bytes);
         // The read stopped part way, in place: the cells it set go back.
-        for (TSprite& Sprite : Scratch.Sprites)
-            for (auto& Column : Sprite) Column.fill(clBackground);
+        for (TSprite& Sprite : Scratch.Sprites) Make_Transparent(Sprite);
     }
     if (Targets.Editor) {
         Findings = Editor_Findings(Lines, Result ? &*Result : nullptr);
