@@ -262,8 +262,11 @@ const TLoader_Rules& Rules_Of(TLoader Loader) {
 
 TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Line) {
     const auto Longest = static_cast<std::size_t>(Longest_Line);
-    // One line a LF, and one after the last: filled by index.
-    All.resize(static_cast<std::size_t>(std::count(Bytes.begin(), Bytes.end(), '\n')) + 1);
+    // Filled by index, with room for lines of 16 bytes and more made as needed.
+    All.resize(Bytes.size() / 16 + 2);
+    const auto Room = [&](std::size_t Count) {
+        if (Count == All.size()) All.resize(All.size() * 2);
+    };
     std::size_t Count = 0;
     std::size_t Next = 0;
     int Line_Number = 1;
@@ -312,6 +315,7 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
             Next = End < Size ? End + 1 : End;
             if (Found) ++Line_Number;
             Line.Ends_Text = Next >= Size;
+            Room(Count);
             All[Count++] = Line;
             continue;
         }
@@ -336,6 +340,7 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
             if (Text.size() > Longest) {
                 // Any loader that reads this line stops there: none reads past it.
                 Line.Too_Long = true;
+                Room(Count);
                 All[Count++] = Line;
                 All.resize(Count);
                 End_Line = Line.Line;
@@ -344,6 +349,7 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
         }
         Line.Text = Text;
         Line.Ends_Text = Next >= Bytes.size();
+        Room(Count);
         All[Count++] = Line;
     }
     All.resize(Count);

@@ -33,16 +33,43 @@ constexpr std::array<bool, 256> Editor_Colour = [] {
 
 // Counts the row's characters that are no colour within the size, and notes
 // the first of them once.
+// True when the eight bytes of Word are each a space or 0 to 7: XOR 0x30
+// makes the digits 0x00 to 0x07 and the space 0x10, so no byte may have bit
+// 3, 5, 6 or 7 set, nor bit 4 with any of bits 0 to 2.
+bool Colours_Only(std::uint64_t Word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    const std::uint64_t X = Word ^ (Ones * 0x30);
+    const std::uint64_t Bit_4 = (X >> 4) & Ones;
+    return (X & (Ones * 0xE8)) == 0 && (X & (Bit_4 * 7)) == 0;
+}
+
 void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t Columns) {
     if (Row.size() > Columns && !Is_Blank(Row.substr(Columns))) {
         if (Lines.Long_Rows++ == 0) Lines.First_Long_Row_Line = Line;
     }
     const std::size_t Count = std::min(Row.size(), Columns);
+    // Once the rows have held the space and every digit 0 to 7, a row of
+    // those alone adds nothing: eight bytes are tested at once.
+    if (Lines.Colours_Seen) {
+        std::size_t X = 0;
+        for (; X + 8 <= Count; X += 8) {
+            std::uint64_t Word;
+            std::memcpy(&Word, Row.data() + X, 8);
+            if (!Colours_Only(Word)) break;
+        }
+        while (X < Count && Editor_Colour[static_cast<unsigned char>(Row[X])]) ++X;
+        if (X == Count) return;
+    }
     std::size_t Not_Colours = 0;
     for (std::size_t X = 0; X < Count; ++X) {
         const auto Byte = static_cast<unsigned char>(Row[X]);
         Not_Colours += !Editor_Colour[Byte];
         Lines.Used_Bytes[Byte] = true;
+    }
+    if (!Lines.Colours_Seen) {
+        bool All = Lines.Used_Bytes[' '];
+        for (char C = '0'; C <= '7' && All; ++C) All = Lines.Used_Bytes[static_cast<unsigned char>(C)];
+        Lines.Colours_Seen = All;
     }
     if (Not_Colours == 0) return;
     TChar_Use& Use = Lines.No_Colour;
@@ -251,7 +278,6 @@ struct TEditor_Reading {
                    ? Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)]
                    : 0;
     }
-    int Touched = 0;  // the last sprite whose cells the read set
     // The bytes the rows hold within the size.
     const std::array<bool, 256>* Used_Bytes = nullptr;
     // The file's target and Transparent Colour, as the editor shows it.
@@ -820,6 +846,24 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
     Out.Warning(Line, What);
 }
 
+// A header of two or three numbers of decimal digits between commas and
+// nothing else, which every loader's header form reads the same.
+bool Is_Plain_Header(std::string_view Header) {
+    int Numbers = 0;
+    bool In_Number = false;
+    for (const char C : Header) {
+        if (C >= '0' && C <= '9') {
+            Numbers += !In_Number;
+            In_Number = true;
+        } else if (C == ',' && In_Number) {
+            In_Number = false;
+        } else {
+            return false;
+        }
+    }
+    return In_Number && (Numbers == 2 || Numbers == 3);
+}
+
 // The reader's lines as the checker keeps them: the role of each line, and the
 // facts of the editor's rules, in the one pass of the reader.
 class TCheck_Observer : public TRead_Observer {
@@ -863,7 +907,6 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
             const auto S = static_cast<std::size_t>(Role.Sprite);
             if (S >= Editor.Row_Line.size()) Editor.Row_Line.resize(S + 1);
             Editor.Row_Line[S][static_cast<std::size_t>(Role.Row)] = static_cast<int>(L) + 1;
-            Editor.Touched = std::max<int>(Editor.Touched, Role.Sprite);
         }
     }
     return Editor;
@@ -882,10 +925,18 @@ void Make_Transparent(TSprite& Sprite) {
         std::fill_n(Sprite.Column_Cells(0), static_cast<std::size_t>(Sprite.Columns()) * Sprite.Rows(), clBackground);
 }
 
-// Makes the sprites a read set transparent again, so that the next file's
-// read starts from a store of transparent cells, as a fresh state's.
-void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
-    for (int S = 1; S <= Editor.Touched; ++S) Make_Transparent(Scratch.Sprites[static_cast<std::size_t>(S)]);
+// Makes the cells the comparison reads that the file's rows did not set
+// transparent, as a read into a fresh store leaves them: they hold what an
+// earlier file left in the scratch state. The rows the file set are whole
+// (a row sets every cell of the square's width).
+void Clear_Unset_Rows(TEditor_State& Scratch, const TEditor_Reading& Editor) {
+    for (int S = 1; S <= Editor.Last; ++S)
+        for (int Y = 0; Y < Editor.Height; ++Y) {
+            if (Editor.Row_Line_Of(S, Y) != 0) continue;
+            TSprite& Sprite = Scratch.Sprites[static_cast<std::size_t>(S)];
+            for (int X = 0; X < Editor.Size; ++X)
+                if (Sprite.Cell(X, Y) != clBackground) Sprite.Cell_Ref(X, Y) = clBackground;
+        }
 }
 
 }  // namespace
@@ -983,14 +1034,21 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
     std::string Refusal;
     try {
         Editor = Editor_Reading(Path, Bytes, Scratch, Result, Lines);
+        if (Lines.Second_Header_Line != 0) {
+            // Rows of an earlier header of another size may leave cells of an
+            // earlier file within the last square: the file is read again
+            // into a store of transparent cells.
+            for (TSprite& Sprite : Scratch.Sprites) Make_Transparent(Sprite);
+            Lines = {};
+            Editor = Editor_Reading(Path, Bytes, Scratch, Result, Lines);
+        }
+        Clear_Unset_Rows(Scratch, Editor);
         Editor.Used_Bytes = &Lines.Used_Bytes;
     } catch (const Exception& Error) {
         Refusal = Error.Message();
         // The facts of the lines as the editor's grammar finds them, past
-        // the place where the reader stopped.
+        // the place where the reader stopped. No cell is compared.
         Lines = Scan_Sprite_Text(Bytes);
-        // The read stopped part way, in place: the cells it set go back.
-        for (TSprite& Sprite : Scratch.Sprites) Make_Transparent(Sprite);
     }
     if (Targets.Editor) {
         Findings = Editor_Findings(Lines, Result ? &*Result : nullptr);
@@ -1020,9 +1078,9 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
             // Loaders that read the header alike make the same sprites of the
             // same rows while the count is within both their limits: the
             // load is made once for them (the rows show by each one's table).
-            const bool Same_Load = Last_Load && Last_Rules->Header == Rules.Header &&
-                                   Last_Rules->Crashes_Without_Count == Rules.Crashes_Without_Count &&
-                                   Last_Load->End == TLoad::Loaded &&
+            // A header of digits and commas alone reads alike in both forms.
+            const bool Same_Load = Last_Load && Last_Load->End == TLoad::Loaded &&
+                                   (Last_Rules->Header == Rules.Header || Is_Plain_Header(Last_Load->Header)) &&
                                    Last_Load->Start + Last_Load->Count <= Rules.Sprite_Limit;
             if (!Same_Load) Last_Load = Load_As(Rules, Text);
             Last_Rules = &Rules;
@@ -1035,7 +1093,6 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
     }
-    if (Editor.Read) Clear_Touched(Scratch, Editor);
     std::stable_sort(Findings.begin(), Findings.end(),
                      [](const TFinding& A, const TFinding& B) { return A.Line < B.Line; });
     return Findings;
