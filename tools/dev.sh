@@ -69,12 +69,12 @@ case "${1:-}" in
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
-    # The fuzz targets of the reader, the checker, the conversion and from-png, built with clang,
+    # The fuzz targets of the reader, the checker, the conversion, from-png and from-bmp, built with clang,
     # libFuzzer and the same sanitizers, run side by side for 30 s each from
     # the seed corpus; a crash, a leak or a failed check fails the run.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCELLWRIGHT_FUZZ=ON -DCELLWRIGHT_SANITIZE=ON \
           -DCELLWRIGHT_BUILD_TESTS=OFF -DCELLWRIGHT_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-fuzz --parallel --target fuzz_reader fuzz_check fuzz_conversion fuzz_from_png
+    cmake --build build-fuzz --parallel --target fuzz_reader fuzz_check fuzz_conversion fuzz_from_png fuzz_from_bmp
     fuzz() {  # target, longest input
       local log=build-fuzz/fuzz_$1.log
       mkdir -p "build-fuzz/corpus/$1" build-fuzz/crashes
@@ -89,11 +89,13 @@ case "${1:-}" in
     fuzz check 8192 & check=$!
     fuzz conversion 64 & conversion=$!
     fuzz from_png 65536 & from_png=$!  # room for text chunks that inflate to megabytes
+    fuzz from_bmp 65536 & from_bmp=$!
     failed=0
     wait "$reader" || failed=1
     wait "$check" || failed=1
     wait "$conversion" || failed=1
     wait "$from_png" || failed=1
+    wait "$from_bmp" || failed=1
     [ "$failed" -eq 0 ] || exit 1
 
     if ! wait "$asan_build"; then

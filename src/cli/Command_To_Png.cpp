@@ -1,7 +1,7 @@
 // cellwright-tool to-png FILE.spr OUT.png [--scale N] [--columns C]
 // [--sprites A-B] [--grid]: a sprite file as a PNG sheet.
 
-#include "sheet/Indexed_Sheet.h"
+#include "export/Sheet_Bytes.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
@@ -54,6 +54,6 @@ int Run_To_Png(const QStringList& Arguments) {
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
         const TLibrary_Output_Held Held;
-        return Encode_Png_Sheet(Sprites_To_Indexed_Sheet(*State, Layout));
+        return Png_Sheet_Bytes(*State, Layout);
     });
 }

@@ -60,12 +60,10 @@ QStringList Table_Sub(const QString& Sub, const QString& Label, const QStringLis
 QByteArray Listing_Bytes(const QStringList& Lines) { return (Lines.join("\r\n") + "\r\n").toUtf8(); }
 
 void Check_Program_Size(const QByteArray& Listing, std::int64_t Binary_Bytes) {
-    // The tokens of a line take about its characters, keywords fewer; the
-    // hex words and DATA that make most of an export stay as they are.
-    const std::int64_t Needed = Listing.size() - Listing.count('\r') + Binary_Bytes;
+    const std::int64_t Needed = Listing.size() - 2 * Listing.count('\n') - 4 * Listing.count("\nDATA ") + Binary_Bytes;
     if (Needed <= Program_Memory_Bytes) return;
-    throw EInOutError("the listing needs about " + std::to_string((Needed + 1023) / 1024) +
-                      " KB of program memory, more than the " + std::to_string(Program_Memory_Bytes / 1024) +
-                      " KB of MMBasic for Linux, which would refuse it with \"Program too long\"; export fewer "
+    throw EInOutError("the listing needs about " + std::to_string((Needed + 999) / 1000) +
+                      " KB of program memory, more than the " + std::to_string(Program_Memory_Bytes / 1000) +
+                      " KB that MMBasic for Linux has for it (it would stop with \"Program too long\"); export fewer "
                       "sprites at a time (--sprites A-B)");
 }

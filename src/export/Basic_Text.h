@@ -14,9 +14,12 @@
 // PicoMite and the Colour Maximite 2 255; a few to spare.
 constexpr int Longest_Basic_Line = 240;
 
-// The program memory of MMBasic for Linux, which holds the listing as its
-// tokens and, after it, the binary data of every CSUB.
-constexpr std::int64_t Program_Memory_Bytes = std::int64_t(512) * 1024;
+// What the program memory of MMBasic for Linux (512 KB) holds of a listing,
+// measured as Check_Program_Size counts it: the listing's tokens, and after
+// them the binary data of every CSUB. 73 CSUBs of 64 x 64 plain blocks ran
+// and 74 did not ("Not enough memory"), the array form of 98 such sprites ran
+// and of 99 did not ("Program too long"); both counted near 502,000.
+constexpr std::int64_t Program_Memory_Bytes = 500000;
 
 // The longest name MMBasic takes for a variable, a SUB or a CSUB.
 constexpr int Longest_Basic_Name = 32;
@@ -47,5 +50,7 @@ QByteArray Listing_Bytes(const QStringList& Lines);
 
 // Raises EInOutError when Listing, with Binary_Bytes of CSUB data after it,
 // would not fit the program memory of MMBasic for Linux: the interpreter
-// would say "Program too long". The text names the limit and the way out.
+// would say "Program too long" or "Not enough memory". A line's tokens are
+// counted as its characters without its line end, a DATA line's four fewer
+// (the keyword is one token). The text names the limit and the way out.
 void Check_Program_Size(const QByteArray& Listing, std::int64_t Binary_Bytes);

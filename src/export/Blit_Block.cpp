@@ -1,10 +1,44 @@
 #include "export/Blit_Block.h"
 
+namespace {
+
+// Writes the runs of Codes from Out on, stopping once they would pass Limit
+// bytes; the end of what was written, or nullptr when they did not fit.
+char* Write_Runs(const std::vector<std::uint8_t>& Codes, char* Out, const char* Limit) {
+    const std::size_t Count = Codes.size();
+    for (std::size_t K = 0; K < Count;) {
+        const std::uint8_t Code = Codes[K];
+        std::size_t Run = 1;
+        while (Run < 15 && K + Run < Count && Codes[K + Run] == Code) ++Run;
+        if (Out == Limit) return nullptr;
+        *Out++ = static_cast<char>((Code & 0x0Fu) << 4 | Run);
+        K += Run;
+    }
+    return Out;
+}
+
+char* Write_Plain(const std::vector<std::uint8_t>& Codes, char* Out) {
+    const std::size_t Count = Codes.size();
+    std::size_t K = 0;
+    for (; K + 1 < Count; K += 2) *Out++ = static_cast<char>((Codes[K] & 0x0Fu) | (Codes[K + 1] & 0x0Fu) << 4);
+    if (K < Count) *Out++ = static_cast<char>(Codes[K] & 0x0Fu);
+    return Out;
+}
+
+void Put_Size(char* Out, int Width, int Height, bool Compressed) {
+    const unsigned Width_Field = static_cast<unsigned>(Width) | (Compressed ? 0x8000u : 0u);
+    const auto Height_Field = static_cast<unsigned>(Height);
+    Out[0] = static_cast<char>(Width_Field & 0xFF);
+    Out[1] = static_cast<char>(Width_Field >> 8 & 0xFF);
+    Out[2] = static_cast<char>(Height_Field & 0xFF);
+    Out[3] = static_cast<char>(Height_Field >> 8 & 0xFF);
+}
+
+}  // namespace
+
 QByteArray Plain_Blit_Data(const std::vector<std::uint8_t>& Codes) {
-    QByteArray Data((static_cast<qsizetype>(Codes.size()) + 1) / 2, '\0');
-    char* Out = Data.data();
-    for (std::size_t K = 0; K < Codes.size(); ++K)
-        Out[K / 2] = static_cast<char>(static_cast<std::uint8_t>(Out[K / 2]) | (Codes[K] & 0x0Fu) << (K % 2 * 4));
+    QByteArray Data((static_cast<qsizetype>(Codes.size()) + 1) / 2, Qt::Uninitialized);
+    Write_Plain(Codes, Data.data());
     return Data;
 }
 
@@ -20,29 +54,26 @@ qsizetype Compressed_Blit_Size(const std::vector<std::uint8_t>& Codes) {
 }
 
 QByteArray Compressed_Blit_Data(const std::vector<std::uint8_t>& Codes) {
-    QByteArray Data;
-    Data.reserve(Compressed_Blit_Size(Codes));
-    for (std::size_t K = 0; K < Codes.size();) {
-        std::size_t Run = 1;
-        while (Run < 15 && K + Run < Codes.size() && Codes[K + Run] == Codes[K]) ++Run;
-        Data += static_cast<char>((Codes[K] & 0x0Fu) << 4 | Run);
-        K += Run;
-    }
+    QByteArray Data(static_cast<qsizetype>(Codes.size()), Qt::Uninitialized);
+    Data.truncate(Write_Runs(Codes, Data.data(), Data.data() + Data.size()) - Data.data());
     return Data;
 }
 
 QByteArray Blit_Block(const std::vector<std::uint8_t>& Codes, int Width, int Height, TBlit_Compression Compression) {
-    const bool Compressed = Compression == TBlit_Compression::Compressed ||
-                            (Compression == TBlit_Compression::Auto &&
-                             Compressed_Blit_Size(Codes) < (qsizetype(Codes.size()) + 1) / 2);
-    const unsigned Width_Field = static_cast<unsigned>(Width) | (Compressed ? 0x8000u : 0u);
-    const unsigned Height_Field = static_cast<unsigned>(Height);
-    QByteArray Block;
-    Block += static_cast<char>(Width_Field & 0xFF);
-    Block += static_cast<char>(Width_Field >> 8 & 0xFF);
-    Block += static_cast<char>(Height_Field & 0xFF);
-    Block += static_cast<char>(Height_Field >> 8 & 0xFF);
-    Block += Compressed ? Compressed_Blit_Data(Codes) : Plain_Blit_Data(Codes);
+    const auto Plain_Size = (static_cast<qsizetype>(Codes.size()) + 1) / 2;
+    // Room for either form; the runs are written first, and given up for the
+    // plain form as soon as they come to its size.
+    QByteArray Block(4 + std::max<qsizetype>(Plain_Size, static_cast<qsizetype>(Codes.size())), Qt::Uninitialized);
+    char* const Data = Block.data() + 4;
+    char* End = nullptr;
+    if (Compression != TBlit_Compression::Plain) {
+        const char* Limit = Compression == TBlit_Compression::Auto ? Data + Plain_Size - 1 : Data + Codes.size();
+        End = Write_Runs(Codes, Data, Compression == TBlit_Compression::Auto && Plain_Size == 0 ? Data : Limit);
+    }
+    const bool Compressed = End != nullptr;
+    if (!Compressed) End = Write_Plain(Codes, Data);
+    Put_Size(Block.data(), Width, Height, Compressed);
+    Block.truncate(End - Block.data());
     return Block;
 }
 

@@ -89,7 +89,11 @@ QByteArray Csub_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, c
                   Transparent_Words(Codes)});
     constexpr int Words_A_Line = 8;
     for (std::size_t K = 0; K < Blocks.Blocks.size(); ++K) {
-        const QByteArray& Block = Blocks.Blocks[K];
+        // The block fills a whole number of 64-bit words: MMBasic for Linux
+        // pads every CSUB to one after its offset word, but PEEK(CFUNADDR)
+        // steps over a CSUB by its words alone, and finds the next one only
+        // where no padding stands between them.
+        const QByteArray Block = Padded(Blocks.Blocks[K], 8);
         Out += "CSUB " + (Name + "_" + QString::number(Codes.First + static_cast<int>(K))).toUtf8() + "\r\n";
         // The first word is the offset of the data in words, as
         // PEEK(CFUNADDR) reads it: the block follows at once.
@@ -190,7 +194,7 @@ TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
     Output.Warnings << Codes.Warnings;
     const TBlocks Blocks = Blocks_Of(Codes, Options.Compression);
     qint64 Binary_Bytes = 0;
-    for (const QByteArray& Block : Blocks.Blocks) Binary_Bytes += Block.size() + 20;
+    for (const QByteArray& Block : Blocks.Blocks) Binary_Bytes += (Block.size() + 7) / 8 * 8 + 16;
     switch (Options.Form) {
     case TBlit_Form::Csub:
         Output.Bytes = Csub_Form(Codes, Options, Blocks, Output.Name);

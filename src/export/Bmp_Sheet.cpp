@@ -3,12 +3,17 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "export/Rgb121_Codes.h"
 #include "export/Sprite_Codes.h"
+#include "model/Cell_Values.h"
 #include "model/Target_Colours.h"
+#include "sheet/Sheet_Palette.h"
 #include "sheet/Sheet_Image.h"
 #include "sysutils/SysUtils.h"
 
@@ -86,28 +91,51 @@ TBmp_Sheet Encode_Bmp_Sheet(const TEditor_State& State, const TSheet_Layout& Lay
     const std::array<QRgb, 16> Palette = Bmp_Palette(Layout.Target.Target);
     const auto& Rgb121 = Rgb121_Colours();
 
-    // The codes whose colour some opaque pixel has, and whether any pixel is transparent.
+    // The palette index of each pixel, 16 for a transparent one: the first
+    // character shown in its colour, found through the target's own colour
+    // table. The codes whose colour some opaque pixel has follow from them.
     TBmp_Sheet Result;
     Result.Width = Width;
     Result.Height = Height;
-    std::uint32_t Opaque = 0;
-    QRgb Last_Seen = 0;
-    bool Seen_Any = false;
+    const TSheet_Palette Matcher(Layout.Target);
+    const auto Index_Of = [&Palette](QRgb Pixel) {
+        for (std::size_t K = 0; K < Palette.size(); ++K)
+            if (Palette[K] == (Pixel | 0xFF000000u)) return static_cast<int>(K);
+        return 0;
+    };
+    constexpr std::uint8_t Transparent_Pixel = 16;
+    // A 24-bit sheet needs only which indexes occur.
+    std::vector<std::uint8_t> Indexes(Depth == 4 ? static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height)
+                                                 : 0);
+    std::uint32_t Seen = 0;
+    QRgb Last_Pixel = 0;
+    int Last_Index = -1;
     for (int Y = 0; Y < Height; ++Y) {
         const auto* Line = reinterpret_cast<const QRgb*>(Sheet.constScanLine(Y));
         for (int X = 0; X < Width; ++X) {
             const QRgb Pixel = Line[X];
-            if (Seen_Any && Pixel == Last_Seen) continue;
-            Seen_Any = true;
-            Last_Seen = Pixel;
-            if (qAlpha(Pixel) == 0) {
-                Result.Has_Transparent = true;
-                continue;
+            if (Pixel != Last_Pixel || Last_Index < 0) {
+                Last_Pixel = Pixel;
+                Last_Index = Transparent_Pixel;
+                if (qAlpha(Pixel) != 0) {
+                    const auto Cell = Matcher.Exact(Pixel);
+                    const int Cell_At = Cell ? Cell_Index(*Cell) : -1;
+                    Last_Index = Cell_At >= 1 ? Cell_At - 1 : Index_Of(Pixel);
+                }
+                Seen |= 1u << Last_Index;
             }
-            for (int Code = 0; Code < Rgb121_Code_Count; ++Code)
-                if (Rgb_Of(Rgb121[static_cast<std::size_t>(Code)]) == (Pixel | 0xFF000000u)) Opaque |= 1u << Code;
+            if (Depth == 4)
+                Indexes[static_cast<std::size_t>(Y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(X)] =
+                    static_cast<std::uint8_t>(Last_Index);
         }
     }
+    Result.Has_Transparent = (Seen >> Transparent_Pixel & 1u) != 0;
+    std::uint32_t Opaque = 0;
+    for (int K = 0; K < 16; ++K)
+        if ((Seen >> K & 1u) != 0)
+            for (int Code = 0; Code < Rgb121_Code_Count; ++Code)
+                if (Rgb_Of(Rgb121[static_cast<std::size_t>(Code)]) == Palette[static_cast<std::size_t>(K)])
+                    Opaque |= 1u << Code;
     // A 4-bit sheet can give the transparent pixels only a colour of its palette.
     std::uint32_t Allowed = 0xFFFF;
     if (Depth == 4) {
@@ -143,33 +171,21 @@ TBmp_Sheet Encode_Bmp_Sheet(const TEditor_State& State, const TSheet_Layout& Lay
     }
 
     // 4 bits: the index of a colour is the first character shown in it.
-    const auto Index_Of = [&Palette](QRgb Pixel) {
-        for (std::size_t K = 0; K < Palette.size(); ++K)
-            if (Palette[K] == (Pixel | 0xFF000000u)) return static_cast<int>(K);
-        return 0;
-    };
     Result.Transparent_Index = Result.Has_Transparent ? Index_Of(Transparent_Rgb) : -1;
     const qsizetype Row_Bytes = ((qsizetype(Width) + 1) / 2 + 3) / 4 * 4;
     Result.Bytes = Bmp_Headers(Width, Height, 4, Row_Bytes, &Palette);
     char* Pixels = Result.Bytes.data() + File_Header_Bytes + Info_Header_Bytes + 16 * 4;
-    QRgb Last_Pixel = 0;
-    int Last_Index = Index_Of(0);
+    std::array<std::uint8_t, 17> Nibble{};
+    for (std::size_t K = 0; K < 16; ++K) Nibble[K] = static_cast<std::uint8_t>(K);
+    Nibble[Transparent_Pixel] = static_cast<std::uint8_t>(std::max(Result.Transparent_Index, 0));
     for (int Y = 0; Y < Height; ++Y) {
-        const auto* Line = reinterpret_cast<const QRgb*>(Sheet.constScanLine(Height - 1 - Y));
+        const std::uint8_t* Line = Indexes.data() +
+                                   static_cast<std::size_t>(Height - 1 - Y) * static_cast<std::size_t>(Width);
         auto* Out = reinterpret_cast<std::uint8_t*>(Pixels + Y * Row_Bytes);
-        for (int X = 0; X < Width; ++X) {
-            const QRgb Pixel = Line[X];
-            int Index = Last_Index;
-            if (qAlpha(Pixel) == 0)
-                Index = Result.Transparent_Index;
-            else if (Pixel != Last_Pixel) {
-                Index = Index_Of(Pixel);
-                Last_Pixel = Pixel;
-                Last_Index = Index;
-            }
-            // The first pixel of a byte in its high nibble.
-            Out[X / 2] = static_cast<std::uint8_t>(Out[X / 2] | Index << (X % 2 == 0 ? 4 : 0));
-        }
+        int X = 0;
+        // The first pixel of a byte in its high nibble.
+        for (; X + 1 < Width; X += 2) *Out++ = static_cast<std::uint8_t>(Nibble[Line[X]] << 4 | Nibble[Line[X + 1]]);
+        if (X < Width) *Out = static_cast<std::uint8_t>(Nibble[Line[X]] << 4);
     }
     return Result;
 }

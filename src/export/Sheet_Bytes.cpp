@@ -4,7 +4,9 @@
 #include <QImageReader>
 
 #include "export/Bmp_Sheet.h"
+#include "sheet/Indexed_Sheet.h"
 #include "sheet/Sheet_Image.h"
+#include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
 
 QImage Decode_Sheet(const QByteArray& Bytes) {
@@ -17,4 +19,26 @@ QImage Decode_Sheet(const QByteArray& Bytes) {
     throw EInOutError(Format.isEmpty() ? "is not a PNG image, nor a BMP one"
                                        : "is not a PNG image, nor a BMP one (it holds a " +
                                              Format.toUpper().toStdString() + " image)");
+}
+
+QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layout) {
+    QImage Sheet = Sprites_To_Indexed_Sheet(State, Layout);
+    // The resolution Qt gives a new image follows the screen, which the tool
+    // has none of: the editor writes the tool's, 100 dots an inch.
+    Sheet.setDotsPerMeterX(3937);
+    Sheet.setDotsPerMeterY(3937);
+    return Encode_Png_Sheet(Sheet);
+}
+
+void Prepare_Sheet_Cut(QImage& Sheet, TCut_Options& Options, const TTarget_Setting& Fallback,
+                       const std::optional<TTarget>& Given) {
+    const auto With_Given = [&Given](const TTarget_Setting& Setting) {
+        return Given ? TTarget_Setting{*Given, Setting.Transparent_Colour} : Setting;
+    };
+    Options.Target = With_Given(Fallback);
+    if (const std::optional<TTarget_Setting> Carried = Indexed_Sheet_Setting(Sheet)) {
+        Sheet = Cell_Key_Sheet(Sheet);
+        Options.Cell_Keys = true;
+        Options.Target = With_Given(*Carried);
+    }
 }

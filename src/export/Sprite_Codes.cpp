@@ -69,34 +69,51 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
     Result.Width = Width;
     Result.Height = Height;
     Result.First = Options.First;
-    std::uint32_t Opaque = 0;
-    qint64 Without_Code = 0;
-    std::string First_Without;
+    // First the index of each cell value, counted, then their codes once the
+    // transparent one is chosen: one pass over the cells without a branch.
+    std::array<qint64, Cell_Value_Count> Count{};
     for (std::int32_t N = Options.First; N <= Options.Last; ++N) {
         const TSprite& Cells = Set.Sprites[static_cast<std::size_t>(N)];
         std::vector<std::uint8_t> Sprite(static_cast<std::size_t>(Width * Height));
-        for (int Y = 0; Y < Height; ++Y)
-            for (int X = 0; X < Width; ++X) {
-                const int Index = Cell_Index(Cells[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]);
-                const auto I = static_cast<std::size_t>(Index < 0 ? Transparent_Cell : Index);
-                int Code = Codes[I];
-                if (Code == Transparent_Mark) {
-                    Result.Has_Transparent = true;
-                    // Set below, once the transparent code is chosen.
-                    Code = Rgb121_Code_Count;
-                } else if (Code == No_Code_Mark) {
-                    if (Without_Code++ == 0)
-                        First_Without = Cell_Text(X, Y, N) + " is " +
-                                        std::string(Target_Colour_Name(Target, static_cast<int>(I))) + " (" +
-                                        File_Char_Of_Index(static_cast<int>(I)) + ")";
-                    Code = Nearest[I];
-                }
-                if (Code < Rgb121_Code_Count) Opaque |= 1u << Code;
-                Sprite[static_cast<std::size_t>(Y * Width + X)] = static_cast<std::uint8_t>(Code);
+        for (int X = 0; X < Width; ++X) {
+            const auto& Column = Cells[static_cast<std::size_t>(X)];
+            std::uint8_t* Out = Sprite.data() + X;
+            for (int Y = 0; Y < Height; ++Y) {
+                const int Index = Cell_Index(Column[static_cast<std::size_t>(Y)]);
+                // A value that is no cell value looks like a transparent cell.
+                const auto I = static_cast<std::uint8_t>(Index < 0 ? Transparent_Cell : Index);
+                ++Count[I];
+                Out[static_cast<std::size_t>(Y * Width)] = I;
             }
+        }
         Result.Sprites.push_back(std::move(Sprite));
     }
+    std::uint32_t Opaque = 0;
+    qint64 Without_Code = 0;
+    for (int Index = 0; Index < Cell_Value_Count; ++Index) {
+        const auto I = static_cast<std::size_t>(Index);
+        if (Count[I] == 0) continue;
+        if (Codes[I] == Transparent_Mark)
+            Result.Has_Transparent = true;
+        else if (Codes[I] == No_Code_Mark) {
+            Without_Code += Count[I];
+            Opaque |= 1u << Nearest[I];
+        } else
+            Opaque |= 1u << Codes[I];
+    }
     if (Without_Code > 0) {
+        // The first cell without a code, row by row, sprite by sprite.
+        std::string First_Without;
+        for (std::size_t K = 0; K < Result.Sprites.size() && First_Without.empty(); ++K)
+            for (std::size_t C = 0; C < Result.Sprites[K].size(); ++C) {
+                const int Index = Result.Sprites[K][C];
+                if (Codes[static_cast<std::size_t>(Index)] != No_Code_Mark) continue;
+                First_Without = Cell_Text(static_cast<int>(C) % Width, static_cast<int>(C) / Width,
+                                          Options.First + static_cast<std::int32_t>(K)) +
+                                " is " + std::string(Target_Colour_Name(Target, Index)) + " (" +
+                                File_Char_Of_Index(Index) + ")";
+                break;
+            }
         const std::string Others = Without_Code == 1
                                        ? std::string()
                                        : ", and so are " + std::to_string(Without_Code - 1) + " other cells";
@@ -111,11 +128,14 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
     const TTransparent_Choice Choice = Choose_Transparent_Code(Options.Target.Transparent_Colour,
                                                                Result.Has_Transparent ? Opaque : 0u);
     Result.Transparent_Code = Choice.Code;
-    if (Result.Has_Transparent) {
-        if (Choice.Warning) Result.Warnings << QString::fromStdString("warning: " + *Choice.Warning);
-        for (auto& Sprite : Result.Sprites)
-            for (std::uint8_t& Code : Sprite)
-                if (Code == Rgb121_Code_Count) Code = static_cast<std::uint8_t>(Choice.Code);
-    }
+    if (Result.Has_Transparent && Choice.Warning)
+        Result.Warnings << QString::fromStdString("warning: " + *Choice.Warning);
+    std::array<std::uint8_t, Cell_Value_Count> Final{};
+    for (std::size_t I = 0; I < Final.size(); ++I)
+        Final[I] = static_cast<std::uint8_t>(Codes[I] == Transparent_Mark ? Choice.Code
+                                             : Codes[I] == No_Code_Mark   ? Nearest[I]
+                                                                          : Codes[I]);
+    for (auto& Sprite : Result.Sprites)
+        for (std::uint8_t& Code : Sprite) Code = Final[Code];
     return Result;
 }

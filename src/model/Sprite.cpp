@@ -26,6 +26,11 @@ void TSprite::Fit(int Width, int Height) {
     Rows_ = static_cast<std::uint8_t>(Rows);
 }
 
+void TSprite::Fill(TColor Value) {
+    Rest_ = Value;
+    std::fill(Cells_.begin(), Cells_.end(), Value);
+}
+
 void TSprite::Clear_Outside(int Width, int Height, TColor Value) {
     Width = Bounded(Width);
     Height = Bounded(Height);

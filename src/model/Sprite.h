@@ -58,6 +58,9 @@ public:
     TColor* Column_Cells(int X) { return Cells_.data() + static_cast<std::size_t>(X) * Rows_; }
     const TColor* Column_Cells(int X) const { return Cells_.data() + static_cast<std::size_t>(X) * Rows_; }
 
+    // Every cell takes Value; the cells held stay held, as room for the next
+    // writes.
+    void Fill(TColor Value);
     // Every cell outside the top-left Width x Height takes Value. When Value
     // is the rest, the cells outside are no longer held.
     void Clear_Outside(int Width, int Height, TColor Value);

@@ -23,6 +23,11 @@ void TPanel::Set_Color(TColor Color) {
     setAutoFillBackground(true);
 }
 
+void TPanel::Set_Marked(bool Marked) {
+    setFrameStyle(QFrame::Panel | (Marked ? QFrame::Sunken : QFrame::Raised));
+    setLineWidth(Marked ? 2 : 1);
+}
+
 // While another button is held, Qt's grab brings presses made elsewhere here
 // too; only a press over the panel starts a click.
 void TPanel::mousePressEvent(QMouseEvent* Event) {

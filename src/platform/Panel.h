@@ -16,6 +16,9 @@ public:
     TNotify_Handler OnClick;
     // The colour a panel with its own background fills itself with.
     void Set_Color(TColor Color);
+    // Marked, the panel is sunken with a bevel two pixels wide, as a chosen
+    // entry; otherwise raised, one pixel wide.
+    void Set_Marked(bool Marked);
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override;

@@ -24,11 +24,33 @@ TSheet_Palette::TSheet_Palette(const TTarget_Setting& Setting) {
         for (int K = 0; K < Count_; ++K) Taken = Taken || Rgbs_[static_cast<std::size_t>(K)] == Rgb;
         if (Taken) continue;
         Rgbs_[static_cast<std::size_t>(Count_)] = Rgb;
-        std::size_t Slot = Key(Rgb);
-        while (Slots_[Slot].Rgb != Empty_Slot) Slot = (Slot + 1) % Slot_Count;
-        Slots_[Slot] = {Rgb, Cell_Values[static_cast<std::size_t>(Index)].Color};
         Cells_[static_cast<std::size_t>(Count_)] = Cell_Values[static_cast<std::size_t>(Index)].Color;
         ++Count_;
+    }
+    Place_Colours();
+}
+
+void TSheet_Palette::Place_Colours() {
+    // Odd factors in turn until the colours' keys all differ; with at most 16
+    // colours in 64 slots one of the first few does. Should none, the slots
+    // are probed from the key on, as for any factor.
+    for (int Try = 0; Try < 256; ++Try) {
+        std::uint64_t Used = 0;
+        bool Apart = true;
+        for (int K = 0; K < Count_ && Apart; ++K) {
+            const std::uint64_t Bit = std::uint64_t{1} << Key(Rgbs_[static_cast<std::size_t>(K)]);
+            Apart = (Used & Bit) == 0;
+            Used |= Bit;
+        }
+        if (Apart) break;
+        Factor_ += 0x6A09E668u;  // keeps the factor odd
+    }
+    Slots_.fill({});
+    for (int K = 0; K < Count_; ++K) {
+        const QRgb Rgb = Rgbs_[static_cast<std::size_t>(K)];
+        std::size_t Slot = Key(Rgb);
+        while (Slots_[Slot].Rgb != Empty_Slot) Slot = (Slot + 1) % Slot_Count;
+        Slots_[Slot] = {Rgb, Cells_[static_cast<std::size_t>(K)]};
     }
 }
 
@@ -41,13 +63,11 @@ TSheet_Palette TSheet_Palette::Cell_Keys() {
         Palette.Pixels_[static_cast<std::size_t>(Index)] = Key_Pixel;
         if (Index == Transparent_Cell) continue;
         const QRgb Rgb = Key_Pixel & 0xFFFFFFu;
-        std::size_t Slot = Key(Rgb);
-        while (Palette.Slots_[Slot].Rgb != Empty_Slot) Slot = (Slot + 1) % Slot_Count;
-        Palette.Slots_[Slot] = {Rgb, Cell_Values[static_cast<std::size_t>(Index)].Color};
         Palette.Rgbs_[static_cast<std::size_t>(Palette.Count_)] = Rgb;
         Palette.Cells_[static_cast<std::size_t>(Palette.Count_)] = Cell_Values[static_cast<std::size_t>(Index)].Color;
         ++Palette.Count_;
     }
+    Palette.Place_Colours();
     return Palette;
 }
 

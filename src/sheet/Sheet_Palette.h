@@ -40,7 +40,9 @@ public:
     // match; where two share a colour, the lower character. Inline and without
     // a search: a cut calls it for every pixel of the sheet. The colours sit in
     // a table of 64 slots by a multiplicative key of their red, green and blue,
-    // each looked for from its key's slot on.
+    // each looked for from its key's slot on; the key's factor is one under
+    // which no two of the colours share a slot, so a colour of the target is
+    // found at its first slot.
     std::optional<TColor> Exact(QRgb Pixel) const {
         if (qAlpha(Pixel) < Opaque_Alpha) return clBackground;
         const QRgb Rgb = Pixel & 0xFFFFFFu;
@@ -63,7 +65,9 @@ public:
 private:
     static constexpr std::size_t Slot_Count = 64;
     static constexpr QRgb Empty_Slot = 0xFFFFFFFFu;  // no red, green and blue of a pixel
-    static std::size_t Key(QRgb Rgb) { return static_cast<std::uint32_t>(Rgb * 0x9E3779B1u) >> 26; }
+    std::size_t Key(QRgb Rgb) const { return static_cast<std::uint32_t>(Rgb * Factor_) >> 26; }
+    // Chooses Factor_ for the Count_ colours of Rgbs_ and puts each into its slot.
+    void Place_Colours();
     struct TSlot {
         QRgb Rgb = Empty_Slot;
         TColor Cell = clBackground;
@@ -74,6 +78,7 @@ private:
     std::array<QRgb, 16> Rgbs_{};
     std::array<TColor, 16> Cells_{};
     int Count_ = 0;
+    std::uint32_t Factor_ = 0x9E3779B1u;
 };
 
 // The pixel of a cell value on the Colour Maximite.

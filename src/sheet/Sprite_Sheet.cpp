@@ -1,6 +1,7 @@
 #include "sheet/Sprite_Sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <numeric>
@@ -178,6 +179,34 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         for (int Y = 0; Y < Size_Y; ++Y) {
             const int Block_Y = Top + Y * Scale;
             const QRgb* const Line = Line_Of(Block_Y);
+            // A row of a sheet of one pixel a cell whose pixels are all the
+            // target's colours (nearly every row) is matched in a loop of its
+            // own; any other row cell by cell below, with its reports.
+            if (Scale == 1) {
+                std::array<TColor, Sprite_Cells> Row;
+                TColor Any = 0;
+                int X = 0;
+                for (; X < Size; ++X) {
+                    const auto Exact = Palette.Exact(Line[Left + X]);
+                    if (!Exact) break;
+                    Row[static_cast<std::size_t>(X)] = *Exact;
+                    Any |= *Exact ^ clBackground;
+                }
+                if (X == Size) {
+                    if (Any == 0) continue;
+                    if (Cells_Of == nullptr)
+                        throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) +
+                                          " sprites: sprite " + Text_Of(Number) + " has a coloured cell");
+                    Coloured = true;
+                    if (Cells_Of->Columns() == 0) Cells_Of->Fit(Size, Size_Y);
+                    TColor* const Cells_Row = Cells_Of->Column_Cells(0) + Y;
+                    const auto Stride = static_cast<std::size_t>(Cells_Of->Rows());
+                    for (X = 0; X < Size; ++X)
+                        if (Row[static_cast<std::size_t>(X)] != clBackground)
+                            Cells_Row[static_cast<std::size_t>(X) * Stride] = Row[static_cast<std::size_t>(X)];
+                    continue;
+                }
+            }
             for (int X = 0; X < Size; ++X) {
                 // The block of the cell: its first pixel gives the cell, every
                 // other must give the same.

@@ -912,19 +912,6 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
     return Editor;
 }
 
-// Makes every cell of Sprite transparent, keeping the room it holds for the
-// next file's rows: the cells it does not hold are its rest, transparent in
-// the store.
-void Make_Transparent(TSprite& Sprite) {
-    if (Sprite.Rest() != clBackground) {
-        Sprite = TSprite(clBackground);
-        return;
-    }
-    // The cells held lie column after column, in one piece.
-    if (Sprite.Columns() > 0)
-        std::fill_n(Sprite.Column_Cells(0), static_cast<std::size_t>(Sprite.Columns()) * Sprite.Rows(), clBackground);
-}
-
 // Makes the cells the comparison reads that the file's rows did not set
 // transparent, as a read into a fresh store leaves them: they hold what an
 // earlier file left in the scratch state. The rows the file set are whole
@@ -1038,7 +1025,7 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
             // Rows of an earlier header of another size may leave cells of an
             // earlier file within the last square: the file is read again
             // into a store of transparent cells.
-            for (TSprite& Sprite : Scratch.Sprites) Make_Transparent(Sprite);
+            for (TSprite& Sprite : Scratch.Sprites) Sprite.Fill(clBackground);
             Lines = {};
             Editor = Editor_Reading(Path, Bytes, Scratch, Result, Lines);
         }

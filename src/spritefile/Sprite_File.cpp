@@ -31,14 +31,33 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
     const std::int32_t Size = Numbers.Size;
     const std::int32_t Height = Numbers.Height.value_or(Size);
     if (Size > Sprite_Cells || Height > Sprite_Cells || (Height != Size && (Size < 1 || Height < 1)))
-        throw EInOutError("\"" + State.File_Name + "\" holds sprites of " + IntToStr(Size) + " \u00D7 " +
-                          IntToStr(Height) + " cells; this editor edits sprites of up to " + IntToStr(Sprite_Cells) +
-                          " \u00D7 " + IntToStr(Sprite_Cells) + ".");
+        throw EInOutError(Message_Text(
+            "\"%1\" holds sprites of %2 \u00D7 %3 cells; this editor edits sprites of up to "
+            "%4 \u00D7 %5.",
+            {State.File_Name, IntToStr(Size), IntToStr(Height), IntToStr(Sprite_Cells), IntToStr(Sprite_Cells)}));
     State.Sprite_Height = Height;
     State.Sprite_Width = Size;
     State.Last_Sprite = std::min(Numbers.Last, Max_Sprite_Number);
     State.First_Sprite = 1;
     return Numbers.Last;
+}
+
+// Apply_Header for the header on line Line_Number: a number that is no integer
+// is told with the file and the line, and with what to do, since the file may
+// be no sprite file at all (a text whose first line holds a comma).
+std::int32_t Apply_Header_Of(TEditor_State& State, std::string_view Line, std::size_t Comma, std::int64_t Line_Number) {
+    try {
+        return Apply_Header(State, Line, Comma);
+    } catch (const EConvertError& Error) {
+        // The line as the user would see it, cut short where it is long.
+        constexpr std::size_t Longest_Quote = 30;
+        const std::string Shown = Line.size() <= Longest_Quote ? Ansi_To_Utf8(Line)
+                                                               : Ansi_To_Utf8(Line.substr(0, Longest_Quote)) + "\u2026";
+        throw EConvertError(
+            Message_Text("\"%1\" is not a sprite file: its line %2, \"%3\", is no header (%4). Open "
+                         "a sprite file, or make that line a header such as \"16,4\".",
+                         {State.File_Name, std::to_string(Line_Number), Shown, Error.Message()}));
+    }
 }
 
 // What each byte of a row line does to its cell, taken once from the cell
@@ -270,7 +289,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
             // former set stays where the file sets none (the command-line
             // program, reading into a fresh set, sees the same cells).
             if (!Header_Seen && Undo) Undo->Clear_Set();
-            Result.Header_Count = Apply_Header(State, Line, Comma);
+            Result.Header_Count = Apply_Header_Of(State, Line, Comma, Line_Number);
             Result.Last_Row_Sprite = 0;
             Result.Header_Line = Line_Number;
             Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
@@ -319,8 +338,8 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         }
     }
     if (!Header_Seen)
-        throw EInOutError("\"" + State.File_Name +
-                          "\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.");
+        throw EInOutError(Message_Text(
+            "\"%1\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.", {State.File_Name}));
     // The sprites the rows make past the header's count are part of the set.
     if (Result.Last_Row_Sprite > 0) State.Last_Sprite = std::max(State.Last_Sprite, Result.Last_Row_Sprite);
     if (Sixteen_Colours) Finder.Sixteen_Colour_Row();

@@ -154,15 +154,18 @@ std::size_t Find_Line_Break(const char* Data, std::size_t From, std::size_t To) 
     }
 }
 
-std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
+// What failed: the message's Source, %1 the path, %2 the reason.
+constexpr const char* Cannot_Open = "Cannot open \"%1\": %2.";
+constexpr const char* Cannot_Read = "Cannot read \"%1\": %2.";
+constexpr const char* Cannot_Save = "Cannot save \"%1\": %2.";
 
-[[noreturn]] void Raise(const char* Action, const std::string& Path, int Error_Number) {
-    throw EInOutError(std::string(Action) + " " + Quoted(Path) + ": " + std::strerror(Error_Number) + ".");
+[[noreturn]] void Raise(const char* Source, const std::string& Path, int Error_Number) {
+    throw EInOutError(Message_Text(Source, {Path, Error_Reason(Error_Number)}));
 }
 
 [[noreturn]] void Raise_Too_Large(const std::string& Path) {
-    throw EInOutError("Cannot read " + Quoted(Path) + ": it holds more than " +
-                      std::to_string(Largest_Text_File_Bytes >> 20) + " MB, far more than a sprite file holds.");
+    throw EInOutError(Message_Text("Cannot read \"%1\": it holds more than %2 MB, far more than a sprite file holds.",
+                                   {Path, std::to_string(Largest_Text_File_Bytes >> 20)}));
 }
 
 // Opens Path for reading and tells what it is in Info. A folder is refused,
@@ -171,7 +174,7 @@ std::string Quoted(const std::string& Path) { return "\"" + Path + "\""; }
 // has given more than the limit.
 int Open_For_Reading(const std::string& Path, struct stat& Info) {
     const int Handle = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Handle < 0) Raise("Cannot open", Path, errno);
+    if (Handle < 0) Raise(Cannot_Open, Path, errno);
     int Error_Number = 0;
     if (fstat(Handle, &Info) != 0)
         Error_Number = errno;
@@ -179,7 +182,7 @@ int Open_For_Reading(const std::string& Path, struct stat& Info) {
         Error_Number = EISDIR;
     if (Error_Number != 0) {
         close(Handle);
-        Raise("Cannot open", Path, Error_Number);
+        Raise(Cannot_Open, Path, Error_Number);
     }
     if (S_ISREG(Info.st_mode) && static_cast<std::uint64_t>(Info.st_size) > Largest_Text_File_Bytes) {
         close(Handle);
@@ -268,7 +271,7 @@ TText_Reader::TText_Reader(const std::string& Path_) : Path(Path_) {
     Buffer.reset(static_cast<char*>(std::malloc(Capacity)));
     if (!Buffer) {
         close(Handle);
-        Raise("Cannot read", Path, ENOMEM);
+        Raise(Cannot_Read, Path, ENOMEM);
     }
 }
 
@@ -290,7 +293,7 @@ bool TText_Reader::Fill() {
         const std::size_t New_Capacity = std::min(std::max(2 * Capacity, Filled + Chunk),
                                                   Largest_Text_File_Bytes + 1 + Chunk);
         char* const Grown = static_cast<char*>(std::realloc(Buffer.get(), New_Capacity));
-        if (Grown == nullptr) Raise("Cannot read", Path, ENOMEM);
+        if (Grown == nullptr) Raise(Cannot_Read, Path, ENOMEM);
         (void)Buffer.release();
         Buffer.reset(Grown);
         Capacity = New_Capacity;
@@ -310,7 +313,7 @@ bool TText_Reader::Fill() {
             Data_Ended = true;
             return false;
         }
-        if (errno != EINTR) Raise("Cannot read", Path, errno);
+        if (errno != EINTR) Raise(Cannot_Read, Path, errno);
     }
 }
 
@@ -332,7 +335,7 @@ std::string Read_Whole_File(const std::string& Path) {
             if (errno == EINTR) continue;
             Error_Number = errno;
             close(Handle);
-            Raise("Cannot read", Path, Error_Number);
+            Raise(Cannot_Read, Path, Error_Number);
         }
         Filled += static_cast<std::size_t>(Count);
         if (Filled > Largest_Text_File_Bytes) {
@@ -412,7 +415,14 @@ TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
     if (stat(Target_Path.c_str(), &Info) == 0) {
         if (S_ISDIR(Info.st_mode)) Fail(EISDIR);
         // A file that could not be opened for writing is not replaced either.
-        if (faccessat(AT_FDCWD, Target_Path.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+        if (faccessat(AT_FDCWD, Target_Path.c_str(), W_OK, AT_EACCESS) != 0) {
+            const int Error_Number = errno;
+            if (Error_Number != EACCES && Error_Number != EPERM && Error_Number != EROFS) Fail(Error_Number);
+            throw EInOutError(
+                Message_Text("Cannot save \"%1\": the file may not be written to (%2). Save it under "
+                             "another name, or into another folder.",
+                             {Path, Error_Reason(Error_Number)}));
+        }
         Mode = Info.st_mode & 07777;
     } else if (errno == ENOENT) {
         Mode = New_File_Mode();
@@ -425,7 +435,7 @@ TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
     const std::string Name = Target_Path.substr(Folder.size(), 200);
     std::string Template = Folder + "." + Name + ".XXXXXX";
     Handle = mkostemp(Template.data(), O_CLOEXEC);
-    if (Handle < 0) Fail(errno);
+    if (Handle < 0) Fail_In_Folder(errno, Folder);
     Temp_Path = Template;
     if (fchmod(Handle, Mode) != 0) {
         const int Error_Number = errno;
@@ -445,10 +455,11 @@ TText_Writer::~TText_Writer() {
 // device or a socket is refused.
 void TText_Writer::Open_Node(unsigned Kind) {
     if (S_ISBLK(Kind))
-        throw EInOutError("Cannot save " + Quoted(Path) +
-                          ": it is a block device (a disk), which a save does not write over.");
+        throw EInOutError(Message_Text(
+            "Cannot save \"%1\": it is a block device (a disk), which a save does not write over.", {Path}));
     if (S_ISSOCK(Kind))
-        throw EInOutError("Cannot save " + Quoted(Path) + ": it is a socket, which cannot be opened as a file.");
+        throw EInOutError(
+            Message_Text("Cannot save \"%1\": it is a socket, which cannot be opened as a file.", {Path}));
     // A FIFO waits here for its reader, as it does for any program writing to it.
     do Handle = open(Path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     while (Handle < 0 && errno == EINTR);
@@ -457,7 +468,18 @@ void TText_Writer::Open_Node(unsigned Kind) {
     Pending.reserve(Chunk + 256);
 }
 
-void TText_Writer::Fail(int Error_Number) const { Raise("Cannot save", Path, Error_Number); }
+void TText_Writer::Fail(int Error_Number) const { Raise(Cannot_Save, Path, Error_Number); }
+
+void TText_Writer::Fail_In_Folder(int Error_Number, const std::string& Folder) const {
+    if (Error_Number != EACCES && Error_Number != EPERM && Error_Number != EROFS) Fail(Error_Number);
+    // The folder as the user names it: without its closing slash, but "/" for the root.
+    const std::string Name = Folder.size() > 1 && Folder.back() == '/' ? Folder.substr(0, Folder.size() - 1)
+                                                                       : (Folder.empty() ? std::string(".") : Folder);
+    throw EInOutError(
+        Message_Text("Cannot save \"%1\": the folder \"%2\" may not be written to (%3). Save into "
+                     "another folder, such as your home folder.",
+                     {Path, Name, Error_Reason(Error_Number)}));
+}
 
 void TText_Writer::Write_Line(std::string_view Utf8_Text) {
     Append_Ansi(Pending, Utf8_Text);

@@ -130,6 +130,9 @@ private:
     void Flush();
     void Write_All(const char* Data, std::size_t Size);
     [[noreturn]] void Fail(int Error_Number) const;
+    // A failure to make a file in Folder: one that names the folder when it
+    // may not be written to.
+    [[noreturn]] void Fail_In_Folder(int Error_Number, const std::string& Folder) const;
 
     std::string Path;         // as the caller named it, for the messages
     std::string Target_Path;  // the file replaced: Path, or the end of its links

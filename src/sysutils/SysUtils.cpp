@@ -1,5 +1,8 @@
 #include "sysutils/SysUtils.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -106,4 +109,36 @@ std::string Invalid_Integer_Message(const std::string& Text) {
                                                         : std::string(Invalid_Integer_Source);
     if (const std::size_t Place = Message.find("%1"); Place != std::string::npos) Message.replace(Place, 2, Text);
     return Message;
+}
+
+std::string Message_Text(const char* Source, std::initializer_list<std::string> Args) {
+    const std::string Pattern = Message_Translator != nullptr ? Message_Translator(Source) : std::string(Source);
+    std::string Text;
+    Text.reserve(Pattern.size());
+    for (std::size_t I = 0; I < Pattern.size(); ++I) {
+        const std::size_t Number = I + 1 < Pattern.size() && Pattern[I] == '%' ? std::size_t(Pattern[I + 1] - '1') : 99;
+        if (Number < Args.size()) {
+            Text += *(Args.begin() + Number);
+            ++I;
+        } else {
+            Text += Pattern[I];
+        }
+    }
+    return Text;
+}
+
+std::string Error_Reason(int Error_Number) {
+    switch (Error_Number) {
+    case EACCES:
+    case EPERM: return Message_Text("Permission denied");
+    case ENOENT: return Message_Text("No such file or directory");
+    case ENOTDIR: return Message_Text("Not a directory");
+    case EISDIR: return Message_Text("Is a directory");
+    case ENOSPC: return Message_Text("No space left on device");
+    case EROFS: return Message_Text("Read-only file system");
+    case ENAMETOOLONG: return Message_Text("File name too long");
+    case ENOMEM: return Message_Text("Cannot allocate memory");
+    case EIO: return Message_Text("Input/output error");
+    default: return std::strerror(Error_Number);
+    }
 }

@@ -4,6 +4,7 @@
 // every number typed into a field or read from a sprite file.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -63,3 +64,11 @@ inline constexpr const char* Invalid_Integer_Source = "\"%1\" is not a valid int
 // set at first; setting none again goes back to English.
 using TMessage_Translator = std::string (*)(const char* Source);
 void Set_Message_Translator(TMessage_Translator Translator);
+
+// Source (an English message of the layers without Qt, listed for the
+// translation) in the user's language, %1, %2, ... replaced by Args in order.
+std::string Message_Text(const char* Source, std::initializer_list<std::string> Args = {});
+
+// A system error number as a message's reason: the system's English text
+// ("Permission denied", ...), in the user's language for the common ones.
+std::string Error_Reason(int Error_Number);

@@ -22,6 +22,8 @@
 //   Main_Recovery.cpp   the recovery copy of unsaved edits, offered back after a crash
 //   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
 //                       box, the Transparent Colour, the last target used
+//   Main_Export.cpp     File -> Export (PNG and BMP sheets, BLIT MEMORY data, the
+//                       BASIC listing) and File -> Import (a PNG or BMP sheet)
 //
 // The window holds the layout, the controls, the menus and the wiring. The
 // set and its history are the document's (Document()): a handler hands it
@@ -64,6 +66,8 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
 class QSettings;
+class TExport_Dialog;
+struct TSheet_Layout;
 class QToolBar;
 struct TRead_Result;
 
@@ -329,12 +333,17 @@ public:
     void Butt_StopClick();
 
 private:
-    // A field's whole number into Variable, remembered as the field's last
-    // number text; a text that is not yet a number changes nothing.
-    static void Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text);
+    // A field's whole number of 0 to 255 into Variable, remembered as the
+    // field's last number text; a text that is not yet a number changes
+    // nothing, another number is refused on the status line.
+    void Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text);
     // A text that is no whole number goes back to the last number text and
-    // is reported once with the conversion error.
-    static void Finish_Anim_Field(TEdit* Field, const QString& Number_Text);
+    // is reported once with the conversion error; a number outside 0 to 255
+    // goes back too, told on the status line.
+    void Finish_Anim_Field(TEdit* Field, const QString& Number_Text);
+    void Refuse_Anim_Number(const QString& Text);
+    // The two fields' tool tip, with their range.
+    static QString Anim_Field_Tip();
     QString Anim_From_Text_ = QStringLiteral("1");
     QString Anim_To_Text_ = QStringLiteral("1");
 
@@ -410,6 +419,16 @@ public:
     QAction* Act_New = nullptr;
     QAction* Act_Set_Size = nullptr;
 
+private:
+    // The warning about a size that Target cannot load (the Colour Maximite
+    // loads 16 x 16 only), for the size dialog and the status line; empty
+    // for a size it loads.
+    static QString Size_Warning(TTarget Target, int Width, int Height);
+    // The status line after New or Set Size, when the set's size is one its
+    // target cannot load.
+    void Warn_Of_Size();
+
+public:
     // --- The document's signals, undo and redo (Main_History.cpp) ---
     // Makes N the actual sprite, the one way every part of the window does:
     // the scroll bar and its label follow when N lies in the working range, and
@@ -535,6 +554,40 @@ public:
 
 private:
     void Create_Tools();
+
+public:
+    // --- Export and import (Main_Export.cpp) ---
+    // Each asks the options of the command that writes or reads the same
+    // file (the sprites preset to the working range, the target to the set's,
+    // the rest as last time), then for the file, and writes exactly what the
+    // command writes with those options: to-png, to-bmp (with --table), to-blit
+    // (a binary's index beside it, as .bas) and to-basic.
+    void Export_Png_Click();
+    void Export_Bmp_Click();
+    void Export_Blit_Click();
+    void Export_Basic_Click();
+    // Import: a PNG or BMP sheet cut as from-png cuts it, into the sprites from
+    // a number on, as one undo step; the set grows to the sheet's sprite size
+    // and the working range to the last sprite imported.
+    void Import_Sheet_Click();
+    QMenu* Menu_Export = nullptr;
+    QMenu* Menu_Import = nullptr;
+    QAction* Act_Export_Png = nullptr;
+    QAction* Act_Export_Bmp = nullptr;
+    QAction* Act_Export_Blit = nullptr;
+    QAction* Act_Export_Basic = nullptr;
+    QAction* Act_Import_Sheet = nullptr;
+
+private:
+    void Create_Export_Menus();
+    std::unique_ptr<TExport_Dialog> Export_Dialog(const QString& Title, const QString& Group);
+    void Add_Sheet_Options(TExport_Dialog& Dialog);
+    TSheet_Layout Export_Layout(const TExport_Dialog& Dialog) const;
+    TTarget_Setting Export_Target(const TExport_Dialog& Dialog) const;
+    std::optional<QString> Ask_Export_File(const QString& Title, const QString& Filter, const QString& Extension);
+    void Show_Export_Warnings(const QString& Caption, const QStringList& Warnings);
+    // The set's file, or "sprites.spr" for a set without one: the names of its exports.
+    QString Set_File_Name() const;
 };
 
 // The one window of the program; set when it is created, null again once it is

@@ -61,6 +61,7 @@ void TForm1::Create_Menus() {
     Menu_Recent = Menu_File->addMenu(tr("&Recent Files"));
     Menu_Recent->setToolTipsVisible(true);
     Fill_Recent_Menu();
+    Create_Export_Menus();
     Menu_File->addSeparator();
     Act_Quit = Add_Action(Menu_File, tr("&Quit"), [this] { close(); });
     Act_Quit->setShortcuts(Standard_Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -126,7 +127,7 @@ void TForm1::Create_Menus() {
 
 QString TForm1::Shortcuts_Text() const {
     QString Text;
-    for (const QMenu* Menu : {Menu_File, Menu_Edit, Menu_Sprite, Menu_Tools, Menu_Animation})
+    for (const QMenu* Menu : {Menu_File, Menu_Import, Menu_Export, Menu_Edit, Menu_Sprite, Menu_Tools, Menu_Animation})
         for (const QAction* Action : Menu->actions()) {
             if (Action->shortcuts().isEmpty()) continue;
             QStringList Keys;

@@ -13,6 +13,7 @@
 
 #include "model/Cell_Values.h"
 #include "model/Target_Colour_Names.h"
+#include "model/Target_Transparency.h"
 #include "window/Main.h"
 
 namespace {
@@ -23,6 +24,20 @@ const QString Target_Key = QStringLiteral("Target");
 QString Translated(std::string_view Name) { return QCoreApplication::translate("TForm1", std::string(Name).c_str()); }
 
 QString Display_Name(TTarget Target) { return Translated(Target_Display_Name(Target)); }
+
+// The Transparent Colour menu's entry for Colour on Setting's target: the
+// number, the characters the machine then leaves undrawn and the colour
+// ("12 \u2014 E, brown"). The colour is the RGB121 one the number names, as in
+// the PicoMite's mode 1, whose characters are in that order.
+QString Transparent_Colour_Entry(TTarget Target, int Colour) {
+    const QString Colour_Name = Translated(Target_Colour_Name(TTarget::Picomite_Mode1, Colour + 1));
+    if (!Has_Transparent_Colour(Target)) return TForm1::tr("%1 \u2014 %2").arg(Colour).arg(Colour_Name);
+    QStringList Chars;
+    for (int Index = 1; Index < Cell_Value_Count; ++Index)
+        if (Shows_Transparent(Target, Index, Colour)) Chars << QString(QChar(File_Char_Of_Index(Index)));
+    if (Chars.isEmpty()) return TForm1::tr("%1 \u2014 %2, no character").arg(Colour).arg(Colour_Name);
+    return TForm1::tr("%1 \u2014 %2, %3").arg(Colour).arg(Chars.join(TForm1::tr(" and "))).arg(Colour_Name);
+}
 
 }  // namespace
 
@@ -89,8 +104,10 @@ TPanel* TForm1::Colour_Panel(int Number) const { return Palette_View_->Colour_Pa
 void TForm1::Show_Target(const TTarget_Setting& Setting) {
     for (QAction* Action : Target_Group->actions())
         Action->setChecked(Action->data().toInt() == static_cast<int>(Setting.Target));
-    for (QAction* Action : Transparent_Group->actions())
+    for (QAction* Action : Transparent_Group->actions()) {
         Action->setChecked(Action->data().toInt() == Setting.Transparent_Colour);
+        Action->setText(Transparent_Colour_Entry(Setting.Target, Action->data().toInt()));
+    }
     const QSignalBlocker Blocker(Combo_Target);
     Combo_Target->setCurrentIndex(static_cast<int>(Target_Slot(Setting.Target)));
 }

@@ -74,10 +74,11 @@ std::optional<std::string> Read_Stream(QWidget* Parent, const std::string& Path)
     do Handle.Value = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (Handle.Value < 0 && errno == EINTR);
     if (Handle.Value < 0) Raise_File_Error("Cannot open", Path, errno);
-    TStream_Wait Wait(Parent, QCoreApplication::translate("TForm1",
-                                                          "%1 is a FIFO or a device, not a file, and has sent no end "
-                                                          "of its data yet. Waiting for it\u2026")
-                                  .arg(Quoted(Path)));
+    TStream_Wait Wait(
+        Parent,
+        QCoreApplication::translate(
+            "TForm1", "%1 is a FIFO or a device, not a file, and its data has not ended yet. Waiting for it\u2026")
+            .arg(Quoted(Path)));
     std::string Bytes;
     char Chunk[64 * 1024];
     for (;;) {

@@ -303,7 +303,7 @@ TEST(Blit_Export_Test, A_Listing_Past_The_Program_Memory_Is_Refused) {
         Export_Blit(*Set, Options);
         FAIL() << "no error";
     } catch (const EInOutError& Error) {
-        EXPECT_NE(Error.Message().find("KB of MMBasic for Linux"), std::string::npos) << Error.Message();
+        EXPECT_NE(Error.Message().find("KB that MMBasic for Linux has"), std::string::npos) << Error.Message();
         EXPECT_NE(Error.Message().find("--sprites A-B"), std::string::npos) << Error.Message();
     }
     Options.Codes.Last = 40;

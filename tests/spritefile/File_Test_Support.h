@@ -46,3 +46,18 @@ inline TColor Color_Of(char File_Char) {
     EXPECT_TRUE(Color.has_value()) << "'" << File_Char << "' sets no cell";
     return Color.value_or(clBackground);
 }
+
+// The message of a read whose header number Conversion refused (the
+// conversion's own message): it names the file and the line, then ends so.
+inline std::string Header_Refusal_Tail(const std::string& Conversion) {
+    return " is no header (" + Conversion + "). Open a sprite file, or make that line a header such as \"16,4\".";
+}
+inline testing::AssertionResult Is_Header_Refusal(const std::string& Message, const std::string& Path,
+                                                  const std::string& Conversion) {
+    const std::string Head = "\"" + Path + "\" is not a sprite file: its line ";
+    const std::string Tail = Header_Refusal_Tail(Conversion);
+    if (Message.rfind(Head, 0) == 0 && Message.size() >= Head.size() + Tail.size() &&
+        Message.compare(Message.size() - Tail.size(), Tail.size(), Tail) == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "message: " << Message << "\nexpected: " << Head << "...," << Tail;
+}

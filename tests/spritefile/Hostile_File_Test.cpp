@@ -114,7 +114,8 @@ TEST(Hostile_File_Found, Nul_In_A_Header_Number_Is_Quoted_Whole) {
         Read_Sprite_File(State);
         ADD_FAILURE() << "the file was read";
     } catch (const EConvertError& Error) {
-        EXPECT_EQ(Error.Message(), Invalid_Integer_Message(std::string("7\0x", 3)));
+        EXPECT_TRUE(
+            Is_Header_Refusal(Error.Message(), State.File_Name, Invalid_Integer_Message(std::string("7\0x", 3))));
     }
     Expect_Same_State(State, Former);
 }
@@ -131,7 +132,7 @@ TEST(Hostile_File_Found, Long_Header_Number_Is_Quoted_By_Its_Beginning) {
         Read_Sprite_File(State);
         ADD_FAILURE() << "the file was read";
     } catch (const EConvertError& Error) {
-        EXPECT_EQ(Error.Message(), Invalid_Integer_Message(Digits + "\u2026"));
+        EXPECT_TRUE(Is_Header_Refusal(Error.Message(), State.File_Name, Invalid_Integer_Message(Digits + "\u2026")));
     }
     Expect_Same_State(State, Former);
 }

@@ -193,7 +193,7 @@ TEST_P(Sprite_File_Refused, Fails_And_Changes_Nothing) {
         ADD_FAILURE() << "the file was read";
     } catch (const EConvertError& Error) {
         EXPECT_TRUE(Case.Is_Conversion) << Error.Message();
-        EXPECT_EQ(Error.Message(), Message);
+        EXPECT_TRUE(Is_Header_Refusal(Error.Message(), State.File_Name, Message));
     } catch (const EInOutError& Error) {
         EXPECT_FALSE(Case.Is_Conversion) << Error.Message();
         EXPECT_EQ(Error.Message(), Message);

@@ -160,8 +160,9 @@ TEST_F(Files_Test, Failed_Load_Changes_Nothing) {
     };
     const Case Cases[] = {
         {"missing.spr", {}, ""},
-        {"bad_header.spr", "16,2\r\n7777\r\nabc,3\r\n", "\"abc\" is not a valid integer value."},
-        {"bad_last.spr", "8,1\r\n4444\r\n16,2x\r\n", "\"2x\" is not a valid integer value."},
+        // A header number that is no integer: the message names the file (Error_Messages_Test has its words).
+        {"bad_header.spr", "16,2\r\n7777\r\nabc,3\r\n", ""},
+        {"bad_last.spr", "8,1\r\n4444\r\n16,2x\r\n", ""},
         {"too_large.spr", "65,3\r\n", ""},
     };
     Form->Scroll_Actual_Sprite->setValue(4);

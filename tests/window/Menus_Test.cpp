@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Menus_Test, Menus_Hold_Their_Entries_In_Order) {
     EXPECT_EQ(Entries("File"), QStringList({"New\u2026", "Load Sprites\u2026", "Save", "Save Sprites As\u2026",
-                                            "Recent Files", "-", "Quit"}));
+                                            "Import", "Export", "Recent Files", "-", "Quit"}));
     EXPECT_EQ(Entries("Edit"),
               QStringList({"Undo", "Redo", "-", "Copy Sprite", "Paste Sprite", "-", "Clear this Sprite", "Clear All"}));
     EXPECT_EQ(Entries("Sprite"), QStringList({"Move Up",
@@ -270,7 +270,9 @@ TEST_F(Menus_Test, Every_Entry_And_Shortcut_Runs_Its_Action) {
                   {"Load Sprites\u2026: Ctrl+O", "Save: Ctrl+S", "Save Sprites As\u2026: Ctrl+Shift+S", "Quit: Ctrl+Q",
                    "Undo: Ctrl+Z", "Redo: Ctrl+Shift+Z, Ctrl+Y", "Copy Sprite: Ctrl+C", "Paste Sprite: Ctrl+V",
                    "Clear this Sprite: Del", "Previous Sprite: PgUp", "Next Sprite: PgDown", "Play: F5",
-                   "Stop: Shift+F5"})
+                   "Stop: Shift+F5", "PNG Sheet\u2026: Ctrl+E", "BMP Sheet\u2026: Ctrl+Shift+E",
+                   "BLIT MEMORY Data\u2026: Ctrl+B", "BASIC Listing\u2026: Ctrl+Shift+B",
+                   "PNG or BMP Sheet\u2026: Ctrl+I"})
                  EXPECT_TRUE(QString::fromStdString(Shown[0]).contains(QString::fromUtf8(Line))) << Line;
          }},
         {"Help",

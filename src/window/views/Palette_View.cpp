@@ -92,11 +92,15 @@ void TPalette_View::Show_Target() {
         const TCell_Look& Look = Looks[static_cast<std::size_t>(Number + 1)];
         if (Number < 8) Fix_Bounds(Entry, {3, 25 + 25 * Number, Sixteen ? 13 : 25, 25});
         Entry->setVisible(Number < 8 || Sixteen);
-        Entry->Set_Color(Look.Transparent ? clBackground : Look.Colour);
+        // A colour the Transparent Colour hides keeps its colour in the
+        // palette, marked, so that it is told apart from the transparent
+        // entry and from the other colours.
+        Entry->Set_Color(Look.Colour == clBackground ? clBackground : Look.Colour);
+        Entry->Set_Marked(Look.Transparent);
         QString Tip = QStringLiteral("%1 \u2014 %2")
                           .arg(QChar(File_Char_Of_Index(Number + 1)))
                           .arg(Translated(Target_Colour_Name(Setting.Target, Number + 1)));
-        if (Look.Transparent) Tip += tr(" (shown transparent)");
+        if (Look.Transparent) Tip += tr(" (the Transparent Colour: shown transparent)");
         Entry->setToolTip(Tip);
     }
 }

@@ -1,0 +1,209 @@
+// File -> Export and File -> Import through their real dialogs: each written
+// file holds exactly the bytes cellwright-tool writes with the same options,
+// the dialogs propose the working range and the set's target and remember the
+// rest, and an import is one undo step that reads the sheet as from-bmp does.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+#include "Window_Fixture.h"
+#include "platform/Run_Handler.h"
+#include "spritefile/Sprite_File.h"
+#include "support/Temp_Folder.h"
+
+namespace {
+
+const QString Bird = QStringLiteral(CELLWRIGHT_FIXTURES "/window/bird_picomite.spr");
+
+// What the test sets in a dialog's fields, by their object names: numbers for
+// spin boxes, "true"/"false" for check boxes, the value of a combo box's entry,
+// a line edit's text.
+using TFields = std::map<QString, QString>;
+
+class Export_Test : public Window_Test {
+protected:
+    void SetUp() override {
+        Window_Test::SetUp();
+        qputenv("CELLWRIGHT_TOOL", CELLWRIGHT_TOOL);
+        Dialog_Answers.push_back(Bird);
+        Run_Handler([this] { Form->Btn_LoadClick(); });
+    }
+
+    // Fills the next modal dialog's fields with Fields and presses OK, once
+    // it is shown; Seen gets the values the dialog proposed before.
+    void Answer_Dialog(const TFields& Fields, TFields* Seen = nullptr) {
+        QTimer::singleShot(0, [Fields, Seen] {
+            auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            if (Seen != nullptr) {
+                for (auto* Box : Dialog->findChildren<QSpinBox*>())
+                    (*Seen)[Box->objectName()] = QString::number(Box->value());
+                for (auto* Box : Dialog->findChildren<QComboBox*>())
+                    (*Seen)[Box->objectName()] = Box->currentData().toString();
+                for (auto* Box : Dialog->findChildren<QCheckBox*>())
+                    (*Seen)[Box->objectName()] = Box->isChecked() ? "true" : "false";
+            }
+            for (const auto& [Name, Value] : Fields) {
+                if (auto* Box = Dialog->findChild<QSpinBox*>(Name))
+                    Box->setValue(Value.toInt());
+                else if (auto* Combo = Dialog->findChild<QComboBox*>(Name))
+                    Combo->setCurrentIndex(Combo->findData(Value));
+                else if (auto* Check = Dialog->findChild<QCheckBox*>(Name))
+                    Check->setChecked(Value == "true");
+                else if (auto* Line = Dialog->findChild<QLineEdit*>(Name))
+                    Line->setText(Value);
+                else
+                    ADD_FAILURE() << "no field " << Name.toStdString();
+            }
+            QTest::mouseClick(Dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+    }
+
+    // Runs the handler of an export or import.
+    void Run(const std::function<void()>& Handler) { Run_Handler(Handler); }
+
+    // The bytes cellwright-tool writes with Arguments.
+    static QByteArray Tool_Bytes(const QStringList& Arguments, const QString& Output) {
+        QProcess Tool;
+        Tool.start(CELLWRIGHT_TOOL, Arguments);
+        EXPECT_TRUE(Tool.waitForFinished(60000));
+        EXPECT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
+        QFile File(Output);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Output.toStdString();
+        return File.readAll();
+    }
+
+    static QByteArray File_Bytes(const QString& Path) {
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path.toStdString();
+        return File.readAll();
+    }
+
+    TTemp_Folder Folder;
+    QString Path(const char* Name) const { return QString::fromStdString(Folder.Path(Name)); }
+};
+
+TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
+    // PNG Sheet: the range and the target proposed from the set.
+    TFields Proposed;
+    Answer_Dialog({{"scale", "2"}, {"columns", "3"}, {"grid", "true"}}, &Proposed);
+    Dialog_Answers.push_back(Path("editor.png"));
+    Run([this] { Form->Export_Png_Click(); });
+    EXPECT_EQ(Proposed["first"], "1");
+    EXPECT_EQ(Proposed["last"], "1");
+    EXPECT_EQ(Proposed["target"], "picomite");
+    EXPECT_EQ(File_Bytes(Path("editor.png")), Tool_Bytes({"to-png", Bird, Path("tool.png"), "--scale", "2", "--columns",
+                                                          "3", "--grid", "--sprites", "1-1", "--target", "picomite"},
+                                                         Path("tool.png")));
+
+    // BMP Sheet with its table, for another target.
+    Answer_Dialog({{"depth", "4"},
+                   {"scale", "1"},
+                   {"columns", "16"},
+                   {"grid", "false"},
+                   {"table", "true"},
+                   {"target", "picomite1"}});
+    Dialog_Answers.push_back(Path("editor.bmp"));
+    Run([this] { Form->Export_Bmp_Click(); });
+    EXPECT_EQ(File_Bytes(Path("editor.bmp")),
+              Tool_Bytes({"to-bmp", Bird, Path("tool.bmp"), "--depth", "4", "--columns", "16", "--target", "picomite1",
+                          "--table", Path("tool.bas"), "--sprites", "1-1"},
+                         Path("tool.bmp")));
+    EXPECT_EQ(File_Bytes(Path("editor.bas")), File_Bytes(Path("tool.bas")));
+
+    // BLIT MEMORY data, every form.
+    for (const QString Form_Name : {"csub", "array", "binary"}) {
+        SCOPED_TRACE(Form_Name.toStdString());
+        Answer_Dialog({{"form", Form_Name}, {"compress", "yes"}, {"name", "bird"}, {"nearest", "false"}});
+        const QString Out = Path(Form_Name == "binary" ? "editor.bin" : "editor_blit.bas");
+        Dialog_Answers.push_back(Out);
+        Run([this] { Form->Export_Blit_Click(); });
+        QStringList Arguments{"to-blit", Bird,   Path("tool_blit.out"), "--form", Form_Name,  "--compress", "yes",
+                              "--name",  "bird", "--sprites",           "1-1",    "--target", "picomite"};
+        if (Form_Name == "binary") Arguments << "--index" << Path("tool_index.bas");
+        EXPECT_EQ(File_Bytes(Out), Tool_Bytes(Arguments, Path("tool_blit.out")));
+        if (Form_Name == "binary") {
+            EXPECT_EQ(File_Bytes(Path("editor.bas")), File_Bytes(Path("tool_index.bas")));
+        }
+    }
+
+    // The BASIC listing, which the tool's to-basic writes.
+    Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}});
+    Dialog_Answers.push_back(Path("listing.bas"));
+    Run([this] { Form->Export_Basic_Click(); });
+    EXPECT_EQ(File_Bytes(Path("listing.bas")),
+              Tool_Bytes({"to-basic", Bird, "-o", Path("tool_listing.bas"), "--form", "file", "--name", "bird.spr",
+                          "--target", "picomite", "--sprites", "1-1"},
+                         Path("tool_listing.bas")));
+    EXPECT_TRUE(Take_Errors().empty());
+
+    // The options chosen last are proposed again.
+    TFields Again;
+    Answer_Dialog({}, &Again);
+    Dialog_Answers.push_back(std::nullopt);
+    Run([this] { Form->Export_Bmp_Click(); });
+    EXPECT_EQ(Again["depth"], "4");
+    EXPECT_EQ(Again["table"], "true");
+    EXPECT_EQ(Again["target"], "picomite");
+}
+
+TEST_F(Export_Test, A_Failed_Export_Shows_Its_Error_And_Writes_Nothing) {
+    // The Colour Maximite 2 has no RGB121 code for the bird's E (beige).
+    Answer_Dialog({{"form", "csub"}, {"target", "cmm2"}, {"nearest", "false"}});
+    Run([this] { Form->Export_Blit_Click(); });
+    const std::vector<std::string> Errors = Take_Errors();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("a colour with no RGB121 code"), std::string::npos) << Errors[0];
+}
+
+TEST_F(Export_Test, Import_Reads_A_Sheet_Into_The_Sprites_From_A_Number_On_As_One_Step) {
+    const QString Sheet = Path("bird.bmp");
+    Tool_Bytes({"to-bmp", Bird, Sheet, "--scale", "2"}, Sheet);
+    const TSprite Before = State->Sprites[3];
+    Answer_Dialog(
+        {{"start", "3"}, {"width", "12"}, {"height", "12"}, {"scale", "2"}, {"grid", "false"}, {"nearest", "false"}});
+    Dialog_Answers.push_back(Sheet);
+    Run([this] { Form->Import_Sheet_Click(); });
+    EXPECT_TRUE(Take_Errors().empty());
+    // The cells from-bmp cuts from the same sheet, as its sprite 1.
+    const QString Cut = Path("cut.spr");
+    Tool_Bytes({"from-bmp", Sheet, Cut, "--size", "12", "--scale", "2", "--target", "picomite"}, Cut);
+    TEditor_State From_Tool;
+    From_Tool.File_Name = Cut.toStdString();
+    Read_Sprite_File(From_Tool);
+    for (int X = 0; X < 12; ++X)
+        for (int Y = 0; Y < 12; ++Y)
+            ASSERT_EQ(State->Sprites[3][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)],
+                      From_Tool.Sprites[1][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)])
+                << "cell " << X << ", " << Y;
+    EXPECT_EQ(State->Last_Sprite, 3);
+    EXPECT_EQ(State->Actual_Sprite, 3);
+    Form->Document().History().undo();
+    EXPECT_EQ(State->Sprites[3], Before);
+    EXPECT_EQ(State->Last_Sprite, 1);
+}
+
+// A sheet to-png wrote is read by its indexes: every cell comes back, the
+// transparent ones too.
+TEST_F(Export_Test, Import_Reads_A_Sheet_Of_To_Png_Into_The_Same_Cells) {
+    const QString Sheet = Path("bird.png");
+    Tool_Bytes({"to-png", Bird, Sheet}, Sheet);
+    Answer_Dialog(
+        {{"start", "2"}, {"width", "12"}, {"height", "12"}, {"scale", "1"}, {"grid", "false"}, {"nearest", "false"}});
+    Dialog_Answers.push_back(Sheet);
+    Run([this] { Form->Import_Sheet_Click(); });
+    EXPECT_TRUE(Take_Errors().empty());
+    EXPECT_EQ(State->Sprites[2], State->Sprites[1]);
+    EXPECT_EQ(State->Last_Sprite, 2);
+}
+
+}  // namespace
