@@ -5,7 +5,9 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "document/Sprite_Steps.h"
@@ -237,6 +239,43 @@ void TSprite_Document::Set_File(const QString& Path) {
     if (Path == File_) return;
     File_ = Path;
     if (!Set_Changing_) emit File_Changed(File_);
+}
+
+// The store ends at sprite 255, so a first sprite above it is taken as 255,
+// as the last one is; the scroll bar then always has a range.
+std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
+    const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
+    std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
+    if (Last < First) Last = Max_Sprite_Number;
+    return {First, Last};
+}
+
+TRead_Result TSprite_Document::Load(const QString& Path, const QString& Text, const std::function<TRead_Result()>& Read,
+                                    std::int32_t Shown_Before) {
+    std::optional<TRead_Result> Result;
+    Replace_Set(
+        Text,
+        [&] {
+            Result = Read();
+            Take_File_Settings(*Result);
+            Set_File(Path);                      // part of the step: undo gives back the former file
+            return std::move(Result->Replaced);  // the reader's former cells become the step's
+        },
+        Shown_Before, [] { return std::int32_t{1}; });
+    Saved_As(Path);
+    return std::move(*Result);
+}
+
+void TSprite_Document::Take_File_Settings(const TRead_Result& Result) {
+    Take_Target(Result.Target.Setting);
+    Take_Comments(Result.Comments);
+    const auto [First, Last] = Bounded_Range(State_.First_Sprite, State_.Last_Sprite);
+    Set_Range(First, Last);
+}
+
+void TSprite_Document::Save(const QString& Path, const std::function<void()>& Write) {
+    Write();
+    Saved_As(Path);
 }
 
 void TSprite_Document::Saved_As(const QString& Path) {

@@ -26,6 +26,7 @@
 #include "model/Cell_Looks.h"
 #include "model/Targets.h"
 #include "model/Variables.h"
+#include "spritefile/Sprite_File.h"
 
 class TCells_Step;
 class TSet_Step;
@@ -113,6 +114,22 @@ public:
     // no copy of the set is taken.
     void Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
                      std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After);
+    // The file work of a load, the questions and the boxes being the caller's:
+    // Read reads the file at Path into the set and gives what it found, as
+    // one step named Text after which sprite 1 shows (a read that fails
+    // changes nothing: its error travels on and no step is made). The set
+    // takes the file's target, its comment lines and its range, bounded as a
+    // typed one (Bounded_Range); Path becomes its file, and it counts as saved.
+    TRead_Result Load(const QString& Path, const QString& Text, const std::function<TRead_Result()>& Read,
+                      std::int32_t Shown_Before);
+    // What a read of a file gives the set besides its cells, within a change
+    // of the whole set: the file's target, its comment lines and its range,
+    // bounded as a typed one.
+    void Take_File_Settings(const TRead_Result& Result);
+    // The file work of a save: Write writes the set to Path, then Path is its
+    // file and the set counts as saved.
+    void Save(const QString& Path, const std::function<void()>& Write);
+
     // Runs Change, which may change any cells and settings of the set, outside
     // the history (the reset at start-up): the views are told as after a step
     // of Change_Set, showing Shown_After. Within a change of the whole set (the
@@ -205,3 +222,7 @@ private:
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;
 };
+
+// The working range in force for one typed into the fields or read from a
+// file: First at least 1, both at most 255, and 255 for a Last below First.
+std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last);

@@ -598,9 +598,6 @@ extern TForm1* Form1;
 inline QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
 // The integer in an edit field; EConvertError when its text is none.
 inline std::int32_t Field_Value(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
-// The working range in force for one typed into the fields or read from a
-// file: First at least 1, both at most 255, and 255 for a Last below First.
-std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last);
 
 // The user's settings of the editor: recent files, the place of the panels
 // (in tests, a temporary folder set with QSettings::setPath).

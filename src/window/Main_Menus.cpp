@@ -187,18 +187,10 @@ void TForm1::Load_File_Name() {
         Stream_Bytes = Read_Stream(this, State.File_Name);
         if (!Stream_Bytes) return;
     }
-    std::optional<TRead_Result> Result;
-    // A load shows sprite 1.
-    Document_->Replace_Set(
-        tr("Load Sprites"),
-        [this, &Path, &Result, &Stream_Bytes] {
-            Result = Open_File(Stream_Bytes);
-            Document_->Set_File(Path);           // part of the step: undo gives back the former file
-            return std::move(Result->Replaced);  // the reader's former cells become the step's
-        },
-        State.Actual_Sprite, [] { return std::int32_t{1}; });
+    const TRead_Result Result = Document_->Load(
+        Path, tr("Load Sprites"), [&] { return Open_File(Stream_Bytes); }, State.Actual_Sprite);
     File_Completed(Path);
-    Report_Load(*Result);
+    Report_Load(Result);
 }
 
 QStringList TForm1::Recent_Files() const {
