@@ -492,9 +492,16 @@ public:
     // --- The recovery copy (Main_Recovery.cpp) ---
     // Kept while the set has unsaved edits; at start (the program calls it
     // once the window shows), each copy left by an editor that did not close
-    // properly is offered back, and the first one accepted restores its
-    // cells, size, range, target and file name, unsaved.
+    // properly is offered back: the first one accepted restores its cells,
+    // size, range, target and file name here, unsaved; each further one
+    // accepted is handed to a new editor (Start_Restoring_Editor).
     void Offer_Recovery();
+    // The copy Copy_Path restored without a question (cellwright --restore),
+    // when no other editor has taken it meanwhile.
+    void Restore_Recovery_Copy(const QString& Copy_Path);
+    // Starts an editor that restores the copy at its path: this program run
+    // with --restore (tests replace it).
+    std::function<void(const QString& Copy_Path)> Start_Restoring_Editor;
     TRecovery_Copy& Recovery() { return *Recovery_; }
 
 private:

@@ -33,7 +33,6 @@ class Export_Test : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        qputenv("CELLWRIGHT_TOOL", CELLWRIGHT_TOOL);
         Dialog_Answers.push_back(Bird);
         Run_Handler([this] { Form->Btn_LoadClick(); });
     }
@@ -136,13 +135,13 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
         }
     }
 
-    // The BASIC listing, which the tool's to-basic writes.
-    Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}});
+    // The BASIC listing, as to-basic writes it.
+    Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}, {"start", "3"}, {"prefix", "BD_"}});
     Dialog_Answers.push_back(Path("listing.bas"));
     Run([this] { Form->Export_Basic_Click(); });
     EXPECT_EQ(File_Bytes(Path("listing.bas")),
               Tool_Bytes({"to-basic", Bird, "-o", Path("tool_listing.bas"), "--form", "file", "--name", "bird.spr",
-                          "--target", "picomite", "--sprites", "1-1"},
+                          "--target", "picomite", "--sprites", "1-1", "--start", "3", "--prefix", "BD_"},
                          Path("tool_listing.bas")));
     EXPECT_TRUE(Take_Errors().empty());
 
