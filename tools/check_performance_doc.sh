@@ -4,7 +4,9 @@
 # bench/CMakeLists.txt, and every case it names in backticks as `Case/role`
 # is registered by the benchmark of its section (the bench_<name> in the
 # section's heading): its source holds "Case/role", or "Case" and "/role"
-# where it puts the name together. Exits 1 naming each one that is missing.
+# where it puts the name together, or, for a case named after its size
+# (Rows_1MB), the name before its last "_" and "/role". Exits 1 naming each
+# one that is missing.
 #   bash tools/check_performance_doc.sh [top folder]
 set -euo pipefail
 top=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -33,7 +35,8 @@ while IFS= read -r line; do
     name=${case%%/*}
     role=${case#*/}
     if grep -qF "\"$case\"" "$source"; then continue; fi
-    if grep -qF "\"$name\"" "$source" && grep -qF "\"/$role\"" "$source"; then continue; fi
+    if grep -qF "\"/$role\"" "$source" &&
+       { grep -qF "\"$name\"" "$source" || grep -qF "\"${name%_*}\"" "$source"; }; then continue; fi
     echo "$doc names the case $case, which $section_bench does not register"
     failed=1
   done
