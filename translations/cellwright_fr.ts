@@ -25,32 +25,32 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="45"/>
         <source>Line %1: the target line has no colon after &quot;Target&quot;; its target is read all the same</source>
         <translation>Ligne %1 : la ligne de cible n’a pas de deux-points après « Target » ; sa cible est lue malgré tout</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="48"/>
         <source>Line %1: the target line names &quot;%2&quot;, no machine this editor knows; the target is taken from the characters</source>
         <translation>Ligne %1 : la ligne de cible nomme « %2 », machine que cet éditeur ne connaît pas ; la cible est tirée des caractères</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="54"/>
         <source>Line %1: the Transparent Colour %2 is outside 0 to 15; the target is read with 0</source>
         <translation>Ligne %1 : la couleur transparente %2 n’est pas entre 0 et 15 ; la cible est lue avec 0</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="58"/>
         <source>Line %1: &quot;%2&quot; of the target line is not read; the target is read with the Transparent Colour 0</source>
         <translation>Ligne %1 : « %2 » de la ligne de cible n’est pas lu ; la cible est lue avec la couleur transparente 0</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="64"/>
         <source>Line %1: a second target line, not followed; the first, on line %2, counts</source>
         <translation>Ligne %1 : une deuxième ligne de cible, non suivie ; c’est la première, ligne %2, qui compte</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="68"/>
         <source>Line %1: a target line after the header, not followed</source>
         <translation>Ligne %1 : une ligne de cible après l’en-tête, non suivie</translation>
     </message>
@@ -71,13 +71,13 @@
     </message>
     <message>
         <location filename="../src/window/Main_Clipboard.cpp" line="185"/>
-        <location filename="../src/window/Main_Export.cpp" line="286"/>
+        <location filename="../src/window/Main_Export.cpp" line="268"/>
         <source>1 pixel had a colour outside the palette and took the nearest colour.</source>
         <translation>Un pixel avait une couleur hors de la palette et a pris la couleur la plus proche.</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Clipboard.cpp" line="186"/>
-        <location filename="../src/window/Main_Export.cpp" line="287"/>
+        <location filename="../src/window/Main_Export.cpp" line="269"/>
         <source>%1 pixels had colours outside the palette and took the nearest colour.</source>
         <translation>%1 pixels avaient des couleurs hors de la palette et ont pris la couleur la plus proche.</translation>
     </message>
@@ -92,129 +92,129 @@
         <translation>Le sprite précédent n&apos;est pas vide, voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="29"/>
+        <location filename="../src/window/Main_Create.cpp" line="15"/>
         <location filename="../src/window/Main_Menus.cpp" line="148"/>
         <source>Cellwright for Colour Maximite</source>
         <translation>Cellwright pour Colour Maximite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="89"/>
+        <location filename="../src/window/Main_Create.cpp" line="76"/>
         <source>Clear this Sprite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="90"/>
+        <location filename="../src/window/Main_Create.cpp" line="77"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="91"/>
+        <location filename="../src/window/Main_Create.cpp" line="78"/>
         <source>Save Sprites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="92"/>
+        <location filename="../src/window/Main_Create.cpp" line="79"/>
         <location filename="../src/window/Main_Menus.cpp" line="193"/>
         <source>Load Sprites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="94"/>
+        <location filename="../src/window/Main_Create.cpp" line="81"/>
         <source>Sprite Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="96"/>
+        <location filename="../src/window/Main_Create.cpp" line="83"/>
         <source>First Sprite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="97"/>
+        <location filename="../src/window/Main_Create.cpp" line="84"/>
         <source>Last Sprite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="98"/>
+        <location filename="../src/window/Main_Create.cpp" line="85"/>
         <source>Animate from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="99"/>
+        <location filename="../src/window/Main_Create.cpp" line="86"/>
         <source>Animate to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="100"/>
+        <location filename="../src/window/Main_Create.cpp" line="87"/>
         <source>Anime Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="104"/>
+        <location filename="../src/window/Main_Create.cpp" line="91"/>
         <source>Copy to Prev</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="105"/>
+        <location filename="../src/window/Main_Create.cpp" line="92"/>
         <source>Copy to Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="106"/>
+        <location filename="../src/window/Main_Create.cpp" line="93"/>
         <source>Move Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="107"/>
+        <location filename="../src/window/Main_Create.cpp" line="94"/>
         <source>Move Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="108"/>
+        <location filename="../src/window/Main_Create.cpp" line="95"/>
         <source>Move Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="109"/>
+        <location filename="../src/window/Main_Create.cpp" line="96"/>
         <source>Move Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="110"/>
+        <location filename="../src/window/Main_Create.cpp" line="97"/>
         <source>Flip Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="111"/>
+        <location filename="../src/window/Main_Create.cpp" line="98"/>
         <source>Flip Vertical</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="112"/>
+        <location filename="../src/window/Main_Create.cpp" line="99"/>
         <source>Mirror Up Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="113"/>
+        <location filename="../src/window/Main_Create.cpp" line="100"/>
         <source>Mirror Left Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="114"/>
+        <location filename="../src/window/Main_Create.cpp" line="101"/>
         <source>Mirror Right Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="115"/>
+        <location filename="../src/window/Main_Create.cpp" line="102"/>
         <source>Mirror Down Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="116"/>
+        <location filename="../src/window/Main_Create.cpp" line="103"/>
         <source>Rotate Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="117"/>
+        <location filename="../src/window/Main_Create.cpp" line="104"/>
         <source>Rotate Right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -224,17 +224,17 @@
         <translation>La rotation demande des sprites carrés ; ceux-ci ont %1 × %2 cases.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="120"/>
+        <location filename="../src/window/Main_Create.cpp" line="107"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="121"/>
+        <location filename="../src/window/Main_Create.cpp" line="108"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="218"/>
+        <location filename="../src/window/Main_Create.cpp" line="205"/>
         <source>The actual Sprites are not saved , are you sure you want to quit ?</source>
         <translation>Les sprites actuels ne sont pas enregistrés, voulez-vous vraiment quitter ?</translation>
     </message>
@@ -244,252 +244,262 @@
         <translation>Fichiers de sprites (*.spr)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="60"/>
+        <location filename="../src/window/Main_Export.cpp" line="45"/>
         <source>&amp;Export</source>
         <translation>E&amp;xporter</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="61"/>
+        <location filename="../src/window/Main_Export.cpp" line="46"/>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="62"/>
+        <location filename="../src/window/Main_Export.cpp" line="47"/>
         <source>&amp;PNG Sheet…</source>
         <translation>Planche &amp;PNG…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="64"/>
+        <location filename="../src/window/Main_Export.cpp" line="49"/>
         <source>&amp;BMP Sheet…</source>
         <translation>Planche &amp;BMP…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="66"/>
+        <location filename="../src/window/Main_Export.cpp" line="51"/>
         <source>BLIT &amp;MEMORY Data…</source>
         <translation>Données BLIT &amp;MEMORY…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="68"/>
+        <location filename="../src/window/Main_Export.cpp" line="53"/>
         <source>BASIC &amp;Listing…</source>
         <translation>&amp;Listing BASIC…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="70"/>
+        <location filename="../src/window/Main_Export.cpp" line="55"/>
         <source>&amp;PNG or BMP Sheet…</source>
         <translation>Planche &amp;PNG ou BMP…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="79"/>
+        <location filename="../src/window/Main_Export.cpp" line="64"/>
         <source>Sprites:</source>
         <translation>Sprites :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="89"/>
-        <location filename="../src/window/Main_Export.cpp" line="238"/>
+        <location filename="../src/window/Main_Export.cpp" line="74"/>
+        <location filename="../src/window/Main_Export.cpp" line="219"/>
         <location filename="../src/window/Main_Files.cpp" line="38"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="114"/>
-        <location filename="../src/window/Main_Export.cpp" line="231"/>
+        <location filename="../src/window/Main_Export.cpp" line="99"/>
+        <location filename="../src/window/Main_Export.cpp" line="212"/>
         <source>Pixels per cell:</source>
         <translation>Pixels par case :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="115"/>
+        <location filename="../src/window/Main_Export.cpp" line="100"/>
         <source>Sprites per row:</source>
         <translation>Sprites par rangée :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="116"/>
-        <location filename="../src/window/Main_Export.cpp" line="232"/>
+        <location filename="../src/window/Main_Export.cpp" line="101"/>
+        <location filename="../src/window/Main_Export.cpp" line="213"/>
         <source>A gap of one cell between sprites</source>
         <translation>Un espace d&apos;une case entre les sprites</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="124"/>
+        <location filename="../src/window/Main_Export.cpp" line="109"/>
         <source>Export PNG Sheet</source>
         <translation>Exporter une planche PNG</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="129"/>
+        <location filename="../src/window/Main_Export.cpp" line="114"/>
         <source>Export a PNG Sheet</source>
         <translation>Exporter une planche PNG</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="129"/>
+        <location filename="../src/window/Main_Export.cpp" line="114"/>
         <source>PNG images (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Export.cpp" line="119"/>
         <location filename="../src/window/Main_Export.cpp" line="134"/>
-        <location filename="../src/window/Main_Export.cpp" line="149"/>
         <source>Export BMP Sheet</source>
         <translation>Exporter une planche BMP</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="135"/>
+        <location filename="../src/window/Main_Export.cpp" line="120"/>
         <source>Bits per pixel:</source>
         <translation>Bits par pixel :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="136"/>
+        <location filename="../src/window/Main_Export.cpp" line="121"/>
         <source>24 (the target&apos;s colours)</source>
         <translation>24 (les couleurs de la cible)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="136"/>
+        <location filename="../src/window/Main_Export.cpp" line="121"/>
         <source>4 (the target&apos;s sixteen colours as its palette)</source>
         <translation>4 (les seize couleurs de la cible pour palette)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="139"/>
+        <location filename="../src/window/Main_Export.cpp" line="124"/>
         <source>Also the table of where each sprite lies (.bas)</source>
         <translation>Avec la table des positions des sprites (.bas)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="143"/>
+        <location filename="../src/window/Main_Export.cpp" line="128"/>
         <source>Export a BMP Sheet</source>
         <translation>Exporter une planche BMP</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="143"/>
+        <location filename="../src/window/Main_Export.cpp" line="128"/>
         <source>BMP images (*.bmp)</source>
         <translation>Images BMP (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="153"/>
-        <location filename="../src/window/Main_Export.cpp" line="177"/>
-        <location filename="../src/window/Main_Export.cpp" line="183"/>
+        <location filename="../src/window/Main_Export.cpp" line="138"/>
+        <location filename="../src/window/Main_Export.cpp" line="162"/>
+        <location filename="../src/window/Main_Export.cpp" line="168"/>
         <source>Export BLIT MEMORY Data</source>
         <translation>Exporter des données BLIT MEMORY</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="154"/>
-        <location filename="../src/window/Main_Export.cpp" line="188"/>
+        <location filename="../src/window/Main_Export.cpp" line="139"/>
+        <location filename="../src/window/Main_Export.cpp" line="173"/>
         <source>Form:</source>
         <translation>Forme :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="155"/>
+        <location filename="../src/window/Main_Export.cpp" line="140"/>
         <source>CSUB, one for each sprite</source>
         <translation>CSUB, une par sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="155"/>
+        <location filename="../src/window/Main_Export.cpp" line="140"/>
         <source>An integer array filled from DATA</source>
         <translation>Un tableau d&apos;entiers rempli par DATA</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="156"/>
+        <location filename="../src/window/Main_Export.cpp" line="141"/>
         <source>Binary blocks, with an index (.bas)</source>
         <translation>Blocs binaires, avec un index (.bas)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="158"/>
+        <location filename="../src/window/Main_Export.cpp" line="143"/>
         <source>Compression:</source>
         <translation>Compression :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="159"/>
+        <location filename="../src/window/Main_Export.cpp" line="144"/>
         <source>The smaller form of each sprite</source>
         <translation>La forme la plus petite de chaque sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="159"/>
+        <location filename="../src/window/Main_Export.cpp" line="144"/>
         <source>Compressed</source>
         <translation>Compressée</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="159"/>
+        <location filename="../src/window/Main_Export.cpp" line="144"/>
         <source>Not compressed</source>
         <translation>Non compressée</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="161"/>
+        <location filename="../src/window/Main_Export.cpp" line="146"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="162"/>
+        <location filename="../src/window/Main_Export.cpp" line="147"/>
         <source>Take a colour without an RGB121 code to the nearest</source>
         <translation>Remplacer une couleur sans code RGB121 par la plus proche</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="178"/>
+        <location filename="../src/window/Main_Export.cpp" line="163"/>
         <source>Binary files (*.bin)</source>
         <translation>Fichiers binaires (*.bin)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="178"/>
-        <location filename="../src/window/Main_Export.cpp" line="194"/>
+        <location filename="../src/window/Main_Export.cpp" line="163"/>
+        <location filename="../src/window/Main_Export.cpp" line="201"/>
         <source>BASIC programs (*.bas)</source>
         <translation>Programmes BASIC (*.bas)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="187"/>
+        <location filename="../src/window/Main_Export.cpp" line="172"/>
         <source>Export BASIC Listing</source>
         <translation>Exporter un listing BASIC</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="189"/>
+        <location filename="../src/window/Main_Export.cpp" line="174"/>
         <source>Written to a file and loaded with SPRITE LOAD</source>
         <translation>Écrit dans un fichier et chargé par SPRITE LOAD</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="189"/>
+        <location filename="../src/window/Main_Export.cpp" line="174"/>
         <source>Loaded with SPRITE LOADARRAY</source>
         <translation>Chargé par SPRITE LOADARRAY</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="192"/>
+        <location filename="../src/window/Main_Export.cpp" line="176"/>
         <source>File on the machine:</source>
         <translation>Fichier sur la machine :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="194"/>
+        <location filename="../src/window/Main_Export.cpp" line="177"/>
+        <source>Loaded as the sprites from:</source>
+        <translation>Chargés comme les sprites à partir du :</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Export.cpp" line="178"/>
+        <source>Prefix of its names:</source>
+        <translation>Préfixe de ses noms :</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Export.cpp" line="201"/>
         <source>Export a BASIC Listing</source>
         <translation>Exporter un listing BASIC</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="226"/>
-        <location filename="../src/window/Main_Export.cpp" line="284"/>
+        <location filename="../src/window/Main_Export.cpp" line="207"/>
+        <location filename="../src/window/Main_Export.cpp" line="266"/>
         <source>Import PNG or BMP Sheet</source>
         <translation>Importer une planche PNG ou BMP</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="228"/>
+        <location filename="../src/window/Main_Export.cpp" line="209"/>
         <source>Into the sprites from:</source>
         <translation>Dans les sprites à partir du :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="229"/>
+        <location filename="../src/window/Main_Export.cpp" line="210"/>
         <source>Cells across each sprite:</source>
         <translation>Cases en largeur par sprite :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="230"/>
+        <location filename="../src/window/Main_Export.cpp" line="211"/>
         <source>Cells down each sprite:</source>
         <translation>Cases en hauteur par sprite :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="233"/>
+        <location filename="../src/window/Main_Export.cpp" line="214"/>
         <source>Take other colours to the nearest of the target&apos;s</source>
         <translation>Remplacer les autres couleurs par la plus proche de la cible</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="237"/>
+        <location filename="../src/window/Main_Export.cpp" line="218"/>
         <source>Import a PNG or BMP Sheet</source>
         <translation>Importer une planche PNG ou BMP</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="238"/>
+        <location filename="../src/window/Main_Export.cpp" line="219"/>
         <source>Sheets (*.png *.bmp)</source>
         <translation>Planches (*.png *.bmp)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="263"/>
+        <location filename="../src/window/Main_Export.cpp" line="245"/>
         <source>Import Sheet</source>
         <translation>Importer une planche</translation>
     </message>
@@ -642,6 +652,7 @@ Publié sous la licence MIT.</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Menus.cpp" line="147"/>
+        <location filename="../src/window/Main_Recovery.cpp" line="33"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -745,62 +756,61 @@ Publié sous la licence MIT.</translation>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Target.cpp" line="35"/>
+        <location filename="../src/window/Main_Target.cpp" line="50"/>
         <source>&amp;Target</source>
         <translation>&amp;Cible</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Target.cpp" line="39"/>
+        <location filename="../src/window/Main_Target.cpp" line="54"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Target.cpp" line="74"/>
+        <location filename="../src/window/Main_Target.cpp" line="89"/>
         <source>Target %1</source>
         <translation>Cible %1</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Target.cpp" line="55"/>
+        <location filename="../src/window/Main_Target.cpp" line="70"/>
         <source>Transparent &amp;Colour</source>
         <translation>&amp;Couleur transparente</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Target.cpp" line="81"/>
+        <location filename="../src/window/Main_Target.cpp" line="96"/>
         <source>Transparent Colour %1</source>
         <translation>Couleur transparente %1</translation>
     </message>
     <message>
-        <location filename="../src/window/views/Palette_View.cpp" line="99"/>
         <source> (shown transparent)</source>
         <translation> (affichée transparente)</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp" line="25"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="26"/>
         <source>This file uses colours 8 to F: shown as the PicoMite shows them; Sprite → Target changes it</source>
         <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le PicoMite les affiche ; Sprite → Cible le change</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp" line="17"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="18"/>
         <source>This file uses colours 8 to F, which the Colour Maximite does not have: each is drawn marked; Sprite → Target changes it</source>
         <translation>Ce fichier utilise les couleurs 8 à F, que le Colour Maximite n&apos;a pas : chacune est dessinée marquée ; Sprite → Cible le change</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp" line="21"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="22"/>
         <source>This file uses colours 8 to F: shown as the Colour Maximite 2 shows them; Sprite → Target changes it</source>
         <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le Colour Maximite 2 les affiche ; Sprite → Cible le change</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp" line="28"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="29"/>
         <source>This file uses colours 8 to F: shown as the PicoMite shows them in mode 1; Sprite → Target changes it</source>
         <translation>Ce fichier utilise les couleurs 8 à F : affichées comme le PicoMite les affiche en mode 1 ; Sprite → Cible le change</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp" line="32"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="33"/>
         <source>This file uses colours 8 to F: shown as MMBasic for Linux shows them; Sprite → Target changes it</source>
         <translation>Ce fichier utilise les couleurs 8 à F : affichées comme MMBasic pour Linux les affiche ; Sprite → Cible le change</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Load_Status.cpp" line="43"/>
+        <location filename="../src/window/Main_Load_Status.cpp" line="78"/>
         <source>The header counts fewer sprites (%1) than its rows make (%2): all %2 are loaded</source>
         <translation>L&apos;en-tête compte moins de sprites (%1) que ses lignes n&apos;en font (%2) : les %2 sont tous chargés</translation>
     </message>
@@ -900,7 +910,7 @@ Publié sous la licence MIT.</translation>
         <translation>Nouveau jeu de sprites</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Export.cpp" line="80"/>
+        <location filename="../src/window/Main_Export.cpp" line="65"/>
         <location filename="../src/window/Main_Size.cpp" line="24"/>
         <source>Target:</source>
         <translation>Cible :</translation>
@@ -938,12 +948,12 @@ Publié sous la licence MIT.</translation>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../src/window/Stream_Wait.cpp" line="77"/>
-        <source>%1 is a FIFO or a device, not a file, and has sent no end of its data yet. Waiting for it…</source>
-        <translation>%1 est un FIFO ou un périphérique, pas un fichier, et n&apos;a pas encore envoyé la fin de ses données. En attente…</translation>
+        <location filename="../src/window/Stream_Wait.cpp" line="79"/>
+        <source>%1 is a FIFO or a device, not a file, and its data has not ended yet. Waiting for it…</source>
+        <translation>%1 est un FIFO ou un périphérique, pas un fichier, et ses données ne sont pas encore terminées. En attente…</translation>
     </message>
     <message>
-        <location filename="../src/window/Stream_Wait.cpp" line="111"/>
+        <location filename="../src/window/Stream_Wait.cpp" line="112"/>
         <source>%1 is a FIFO, not a file, and no program reads it yet. Waiting for one…</source>
         <translation>%1 est un FIFO, pas un fichier, et aucun programme ne le lit encore. En attente d&apos;un lecteur…</translation>
     </message>
@@ -984,14 +994,17 @@ Publié sous la licence MIT.</translation>
         <translation>à</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Recovery.cpp" line="20"/>
         <source>The recovery copy of the unsaved sprites could not be written: %1</source>
         <translation>La copie de secours des sprites non enregistrés n&apos;a pas pu être écrite : %1</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Recovery.cpp" line="39"/>
         <source>Cellwright did not close properly; restore the unsaved sprites of %1 from %2?</source>
         <translation>Cellwright ne s&apos;est pas fermé correctement ; restaurer les sprites non enregistrés de %1, datant de %2 ?</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Recovery.cpp" line="56"/>
         <source>Restore Sprites</source>
         <translation>Restaurer les sprites</translation>
     </message>

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "export/Sheet_Bytes.h"
-#include "sheet/Indexed_Sheet.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
 #include "spritefile/Sprite_File.h"
@@ -98,14 +97,9 @@ int Run_From_Png(const QStringList& Arguments) {
         Options.Scale = *Scale;
         Options.Grid = Parser.isSet(Grid_Option);
         Options.Nearest = Parser.isSet(Nearest_Option);
-        Options.Target = Command_Setting({}, Given_Target);
         // A sheet of to-png's is read by its palette indexes, for the target
         // it names.
-        if (const std::optional<TTarget_Setting> Carried = Indexed_Sheet_Setting(Sheet)) {
-            Sheet = Cell_Key_Sheet(Sheet);
-            Options.Cell_Keys = true;
-            Options.Target = Command_Setting(*Carried, Given_Target);
-        }
+        Prepare_Sheet_Cut(Sheet, Options, {}, Given_Target);
         const int Seen_Scale = Parser.isSet(Scale_Option) ? 1 : Block_Scale(Sheet, Options);
         auto State = std::make_unique<TEditor_State>();
         TCut_Result Result;

@@ -104,21 +104,29 @@ TBmp_Sheet Encode_Bmp_Sheet(const TEditor_State& State, const TSheet_Layout& Lay
         return 0;
     };
     constexpr std::uint8_t Transparent_Pixel = 16;
-    std::vector<std::uint8_t> Indexes(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
+    // A 24-bit sheet needs only which indexes occur.
+    std::vector<std::uint8_t> Indexes(Depth == 4 ? static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height)
+                                                 : 0);
     std::uint32_t Seen = 0;
+    QRgb Last_Pixel = 0;
+    int Last_Index = -1;
     for (int Y = 0; Y < Height; ++Y) {
         const auto* Line = reinterpret_cast<const QRgb*>(Sheet.constScanLine(Y));
-        std::uint8_t* Out = Indexes.data() + static_cast<std::size_t>(Y) * static_cast<std::size_t>(Width);
         for (int X = 0; X < Width; ++X) {
             const QRgb Pixel = Line[X];
-            int Index = Transparent_Pixel;
-            if (qAlpha(Pixel) != 0) {
-                const auto Cell = Matcher.Exact(Pixel);
-                const int Cell_At = Cell ? Cell_Index(*Cell) : -1;
-                Index = Cell_At >= 1 ? Cell_At - 1 : Index_Of(Pixel);
+            if (Pixel != Last_Pixel || Last_Index < 0) {
+                Last_Pixel = Pixel;
+                Last_Index = Transparent_Pixel;
+                if (qAlpha(Pixel) != 0) {
+                    const auto Cell = Matcher.Exact(Pixel);
+                    const int Cell_At = Cell ? Cell_Index(*Cell) : -1;
+                    Last_Index = Cell_At >= 1 ? Cell_At - 1 : Index_Of(Pixel);
+                }
+                Seen |= 1u << Last_Index;
             }
-            Seen |= 1u << Index;
-            Out[X] = static_cast<std::uint8_t>(Index);
+            if (Depth == 4)
+                Indexes[static_cast<std::size_t>(Y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(X)] =
+                    static_cast<std::uint8_t>(Last_Index);
         }
     }
     Result.Has_Transparent = (Seen >> Transparent_Pixel & 1u) != 0;

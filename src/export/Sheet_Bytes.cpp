@@ -29,3 +29,16 @@ QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layo
     Sheet.setDotsPerMeterY(3937);
     return Encode_Png_Sheet(Sheet);
 }
+
+void Prepare_Sheet_Cut(QImage& Sheet, TCut_Options& Options, const TTarget_Setting& Fallback,
+                       const std::optional<TTarget>& Given) {
+    const auto With_Given = [&Given](const TTarget_Setting& Setting) {
+        return Given ? TTarget_Setting{*Given, Setting.Transparent_Colour} : Setting;
+    };
+    Options.Target = With_Given(Fallback);
+    if (const std::optional<TTarget_Setting> Carried = Indexed_Sheet_Setting(Sheet)) {
+        Sheet = Cell_Key_Sheet(Sheet);
+        Options.Cell_Keys = true;
+        Options.Target = With_Given(*Carried);
+    }
+}

@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <optional>
+
+#include "model/Targets.h"
+
 // The largest file or stream taken as a sheet of either kind.
 constexpr qint64 Largest_Sheet_Bytes = qint64(64) * 1024 * 1024;
 
@@ -18,3 +22,12 @@ QImage Decode_Sheet(const QByteArray& Bytes);
 struct TSheet_Layout;
 struct TEditor_State;
 QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layout);
+
+// Makes Sheet ready to be cut as from-png and File -> Import cut it, and sets
+// Options.Target: a sheet that to-png wrote is read by its palette indexes
+// (TCut_Options::Cell_Keys) for the target it names, Given's machine in its
+// place when given; any other sheet by its colours, for Given's machine with
+// Fallback's Transparent Colour, or Fallback itself.
+struct TCut_Options;
+void Prepare_Sheet_Cut(QImage& Sheet, TCut_Options& Options, const TTarget_Setting& Fallback,
+                       const std::optional<TTarget>& Given);

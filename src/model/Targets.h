@@ -45,6 +45,12 @@ std::string_view Target_Line_Name(TTarget Target);
 // The target of a command-line name as Target_Name gives it, or none.
 std::optional<TTarget> Target_Named(std::string_view Name);
 
+// True when Target's SPRITE LOAD takes sprites of Width x Height cells: the
+// Colour Maximite loads 16 x 16 only, the others any size.
+constexpr bool Loads_Sprite_Size(TTarget Target, int Width, int Height) {
+    return Target != TTarget::Cmm1 || (Width == 16 && Height == 16);
+}
+
 // The highest Transparent Colour, as SPRITE SET TRANSPARENT takes it (0 to 15).
 constexpr int Max_Transparent_Colour = 15;
 

@@ -333,12 +333,17 @@ public:
     void Butt_StopClick();
 
 private:
-    // A field's whole number into Variable, remembered as the field's last
-    // number text; a text that is not yet a number changes nothing.
-    static void Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text);
+    // A field's whole number of 0 to 255 into Variable, remembered as the
+    // field's last number text; a text that is not yet a number changes
+    // nothing, another number is refused on the status line.
+    void Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text);
     // A text that is no whole number goes back to the last number text and
-    // is reported once with the conversion error.
-    static void Finish_Anim_Field(TEdit* Field, const QString& Number_Text);
+    // is reported once with the conversion error; a number outside 0 to 255
+    // goes back too, told on the status line.
+    void Finish_Anim_Field(TEdit* Field, const QString& Number_Text);
+    void Refuse_Anim_Number(const QString& Text);
+    // The two fields' tool tip, with their range.
+    static QString Anim_Field_Tip();
     QString Anim_From_Text_ = QStringLiteral("1");
     QString Anim_To_Text_ = QStringLiteral("1");
 
@@ -414,6 +419,16 @@ public:
     QAction* Act_New = nullptr;
     QAction* Act_Set_Size = nullptr;
 
+private:
+    // The warning about a size that Target cannot load (the Colour Maximite
+    // loads 16 x 16 only), for the size dialog and the status line; empty
+    // for a size it loads.
+    static QString Size_Warning(TTarget Target, int Width, int Height);
+    // The status line after New or Set Size, when the set's size is one its
+    // target cannot load.
+    void Warn_Of_Size();
+
+public:
     // --- The document's signals, undo and redo (Main_History.cpp) ---
     // Makes N the actual sprite, the one way every part of the window does:
     // the scroll bar and its label follow when N lies in the working range, and
@@ -477,9 +492,16 @@ public:
     // --- The recovery copy (Main_Recovery.cpp) ---
     // Kept while the set has unsaved edits; at start (the program calls it
     // once the window shows), each copy left by an editor that did not close
-    // properly is offered back, and the first one accepted restores its
-    // cells, size, range, target and file name, unsaved.
+    // properly is offered back: the first one accepted restores its cells,
+    // size, range, target and file name here, unsaved; each further one
+    // accepted is handed to a new editor (Start_Restoring_Editor).
     void Offer_Recovery();
+    // The copy Copy_Path restored without a question (cellwright --restore),
+    // when no other editor has taken it meanwhile.
+    void Restore_Recovery_Copy(const QString& Copy_Path);
+    // Starts an editor that restores the copy at its path: this program run
+    // with --restore (tests replace it).
+    std::function<void(const QString& Copy_Path)> Start_Restoring_Editor;
     TRecovery_Copy& Recovery() { return *Recovery_; }
 
 private:
@@ -583,9 +605,6 @@ extern TForm1* Form1;
 inline QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
 // The integer in an edit field; EConvertError when its text is none.
 inline std::int32_t Field_Value(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
-// The working range in force for one typed into the fields or read from a
-// file: First at least 1, both at most 255, and 255 for a Last below First.
-std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last);
 
 // The user's settings of the editor: recent files, the place of the panels
 // (in tests, a temporary folder set with QSettings::setPath).

@@ -3,12 +3,25 @@
 // one undo step; the views follow the document's signals.
 
 #include <QComboBox>
+#include <QStatusBar>
 
 #include <algorithm>
 
 #include "model/Sprite_Operations.h"
 #include "model/Targets.h"
 #include "window/Main.h"
+
+QString TForm1::Size_Warning(TTarget Target, int Width, int Height) {
+    if (Loads_Sprite_Size(Target, Width, Height)) return {};
+    return tr("The Colour Maximite loads sprites of 16 \u00D7 16 cells only: a set of %1 \u00D7 %2 will not load there")
+        .arg(Width)
+        .arg(Height);
+}
+
+void TForm1::Warn_Of_Size() {
+    const QString Warning = Size_Warning(Document_->Target().Target, State.Sprite_Width, State.Sprite_Height);
+    if (!Warning.isEmpty()) statusBar()->showMessage(Warning);
+}
 
 void TForm1::New_Set_Click() {
     if (!State.Sprites_Saved &&
@@ -20,8 +33,11 @@ void TForm1::New_Set_Click() {
     QStringList Targets;
     for (int Index = 0; Index < Combo_Target->count(); ++Index) Targets << Combo_Target->itemText(Index);
     const int Present = static_cast<int>(Target_Slot(Document_->Target().Target));
-    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(this, tr("New Set"), TSprite_Size{16, 16, Present},
-                                                             tr("Target:"), Targets);
+    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(
+        this, tr("New Set"), TSprite_Size{16, 16, Present}, tr("Target:"), Targets, [](const TSprite_Size& Asked) {
+            return Size_Warning(All_Targets[static_cast<std::size_t>(std::clamp(Asked.Choice, 0, Target_Count - 1))],
+                                Asked.Width, Asked.Height);
+        });
     if (!Size) return;
     const TTarget Chosen = All_Targets[static_cast<std::size_t>(std::clamp(Size->Choice, 0, Target_Count - 1))];
     // As Clear All: a new, unnamed set that counts as saved; undo gives back
@@ -37,11 +53,14 @@ void TForm1::New_Set_Click() {
         },
         State.Actual_Sprite, [this] { return State.Actual_Sprite; });
     Document_->Mark_Saved();
+    Warn_Of_Size();
 }
 
 void TForm1::Set_Size_Click() {
-    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(this, tr("Set Size"),
-                                                             TSprite_Size{Square_Width(State), Square_Height(State)});
+    const TTarget Target = Document_->Target().Target;
+    const std::optional<TSprite_Size> Size = Ask_Sprite_Size(
+        this, tr("Set Size"), TSprite_Size{Square_Width(State), Square_Height(State)}, {}, {},
+        [Target](const TSprite_Size& Asked) { return Size_Warning(Target, Asked.Width, Asked.Height); });
     if (!Size || (Size->Width == State.Sprite_Width && Size->Height == State.Sprite_Height)) return;
     if (Resize_Cuts_Cells(State, Size->Width, Size->Height) &&
         MessageBox(this,
@@ -53,4 +72,5 @@ void TForm1::Set_Size_Click() {
     Document_->Change_Set(
         tr("Set Size"), [this, Size] { Resize_Sprites(State, Size->Width, Size->Height); }, State.Actual_Sprite,
         [this] { return State.Actual_Sprite; });
+    Warn_Of_Size();
 }

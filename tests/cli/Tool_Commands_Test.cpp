@@ -323,7 +323,8 @@ TEST(Tool, To_Basic_Keeps_To_What_The_Target_Loads) {
     // The array form loads without a file, where SPRITE LOADARRAY is.
     const TTool_Run Array = Run_Tool({"to-basic", Coin, "--target", "picomite", "--form", "array"});
     ASSERT_EQ(Array.Exit, 0) << Array.Errors();
-    EXPECT_TRUE(Array.Out.contains("    SPRITE LOADARRAY CW_coin_N, 16, 16, CW_coin_C()\r\n")) << Array.Out.toStdString();
+    EXPECT_TRUE(Array.Out.contains("    SPRITE LOADARRAY CW_coin_N, 16, 16, CW_coin_C()\r\n"))
+        << Array.Out.toStdString();
     EXPECT_FALSE(Array.Out.contains("OPEN "));
     EXPECT_EQ(Run_Tool({"to-basic", Coin, "--target", "mmb4l", "--form", "array"}).Exit, 2);
 }

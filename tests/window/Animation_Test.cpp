@@ -1,6 +1,8 @@
 // The animation preview: the frames the ticks show, the From and To fields,
 // Play and Stop, and the speed scroll bar with the real timer.
 
+#include <QStatusBar>
+
 #include "Window_Fixture.h"
 
 class Animation_Test : public Window_Test {
@@ -167,7 +169,7 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
         {"$10", 16, nullptr},
         {" 7", 7, nullptr},
         {"0x1F", 31, nullptr},
-        {"-12", -12, nullptr},
+        {"-12", 3, nullptr},  // a number outside 0 to 255: refused, told on the status line
         {"7 ", 3, "\"7 \" is not a valid integer value."},
         {"-", 3, "\"-\" is not a valid integer value."},
         {"9x", 3, "\"9x\" is not a valid integer value."},
@@ -186,7 +188,7 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
             EXPECT_EQ(Form->Txt_Anim_To->Text(), "3");
         } else {
             EXPECT_TRUE(Errors.empty());
-            EXPECT_EQ(Form->Txt_Anim_To->Text(), C.Text);
+            EXPECT_EQ(Form->Txt_Anim_To->Text(), C.Value == 3 ? QString("3") : QString(C.Text));
         }
         EXPECT_EQ(State->Anim_To, C.Value);
     }
@@ -202,25 +204,32 @@ TEST_F(Animation_Test, Field_Texts_Go_Through_The_Integer_Conversion) {
     EXPECT_EQ(State->Anim_From, 12);
 }
 
-TEST_F(Animation_Test, Frames_Outside_The_Store_Are_Passed_Over_Without_Drawing) {
-    struct Case {
-        const char *From, *To;
-        TFrames Shown;
-    };
-    const Case Cases[] = {
-        {"-2", "2", {1, 1, 0, 1, 2, 2, 2, 0}},
-        {"254", "257", {254, 255, 255, 255, 254}},
-        {"-2147483648", "-2147483647", {1, 1, 1}},
-        {"2147483646", "2147483647", {1, 1, 1}},
-    };
+// A number outside the store's sprites 0 to 255 is refused where it is typed:
+// the field keeps its last number once editing finishes, the status line says
+// why, and Play with such a text starts nothing and says so too. The fields'
+// tool tip gives the range.
+TEST_F(Animation_Test, Numbers_Outside_The_Store_Are_Refused_Where_Typed) {
+    EXPECT_EQ(Form->Txt_Anim_From->toolTip(), "A sprite number, 0 to 255");
     const auto Store = State->Sprites;
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.From);
-        Form->Scroll_Actual_Sprite->setValue(2);
-        Form->Scroll_Actual_Sprite->setValue(1);
-        Play(C.From, C.To);
-        EXPECT_EQ(Ticks(static_cast<int>(C.Shown.size())), C.Shown);
-        EXPECT_TRUE(Views_Show({Mark_Of(C.Shown.back())}));
+    for (const char* Text : {"-2", "256", "-2147483648", "2147483647"}) {
+        SCOPED_TRACE(Text);
+        Paste(Form->Txt_Anim_From, "4");
+        Paste(Form->Txt_Anim_To, "5");
+        Paste(Form->Txt_Anim_From, Text);
+        EXPECT_EQ(State->Anim_From, 4);
+        EXPECT_EQ(Form->statusBar()->currentMessage(),
+                  QStringLiteral("Animate from and to take a sprite number from 0 to 255; %1 is refused").arg(Text));
+        // F5 with the field still in hand reads it as it stands: nothing starts.
+        Form->statusBar()->clearMessage();
+        QTest::keyClick(Form->Txt_Anim_From, Qt::Key_F5);
+        EXPECT_FALSE(Form->Anim_Timer->Enabled());
+        EXPECT_TRUE(Form->statusBar()->currentMessage().endsWith(QStringLiteral("%1 is refused").arg(Text)));
+        // The click on Play ends the editing first: the field is back at 4,
+        // from which the run starts.
+        Click(Form->Butt_Play);
+        EXPECT_EQ(Form->Txt_Anim_From->Text(), "4");
+        EXPECT_TRUE(Form->Anim_Timer->Enabled());
+        EXPECT_EQ(State->Anim_From, 4);
         Click(Form->Butt_Stop);
     }
     EXPECT_TRUE(State->Sprites == Store);

@@ -33,7 +33,6 @@ class Export_Test : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        qputenv("CELLWRIGHT_TOOL", CELLWRIGHT_TOOL);
         Dialog_Answers.push_back(Bird);
         Run_Handler([this] { Form->Btn_LoadClick(); });
     }
@@ -136,13 +135,13 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
         }
     }
 
-    // The BASIC listing, which the tool's to-basic writes.
-    Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}});
+    // The BASIC listing, as to-basic writes it.
+    Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}, {"start", "3"}, {"prefix", "BD_"}});
     Dialog_Answers.push_back(Path("listing.bas"));
     Run([this] { Form->Export_Basic_Click(); });
     EXPECT_EQ(File_Bytes(Path("listing.bas")),
               Tool_Bytes({"to-basic", Bird, "-o", Path("tool_listing.bas"), "--form", "file", "--name", "bird.spr",
-                          "--target", "picomite", "--sprites", "1-1"},
+                          "--target", "picomite", "--sprites", "1-1", "--start", "3", "--prefix", "BD_"},
                          Path("tool_listing.bas")));
     EXPECT_TRUE(Take_Errors().empty());
 
@@ -190,6 +189,20 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Into_The_Sprites_From_A_Number_On_As_On
     Form->Document().History().undo();
     EXPECT_EQ(State->Sprites[3], Before);
     EXPECT_EQ(State->Last_Sprite, 1);
+}
+
+// A sheet to-png wrote is read by its indexes: every cell comes back, the
+// transparent ones too.
+TEST_F(Export_Test, Import_Reads_A_Sheet_Of_To_Png_Into_The_Same_Cells) {
+    const QString Sheet = Path("bird.png");
+    Tool_Bytes({"to-png", Bird, Sheet}, Sheet);
+    Answer_Dialog(
+        {{"start", "2"}, {"width", "12"}, {"height", "12"}, {"scale", "1"}, {"grid", "false"}, {"nearest", "false"}});
+    Dialog_Answers.push_back(Sheet);
+    Run([this] { Form->Import_Sheet_Click(); });
+    EXPECT_TRUE(Take_Errors().empty());
+    EXPECT_EQ(State->Sprites[2], State->Sprites[1]);
+    EXPECT_EQ(State->Last_Sprite, 2);
 }
 
 }  // namespace

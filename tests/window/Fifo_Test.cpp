@@ -101,6 +101,16 @@ TEST_F(Fifo_Test, A_Load_Of_A_Fifo_Without_Writer_Waits_In_A_Box_That_Cancel_End
     EXPECT_EQ(Form->Document().History().count(), 0);
 }
 
+TEST_F(Fifo_Test, A_Fifo_Named_On_The_Command_Line_Waits_In_The_Same_Box) {
+    const qint64 Shown_After = With_Wait_Box([&] { Form->Open_Command_Line_File(QString::fromStdString(Fifo)); },
+                                             Cancel);
+    EXPECT_GE(Shown_After, 0) << "no wait box";
+    EXPECT_LT(Shown_After, 1000);
+    EXPECT_TRUE(Take_Errors().empty());
+    EXPECT_TRUE(State->Sprites_Saved);
+    EXPECT_EQ(Form->Document().History().count(), 0);
+}
+
 TEST_F(Fifo_Test, A_Writer_That_Comes_During_The_Wait_Gives_The_Load_Its_Sprites) {
     std::thread Writer;
     Dialog_Answers.push_back(QString::fromStdString(Fifo));

@@ -90,7 +90,8 @@ TEST_F(Language_Test, French_Names_The_Sizes_Entries_Dialog_Questions_And_Steps)
     QStringList New_Dialog;
     Answer_Next_Box<QDialog>([&](QDialog& Dialog) {
         New_Dialog << Dialog.windowTitle();
-        for (const QLabel* Label : Dialog.findChildren<QLabel*>()) New_Dialog << Label->text();
+        for (const QLabel* Label : Dialog.findChildren<QLabel*>())
+            if (!Label->text().isEmpty()) New_Dialog << Label->text();  // the refusal line is empty
         New_Dialog << Dialog.findChild<QComboBox*>()->itemText(4);
     });
     Form->Act_New->trigger();  // the real dialog, cancelled
