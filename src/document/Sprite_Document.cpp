@@ -26,6 +26,8 @@ TSprite_Document::TSprite_Document(TSprite_Set& Set, QObject* Parent) : QObject(
 }
 
 TSprite_Document::~TSprite_Document() {
+    Open_Stroke_ = nullptr;
+    Stroke_Step_.reset();
     // The stack's last signals, sent while it deletes its steps, find no views.
     QObject::disconnect(&History_, nullptr, this, nullptr);
     History_.clear();
@@ -34,6 +36,7 @@ TSprite_Document::~TSprite_Document() {
 void TSprite_Document::History_Moved() { State_.Sprites_Saved = Is_Saved(); }
 
 bool TSprite_Document::Is_Saved() const {
+    if (Open_Stroke_ != nullptr) return false;
     if (History_.isClean()) return true;
     // The former point holds while the steps up to it are the same ones.
     return Former_Clean_ >= 0 && History_.index() == Former_Clean_ && Former_Clean_ <= History_.count() &&
@@ -82,10 +85,12 @@ void TSprite_Document::Copy_Sprite(std::int32_t Source, std::int32_t Target, con
 
 void TSprite_Document::Begin_Stroke(const QString& Text, std::int32_t Shown) {
     if (Open_Stroke_ != nullptr) return;  // a second button during a stroke goes on with it
-    auto Step = std::make_unique<TCells_Step>(*this, Text, Shown, Shown);
-    TCells_Step* const Stroke = Step.get();
-    History_.push(Step.release());
-    Open_Stroke_ = Stroke;
+    const bool Was_Saved = Is_Saved();
+    Stroke_Step_ = std::make_unique<TCells_Step>(*this, Text, Shown, Shown);
+    Open_Stroke_ = Stroke_Step_.get();
+    History_Moved();
+    if (Was_Saved) emit Clean_Changed(false);
+    emit Stroke_Begun(Text);
 }
 
 void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::int32_t Y, TColor Color) {
@@ -100,14 +105,29 @@ void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::in
 
 void TSprite_Document::End_Stroke() {
     if (Open_Stroke_ == nullptr) return;
-    Close_Stroke();
+    Open_Stroke_ = nullptr;
+    History_.push(Stroke_Step_.release());  // the stack owns its steps; the push finds the cells painted
+    emit Stroke_Ended();
     Bound_History();
 }
 
 void TSprite_Document::Close_Stroke() {
     if (Open_Stroke_ == nullptr) return;
     Open_Stroke_ = nullptr;
+    const std::unique_ptr<TCells_Step> Stroke = std::move(Stroke_Step_);
+    Stroke->undo();
+    History_Moved();
     emit Stroke_Ended();
+}
+
+void TSprite_Document::Undo() {
+    End_Stroke();
+    History_.undo();
+}
+
+void TSprite_Document::Redo() {
+    End_Stroke();
+    History_.redo();
 }
 
 std::size_t TSprite_Document::History_Bytes() const {

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,14 +91,21 @@ public:
     void Copy_Sprite(std::int32_t Source, std::int32_t Target, const QString& Text, std::int32_t Shown_Before);
 
     // A stroke: one step from the press to the release, named Text and
-    // showing Shown, whose cells are painted one at a time. A stroke stays a
-    // step even when it changes no cell. Undo or redo during a stroke ends it.
+    // showing Shown, whose cells are painted one at a time. It is built while
+    // the button is held and pushed whole when it ends, so the stack never
+    // holds a step still being filled; meanwhile the set counts as unsaved.
+    // A stroke stays a step even when it changes no cell.
     void Begin_Stroke(const QString& Text, std::int32_t Shown);
     // Cell (X, Y) of sprite N takes Color within the open stroke (one is
     // opened when none is). A cell outside those in use is left alone.
     void Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::int32_t Y, TColor Color);
+    // The open stroke goes onto the stack.
     void End_Stroke();
     bool Stroke_Open() const { return Open_Stroke_ != nullptr; }
+    // Undo and Redo as the user asks for them: an open stroke is pushed
+    // first, so that Undo takes it back whole.
+    void Undo();
+    void Redo();
     // The bytes the steps of the history hold.
     std::size_t History_Bytes() const;
 
@@ -183,7 +191,9 @@ signals:
     // The saved state changed, or a step was done or undone.
     void Clean_Changed(bool Saved);
     void Step_Done();
-    // An open stroke ended (its release, or an undo or redo during it).
+    // A stroke began, named Text; it ended (its release, or an undo or redo
+    // during it).
+    void Stroke_Begun(const QString& Text);
     void Stroke_Ended();
 
 private:
@@ -202,7 +212,9 @@ private:
     void Run_Set_Change(const std::function<std::int32_t()>& Change);
     // The saved flag of the editor state follows the stack.
     void History_Moved();
-    // Ends an open stroke without bounding the history (from within a step).
+    // Ends an open stroke from within a step that the stack undoes or redoes
+    // under it (not through Undo or Redo): its cells are given back and it is
+    // dropped, since nothing may be pushed while the stack moves.
     void Close_Stroke();
     // Drops the oldest steps while the history holds more than
     // History_Byte_Limit bytes, keeping the newest step, the clean point and
@@ -219,6 +231,8 @@ private:
     // it (null for the point before any step); -1 when there is none.
     int Former_Clean_ = -1;
     const QUndoCommand* Former_Clean_Step_ = nullptr;
+    // The stroke being built, owned here until it is pushed.
+    std::unique_ptr<TCells_Step> Stroke_Step_;
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;
 };
