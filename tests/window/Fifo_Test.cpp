@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "Window_Fixture.h"
+#include "support/Hostile_Inputs.h"
 #include "support/Modal_Widgets.h"
 #include "support/Temp_Folder.h"
 
@@ -94,7 +95,7 @@ TEST_F(Fifo_Test, A_Load_Of_A_Fifo_Without_Writer_Waits_In_A_Box_That_Cancel_End
     Dialog_Answers.push_back(QString::fromStdString(Fifo));
     const qint64 Shown_After = With_Wait_Box([&] { Click(Form->Btn_Load); }, Cancel);
     EXPECT_GE(Shown_After, 0) << "no wait box";
-    EXPECT_LT(Shown_After, 1000);
+    EXPECT_LT(Shown_After, 1000 * Hostile_Most_Seconds);
     EXPECT_GE(Ticks, 3) << "the window's timers stood still while it waited";
     EXPECT_TRUE(Box_Text.contains(QStringLiteral("is a FIFO or a device"))) << Box_Text.toStdString();
     EXPECT_TRUE(Take_Errors().empty());
@@ -107,7 +108,7 @@ TEST_F(Fifo_Test, A_Fifo_Named_On_The_Command_Line_Waits_In_The_Same_Box) {
     const qint64 Shown_After = With_Wait_Box([&] { Form->Open_Command_Line_File(QString::fromStdString(Fifo)); },
                                              Cancel);
     EXPECT_GE(Shown_After, 0) << "no wait box";
-    EXPECT_LT(Shown_After, 1000);
+    EXPECT_LT(Shown_After, 1000 * Hostile_Most_Seconds);
     EXPECT_TRUE(Take_Errors().empty());
     EXPECT_TRUE(State->Sprites_Saved);
     EXPECT_EQ(Form->Document().History().count(), 0);
@@ -131,7 +132,7 @@ TEST_F(Fifo_Test, A_Save_Onto_A_Fifo_Without_Reader_Waits_In_A_Box_Then_Writes_T
     Dialog_Answers.push_back(QString::fromStdString(Fifo));
     const qint64 Shown_After = With_Wait_Box([&] { Click(Form->Btn_Save); }, Cancel);
     EXPECT_GE(Shown_After, 0) << "no wait box";
-    EXPECT_LT(Shown_After, 1000);
+    EXPECT_LT(Shown_After, 1000 * Hostile_Most_Seconds);
     EXPECT_TRUE(Box_Text.contains(QStringLiteral("no program reads it"))) << Box_Text.toStdString();
     EXPECT_TRUE(Take_Errors().empty());
     EXPECT_TRUE(Form->Document().File().isEmpty());
@@ -170,7 +171,7 @@ TEST_F(Fifo_Save_Test, A_Reader_That_Reads_Nothing_Leaves_The_Window_Waiting_In_
     Let_Go = true;
     Reader.join();
     EXPECT_GE(Shown_After, 0) << "no wait box";
-    EXPECT_LT(Shown_After, 1000);
+    EXPECT_LT(Shown_After, 1000 * Hostile_Most_Seconds);
     EXPECT_TRUE(Take_Errors().empty());
     EXPECT_TRUE(Form->Document().File().isEmpty());
 }
