@@ -205,4 +205,36 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Of_To_Png_Into_The_Same_Cells) {
     EXPECT_EQ(State->Last_Sprite, 2);
 }
 
+// A pixel no colour of the target matches: refused with the cut's message,
+// or with the nearest colour taken and counted in a box, as Paste Sprite
+// counts them.
+TEST_F(Export_Test, Import_Reports_Colours_Off_The_Palette) {
+    const QString Sheet = Path("off.bmp");
+    Tool_Bytes({"to-bmp", Bird, Sheet}, Sheet);
+    QImage Image(Sheet, "bmp");
+    Image.setPixel(4, 0, qRgb(0xF0, 0x70, 0x10));  // near brown, the bird's E
+    ASSERT_TRUE(Image.save(Sheet, "bmp"));
+    const TSprite Before = State->Sprites[2];
+    for (const bool Nearest : {false, true}) {
+        Answer_Dialog({{"start", "2"},
+                       {"width", "12"},
+                       {"height", "12"},
+                       {"scale", "1"},
+                       {"grid", "false"},
+                       {"nearest", Nearest ? "true" : "false"}});
+        Dialog_Answers.push_back(Sheet);
+        Run([this] { Form->Import_Sheet_Click(); });
+        if (!Nearest) {
+            const std::vector<std::string> Errors = Take_Errors();
+            ASSERT_EQ(Errors.size(), 1u);
+            EXPECT_NE(Errors[0].find("pixel (4, 0) of colour #F07010"), std::string::npos) << Errors[0];
+            EXPECT_EQ(State->Sprites[2], Before);
+        }
+    }
+    const std::vector<std::string> Shown = Take_Informations();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0], "1 pixel had a colour outside the palette and took the nearest colour.");
+    EXPECT_EQ(State->Sprites[2][4][0], clColourE);
+}
+
 }  // namespace
