@@ -93,6 +93,12 @@ TEST_F(Zoom_Test, Middle_Button_And_Space_With_The_Left_Button_Pan_A_Sprite_Larg
     Press(Qt::LeftButton, 10, 10);
     Release(Qt::LeftButton, 10, 10);
     EXPECT_EQ(Cell(1, (100 + 10) / 40, (40 + 10) / 40), clRed);
+    // A field with the keyboard focus still takes its Space.
+    Form->Txt_Anim_From->setFocus();
+    QTest::mouseMove(Form->Img_Sprite, QPoint(150, 150));
+    QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Space);
+    EXPECT_TRUE(Form->Txt_Anim_From->Text().contains(' '));
+    Form->Txt_Anim_From->Set_Text(QStringLiteral("1"));
 }
 
 TEST_F(Zoom_Test, Grid_Every_8_Cells_Draws_Every_Eighth_Line_Lighter) {

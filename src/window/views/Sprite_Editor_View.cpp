@@ -1,5 +1,6 @@
 #include "window/views/Sprite_Editor_View.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -303,10 +304,12 @@ bool TSprite_Editor_View::eventFilter(QObject* Watched, QEvent* Event) {
         return true;
     }
     // Space held while the pointer is over the grid makes the left button
-    // pan; the key goes to no other control meanwhile.
+    // pan; the key goes to no other control meanwhile, unless one takes text.
     if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease) {
         const auto* const Key = static_cast<const QKeyEvent*>(Event);
-        if (Key->key() == Qt::Key_Space && Key->modifiers() == Qt::NoModifier &&
+        const QWidget* const Focus = QApplication::focusWidget();
+        const bool Typing = Focus != nullptr && Focus->testAttribute(Qt::WA_InputMethodEnabled);
+        if (Key->key() == Qt::Key_Space && Key->modifiers() == Qt::NoModifier && !Typing &&
             (Controls_.Grid->underMouse() || Space_Held_)) {
             if (!Key->isAutoRepeat()) Space_Held_ = Event->type() == QEvent::KeyPress;
             return true;
