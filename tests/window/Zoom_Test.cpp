@@ -31,6 +31,9 @@ TEST_F(Zoom_Test, Menu_Entries_And_Keys_Step_Through_Whole_Pixels_And_Fit_Shows_
     EXPECT_EQ(Form->Act_Zoom_In->shortcuts().value(0), QKeySequence(QKeySequence::ZoomIn));
     EXPECT_EQ(Form->Act_Zoom_Out->shortcut(), QKeySequence(QKeySequence::ZoomOut));
     EXPECT_EQ(Form->Act_Zoom_Fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_TRUE(Form->Shortcuts_Text().contains(QStringLiteral("Zoom Out: Ctrl+-")))
+        << Form->Shortcuts_Text().toStdString();
+    EXPECT_TRUE(Form->Shortcuts_Text().contains(QStringLiteral("Fit: Ctrl+0")));
     Form->Act_Zoom_In->trigger();
     EXPECT_EQ(State->Case_Size, 24);
     EXPECT_TRUE(Form->Editor_View().Vertical_Bar()->isVisible());

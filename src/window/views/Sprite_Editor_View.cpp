@@ -303,6 +303,10 @@ bool TSprite_Editor_View::eventFilter(QObject* Watched, QEvent* Event) {
         Run_Handler([&] { Wheel(static_cast<QWheelEvent*>(Event)); });
         return true;
     }
+    // On a screen of another density the pictures are made anew at its pixels.
+    if (Watched == Controls_.Grid && Event->type() == QEvent::ScreenChangeInternal &&
+        qRound(Controls_.Grid->devicePixelRatioF()) != Scale_)
+        Run_Handler([this] { Redraw(); });
     // Space held while the pointer is over the grid makes the left button
     // pan; the key goes to no other control meanwhile, unless one takes text.
     if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease) {
