@@ -7,18 +7,20 @@
 // timed alone, the repaint that follows it processed outside the timed part,
 // and so are the undo and the redo.
 //
-// Memory: the process's resident memory before and after 10,000 strokes and
-// after 200 loads, each load replacing every sprite of the store (two files
-// of 255 sprites of 64 x 64 cells in turn). The stack keeps at most Undo_Limit
-// steps and History_Byte_Limit bytes; a stroke step keeps one sprite (16 KB),
-// a load step at most one store (4 MB). The
-// figures are the memory retained against the bytes of cells the kept steps
-// must hold, and against the memory of the window before any step (same run).
-// Run the memory cases in their own order (--benchmark_filter=Memory, no
-// random interleaving): strokes measured after the loads would take memory
-// that the loads freed and show nothing retained.
+// Memory: the process's resident memory before and after 10,000 strokes on
+// the window's set of 16 x 16 cells, after 1,100 loads of two files of 255
+// sprites of 16 x 16 in turn, and after 200 loads of two such files of 64 x 64
+// cells; each load replaces every sprite of the store. The stack keeps at
+// most Undo_Limit steps and History_Byte_Limit bytes; a stroke step keeps one
+// sprite of the set's size (1 KB at 16 x 16), a load step the sprites the file
+// changed (255 KB at 16 x 16, 4 MB at 64 x 64). The figures are the memory
+// retained against the bytes of cells the kept steps must hold, and against
+// the memory of the window before any step (same run). Run the memory cases
+// in their own order (--benchmark_filter=Memory, no random interleaving):
+// strokes measured after the loads would take memory that the loads freed
+// and show nothing retained.
 //
-// CELLWRIGHT_BENCH_QUICK=1 runs 1,200 strokes and 20 loads.
+// CELLWRIGHT_BENCH_QUICK=1 runs 1,200 strokes and 20 loads of each.
 
 #include <QApplication>
 #include <QSettings>
@@ -45,13 +47,32 @@ namespace {
 
 TEditor_State* State = nullptr;
 TForm1* Form = nullptr;
-QString Files[2];
+QString Files[2];      // 255 sprites of 16 x 16
+QString Files_64[2];   // 255 sprites of 64 x 64
 double Window_Kb = 0;  // resident memory with the window shown, before any step
 
 void Settle() {
     QApplication::processEvents();
     QApplication::processEvents();
 }
+
+// The window's undo stack and its bounds.
+QUndoStack& History() {
+#if __has_include("document/Sprite_Document.h")
+    return Form->Document().History();
+#else
+    return Form->History();
+#endif
+}
+#if __has_include("document/Sprite_Document.h")
+constexpr int Step_Limit = TSprite_Document::Undo_Limit;
+constexpr std::size_t History_Byte_Limit = TSprite_Document::History_Byte_Limit;
+#else
+constexpr int Step_Limit = TForm1::Undo_Limit;
+constexpr std::size_t History_Byte_Limit = 0;
+#endif
+// The bytes of the cells of one sprite of Size x Size.
+constexpr std::size_t Sprite_Bytes(int Size) { return static_cast<std::size_t>(Size) * Size * sizeof(TColor); }
 
 // Resident memory now and at its peak, in KB.
 double Resident_Kb() {
@@ -92,24 +113,24 @@ void Redraw_Act_Sprite(benchmark::State& Bench) {
 // pair runs outside the timed part.
 template <bool Time_Undo>
 void Undo_Stroke(benchmark::State& Bench) {
-    Form->Document().History().clear();
+    History().clear();
     Form->Pan_col4Click();
     Stroke(0);
     Settle();
     for (auto _ : Bench) {
-        if (!Time_Undo) Form->Document().History().undo();
+        if (!Time_Undo) History().undo();
         Settle();
         const auto Start = std::chrono::steady_clock::now();
         if (Time_Undo)
-            Form->Document().History().undo();
+            History().undo();
         else
-            Form->Document().History().redo();
+            History().redo();
         const auto Stop = std::chrono::steady_clock::now();
         Bench.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
         Settle();
-        if (Time_Undo) Form->Document().History().redo();
+        if (Time_Undo) History().redo();
     }
-    Form->Document().History().clear();
+    History().clear();
 }
 
 void Report_Memory(benchmark::State& Bench, double Before_Kb, double Cell_Kb) {
@@ -117,40 +138,43 @@ void Report_Memory(benchmark::State& Bench, double Before_Kb, double Cell_Kb) {
     Bench.counters["retained_kb"] = Resident_Kb() - Before_Kb;
     Bench.counters["peak_kb"] = Peak_Kb();
     Bench.counters["cells_kb"] = Cell_Kb;
-    Bench.counters["steps"] = Form->Document().History().count();
+    Bench.counters["steps"] = History().count();
 }
 
 void Strokes(benchmark::State& Bench) {
     const int Count = Is_Quick() ? 1200 : 10000;
     for (auto _ : Bench) {
-        Form->Document().History().clear();
+        History().clear();
         const double Before = Resident_Kb();
         for (int I = 0; I < Count; ++I) Stroke(I);
         Settle();
-        const double Kept = Form->Document().History().count();
-        Report_Memory(Bench, Before, Kept * sizeof(TSprite) / 1024.0);
+        const double Kept = History().count();
+        Report_Memory(Bench, Before, Kept * Sprite_Bytes(16) / 1024.0);
     }
-    Form->Document().History().clear();
+    History().clear();
 }
 
-void Loads(benchmark::State& Bench) {
-    const int Count = Is_Quick() ? 20 : 200;
+// Loads of the two Sets in turn, Count of them; each load after the first
+// changes sprites 1..255, of Size x Size cells.
+void Loads(benchmark::State& Bench, const QString (&Sets)[2], int Count, int Size) {
     for (auto _ : Bench) {
-        Form->Document().History().clear();
+        History().clear();
         const double Before = Resident_Kb();
         for (int I = 0; I < Count; ++I) {
-            State->File_Name = Files[I % 2].toStdString();
-            Form->Load_File_Name();
+            State->File_Name = Sets[I % 2].toStdString();
+            try {
+                Form->Load_File_Name();
+            } catch (...) {
+                Bench.SkipWithError("the editor refused the file");
+                return;
+            }
         }
         Settle();
-        // Every load after the first changes sprites 1..255; the history keeps
-        // what its bound lets it.
-        Report_Memory(
-            Bench, Before,
-            std::min((Count - 1) * 255.0 * sizeof(TSprite), static_cast<double>(TSprite_Document::History_Byte_Limit)) /
-                1024.0);
+        // The history keeps what its bounds let it.
+        const double Kept = History().count();
+        Report_Memory(Bench, Before, Kept * 255.0 * Sprite_Bytes(Size) / 1024.0);
     }
-    Form->Document().History().clear();
+    History().clear();
 }
 
 void Summarise(std::ostream& Out, const TBench_Results& Results) {
@@ -169,27 +193,31 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
            "against the window's own resident memory before any step (same run)\n";
     Out << Format("%-20s %7s %11s %9s %10s %10s %9s\n", "case", "steps", "retained", "cells", "x cells", "x window",
                   "peak");
-    for (const std::string Name : {"Memory/strokes", "Memory/loads"}) {
+    for (const std::string Name : {"Memory/strokes", "Memory/loads", "Memory/loads_64"}) {
         const TBench_Result R = Find(Name);
         Out << Format("%-20s %7.0f %11.0f %9.0f %10.2f %10.2f %9.0f\n", Name.c_str(), R.Counter("steps"),
                       R.Counter("retained_kb"), R.Counter("cells_kb"),
                       Ratio(R.Counter("retained_kb"), R.Counter("cells_kb")),
                       Ratio(R.Counter("retained_kb"), R.Counter("window_kb")), R.Counter("peak_kb"));
     }
-    Out << Format("bound: %d steps and %zu bytes; a stroke step holds %zu bytes of cells, a load step at most %zu\n",
-                  TSprite_Document::Undo_Limit, TSprite_Document::History_Byte_Limit, sizeof(TSprite),
-                  sizeof(TSprite) * Sprite_Count);
+    Out << Format(
+        "bound: %d steps and %zu bytes; a stroke step on a set of 16 x 16 holds %zu bytes of cells, a load "
+        "step at most %zu\n",
+        Step_Limit, History_Byte_Limit, Sprite_Bytes(16), Sprite_Bytes(16) * 255);
 }
 
-// A sprite file of sprites 1..255, every cell of sprite N coloured by Seed.
-QString Write_Full_File(const QString& Path, int Seed) {
-    auto File_State = std::make_unique<TEditor_State>();
-    File_State->Last_Sprite = 255;
-    File_State->Sprite_Width = File_State->Sprite_Height = 64;
+// A sprite file of sprites 1..255 of Size x Size, every cell of sprite N
+// coloured by Seed. Written by hand: an editor whose store holds only 16 x 16
+// cells could not write one of 64 x 64.
+QString Write_Full_File(const QString& Path, int Size, int Seed) {
+    std::string Text = "'CellWrt Generated Sprites\r\n'full\r\n" + std::to_string(Size) + ",255\r\n";
     for (int N = 1; N <= 255; ++N)
-        for (auto& Column : File_State->Sprites[N]) Column.fill(Palette_Color((N + Seed) % 8));
-    File_State->File_Name = Path.toStdString();
-    Save_File(*File_State);
+        for (int Y = 0; Y < Size; ++Y)
+            Text += std::string(static_cast<std::size_t>(Size), static_cast<char>('0' + (N + Seed) % 8)) + "\r\n";
+    if (std::FILE* Out = std::fopen(Path.toLocal8Bit().constData(), "wb")) {
+        std::fwrite(Text.data(), 1, Text.size(), Out);
+        std::fclose(Out);
+    }
     return Path;
 }
 
@@ -204,8 +232,10 @@ int main(int argc, char** argv) {
     // The recent files of the loads go to a temporary folder.
     const QTemporaryDir Folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-    Files[0] = Write_Full_File(Folder.filePath("one.spr"), 0);
-    Files[1] = Write_Full_File(Folder.filePath("two.spr"), 3);
+    Files[0] = Write_Full_File(Folder.filePath("one.spr"), 16, 0);
+    Files[1] = Write_Full_File(Folder.filePath("two.spr"), 16, 3);
+    Files_64[0] = Write_Full_File(Folder.filePath("one_64.spr"), 64, 0);
+    Files_64[1] = Write_Full_File(Folder.filePath("two_64.spr"), 64, 3);
 
     auto Bench_State = std::make_unique<TEditor_State>();
     auto Bench_Form = std::make_unique<TForm1>(*Bench_State);
@@ -221,7 +251,16 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Repetitions(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Memory/loads", Loads)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Memory/loads",
+                                 [](benchmark::State& B) { Loads(B, Files, Is_Quick() ? 20 : 1100, 16); })
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Memory/loads_64",
+                                 [](benchmark::State& B) { Loads(B, Files_64, Is_Quick() ? 20 : 200, 64); })
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Undo/undo_stroke", Undo_Stroke<true>)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Undo/redo_stroke", Undo_Stroke<false>)
         ->UseManualTime()

@@ -184,16 +184,18 @@ void Raw_Fill(benchmark::State& Bench) {
     }
 }
 
-// The same pixels for a set of 64 x 64 transparent cells: 4096 boxes of 3 x 3
-// at 5 pixels a cell, 3 + 3 pixels of each X mark, the preview at 1 pixel a
-// cell in its 64 x 64 image.
+// The same pixels for a set of 64 x 64 transparent cells at 5 pixels a cell,
+// where cells are flat: for each of the 4096 cells its 4 rows below its grid
+// line, each the line's pixel and 4 pixels of the checked pattern; the
+// preview at 1 pixel a cell in its 64 x 64 image.
 void Raw_Fill_64(benchmark::State& Bench) {
     QImage Grid(320, 320, QImage::Format_RGB32);
     QImage Mini(64, 64, QImage::Format_RGB32);
     Grid.fill(0);
     Mini.fill(0);
     const QRgb Teal = qRgb(0, 128, 128);
-    const QRgb White = qRgb(255, 255, 255);
+    const QRgb Gray = qRgb(128, 128, 128);
+    const QRgb Light = qRgb(191, 223, 223);
     auto* const Grid_Bits = reinterpret_cast<QRgb*>(Grid.bits());
     auto* const Mini_Bits = reinterpret_cast<QRgb*>(Mini.bits());
     const auto Grid_Stride = static_cast<std::size_t>(Grid.bytesPerLine() / 4);
@@ -202,13 +204,13 @@ void Raw_Fill_64(benchmark::State& Bench) {
         const auto Start = std::chrono::steady_clock::now();
         for (std::size_t X = 0; X < 64; ++X)
             for (std::size_t Y = 0; Y < 64; ++Y) {
-                const std::size_t L = X * 5 + 1, T = Y * 5 + 1;
-                for (std::size_t Row = T; Row < T + 3; ++Row) std::fill_n(Grid_Bits + Row * Grid_Stride + L, 3, Teal);
-                Mini_Bits[Y * Mini_Stride + X] = Teal;
-                for (std::size_t I = 0; I < 3; ++I) {
-                    Grid_Bits[(T + I) * Grid_Stride + L + I] = White;
-                    Grid_Bits[(T + I) * Grid_Stride + L + 3 - I] = White;
+                const std::size_t L = X * 5, T = Y * 5 + 1;
+                for (std::size_t Row = T; Row < T + 4; ++Row) {
+                    QRgb* const Line = Grid_Bits + Row * Grid_Stride + L;
+                    Line[0] = Gray;
+                    for (std::size_t K = 1; K < 5; ++K) Line[K] = (L + K + Row) % 2 == 0 ? Teal : Light;
                 }
+                Mini_Bits[Y * Mini_Stride + X] = Teal;
             }
         benchmark::DoNotOptimize(Grid_Bits);
         benchmark::DoNotOptimize(Mini_Bits);

@@ -263,17 +263,17 @@ void Info_Process(benchmark::State& Bench) {
 void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Out << "cellwright-tool against Qt's own work on the same data (same run)\n";
     Out << Format("%-44s %10s %10s %8s %8s\n", "case", "tool ms", "base ms", "ratio", "goal");
-    const auto Line = [&](const char* Name, const std::string& Case) {
+    const auto Line = [&](const char* Name, const std::string& Case, const char* Goal) {
         const auto Found = Results.find(Case);
         if (Found == Results.end()) return;
         const double Tool = Found->second.Counter("tool_ms");
         const double Base = Found->second.Counter("base_ms");
-        Out << Format("%-44s %10.3f %10.3f %8.3f %8s\n", Name, Tool, Base, Ratio(Tool, Base), "<= 1.5");
+        Out << Format("%-44s %10.3f %10.3f %8.3f %8s\n", Name, Tool, Base, Ratio(Tool, Base), Goal);
     };
-    Line("to-png 255 sprites / QImage PNG encode", "To_Png/paired");
-    Line("from-png 255 sprites / QImage PNG decode", "From_Png/paired");
-    Line("to-png sixteen colours / QImage PNG encode", "To_Png_Sixteen/paired");
-    Line("from-png sixteen colours / QImage PNG decode", "From_Png_Sixteen/paired");
+    Line("to-png 255 sprites / QImage PNG encode", "To_Png/paired", "<= 1.5");
+    Line("from-png 255 sprites / QImage PNG decode", "From_Png/paired", "<= 1.3");
+    Line("to-png sixteen colours / QImage PNG encode", "To_Png_Sixteen/paired", "<= 1.5");
+    Line("from-png sixteen colours / QImage PNG decode", "From_Png_Sixteen/paired", "<= 1.3");
     Out << "\nthroughput as a fraction of the reader's over the same files (goal >= 0.5)\n";
     const auto Throughput = [&](const char* Name, const std::string& Case) {
         const auto Found = Results.find(Case);
@@ -289,14 +289,14 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
         const double Tool = Info->second.Counter("tool_ms");
         const double Bare = Info->second.Counter("base_ms");
         Out << Format("\n%-44s %10.3f %10.3f %8.3f %8s\n", "cellwright-tool info / bare Qt GUI program (ms)", Tool,
-                      Bare, Ratio(Tool, Bare), "<= 1.5");
+                      Bare, Ratio(Tool, Bare), "<= 1.2");
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The reader copies a 256 KB editor state for every file, and the scan
+    // The reader keeps the sprites a load replaces for every file, and the scan
     // between two reads leaves small blocks behind it; with glibc's defaults
     // the heap's top is then given back and taken again for every file, a
     // million page faults over the Check cases that the tool's own process

@@ -1,8 +1,8 @@
 // Fuzz target of the checker: any bytes, checked as a file for the editor and
 // every loader, into one scratch state as cellwright-tool check does. Every
 // finding stands on a line of the file (or 0 for the file as a whole), names a
-// target that was asked for and says something; after each input the scratch
-// state's cells are transparent again, as the next file's check needs them.
+// target that was asked for and says something; the scratch state, which keeps
+// what earlier inputs left in it, gives the findings of a fresh one.
 
 #include <cstdint>
 #include <cstdio>
@@ -39,7 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Check(Finding.Target == Editor_Target || Loader_Named(Finding.Target).has_value(),
               "a finding for \"" + Finding.Target + "\"");
     }
-    for (const TSprite& Sprite : Scratch->Sprites)
-        if (Sprite != Transparent_Sprite) Fail("a cell left in the scratch state");
+    // The scratch state keeps what earlier inputs left: the findings are
+    // those of a fresh state all the same.
+    const auto Fresh = std::make_unique<TEditor_State>();
+    const std::vector<TFinding> Afresh = Check_Sprite_Text("fuzz.spr", Bytes, TCheck_Targets{}, *Fresh);
+    Check(Afresh.size() == Findings.size(), "other findings over a scratch state earlier inputs left cells in");
+    for (std::size_t K = 0; K < Findings.size(); ++K)
+        Check(Afresh[K].Line == Findings[K].Line && Afresh[K].Message == Findings[K].Message,
+              "another finding over a scratch state earlier inputs left cells in: " + Findings[K].Message);
     return 0;
 }

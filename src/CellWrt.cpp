@@ -26,6 +26,7 @@ namespace {
 // status once help, the version or a usage error has been printed.
 struct TCommand_Line {
     QString File;
+    QString Restore;  // a recovery copy another editor handed over
     std::optional<int> Exit_Status;
 };
 
@@ -43,6 +44,11 @@ TCommand_Line Parse_Command_Line(int Argc, char** Argv) {
     Parser.setApplicationDescription(QStringLiteral("Sprite editor for the Colour Maximite."));
     const QCommandLineOption Help = Parser.addHelpOption();
     const QCommandLineOption Version = Parser.addVersionOption();
+    // An editor that restores a set after a crash hands each further copy
+    // the user asked for to an editor of its own.
+    QCommandLineOption Restore(QStringLiteral("restore"), QString(), QStringLiteral("copy"));
+    Restore.setFlags(QCommandLineOption::HiddenFromHelp);
+    Parser.addOption(Restore);
     Parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Sprite file to open at start."),
                                  QStringLiteral("[FILE]"));
     // The options of Qt's own that the application object takes from the
@@ -67,22 +73,23 @@ TCommand_Line Parse_Command_Line(int Argc, char** Argv) {
         Error = QStringLiteral("Only one file can be opened.");
     if (!Error.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(Error), qPrintable(Parser.helpText()));
-        return {{}, 2};
+        return {{}, {}, 2};
     }
     // --help-all, which Qt's help option brings along, prints the same text.
     if (Parser.isSet(Help) || Parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(Parser.helpText()), stdout);
-        return {{}, 0};
+        return {{}, {}, 0};
     }
     if (Parser.isSet(Version)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
-        return {{}, 0};
+        return {{}, {}, 0};
     }
     // A name relative to the working folder becomes a full path, as the
     // dialogs give: the file's second line and later dialogs use it.
     const QStringList Files = Parser.positionalArguments();
-    return {Files.isEmpty() ? QString() : QFileInfo(Files.front()).absoluteFilePath(), std::nullopt};
+    return {Files.isEmpty() ? QString() : QFileInfo(Files.front()).absoluteFilePath(), Parser.value(Restore),
+            std::nullopt};
 }
 
 }  // namespace
@@ -100,7 +107,11 @@ int main(int Argc, char** Argv) {
     // file that does not exist yet names the new set.
     // The unsaved sprites of an editor that did not close properly are
     // offered back first, then the file named loads.
-    QTimer::singleShot(0, &Form, [&Form] { Run_Handler([&] { Form.Offer_Recovery(); }); });
+    if (Command.Restore.isEmpty())
+        QTimer::singleShot(0, &Form, [&Form] { Run_Handler([&] { Form.Offer_Recovery(); }); });
+    else
+        QTimer::singleShot(0, &Form,
+                           [&Form, Copy = Command.Restore] { Run_Handler([&] { Form.Restore_Recovery_Copy(Copy); }); });
     if (!Command.File.isEmpty())
         QTimer::singleShot(0, &Form,
                            [&Form, File = Command.File] { Run_Handler([&] { Form.Open_Command_Line_File(File); }); });

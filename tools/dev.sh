@@ -45,6 +45,8 @@ case "${1:-}" in
                                       'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'packaging/*.cpp')
     # Every #include keeps to the layer table of docs/architecture.md.
     bash tools/check_includes.sh
+    # docs/performance.md names only benchmarks and cases that bench/ holds.
+    bash tools/check_performance_doc.sh
 
     # The whole suite again under AddressSanitizer and UBSan, run last (the
     # package checks once are enough): any report ends its test with a

@@ -5,7 +5,9 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "document/Sprite_Steps.h"
@@ -24,6 +26,8 @@ TSprite_Document::TSprite_Document(TSprite_Set& Set, QObject* Parent) : QObject(
 }
 
 TSprite_Document::~TSprite_Document() {
+    Open_Stroke_ = nullptr;
+    Stroke_Step_.reset();
     // The stack's last signals, sent while it deletes its steps, find no views.
     QObject::disconnect(&History_, nullptr, this, nullptr);
     History_.clear();
@@ -32,6 +36,7 @@ TSprite_Document::~TSprite_Document() {
 void TSprite_Document::History_Moved() { State_.Sprites_Saved = Is_Saved(); }
 
 bool TSprite_Document::Is_Saved() const {
+    if (Open_Stroke_ != nullptr) return false;
     if (History_.isClean()) return true;
     // The former point holds while the steps up to it are the same ones.
     return Former_Clean_ >= 0 && History_.index() == Former_Clean_ && Former_Clean_ <= History_.count() &&
@@ -80,10 +85,12 @@ void TSprite_Document::Copy_Sprite(std::int32_t Source, std::int32_t Target, con
 
 void TSprite_Document::Begin_Stroke(const QString& Text, std::int32_t Shown) {
     if (Open_Stroke_ != nullptr) return;  // a second button during a stroke goes on with it
-    auto Step = std::make_unique<TCells_Step>(*this, Text, Shown, Shown);
-    TCells_Step* const Stroke = Step.get();
-    History_.push(Step.release());
-    Open_Stroke_ = Stroke;
+    const bool Was_Saved = Is_Saved();
+    Stroke_Step_ = std::make_unique<TCells_Step>(*this, Text, Shown, Shown);
+    Open_Stroke_ = Stroke_Step_.get();
+    History_Moved();
+    if (Was_Saved) emit Clean_Changed(false);
+    emit Stroke_Begun(Text);
 }
 
 void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::int32_t Y, TColor Color) {
@@ -98,14 +105,29 @@ void TSprite_Document::Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::in
 
 void TSprite_Document::End_Stroke() {
     if (Open_Stroke_ == nullptr) return;
-    Close_Stroke();
+    Open_Stroke_ = nullptr;
+    History_.push(Stroke_Step_.release());  // the stack owns its steps; the push finds the cells painted
+    emit Stroke_Ended();
     Bound_History();
 }
 
 void TSprite_Document::Close_Stroke() {
     if (Open_Stroke_ == nullptr) return;
     Open_Stroke_ = nullptr;
+    const std::unique_ptr<TCells_Step> Stroke = std::move(Stroke_Step_);
+    Stroke->undo();
+    History_Moved();
     emit Stroke_Ended();
+}
+
+void TSprite_Document::Undo() {
+    End_Stroke();
+    History_.undo();
+}
+
+void TSprite_Document::Redo() {
+    End_Stroke();
+    History_.redo();
 }
 
 std::size_t TSprite_Document::History_Bytes() const {
@@ -237,6 +259,43 @@ void TSprite_Document::Set_File(const QString& Path) {
     if (Path == File_) return;
     File_ = Path;
     if (!Set_Changing_) emit File_Changed(File_);
+}
+
+// The store ends at sprite 255, so a first sprite above it is taken as 255,
+// as the last one is; the scroll bar then always has a range.
+std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
+    const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
+    std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
+    if (Last < First) Last = Max_Sprite_Number;
+    return {First, Last};
+}
+
+TRead_Result TSprite_Document::Load(const QString& Path, const QString& Text, const std::function<TRead_Result()>& Read,
+                                    std::int32_t Shown_Before) {
+    std::optional<TRead_Result> Result;
+    Replace_Set(
+        Text,
+        [&] {
+            Result = Read();
+            Take_File_Settings(*Result);
+            Set_File(Path);                      // part of the step: undo gives back the former file
+            return std::move(Result->Replaced);  // the reader's former cells become the step's
+        },
+        Shown_Before, [] { return std::int32_t{1}; });
+    Saved_As(Path);
+    return std::move(*Result);
+}
+
+void TSprite_Document::Take_File_Settings(const TRead_Result& Result) {
+    Take_Target(Result.Target.Setting);
+    Take_Comments(Result.Comments);
+    const auto [First, Last] = Bounded_Range(State_.First_Sprite, State_.Last_Sprite);
+    Set_Range(First, Last);
+}
+
+void TSprite_Document::Save(const QString& Path, const std::function<void()>& Write) {
+    Write();
+    Saved_As(Path);
 }
 
 void TSprite_Document::Saved_As(const QString& Path) {

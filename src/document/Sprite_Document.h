@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "model/Cell_Looks.h"
 #include "model/Targets.h"
 #include "model/Variables.h"
+#include "spritefile/Sprite_File.h"
 
 class TCells_Step;
 class TSet_Step;
@@ -89,14 +91,21 @@ public:
     void Copy_Sprite(std::int32_t Source, std::int32_t Target, const QString& Text, std::int32_t Shown_Before);
 
     // A stroke: one step from the press to the release, named Text and
-    // showing Shown, whose cells are painted one at a time. A stroke stays a
-    // step even when it changes no cell. Undo or redo during a stroke ends it.
+    // showing Shown, whose cells are painted one at a time. It is built while
+    // the button is held and pushed whole when it ends, so the stack never
+    // holds a step still being filled; meanwhile the set counts as unsaved.
+    // A stroke stays a step even when it changes no cell.
     void Begin_Stroke(const QString& Text, std::int32_t Shown);
     // Cell (X, Y) of sprite N takes Color within the open stroke (one is
     // opened when none is). A cell outside those in use is left alone.
     void Paint_Stroke_Cell(std::int32_t N, std::int32_t X, std::int32_t Y, TColor Color);
+    // The open stroke goes onto the stack.
     void End_Stroke();
     bool Stroke_Open() const { return Open_Stroke_ != nullptr; }
+    // Undo and Redo as the user asks for them: an open stroke is pushed
+    // first, so that Undo takes it back whole.
+    void Undo();
+    void Redo();
     // The bytes the steps of the history hold.
     std::size_t History_Bytes() const;
 
@@ -113,6 +122,22 @@ public:
     // no copy of the set is taken.
     void Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
                      std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After);
+    // The file work of a load, the questions and the boxes being the caller's:
+    // Read reads the file at Path into the set and gives what it found, as
+    // one step named Text after which sprite 1 shows (a read that fails
+    // changes nothing: its error travels on and no step is made). The set
+    // takes the file's target, its comment lines and its range, bounded as a
+    // typed one (Bounded_Range); Path becomes its file, and it counts as saved.
+    TRead_Result Load(const QString& Path, const QString& Text, const std::function<TRead_Result()>& Read,
+                      std::int32_t Shown_Before);
+    // What a read of a file gives the set besides its cells, within a change
+    // of the whole set: the file's target, its comment lines and its range,
+    // bounded as a typed one.
+    void Take_File_Settings(const TRead_Result& Result);
+    // The file work of a save: Write writes the set to Path, then Path is its
+    // file and the set counts as saved.
+    void Save(const QString& Path, const std::function<void()>& Write);
+
     // Runs Change, which may change any cells and settings of the set, outside
     // the history (the reset at start-up): the views are told as after a step
     // of Change_Set, showing Shown_After. Within a change of the whole set (the
@@ -166,7 +191,9 @@ signals:
     // The saved state changed, or a step was done or undone.
     void Clean_Changed(bool Saved);
     void Step_Done();
-    // An open stroke ended (its release, or an undo or redo during it).
+    // A stroke began, named Text; it ended (its release, or an undo or redo
+    // during it).
+    void Stroke_Begun(const QString& Text);
     void Stroke_Ended();
 
 private:
@@ -185,7 +212,9 @@ private:
     void Run_Set_Change(const std::function<std::int32_t()>& Change);
     // The saved flag of the editor state follows the stack.
     void History_Moved();
-    // Ends an open stroke without bounding the history (from within a step).
+    // Ends an open stroke from within a step that the stack undoes or redoes
+    // under it (not through Undo or Redo): its cells are given back and it is
+    // dropped, since nothing may be pushed while the stack moves.
     void Close_Stroke();
     // Drops the oldest steps while the history holds more than
     // History_Byte_Limit bytes, keeping the newest step, the clean point and
@@ -202,6 +231,12 @@ private:
     // it (null for the point before any step); -1 when there is none.
     int Former_Clean_ = -1;
     const QUndoCommand* Former_Clean_Step_ = nullptr;
+    // The stroke being built, owned here until it is pushed.
+    std::unique_ptr<TCells_Step> Stroke_Step_;
     TCells_Step* Open_Stroke_ = nullptr;
     bool Set_Changing_ = false;
 };
+
+// The working range in force for one typed into the fields or read from a
+// file: First at least 1, both at most 255, and 255 for a Last below First.
+std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last);

@@ -18,7 +18,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "sysutils/Colors.h"
 
@@ -36,6 +36,11 @@ public:
     constexpr TSprite() = default;
     // Every cell Every; no cell held.
     constexpr explicit TSprite(TColor Every) : Rest_(Every) {}
+    TSprite(const TSprite& Other);
+    TSprite& operator=(const TSprite& Other);
+    TSprite(TSprite&&) noexcept = default;
+    TSprite& operator=(TSprite&&) noexcept = default;
+    ~TSprite() = default;
 
     // Cell (X, Y), 0 <= X, Y < 64.
     TColor Cell(int X, int Y) const {
@@ -55,8 +60,8 @@ public:
     void Fit(int Width, int Height);
     // The Rows() cells of column X, X < Columns(); after Fit(W, H) the column
     // of any X < W holds at least H of them.
-    TColor* Column_Cells(int X) { return Cells_.data() + static_cast<std::size_t>(X) * Rows_; }
-    const TColor* Column_Cells(int X) const { return Cells_.data() + static_cast<std::size_t>(X) * Rows_; }
+    TColor* Column_Cells(int X) { return Cells_.get() + static_cast<std::size_t>(X) * Rows_; }
+    const TColor* Column_Cells(int X) const { return Cells_.get() + static_cast<std::size_t>(X) * Rows_; }
 
     // Every cell takes Value; the cells held stay held, as room for the next
     // writes.
@@ -69,7 +74,7 @@ public:
     int Rows() const { return Rows_; }
     TColor Rest() const { return Rest_; }
     // The bytes of cells held beyond the object itself.
-    std::size_t Held_Bytes() const { return Cells_.capacity() * sizeof(TColor); }
+    std::size_t Held_Bytes() const { return Held() * sizeof(TColor); }
 
     // The cells as a 64 x 64 array: Sprite[X] is column X, Sprite[X][Y] its cell Y.
     TColumn operator[](std::size_t X);
@@ -83,7 +88,11 @@ public:
     friend bool operator==(const TSprite& A, const TSprite& B);
 
 private:
-    std::vector<TColor> Cells_;  // Columns_ x Rows_, column after column
+    std::size_t Held() const { return static_cast<std::size_t>(Columns_) * Rows_; }
+    // Columns_ x Rows_ cells, column after column; none when either is 0. A
+    // plain array rather than a vector: a store and the steps of a history
+    // hold many sprites, each 16 bytes besides its cells.
+    std::unique_ptr<TColor[]> Cells_;
     std::uint8_t Columns_ = 0;
     std::uint8_t Rows_ = 0;
     TColor Rest_ = 0;

@@ -261,51 +261,61 @@ const TLoader_Rules& Rules_Of(TLoader Loader) {
 }
 
 TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Line) {
-    // The bytes the line input drops or acts on.
-    static constexpr std::array<bool, 256> Changed_Byte = [] {
-        std::array<bool, 256> Table{};
-        Table[0] = Table['\b'] = Table['\t'] = Table['\r'] = true;
-        return Table;
-    }();
     const auto Longest = static_cast<std::size_t>(Longest_Line);
-    // One line a LF, and one after the last: filled by index.
-    All.resize(static_cast<std::size_t>(std::count(Bytes.begin(), Bytes.end(), '\n')) + 1);
+    // Filled by index, with room for lines of 16 bytes and more made as needed.
+    All.resize(Bytes.size() / 16 + 2);
+    const auto Room = [&](std::size_t Count) {
+        if (Count == All.size()) All.resize(All.size() * 2);
+    };
     std::size_t Count = 0;
     std::size_t Next = 0;
     int Line_Number = 1;
-    while (Next < Bytes.size()) {
+    const char* const Data = Bytes.data();
+    const std::size_t Size = Bytes.size();
+    while (Next < Size) {
         TLine Line;
         Line.Line = Line_Number;
         // Most lines hold none of the bytes the line input changes: they are
-        // taken as they stand.
-        const void* Found = std::memchr(Bytes.data() + Next, '\n', Bytes.size() - Next);
-        const std::size_t End = Found ? static_cast<std::size_t>(static_cast<const char*>(Found) - Bytes.data())
-                                      : Bytes.size();
-        std::size_t Stop = End;
-        if (Stop > Next && Bytes[Stop - 1] == '\r') --Stop;
-        bool Plain = Stop - Next <= Longest;
-        bool Ctrl_Z = false;
-        // The bytes the line input changes, and the Ctrl-Z, are all below 27:
-        // eight bytes are tested at once for one, and only then singly.
-        std::size_t I = Next;
+        // taken as they stand. Those bytes, the line end and the Ctrl-Z all
+        // lie below 27: one pass finds the first of them, eight bytes at a
+        // time, and only that byte is looked at.
         constexpr std::uint64_t Ones = 0x0101010101010101;
         constexpr std::uint64_t Highs = 0x8080808080808080;
-        while (Plain && I + 8 <= Stop) {
-            std::uint64_t Word;
-            std::memcpy(&Word, Bytes.data() + I, 8);
-            if (((Word - Ones * 27) & ~Word & Highs) != 0) break;
-            I += 8;
+        std::size_t I = Next;
+        std::size_t Stop = Size;  // the end of the line's text
+        std::size_t End = Size;   // its LF, or the end of the bytes
+        bool Found = false, Plain = true, Ctrl_Z = false;
+        for (;;) {
+            while (I + 8 <= Size) {
+                std::uint64_t Word;
+                std::memcpy(&Word, Data + I, 8);
+                if (((Word - Ones * 27) & ~Word & Highs) != 0) break;
+                I += 8;
+            }
+            while (I < Size && static_cast<unsigned char>(Data[I]) >= 27) ++I;
+            if (I >= Size) break;
+            const char C = Data[I];
+            if (C == '\n' || (C == '\r' && I + 1 < Size && Data[I + 1] == '\n')) {
+                Stop = I;
+                End = C == '\n' ? I : I + 1;
+                Found = true;
+                break;
+            }
+            if (C == 26) {
+                Ctrl_Z = true;
+                ++I;
+                continue;
+            }
+            Plain = false;
+            break;
         }
-        for (; Plain && I < Stop; ++I) {
-            Plain = !Changed_Byte[static_cast<unsigned char>(Bytes[I])];
-            Ctrl_Z = Ctrl_Z || Bytes[I] == 26;
-        }
-        if (Plain) {
+        if (Plain && Stop - Next <= Longest) {
             Line.Text = Bytes.substr(Next, Stop - Next);
             Line.As_Read = !Ctrl_Z;
-            Next = End < Bytes.size() ? End + 1 : End;
+            Next = End < Size ? End + 1 : End;
             if (Found) ++Line_Number;
-            Line.Ends_Text = Next >= Bytes.size();
+            Line.Ends_Text = Next >= Size;
+            Room(Count);
             All[Count++] = Line;
             continue;
         }
@@ -330,6 +340,7 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
             if (Text.size() > Longest) {
                 // Any loader that reads this line stops there: none reads past it.
                 Line.Too_Long = true;
+                Room(Count);
                 All[Count++] = Line;
                 All.resize(Count);
                 End_Line = Line.Line;
@@ -338,6 +349,7 @@ TLoader_Text::TLoader_Text(std::string_view Bytes, int Tab_Stop, int Longest_Lin
         }
         Line.Text = Text;
         Line.Ends_Text = Next >= Bytes.size();
+        Room(Count);
         All[Count++] = Line;
     }
     All.resize(Count);

@@ -33,16 +33,43 @@ constexpr std::array<bool, 256> Editor_Colour = [] {
 
 // Counts the row's characters that are no colour within the size, and notes
 // the first of them once.
+// True when the eight bytes of Word are each a space or 0 to 7: XOR 0x30
+// makes the digits 0x00 to 0x07 and the space 0x10, so no byte may have bit
+// 3, 5, 6 or 7 set, nor bit 4 with any of bits 0 to 2.
+bool Colours_Only(std::uint64_t Word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    const std::uint64_t X = Word ^ (Ones * 0x30);
+    const std::uint64_t Bit_4 = (X >> 4) & Ones;
+    return (X & (Ones * 0xE8)) == 0 && (X & (Bit_4 * 7)) == 0;
+}
+
 void Scan_Row(TSprite_Lines& Lines, std::string_view Row, int Line, std::size_t Columns) {
     if (Row.size() > Columns && !Is_Blank(Row.substr(Columns))) {
         if (Lines.Long_Rows++ == 0) Lines.First_Long_Row_Line = Line;
     }
     const std::size_t Count = std::min(Row.size(), Columns);
+    // Once the rows have held the space and every digit 0 to 7, a row of
+    // those alone adds nothing: eight bytes are tested at once.
+    if (Lines.Colours_Seen) {
+        std::size_t X = 0;
+        for (; X + 8 <= Count; X += 8) {
+            std::uint64_t Word;
+            std::memcpy(&Word, Row.data() + X, 8);
+            if (!Colours_Only(Word)) break;
+        }
+        while (X < Count && Editor_Colour[static_cast<unsigned char>(Row[X])]) ++X;
+        if (X == Count) return;
+    }
     std::size_t Not_Colours = 0;
     for (std::size_t X = 0; X < Count; ++X) {
         const auto Byte = static_cast<unsigned char>(Row[X]);
         Not_Colours += !Editor_Colour[Byte];
         Lines.Used_Bytes[Byte] = true;
+    }
+    if (!Lines.Colours_Seen) {
+        bool All = Lines.Used_Bytes[' '];
+        for (char C = '0'; C <= '7' && All; ++C) All = Lines.Used_Bytes[static_cast<unsigned char>(C)];
+        Lines.Colours_Seen = All;
     }
     if (Not_Colours == 0) return;
     TChar_Use& Use = Lines.No_Colour;
@@ -242,9 +269,15 @@ struct TEditor_Reading {
     int Last = 0;  // sprites 1..Last
     const TEditor_State* State = nullptr;
     std::vector<TLine_Role> Roles;
-    // The line whose row each cell of the store holds last, by sprite and row.
+    // The line whose row each cell of the store holds last, by sprite and row,
+    // for the sprites up to the last the rows reach (Row_Line_Of).
     std::vector<std::array<int, Sprite_Cells>> Row_Line;
-    int Touched = 0;  // the last sprite whose cells the read set
+    // The line of row Y of sprite S, 0 where no row of the file set it.
+    int Row_Line_Of(int S, int Y) const {
+        return static_cast<std::size_t>(S) < Row_Line.size()
+                   ? Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)]
+                   : 0;
+    }
     // The bytes the rows hold within the size.
     const std::array<bool, 256>* Used_Bytes = nullptr;
     // The file's target and Transparent Colour, as the editor shows it.
@@ -257,6 +290,19 @@ std::int8_t Editor_Shows(TColor Color) {
     const int Index = Cell_Index(Color);
     return Index <= Transparent_Cell ? Shows_Transparent : static_cast<std::int8_t>(Index - 1);
 }
+
+// The cell value (its index in Cell_Values) the reader makes of each row
+// character: transparent for one that is no colour.
+constexpr std::array<std::int8_t, 256> Editor_Char_Index = [] {
+    std::array<std::int8_t, 256> Table{};
+    for (std::size_t Byte = 0; Byte < Table.size(); ++Byte)
+        Table[Byte] = Byte == ' '                  ? 0
+                      : Byte >= '0' && Byte <= '9' ? static_cast<std::int8_t>(Byte - '0' + 1)
+                      : Byte >= 'A' && Byte <= 'F' ? static_cast<std::int8_t>(Byte - 'A' + 11)
+                      : Byte >= 'a' && Byte <= 'f' ? static_cast<std::int8_t>(Byte - 'a' + 11)
+                                                   : 0;
+    return Table;
+}();
 
 // What the editor's cell of each row character shows, in the loaders' terms.
 constexpr std::array<std::int8_t, 256> Editor_Char_Shows = [] {
@@ -538,7 +584,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
     // Told at the header when the file has no rows for them; where the editor
     // makes them from rows the loader does not take as theirs, at the first
     // of those rows.
-    const int Missing_Row_Line = First_Missing != 0 ? Editor.Row_Line[static_cast<std::size_t>(First_Missing)][0] : 0;
+    const int Missing_Row_Line = First_Missing != 0 ? Editor.Row_Line_Of(First_Missing, 0) : 0;
     const bool One_Missing = First_Missing == Last_Missing;
     if (First_Missing != 0 && Missing_Row_Line == 0)
         Out.Error(Editor.Header_Line, Machine + " does not create " + Sprite_Range(First_Missing, Last_Missing) +
@@ -596,8 +642,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
         if (Chars_Agree && Sprite.Rows_As_Read) {
             bool Same_Lines = true;
             for (int Y = 0; Y < Sprite.Height && Same_Lines; ++Y)
-                Same_Lines = Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] ==
-                             Load.Row_Line[Sprite.First_Row + static_cast<std::size_t>(Y)];
+                Same_Lines = Editor.Row_Line_Of(S, Y) == Load.Row_Line[Sprite.First_Row + static_cast<std::size_t>(Y)];
             if (Same_Lines) continue;
         }
         if (!Sprite_Differs(Rules, Shows, Editor, Load, Sprite, S)) continue;
@@ -628,8 +673,7 @@ void Compare_Load(const TLoader_Rules& Rules, const TLoad& Load, const TEditor_R
             In_Shift = false;
             if (!In_Differing(Loaded)) continue;
             const auto S = Loaded.Sprite, Y = Loaded.Row;
-            if (Other_Size[static_cast<std::size_t>(S)] || Y >= Editor.Height ||
-                Editor.Row_Line[static_cast<std::size_t>(S)][static_cast<std::size_t>(Y)] != L)
+            if (Other_Size[static_cast<std::size_t>(S)] || Y >= Editor.Height || Editor.Row_Line_Of(S, Y) != L)
                 continue;
             const TLoaded_Sprite& Sprite = Load.Sprites[static_cast<std::size_t>(S)];
             const int X = First_Different_Cell(Rules, Shows, Editor, Load, Sprite, S, Y);
@@ -697,6 +741,20 @@ std::string Same_Colour_Reason(const std::vector<unsigned char>& Differ, const s
     return "";
 }
 
+// The looks of Setting, built once for each target and Transparent Colour
+// (0 to 15) in the process: the checker asks for them for every file.
+const TCell_Looks& Cached_Looks(const TTarget_Setting& Setting) {
+    static const auto All = [] {
+        std::array<std::array<TCell_Looks, Max_Transparent_Colour + 1>, Target_Count> Built{};
+        for (const TTarget Target : All_Targets)
+            for (int N = 0; N <= Max_Transparent_Colour; ++N)
+                Built[Target_Slot(Target)][static_cast<std::size_t>(N)] = Cell_Looks({Target, N});
+        return Built;
+    }();
+    const int N = std::clamp(Setting.Transparent_Colour, 0, Max_Transparent_Colour);
+    return All[Target_Slot(Setting.Target)][static_cast<std::size_t>(N)];
+}
+
 // The machine whose cells the loader's are: the file's own target where the
 // loader reads for it (the PicoMite's mode 1 too), else the loader's.
 TTarget Machine_Of(TLoader Loader, TTarget File_Target) {
@@ -719,7 +777,7 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
     // On the Colour Maximites a file's Transparent Colour is the only cause:
     // their loaders' other readings are the cells' findings.
     if (!Setting && Editor.Setting.Transparent_Colour == 0) return;
-    const TCell_Looks Looks = Cell_Looks(Editor.Setting);
+    const TCell_Looks& Looks = Cached_Looks(Editor.Setting);
     // The cell value each byte loads as in the machine: by its colour number
     // where it has the setting; a byte that is no colour there loads as 0.
     const auto Machine_Hides = [&](std::size_t Byte, const TCell_Looks& There) {
@@ -728,19 +786,20 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
         return There[static_cast<std::size_t>(Colour) + 1].Transparent;
     };
     const auto Editor_Hides = [&](std::size_t Byte) {
-        const std::optional<TColor> Cell = Cell_Of_File_Char(static_cast<char>(Byte));
-        return Look_Of(Looks, Cell.value_or(clBackground)).Transparent;
+        return Looks[static_cast<std::size_t>(Editor_Char_Index[Byte])].Transparent;
     };
-    // A byte the loader reads as another colour is the cells' finding.
-    const auto Read_Alike = [&](std::size_t Byte) {
-        return Rules == nullptr || Shown_For(*Rules, Rules->Shows[Byte]) == Shown_For(*Rules, Editor_Char_Shows[Byte]);
-    };
+    // The bytes compared: those the rows hold, less those the loader reads as
+    // another colour, which are the cells' finding.
+    std::vector<unsigned char> Compared;
+    for (std::size_t Byte = 0; Byte < 256; ++Byte)
+        if (Used[Byte] &&
+            (Rules == nullptr || Shown_For(*Rules, Rules->Shows[Byte]) == Shown_For(*Rules, Editor_Char_Shows[Byte])))
+            Compared.push_back(static_cast<unsigned char>(Byte));
     const auto Disagree = [&](int Transparent_Colour) {
-        const TCell_Looks There = Cell_Looks({Machine_Target, Transparent_Colour});
+        const TCell_Looks& There = Cached_Looks({Machine_Target, Transparent_Colour});
         std::vector<unsigned char> Bytes_Of;
-        for (std::size_t Byte = 0; Byte < 256; ++Byte)
-            if (Used[Byte] && Read_Alike(Byte) && Editor_Hides(Byte) != Machine_Hides(Byte, There))
-                Bytes_Of.push_back(static_cast<unsigned char>(Byte));
+        for (const unsigned char Byte : Compared)
+            if (Editor_Hides(Byte) != Machine_Hides(Byte, There)) Bytes_Of.push_back(Byte);
         return Bytes_Of;
     };
     const std::vector<unsigned char> Differ = Disagree(0);
@@ -752,10 +811,10 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
     std::array<bool, 256> Wanted{};
     for (const unsigned char Byte : Differ) Wanted[Byte] = true;
     int Line = Editor.Header_Line;
-    for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
+    TText_Lines Text(Bytes);
+    for (std::size_t L = 0; L < Editor.Roles.size() && !Text.At_End(); ++L) {
+        const std::string_view Row = Text.Read_Line().substr(0, static_cast<std::size_t>(Editor.Size));
         if (Editor.Roles[L].Kind != TLine_Role::Row_Line) continue;
-        const std::string_view Row =
-            Raw_Line(Bytes, static_cast<int>(L) + 1).substr(0, static_cast<std::size_t>(Editor.Size));
         if (std::any_of(Row.begin(), Row.end(), [&](char C) { return Wanted[static_cast<unsigned char>(C)]; })) {
             Line = static_cast<int>(L) + 1;
             break;
@@ -785,6 +844,24 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
         What += ": no SPRITE SET TRANSPARENT value shows " + std::string(Differ.size() == 1 ? "it" : "them") +
                 " as the editor does" + Same_Colour_Reason(Differ, Used, Editor_Hides, Rules);
     Out.Warning(Line, What);
+}
+
+// A header of two or three numbers of decimal digits between commas and
+// nothing else, which every loader's header form reads the same.
+bool Is_Plain_Header(std::string_view Header) {
+    int Numbers = 0;
+    bool In_Number = false;
+    for (const char C : Header) {
+        if (C >= '0' && C <= '9') {
+            Numbers += !In_Number;
+            In_Number = true;
+        } else if (C == ',' && In_Number) {
+            In_Number = false;
+        } else {
+            return false;
+        }
+    }
+    return In_Number && (Numbers == 2 || Numbers == 3);
 }
 
 // The reader's lines as the checker keeps them: the role of each line, and the
@@ -823,22 +900,30 @@ TEditor_Reading Editor_Reading(const std::string& Path, std::string_view Bytes, 
     Editor.Last = std::min(Scratch.Last_Sprite, Max_Sprite_Number);
     Editor.Size = std::clamp(Editor.Size, 0, Sprite_Cells);
     Editor.Height = std::clamp(Scratch.Sprite_Height, 0, Sprite_Cells);
-    Editor.Row_Line.assign(Sprite_Count, {});
+    // Room for the sprites the rows reach only, as they come.
     for (std::size_t L = 0; L < Editor.Roles.size(); ++L) {
         const TLine_Role Role = Editor.Roles[L];
         if (Role.Kind == TLine_Role::Row_Line && Is_Store_Sprite(Role.Sprite) && Role.Row < Sprite_Cells) {
-            Editor.Row_Line[static_cast<std::size_t>(Role.Sprite)][static_cast<std::size_t>(Role.Row)] =
-                static_cast<int>(L) + 1;
-            Editor.Touched = std::max<int>(Editor.Touched, Role.Sprite);
+            const auto S = static_cast<std::size_t>(Role.Sprite);
+            if (S >= Editor.Row_Line.size()) Editor.Row_Line.resize(S + 1);
+            Editor.Row_Line[S][static_cast<std::size_t>(Role.Row)] = static_cast<int>(L) + 1;
         }
     }
     return Editor;
 }
 
-// Makes the sprites a read set transparent again, so that the next file's
-// read starts from a store of transparent cells, as a fresh state's.
-void Clear_Touched(TEditor_State& Scratch, const TEditor_Reading& Editor) {
-    for (int S = 1; S <= Editor.Touched; ++S) Scratch.Sprites[static_cast<std::size_t>(S)].Fill(clBackground);
+// Makes the cells the comparison reads that the file's rows did not set
+// transparent, as a read into a fresh store leaves them: they hold what an
+// earlier file left in the scratch state. The rows the file set are whole
+// (a row sets every cell of the square's width).
+void Clear_Unset_Rows(TEditor_State& Scratch, const TEditor_Reading& Editor) {
+    for (int S = 1; S <= Editor.Last; ++S)
+        for (int Y = 0; Y < Editor.Height; ++Y) {
+            if (Editor.Row_Line_Of(S, Y) != 0) continue;
+            TSprite& Sprite = Scratch.Sprites[static_cast<std::size_t>(S)];
+            for (int X = 0; X < Editor.Size; ++X)
+                if (Sprite.Cell(X, Y) != clBackground) Sprite.Cell_Ref(X, Y) = clBackground;
+        }
 }
 
 }  // namespace
@@ -936,14 +1021,21 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
     std::string Refusal;
     try {
         Editor = Editor_Reading(Path, Bytes, Scratch, Result, Lines);
+        if (Lines.Second_Header_Line != 0) {
+            // Rows of an earlier header of another size may leave cells of an
+            // earlier file within the last square: the file is read again
+            // into a store of transparent cells.
+            for (TSprite& Sprite : Scratch.Sprites) Sprite.Fill(clBackground);
+            Lines = {};
+            Editor = Editor_Reading(Path, Bytes, Scratch, Result, Lines);
+        }
+        Clear_Unset_Rows(Scratch, Editor);
         Editor.Used_Bytes = &Lines.Used_Bytes;
     } catch (const Exception& Error) {
         Refusal = Error.Message();
         // The facts of the lines as the editor's grammar finds them, past
-        // the place where the reader stopped.
+        // the place where the reader stopped. No cell is compared.
         Lines = Scan_Sprite_Text(Bytes);
-        // The read stopped part way, in place: the cells it set go back.
-        for (TSprite& Sprite : Scratch.Sprites) Sprite.Fill(clBackground);
     }
     if (Targets.Editor) {
         Findings = Editor_Findings(Lines, Result ? &*Result : nullptr);
@@ -973,9 +1065,9 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
             // Loaders that read the header alike make the same sprites of the
             // same rows while the count is within both their limits: the
             // load is made once for them (the rows show by each one's table).
-            const bool Same_Load = Last_Load && Last_Rules->Header == Rules.Header &&
-                                   Last_Rules->Crashes_Without_Count == Rules.Crashes_Without_Count &&
-                                   Last_Load->End == TLoad::Loaded &&
+            // A header of digits and commas alone reads alike in both forms.
+            const bool Same_Load = Last_Load && Last_Load->End == TLoad::Loaded &&
+                                   (Last_Rules->Header == Rules.Header || Is_Plain_Header(Last_Load->Header)) &&
                                    Last_Load->Start + Last_Load->Count <= Rules.Sprite_Limit;
             if (!Same_Load) Last_Load = Load_As(Rules, Text);
             Last_Rules = &Rules;
@@ -988,7 +1080,6 @@ std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_vie
         std::vector<TFinding> Of_Loader = Out.Take();
         Findings.insert(Findings.end(), Of_Loader.begin(), Of_Loader.end());
     }
-    if (Editor.Read) Clear_Touched(Scratch, Editor);
     std::stable_sort(Findings.begin(), Findings.end(),
                      [](const TFinding& A, const TFinding& B) { return A.Line < B.Line; });
     return Findings;

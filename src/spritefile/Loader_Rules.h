@@ -71,6 +71,7 @@ struct TSprite_Lines {
     // Within the first Size characters of each row:
     TChar_Use No_Colour;                 // neither space nor 0 to 7
     std::array<bool, 256> Used_Bytes{};  // the bytes they hold
+    bool Colours_Seen = false;           // Used_Bytes holds the space and 0 to 7
 };
 
 // Scans the file at Path through the editor's text layer. Raises EInOutError
@@ -95,8 +96,9 @@ struct TCheck_Targets {
 };
 
 // The findings of the file Path, whose bytes are Bytes, in the order of their
-// lines: the editor's own reading (through the reader itself, into Scratch,
-// whose cells must be transparent, as a fresh state's, and are left so), and where each loader of Targets reads the
-// file differently from the editor, or refuses it.
+// lines: the editor's own reading (through the reader itself, into Scratch, a
+// state kept from file to file whose cells hold what the last check left
+// there: the findings are those of a fresh state), and where each loader of
+// Targets reads the file differently from the editor, or refuses it.
 std::vector<TFinding> Check_Sprite_Text(const std::string& Path, std::string_view Bytes, const TCheck_Targets& Targets,
                                         TEditor_State& Scratch);

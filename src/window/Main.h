@@ -492,9 +492,16 @@ public:
     // --- The recovery copy (Main_Recovery.cpp) ---
     // Kept while the set has unsaved edits; at start (the program calls it
     // once the window shows), each copy left by an editor that did not close
-    // properly is offered back, and the first one accepted restores its
-    // cells, size, range, target and file name, unsaved.
+    // properly is offered back: the first one accepted restores its cells,
+    // size, range, target and file name here, unsaved; each further one
+    // accepted is handed to a new editor (Start_Restoring_Editor).
     void Offer_Recovery();
+    // The copy Copy_Path restored without a question (cellwright --restore),
+    // when no other editor has taken it meanwhile.
+    void Restore_Recovery_Copy(const QString& Copy_Path);
+    // Starts an editor that restores the copy at its path: this program run
+    // with --restore (tests replace it).
+    std::function<void(const QString& Copy_Path)> Start_Restoring_Editor;
     TRecovery_Copy& Recovery() { return *Recovery_; }
 
 private:
@@ -598,9 +605,6 @@ extern TForm1* Form1;
 inline QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
 // The integer in an edit field; EConvertError when its text is none.
 inline std::int32_t Field_Value(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
-// The working range in force for one typed into the fields or read from a
-// file: First at least 1, both at most 255, and 255 for a Last below First.
-std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last);
 
 // The user's settings of the editor: recent files, the place of the panels
 // (in tests, a temporary folder set with QSettings::setPath).

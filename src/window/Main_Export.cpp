@@ -5,15 +5,12 @@
 // from the export layer the tool calls with the same options.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
+#include "export/Basic_Listing.h"
 #include "export/Basic_Text.h"
 #include "export/Blit_Export.h"
 #include "export/Bmp_Sheet.h"
@@ -23,7 +20,6 @@
 #include "platform/Information_Box.h"
 #include "sheet/Sheet_Image.h"
 #include "sheet/Sprite_Sheet.h"
-#include "spritefile/Sprite_File.h"
 #include "sysutils/SysUtils.h"
 #include "window/Export_Dialog.h"
 #include "window/Main.h"
@@ -41,17 +37,6 @@ QStringList Target_Texts() {
     for (const TTarget Target : All_Targets)
         Texts << QCoreApplication::translate("TForm1", std::string(Target_Display_Name(Target)).c_str());
     return Texts;
-}
-
-// The tool that writes the BASIC listing: CELLWRIGHT_TOOL when set, else the
-// one beside the editor (installed, or in the build's folder), else on PATH.
-QString Tool_Program() {
-    const QString Given = qEnvironmentVariable("CELLWRIGHT_TOOL");
-    if (!Given.isEmpty()) return Given;
-    const QDir Here(QCoreApplication::applicationDirPath());
-    for (const QString& Candidate : {Here.filePath("cellwright-tool"), Here.filePath("cli/cellwright-tool")})
-        if (QFileInfo(Candidate).isExecutable()) return Candidate;
-    return QStandardPaths::findExecutable(QStringLiteral("cellwright-tool"));
 }
 
 }  // namespace
@@ -188,38 +173,34 @@ void TForm1::Export_Basic_Click() {
     Dialog->Add_Choice(QStringLiteral("form"), tr("Form:"), {"file", "array"},
                        {tr("Written to a file and loaded with SPRITE LOAD"), tr("Loaded with SPRITE LOADARRAY")},
                        QStringLiteral("file"));
-    const QString Base = QFileInfo(Set_File_Name()).completeBaseName().left(8);
-    Dialog->Add_Text(QStringLiteral("name"), tr("File on the machine:"), (Base.isEmpty() ? "sprites" : Base) + ".spr");
+    Dialog->Add_Text(QStringLiteral("name"), tr("File on the machine:"), Default_Listing_Name(Set_File_Name()));
+    Dialog->Add_Number(QStringLiteral("start"), tr("Loaded as the sprites from:"), 1, Max_Sprite_Number, 1);
+    Dialog->Add_Text(QStringLiteral("prefix"), tr("Prefix of its names:"), Default_Listing_Prefix);
     if (!Dialog->Ask()) return;
+    TListing_Request Request;
+    Request.Input = Set_File_Name();
+    Request.Name = Dialog->Text(QStringLiteral("name"));
+    // SPRITE LOAD opens a name that ends in .spr, as to-basic makes it.
+    if (!Request.Name.endsWith(QStringLiteral(".spr"), Qt::CaseInsensitive)) Request.Name += QStringLiteral(".spr");
+    if (!Is_Listing_Name(Request.Name))
+        throw EInOutError(
+            "the file on the machine takes 1 to 60 printable ASCII characters before .spr, without a "
+            "double quote");
+    Request.Prefix = Dialog->Text(QStringLiteral("prefix"));
+    if (!Is_Listing_Prefix(Request.Prefix))
+        throw EInOutError("the prefix takes a letter, then up to 9 letters, digits and _");
+    Request.Setting = Export_Target(*Dialog);
+    Request.Array = Dialog->Choice(QStringLiteral("form")) == QStringLiteral("array");
+    Request.Range = std::pair{Dialog->First(), Dialog->Last()};
+    Request.Range_Text = QString("%1-%2").arg(Dialog->First()).arg(Dialog->Last());
+    Request.Start = Dialog->Number(QStringLiteral("start"));
+    // The sprites 1 to the last exported, as a file of them reads.
+    TEditor_State Set = State;
+    Set.Last_Sprite = std::max(Set.Last_Sprite, Dialog->Last());
+    const QByteArray Listing = Basic_Listing(Set, Request);
     const auto Path = Ask_Export_File(tr("Export a BASIC Listing"), tr("BASIC programs (*.bas)"),
                                       QStringLiteral("bas"));
-    if (!Path) return;
-    // The listing is the tool's to-basic: the set goes to it as a sprite file
-    // of the same name, sprites 1 to the last one exported.
-    const QTemporaryDir Folder;
-    if (!Folder.isValid()) throw EInOutError("cannot make a temporary folder for the listing");
-    const QString File_Name = QFileInfo(Set_File_Name()).fileName();
-    TEditor_State Copy = State;
-    Copy.First_Sprite = 1;
-    Copy.Last_Sprite = Dialog->Last();
-    Copy.File_Name = Folder.filePath(File_Name.isEmpty() ? QStringLiteral("sprites.spr") : File_Name).toStdString();
-    ::Save_File(Copy, Document_->Target());
-    QProcess Tool;
-    Tool.setProgram(Tool_Program());
-    Tool.setArguments({"to-basic", QString::fromStdString(Copy.File_Name), "-o", *Path, "--target",
-                       Dialog->Choice(QStringLiteral("target")), "--form", Dialog->Choice(QStringLiteral("form")),
-                       "--sprites", QString("%1-%2").arg(Dialog->First()).arg(Dialog->Last()), "--name",
-                       Dialog->Text(QStringLiteral("name"))});
-    Tool.start();
-    if (!Tool.waitForFinished(60000) || Tool.exitStatus() != QProcess::NormalExit)
-        throw EInOutError("the listing could not be written: cellwright-tool did not run (" +
-                          Tool.errorString().toStdString() + ")");
-    if (Tool.exitCode() != 0) {
-        QString Error = QString::fromUtf8(Tool.readAllStandardError()).trimmed();
-        Error.remove(QStringLiteral("cellwright-tool: "));
-        Error.replace(QString::fromStdString(Copy.File_Name), File_Name);
-        throw EInOutError(Error.toStdString());
-    }
+    if (Path) Write_Export_File(*Path, Listing);
 }
 
 void TForm1::Import_Sheet_Click() {

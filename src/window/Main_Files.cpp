@@ -41,16 +41,13 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
                                                                                    : QString();
 }
 
-// Reads File_Name into the store and the settings (a failed read changes
-// nothing) and takes the file's target, its comment lines and its range, bounded as a typed one
-// (a last sprite above 255 or below 1 gives 1 to 255); the views follow the
-// load's Set_Changed.
+// The reading phase of a load: File_Name (or the bytes a stream gave) into
+// the store and the settings (a failed read changes nothing), and the file's
+// target, comment lines and bounded range into the document; run within a
+// change of the whole set (the document's Load, a restore).
 TRead_Result TForm1::Open_File(const std::optional<std::string>& Stream_Bytes) {
     TRead_Result Result = Stream_Bytes ? Read_Sprite_Text(State, *Stream_Bytes) : Read_Sprite_File(State);
-    Document_->Take_Target(Result.Target.Setting);
-    Document_->Take_Comments(Result.Comments);
-    const auto [First, Last] = Bounded_Range(State.First_Sprite, State.Last_Sprite);
-    Document_->Set_Range(First, Last);
+    Document_->Take_File_Settings(Result);
     return Result;
 }
 
@@ -67,7 +64,8 @@ void TForm1::Report_Load(const TRead_Result& Result) {
 bool TForm1::Save_File() {
     const std::optional<TOpen_Handle> Reader = Wait_For_Stream_Reader(this, State.File_Name);
     if (!Reader) return false;
-    ::Save_File(State, Document_->Target(), Document_->Comments());
+    Document_->Save(QString::fromStdString(State.File_Name),
+                    [this] { ::Save_File(State, Document_->Target(), Document_->Comments()); });
     return true;
 }
 

@@ -71,6 +71,16 @@ void TForm1::Create_Menus() {
     Act_Undo->setShortcuts(Standard_Keys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
     Act_Redo = Document_->History().createRedoAction(this, tr("&Redo"));
     Act_Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Both go through the document, which pushes a stroke still open first;
+    // while one is, Undo takes it back.
+    for (QAction* const Action : {Act_Undo, Act_Redo})
+        QObject::disconnect(Action, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(Act_Undo, &QAction::triggered, this, [this] { Run_Handler([this] { Document_->Undo(); }); });
+    QObject::connect(Act_Redo, &QAction::triggered, this, [this] { Run_Handler([this] { Document_->Redo(); }); });
+    QObject::connect(Document_.get(), &TSprite_Document::Stroke_Begun, this, [this](const QString& Text) {
+        Act_Undo->setEnabled(true);
+        Act_Undo->setText(tr("&Undo") + QLatin1Char(' ') + Text);
+    });
     Menu_Edit->addAction(Act_Undo);
     Menu_Edit->addAction(Act_Redo);
     Menu_Edit->addSeparator();
@@ -187,18 +197,10 @@ void TForm1::Load_File_Name() {
         Stream_Bytes = Read_Stream(this, State.File_Name);
         if (!Stream_Bytes) return;
     }
-    std::optional<TRead_Result> Result;
-    // A load shows sprite 1.
-    Document_->Replace_Set(
-        tr("Load Sprites"),
-        [this, &Path, &Result, &Stream_Bytes] {
-            Result = Open_File(Stream_Bytes);
-            Document_->Set_File(Path);           // part of the step: undo gives back the former file
-            return std::move(Result->Replaced);  // the reader's former cells become the step's
-        },
-        State.Actual_Sprite, [] { return std::int32_t{1}; });
+    const TRead_Result Result = Document_->Load(
+        Path, tr("Load Sprites"), [&] { return Open_File(Stream_Bytes); }, State.Actual_Sprite);
     File_Completed(Path);
-    Report_Load(*Result);
+    Report_Load(Result);
 }
 
 QStringList TForm1::Recent_Files() const {

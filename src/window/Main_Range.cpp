@@ -8,15 +8,6 @@
 
 #include "window/Main.h"
 
-// The store ends at sprite 255, so a first sprite above it is taken as 255,
-// as the last one is; the scroll bar then always has a range.
-std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, std::int32_t Typed_Last) {
-    const std::int32_t First = std::clamp(Typed_First, 1, Max_Sprite_Number);
-    std::int32_t Last = std::min(Typed_Last, Max_Sprite_Number);
-    if (Last < First) Last = Max_Sprite_Number;
-    return {First, Last};
-}
-
 void TForm1::Write_Range_Field(TEdit* Field, std::int32_t Value) {
     QScopedValueRollback Hold(Showing_Range_, true);
     Field->Set_Text(Decimal(Value));

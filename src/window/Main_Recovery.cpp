@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QStatusBar>
 
 #include "document/File_Watch.h"
@@ -14,6 +15,9 @@
 #include "window/Main.h"
 
 void TForm1::Create_Recovery() {
+    Start_Restoring_Editor = [](const QString& Copy_Path) {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--restore"), Copy_Path});
+    };
     // A child of the document, whose set it copies, so that it goes first.
     Recovery_ = new TRecovery_Copy(*Document_, *Disk_Watch_, Recovery_Folder(), Document_.get());
     connect(Recovery_, &TRecovery_Copy::Copy_Failed, this, [this](const QString& Message) {
@@ -25,11 +29,6 @@ void TForm1::Offer_Recovery() {
     std::vector<TRecovery_Found> Found = TRecovery_Copy::Left_Behind(Recovery_Folder());
     bool Restored = false;
     for (TRecovery_Found& Copy : Found) {
-        // One set is restored into this window; the others wait for the next start.
-        if (Restored) {
-            TRecovery_Copy::Release(Copy);
-            continue;
-        }
         const QString Name = Copy.File.isEmpty() ? tr("Untitled") : QFileInfo(Copy.File).fileName();
         const QString When = Copy.Saved_At.date() == QDate::currentDate()
                                  ? Copy.Saved_At.toString(QStringLiteral("HH:mm"))
@@ -41,9 +40,24 @@ void TForm1::Offer_Recovery() {
             TRecovery_Copy::Discard(Copy);
             continue;
         }
+        // One set is restored into this window, each further one into an
+        // editor of its own, which takes the copy's lock once this one lets go.
+        if (Restored) {
+            TRecovery_Copy::Release(Copy);
+            Start_Restoring_Editor(Copy.Copy_Path);
+            continue;
+        }
         Restored = true;
         Run_Handler([this, &Copy] { Restore_Copy(Copy); });
         // A copy that could not be read stays for the next start.
+        TRecovery_Copy::Release(Copy);
+    }
+}
+
+void TForm1::Restore_Recovery_Copy(const QString& Copy_Path) {
+    std::vector<TRecovery_Found> Found = TRecovery_Copy::Left_Behind(Recovery_Folder());
+    for (TRecovery_Found& Copy : Found) {
+        if (Copy.Copy_Path == Copy_Path) Restore_Copy(Copy);
         TRecovery_Copy::Release(Copy);
     }
 }
@@ -73,4 +87,6 @@ void TForm1::Restore_Copy(TRecovery_Found& Copy) {
     if (!Copy.File.isEmpty()) Disk_Watch_->Know(Copy.File, Copy.Identity);
     Recovery_->Write_Now();
     TRecovery_Copy::Discard(Copy);
+    // The file may have changed since the copy was made: the status bar says so.
+    if (Disk_Watch_->Changed_On_Disk() || Disk_Watch_->Deleted_On_Disk()) Disk_Changed_Outside();
 }

@@ -15,7 +15,7 @@ namespace {
 // How long a change waits while a box is open or a stroke is held.
 constexpr int Deferred_Ms = 300;
 
-QString Quoted_Name(const QString& Path) { return QStringLiteral("\u201C%1\u201D").arg(Path); }
+QString Quoted_Name(const QString& Path) { return QStringLiteral("\"%1\"").arg(Path); }
 
 }  // namespace
 

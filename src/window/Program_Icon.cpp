@@ -13,6 +13,7 @@ namespace {
 // The sizes rendered for the desktop entry (packaging/Packaging.cmake), each
 // the name of a file.
 constexpr std::array Sizes{CELLWRIGHT_ICON_SIZES};
+constexpr int Largest_Kept = 64;
 
 QString File_Of(int Size) { return QStringLiteral(":/icons/%1x%1/apps/" CELLWRIGHT_APP_ID ".png").arg(Size); }
 
@@ -24,7 +25,11 @@ public:
         // The smallest picture that is as large as asked, else the largest.
         std::size_t Index = 0;
         while (Index + 1 < Sizes.size() && Sizes[Index] < Side) ++Index;
-        QPixmap& Picture = Pictures_[Index];
+        // The pictures a title bar and a task bar take are kept; a larger one
+        // is read again when asked for again (the window system takes it
+        // once), so that it holds no memory after.
+        QPixmap Read;
+        QPixmap& Picture = Sizes[Index] <= Largest_Kept ? Pictures_[Index] : Read;
         if (Picture.isNull()) Picture.load(File_Of(Sizes[Index]));
         if (Picture.isNull() || Picture.size() == Size) return Picture;
         return Picture.scaled(Size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-// Every size is offered, and each picture is read from its file the first time
-// that size or a size just above the next smaller one is asked for: the
-// window's start reads none, a title bar one small picture, and the larger
-// ones are read only when a larger size is asked for.
+// Every size is offered, and each picture is read from its file only when a
+// size it serves is asked for: the window's start reads none, a title bar one
+// small picture; those up to 64 pixels are kept once read, a larger one is
+// read each time it is asked for and held no longer.
 QIcon Program_Icon();

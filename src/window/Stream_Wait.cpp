@@ -21,7 +21,7 @@ namespace {
 constexpr int Quiet_Wait_Ms = 300;
 constexpr int Poll_Ms = 10;
 
-QString Quoted(const std::string& Path) { return QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(Path)); }
+QString Quoted(const std::string& Path) { return QStringLiteral("\"%1\"").arg(QString::fromStdString(Path)); }
 
 // The box of one wait: shown once the wait has lasted a moment, it keeps the
 // window drawing and answering while the wait goes on.
@@ -54,14 +54,6 @@ private:
     std::unique_ptr<QProgressDialog> Box;
 };
 
-// Closes a handle on every way out.
-struct THandle {
-    int Value = -1;
-    ~THandle() {
-        if (Value >= 0) close(Value);
-    }
-};
-
 }  // namespace
 
 bool Is_Stream_Path(const std::string& Path) {
@@ -70,10 +62,11 @@ bool Is_Stream_Path(const std::string& Path) {
 }
 
 std::optional<std::string> Read_Stream(QWidget* Parent, const std::string& Path) {
-    THandle Handle;
-    do Handle.Value = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (Handle.Value < 0 && errno == EINTR);
-    if (Handle.Value < 0) Raise_File_Error("Cannot open", Path, errno);
+    int Opened;
+    do Opened = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (Opened < 0 && errno == EINTR);
+    if (Opened < 0) Raise_File_Error("Cannot open", Path, errno);
+    const TOpen_Handle Handle(Opened);
     TStream_Wait Wait(
         Parent,
         QCoreApplication::translate(
@@ -84,11 +77,11 @@ std::optional<std::string> Read_Stream(QWidget* Parent, const std::string& Path)
     for (;;) {
         // A FIFO that no writer has opened yet reports nothing here (a read
         // would say its end); one whose writers have gone reports its end.
-        pollfd Poll{Handle.Value, POLLIN, 0};
+        pollfd Poll{Handle.Value(), POLLIN, 0};
         const int Ready = poll(&Poll, 1, Poll_Ms);
         if (Ready < 0 && errno != EINTR) Raise_File_Error("Cannot read", Path, errno);
         if (Ready > 0) {
-            const ssize_t Count = read(Handle.Value, Chunk, sizeof Chunk);
+            const ssize_t Count = read(Handle.Value(), Chunk, sizeof Chunk);
             if (Count == 0) return Bytes;
             if (Count > 0) {
                 Bytes.append(Chunk, static_cast<std::size_t>(Count));

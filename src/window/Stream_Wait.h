@@ -28,6 +28,7 @@ public:
     TOpen_Handle(TOpen_Handle&& Other) noexcept : Handle(std::exchange(Other.Handle, -1)) {}
     TOpen_Handle& operator=(TOpen_Handle&&) = delete;
     ~TOpen_Handle();
+    int Value() const { return Handle; }
 
 private:
     int Handle;

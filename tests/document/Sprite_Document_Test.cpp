@@ -323,19 +323,20 @@ TEST_F(Sprite_Document_Test, Undo_During_A_Stroke_Ends_It_And_A_Failed_Change_Is
     Document.Begin_Stroke(QStringLiteral("Paint"), 1);
     Document.Paint_Stroke_Cell(1, 2, 2, clRed);
     Signals.Clear();
-    Document.History().undo();
+    Document.Undo();
     EXPECT_FALSE(Document.Stroke_Open());
     EXPECT_EQ(Signals.Counts["Stroke_Ended"], 1);
     EXPECT_EQ(State.Sprites[1][2][2], clBackground);
-    // A cell painted with no stroke open makes a step of its own; cells
-    // outside the store are left alone.
+    // A cell painted with no stroke open makes a step of its own, pushed when
+    // it ends; cells outside the store are left alone.
     Document.History().clear();
     Document.Paint_Stroke_Cell(1, 16, 0, clRed);
     Document.Paint_Stroke_Cell(256, 0, 0, clRed);
-    EXPECT_EQ(Document.History().count(), 0);
+    EXPECT_FALSE(Document.Stroke_Open());
     Document.Paint_Stroke_Cell(1, 15, 15, clRed);
-    EXPECT_EQ(Document.History().count(), 1);
+    EXPECT_TRUE(Document.Stroke_Open());
     Document.End_Stroke();
+    EXPECT_EQ(Document.History().count(), 1);
 
     const TEditor_State Before = State;
     EXPECT_THROW(Document.Change_Set(
@@ -434,4 +435,31 @@ TEST_F(Sprite_Document_Test, A_Target_Change_Is_An_Edit_That_Keeps_Every_Cell) {
     Document.History().undo();
     EXPECT_EQ(Document.Target(), Pico);
     EXPECT_EQ(Told.back(), Pico);
+}
+
+// A stroke is built while the button is held and reaches the stack whole
+// when it ends: meanwhile the stack holds no step of it, yet the set counts
+// as unsaved. The stack moved under an open stroke (not through Undo) gives
+// the stroke's cells back and drops it.
+TEST_F(Sprite_Document_Test, A_Stroke_Is_Pushed_When_It_Ends) {
+    Document.Begin_Stroke(QStringLiteral("Paint"), 1);
+    Document.Paint_Stroke_Cell(1, 2, 2, clRed);
+    EXPECT_EQ(Document.History().count(), 0);
+    EXPECT_FALSE(Document.Is_Saved());
+    EXPECT_FALSE(State.Sprites_Saved);
+    Document.End_Stroke();
+    EXPECT_EQ(Document.History().count(), 1);
+    EXPECT_EQ(Document.History().undoText(), QStringLiteral("Paint"));
+    EXPECT_FALSE(Document.Is_Saved());
+
+    Document.Begin_Stroke(QStringLiteral("Erase"), 1);
+    Document.Paint_Stroke_Cell(1, 3, 3, clBlue);
+    Signals.Clear();
+    Document.History().undo();
+    EXPECT_FALSE(Document.Stroke_Open());
+    EXPECT_EQ(Signals.Counts["Stroke_Ended"], 1);
+    EXPECT_EQ(State.Sprites[1][3][3], clBackground);
+    EXPECT_EQ(State.Sprites[1][2][2], clBackground);
+    EXPECT_EQ(Document.History().count(), 1);
+    EXPECT_TRUE(Document.Is_Saved());
 }

@@ -80,7 +80,7 @@ TEST_F(Disk_Change_Test, Without_Unsaved_Edits_A_Change_Offers_To_Reload_Yes_Rel
         Answers.push_back(IDYES);
         Change(Ext, Ship_Set);
         ASSERT_TRUE(Wait_For([&] { return !Questions.empty(); })) << "no reload offer";
-        EXPECT_TRUE(Questions.back().contains(QStringLiteral("\u201C%1\u201D was changed on disk").arg(Ext)))
+        EXPECT_TRUE(Questions.back().contains(QStringLiteral("\"%1\" was changed on disk").arg(Ext)))
             << Questions.back().toStdString();
         EXPECT_TRUE(Questions.back().contains(QStringLiteral("Reload it?")));
         EXPECT_TRUE(Wait_For([&] { return Cell(1, 1, 0) == clLime; }));

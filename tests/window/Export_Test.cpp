@@ -33,7 +33,6 @@ class Export_Test : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
-        qputenv("CELLWRIGHT_TOOL", CELLWRIGHT_TOOL);
         Dialog_Answers.push_back(Bird);
         Run_Handler([this] { Form->Btn_LoadClick(); });
     }
@@ -136,13 +135,13 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
         }
     }
 
-    // The BASIC listing, which the tool's to-basic writes.
-    Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}});
+    // The BASIC listing, as to-basic writes it.
+    Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}, {"start", "3"}, {"prefix", "BD_"}});
     Dialog_Answers.push_back(Path("listing.bas"));
     Run([this] { Form->Export_Basic_Click(); });
     EXPECT_EQ(File_Bytes(Path("listing.bas")),
               Tool_Bytes({"to-basic", Bird, "-o", Path("tool_listing.bas"), "--form", "file", "--name", "bird.spr",
-                          "--target", "picomite", "--sprites", "1-1"},
+                          "--target", "picomite", "--sprites", "1-1", "--start", "3", "--prefix", "BD_"},
                          Path("tool_listing.bas")));
     EXPECT_TRUE(Take_Errors().empty());
 
@@ -204,6 +203,38 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Of_To_Png_Into_The_Same_Cells) {
     EXPECT_TRUE(Take_Errors().empty());
     EXPECT_EQ(State->Sprites[2], State->Sprites[1]);
     EXPECT_EQ(State->Last_Sprite, 2);
+}
+
+// A pixel no colour of the target matches: refused with the cut's message,
+// or with the nearest colour taken and counted in a box, as Paste Sprite
+// counts them.
+TEST_F(Export_Test, Import_Reports_Colours_Off_The_Palette) {
+    const QString Sheet = Path("off.bmp");
+    Tool_Bytes({"to-bmp", Bird, Sheet}, Sheet);
+    QImage Image(Sheet, "bmp");
+    Image.setPixel(4, 0, qRgb(0xF0, 0x70, 0x10));  // near brown, the bird's E
+    ASSERT_TRUE(Image.save(Sheet, "bmp"));
+    const TSprite Before = State->Sprites[2];
+    for (const bool Nearest : {false, true}) {
+        Answer_Dialog({{"start", "2"},
+                       {"width", "12"},
+                       {"height", "12"},
+                       {"scale", "1"},
+                       {"grid", "false"},
+                       {"nearest", Nearest ? "true" : "false"}});
+        Dialog_Answers.push_back(Sheet);
+        Run([this] { Form->Import_Sheet_Click(); });
+        if (!Nearest) {
+            const std::vector<std::string> Errors = Take_Errors();
+            ASSERT_EQ(Errors.size(), 1u);
+            EXPECT_NE(Errors[0].find("pixel (4, 0) of colour #F07010"), std::string::npos) << Errors[0];
+            EXPECT_EQ(State->Sprites[2], Before);
+        }
+    }
+    const std::vector<std::string> Shown = Take_Informations();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0], "1 pixel had a colour outside the palette and took the nearest colour.");
+    EXPECT_EQ(State->Sprites[2][4][0], clColourE);
 }
 
 }  // namespace

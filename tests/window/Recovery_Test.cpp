@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStatusBar>
 
 #include <fstream>
 #include <functional>
@@ -153,6 +155,27 @@ TEST_F(Recovery_Test, A_Copy_Is_Written_After_An_Edit_And_Goes_With_A_Save_And_A
     EXPECT_TRUE(TRecovery_Copy::Left_Behind().empty());
 }
 
+TEST_F(Recovery_Test, A_Copy_That_Cannot_Be_Written_Is_Told_Once_In_The_Status_Bar) {
+    // A file where the folder of the copies should be.
+    QDir(Folder).removeRecursively();
+    QDir().mkpath(QFileInfo(Folder).absolutePath());
+    Write_File(QDir(QFileInfo(Folder).absolutePath()), QFileInfo(Folder).fileName(), "in the way");
+    int Told = 0;
+    QObject::connect(&Form->Recovery(), &TRecovery_Copy::Copy_Failed, [&Told] { ++Told; });
+    Click(Form->Pan_col4);
+    for (int Round = 0; Round < 2; ++Round) {
+        Press(Qt::LeftButton, 5, 5 + 20 * Round);
+        Release(Qt::LeftButton, 5, 5 + 20 * Round);
+        Form->Recovery().Write_Now();
+    }
+    EXPECT_EQ(Told, 1);
+    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(
+        QStringLiteral("The recovery copy of the unsaved sprites could not be written: Cannot make the folder")))
+        << Form->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(Take_Errors().empty());
+    QFile::remove(Folder);
+}
+
 TEST_F(Recovery_Test, Two_Editors_Keep_Two_Copies_And_A_Killed_Ones_Set_Is_Restored_As_It_Was) {
     TTemp_Folder Files;
     const QString Walker = Write_File(QDir(QString::fromStdString(Files.Root().string())), "walker.spr", Pico_Set);
@@ -193,4 +216,29 @@ TEST_F(Recovery_Test, Two_Editors_Keep_Two_Copies_And_A_Killed_Ones_Set_Is_Resto
     Questions.clear();
     Form->Offer_Recovery();
     EXPECT_TRUE(Questions.empty());
+}
+
+TEST_F(Recovery_Test, Each_Copy_Left_Behind_Is_Offered_And_A_Second_One_Restored_By_An_Editor_Of_Its_Own) {
+    TTemp_Folder Files;
+    const QString Walker = Write_File(QDir(QString::fromStdString(Files.Root().string())), "walker.spr", Pico_Set);
+    const std::unique_ptr<QProcess> A = Start_Editor(QStringLiteral("a"), Walker);
+    const std::unique_ptr<QProcess> B = Start_Editor(QStringLiteral("b"), QString());
+    Kill(*A);
+    Kill(*B);
+    QStringList Handed_Over;
+    Form->Start_Restoring_Editor = [&Handed_Over](const QString& Copy_Path) { Handed_Over.push_back(Copy_Path); };
+    Answers = {IDYES, IDYES};
+    Form->Offer_Recovery();
+    // The newest first: B's untitled set here, A's handed to a new editor.
+    ASSERT_EQ(Questions.size(), 2u);
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("sprites of Untitled from"))) << Questions[0].toStdString();
+    EXPECT_TRUE(Questions[1].contains(QStringLiteral("sprites of walker.spr from"))) << Questions[1].toStdString();
+    EXPECT_EQ(Set_Dump(Form->Document()), Text_Of(Talk + "/b.expected"));
+    ASSERT_EQ(Handed_Over.size(), 1);
+    // What that editor does with the copy (cellwright --restore): no question.
+    Questions.clear();
+    Form->Restore_Recovery_Copy(Handed_Over[0]);
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_EQ(Set_Dump(Form->Document()), Text_Of(Talk + "/a.expected"));
+    EXPECT_FALSE(QFile::exists(Handed_Over[0]));
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "model/Cell_Values.h"
 #include "platform/Run_Handler.h"
@@ -203,9 +204,10 @@ void TSprite_Editor_View::Place_Grid() {
                       std::max(Area_.height() - (Across ? Bar_Height : 0), 1));
     TImage* const Grid = Controls_.Grid;
     const TBounds Bounds{Area_.x(), Area_.y(), Shown.width(), Shown.height()};
-    if (Grid->size() != Shown || Grid->Canvas().Scale() != Scale_)
+    if (Grid->size() != Shown || Grid->Canvas().Scale() != Scale_) {
         Grid->Resize(Bounds, Scale_);
-    else
+        Fresh_ = true;
+    } else
         Fix_Bounds(Grid, Bounds);
     for (TImage* const Mini : {Controls_.Mini_Small, Controls_.Mini_Large})
         if (Mini->Canvas().Scale() != Scale_)
@@ -328,9 +330,10 @@ QRect TSprite_Editor_View::Visible_Cells() const {
     return {QPoint(First_X, First_Y), QPoint(Past_X - 1, Past_Y - 1)};
 }
 
+// A picture just made anew is black already: a resize fills it once.
 void TSprite_Editor_View::Clear() {
     TCanvas& Grid = Controls_.Grid->Canvas();
-    Grid.Fill(0, 0, Grid.Bitmap().width(), Grid.Bitmap().height(), clBlack);
+    if (!std::exchange(Fresh_, false)) Grid.Fill(0, 0, Grid.Bitmap().width(), Grid.Bitmap().height(), clBlack);
     TCanvas& Mini = Mini_->Canvas();
     Mini.Fill(0, 0, Mini.Bitmap().width(), Mini.Bitmap().height(), clBlack);
 }
@@ -432,9 +435,12 @@ void TSprite_Editor_View::Draw_Mini() {
     const TCanvas::TRows Rows = Mini.Rows();
     for (int Y = 0; Y < H; ++Y) {
         QRgb* const Row = Rows[Y * M];
-        for (int X = 0; X < W; ++X)
-            std::fill_n(Row + X * M, M,
-                        Rgbs[Look_Index(Sprite[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)])]);
+        const auto Cy = static_cast<std::size_t>(Y);
+        if (M == 1)
+            for (int X = 0; X < W; ++X) Row[X] = Rgbs[Look_Index(Sprite[static_cast<std::size_t>(X)][Cy])];
+        else
+            for (int X = 0; X < W; ++X)
+                std::fill_n(Row + X * M, M, Rgbs[Look_Index(Sprite[static_cast<std::size_t>(X)][Cy])]);
         for (int R = 1; R < M; ++R) std::copy_n(Row, W * M, Rows[Y * M + R]);
     }
 }
@@ -458,28 +464,38 @@ void TSprite_Editor_View::Draw_Flat_Cells(const TSprite* Onion) {
                                           std::vector<QRgb>(static_cast<std::size_t>(Past))};
     const QRect Cells = Visible_Cells();
     const TCanvas::TRows Rows = Grid.Rows();
+    // The colour of each look at each phase of the pattern: a transparent
+    // cell's two colours, any other's one colour twice; and the phase of each
+    // column of the grid's pixels.
+    std::array<std::array<QRgb, 2>, Cell_Value_Count> Phased{};
+    for (std::size_t Index = 0; Index < Phased.size(); ++Index)
+        Phased[Index] = Table[Index].Transparent ? std::array<QRgb, 2>{Pattern_Rgb(0), Pattern_Rgb(1)}
+                                                 : std::array<QRgb, 2>{Rgbs[Index], Rgbs[Index]};
+    std::vector<std::uint8_t> Column_Phase(static_cast<std::size_t>(Past));
+    for (int Px = 0; Px < Past; ++Px)
+        Column_Phase[static_cast<std::size_t>(Px)] = static_cast<std::uint8_t>((Px + Offset_.x()) / Scale_ & 1);
     for (int Y = Cells.top(); Y <= Cells.bottom(); ++Y) {
         const auto Cy = static_cast<std::size_t>(Y);
-        for (int Px = 0; Px < Past; ++Px) {
-            const int Content = Px + Offset_.x();
-            const int X = Content / C;
+        // Cell by cell: its grid line, then its pixels, cut at the row's ends.
+        for (int X = Cells.left(); X <= Cells.right(); ++X) {
             const auto Cx = static_cast<std::size_t>(X);
-            QRgb Even, Odd;
-            if (Content % C == 0) {
-                Even = Odd = Major_Grid_ > 0 && X % Major_Grid_ == 0 ? Major_Rgb : Line_Rgb;
-            } else {
-                const std::size_t Index = Look_Index(Sprite[Cx][Cy]);
-                if (!Table[Index].Transparent) {
-                    Even = Odd = Rgbs[Index];
-                } else if (Onion != nullptr && Onion_Color(Look_Of(Table, (*Onion)[Cx][Cy])) != clBackground) {
-                    Even = Odd = To_Rgb(Onion_Color(Look_Of(Table, (*Onion)[Cx][Cy])));
-                } else {
-                    Even = Pattern_Rgb(Content / Scale_);
-                    Odd = Pattern_Rgb(Content / Scale_ + 1);
-                }
+            const int Left = Left_Of(X);
+            const std::size_t Index = Look_Index(Sprite[Cx][Cy]);
+            std::array<QRgb, 2> Colours = Phased[Index];
+            if (Onion != nullptr && Table[Index].Transparent) {
+                const TColor Under = Onion_Color(Look_Of(Table, (*Onion)[Cx][Cy]));
+                if (Under != clBackground) Colours = {To_Rgb(Under), To_Rgb(Under)};
             }
-            Line[0][static_cast<std::size_t>(Px)] = Even;
-            Line[1][static_cast<std::size_t>(Px)] = Odd;
+            if (Left >= 0)
+                Line[0][static_cast<std::size_t>(Left)] = Line[1][static_cast<std::size_t>(Left)] =
+                    Major_Grid_ > 0 && X % Major_Grid_ == 0 ? Major_Rgb : Line_Rgb;
+            const int End = std::min(Left + C, Past);
+            for (int Px = std::max(Left + 1, 0); Px < End; ++Px) {
+                const auto At = static_cast<std::size_t>(Px);
+                const std::uint8_t Phase = Column_Phase[At];
+                Line[0][At] = Colours[Phase];
+                Line[1][At] = Colours[Phase ^ 1U];
+            }
         }
         const int Top = Top_Of(Y);
         for (int Py = std::max(Top + 1, 0); Py < std::min(Top + C, Pixels.height()); ++Py)

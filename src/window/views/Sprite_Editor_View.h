@@ -190,6 +190,8 @@ private:
     QScrollBar* Vertical_ = nullptr;
     QPoint Offset_;  // the scroll position in bitmap pixels
     bool Placing_ = false;
+    // The grid's picture was made anew, all black, and not drawn on since.
+    bool Fresh_ = false;
     // The middle button's drag that pans, from the pointer position and the
     // scroll position at its press.
     std::optional<std::pair<QPoint, QPoint>> Pan_;
