@@ -171,7 +171,8 @@ bool Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t La
 
 }  // namespace
 
-void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const std::vector<std::string>& Comments) {
+void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const std::vector<std::string>& Comments,
+               const std::string& Destination) {
     // Only sprites of the store are written, and the header counts them.
     const std::int32_t First = std::max(State.First_Sprite, 0);
     const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
@@ -186,7 +187,7 @@ void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const 
                      (static_cast<std::size_t>(Width) + 2));
     const bool Sixteen_Colours = Format_Rows(State, First, Last, Width, Height, Rows);
 
-    TText_Writer Writer(State.File_Name);
+    TText_Writer Writer(Destination.empty() ? State.File_Name : Destination);
     Writer.Write_Line(Generated_Title);
     // A path may hold any byte but "/" and NUL; a line break in it would end
     // the comment and leave the rest of the path to be read as a header.

@@ -244,8 +244,11 @@ mode_t New_File_Mode() {
 
 }  // namespace
 
-void Raise_File_Error(const char* Action, const std::string& Path, int Error_Number) {
-    Raise(Action, Path, Error_Number);
+void Raise_File_Error(TFile_Action Action, const std::string& Path, int Error_Number) {
+    Raise(Action == TFile_Action::Open   ? Cannot_Open
+          : Action == TFile_Action::Read ? Cannot_Read
+                                         : Cannot_Save,
+          Path, Error_Number);
 }
 
 void Raise_Text_Too_Large(const std::string& Path) { Raise_Too_Large(Path); }
