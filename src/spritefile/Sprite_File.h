@@ -29,8 +29,11 @@
 // The file is written beside the target under a temporary name, flushed to disk
 // and then renamed over the target, so a failure leaves the former file whole.
 // Raises EInOutError naming the path on any failure. Changes no state.
+// Destination, when given, is the file written in place of File_Name, which
+// the second line names all the same (the window writes a FIFO's bytes
+// itself, from such a file).
 void Save_File(const TEditor_State& State, const TTarget_Setting& Target = {},
-               const std::vector<std::string>& Comments = {});
+               const std::vector<std::string>& Comments = {}, const std::string& Destination = {});
 
 // What a read found besides the cells and the settings, for the window's
 // report after a load and for checks of a file. Line numbers count every line

@@ -42,11 +42,13 @@ std::string Utf8_To_Ansi(std::string_view Utf8_Text);
 // same number, as the system's conversion does.
 std::string Ansi_To_Utf8(std::string_view Ansi_Text);
 
-// The file errors of this layer, for a reader of its own (the window's
-// reading of a FIFO without waiting): "Cannot open "Path": <reason>." with the
-// system's reason for Error_Number, and the refusal of more than
-// Largest_Text_File_Bytes.
-[[noreturn]] void Raise_File_Error(const char* Action, const std::string& Path, int Error_Number);
+// The file errors of this layer, for a reader or writer of its own (the
+// window's reading and writing of a FIFO without waiting): "Cannot open
+// "Path": <reason>." (or read, or save) with the system's reason for
+// Error_Number, and the refusal of more than Largest_Text_File_Bytes; each in
+// the user's language, as this layer's own.
+enum class TFile_Action { Open, Read, Save };
+[[noreturn]] void Raise_File_Error(TFile_Action Action, const std::string& Path, int Error_Number);
 [[noreturn]] void Raise_Text_Too_Large(const std::string& Path);
 
 // All bytes of the file at Path, for a reader that goes over them more than

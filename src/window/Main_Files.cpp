@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
 
 #include "platform/Information_Box.h"
 #include "spritefile/Sprite_File.h"
+#include "spritefile/Text_File.h"
 #include "window/Main.h"
 #include "window/Stream_Wait.h"
 
@@ -59,14 +63,20 @@ void TForm1::Report_Load(const TRead_Result& Result) {
         Show_Information_Box(this, QString::fromStdString(Report));
 }
 
-// A FIFO is written once a program reads it: the window waits for one in a
-// box that can be cancelled, never in the system's open.
+// A FIFO is written by the window itself, once a program reads it and as
+// fast as it reads, never in the system's open or write: the file's bytes
+// come from the writer through a temporary file, the FIFO's name on their
+// second line.
 bool TForm1::Save_File() {
-    const std::optional<TOpen_Handle> Reader = Wait_For_Stream_Reader(this, State.File_Name);
-    if (!Reader) return false;
-    Document_->Save(QString::fromStdString(State.File_Name),
-                    [this] { ::Save_File(State, Document_->Target(), Document_->Comments()); });
-    return true;
+    if (!Is_Fifo_Path(State.File_Name)) {
+        ::Save_File(State, Document_->Target(), Document_->Comments());
+        return true;
+    }
+    const QTemporaryDir Folder;
+    if (!Folder.isValid()) Raise_File_Error(TFile_Action::Save, State.File_Name, ENOSPC);
+    const std::string Bytes_Path = Folder.filePath(QStringLiteral("set.spr")).toStdString();
+    ::Save_File(State, Document_->Target(), Document_->Comments(), Bytes_Path);
+    return Write_Stream(this, State.File_Name, Read_Whole_File(Bytes_Path));
 }
 
 bool TForm1::Load_May_Go_On() {

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,19 @@ private:
     std::unique_ptr<QProgressDialog> Box;
 };
 
+// A handle kept open, closed with the object.
+class TOpen_Handle {
+public:
+    explicit TOpen_Handle(int Handle) : Handle(Handle) {}
+    TOpen_Handle(const TOpen_Handle&) = delete;
+    TOpen_Handle& operator=(const TOpen_Handle&) = delete;
+    ~TOpen_Handle() { close(Handle); }
+    int Value() const { return Handle; }
+
+private:
+    int Handle;
+};
+
 }  // namespace
 
 bool Is_Stream_Path(const std::string& Path) {
@@ -65,7 +80,7 @@ std::optional<std::string> Read_Stream(QWidget* Parent, const std::string& Path)
     int Opened;
     do Opened = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (Opened < 0 && errno == EINTR);
-    if (Opened < 0) Raise_File_Error("Cannot open", Path, errno);
+    if (Opened < 0) Raise_File_Error(TFile_Action::Open, Path, errno);
     const TOpen_Handle Handle(Opened);
     TStream_Wait Wait(
         Parent,
@@ -79,7 +94,7 @@ std::optional<std::string> Read_Stream(QWidget* Parent, const std::string& Path)
         // would say its end); one whose writers have gone reports its end.
         pollfd Poll{Handle.Value(), POLLIN, 0};
         const int Ready = poll(&Poll, 1, Poll_Ms);
-        if (Ready < 0 && errno != EINTR) Raise_File_Error("Cannot read", Path, errno);
+        if (Ready < 0 && errno != EINTR) Raise_File_Error(TFile_Action::Read, Path, errno);
         if (Ready > 0) {
             const ssize_t Count = read(Handle.Value(), Chunk, sizeof Chunk);
             if (Count == 0) return Bytes;
@@ -88,29 +103,61 @@ std::optional<std::string> Read_Stream(QWidget* Parent, const std::string& Path)
                 if (Bytes.size() > Largest_Text_File_Bytes) Raise_Text_Too_Large(Path);
                 continue;  // more may be there at once
             }
-            if (errno != EAGAIN && errno != EINTR) Raise_File_Error("Cannot read", Path, errno);
+            if (errno != EAGAIN && errno != EINTR) Raise_File_Error(TFile_Action::Read, Path, errno);
         }
         if (!Wait.Go_On()) return std::nullopt;
     }
 }
 
-TOpen_Handle::~TOpen_Handle() {
-    if (Handle >= 0) close(Handle);
+bool Is_Fifo_Path(const std::string& Path) {
+    struct stat Info;
+    return stat(Path.c_str(), &Info) == 0 && S_ISFIFO(Info.st_mode);
 }
 
-std::optional<TOpen_Handle> Wait_For_Stream_Reader(QWidget* Parent, const std::string& Path) {
-    struct stat Info;
-    if (stat(Path.c_str(), &Info) != 0 || !S_ISFIFO(Info.st_mode)) return TOpen_Handle();
+bool Write_Stream(QWidget* Parent, const std::string& Path, std::string_view Bytes) {
     TStream_Wait Wait(Parent,
                       QCoreApplication::translate(
                           "TForm1", "%1 is a FIFO, not a file, and no program reads it yet. Waiting for one\u2026")
                           .arg(Quoted(Path)));
+    int Opened;
     for (;;) {
         // Opening a FIFO to write without waiting fails while it has no reader.
-        const int Handle = open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (Handle >= 0) return TOpen_Handle(Handle);
-        if (errno != ENXIO && errno != EINTR) Raise_File_Error("Cannot save", Path, errno);
-        if (!Wait.Go_On()) return std::nullopt;
+        Opened = open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (Opened >= 0) break;
+        if (errno != ENXIO && errno != EINTR) Raise_File_Error(TFile_Action::Save, Path, errno);
+        if (!Wait.Go_On()) return false;
         usleep(Poll_Ms * 1000);
     }
+    const TOpen_Handle Handle(Opened);
+    // A reader that goes would end the editor with SIGPIPE: the signal is held
+    // back on this thread while it writes, and one that came is taken back
+    // before it is let through again.
+    sigset_t Pipe, Former;
+    sigemptyset(&Pipe);
+    sigaddset(&Pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &Pipe, &Former);
+    int Error_Number = 0;
+    std::size_t Done = 0;
+    while (Done < Bytes.size()) {
+        const ssize_t Count = write(Handle.Value(), Bytes.data() + Done, Bytes.size() - Done);
+        if (Count > 0) {
+            Done += static_cast<std::size_t>(Count);
+            continue;
+        }
+        if (Count < 0 && errno != EAGAIN && errno != EINTR) {
+            Error_Number = errno;
+            break;
+        }
+        pollfd Poll{Handle.Value(), POLLOUT, 0};
+        poll(&Poll, 1, Poll_Ms);
+        if (!Wait.Go_On()) break;
+    }
+    if (Error_Number == EPIPE) {
+        const timespec No_Time{0, 0};
+        while (sigtimedwait(&Pipe, nullptr, &No_Time) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &Former, nullptr);
+    if (Error_Number != 0) Raise_File_Error(TFile_Action::Save, Path, Error_Number);
+    return Done == Bytes.size();
 }

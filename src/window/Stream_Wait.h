@@ -10,7 +10,7 @@
 
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 
 // True when Path (its links followed) is a FIFO or a character device.
 bool Is_Stream_Path(const std::string& Path);
@@ -21,21 +21,12 @@ bool Is_Stream_Path(const std::string& Path);
 // Raises EInOutError naming the path when it cannot be opened or read.
 std::optional<std::string> Read_Stream(QWidget* Parent, const std::string& Path);
 
-// A handle kept open, closed with the object.
-class TOpen_Handle {
-public:
-    explicit TOpen_Handle(int Handle = -1) : Handle(Handle) {}
-    TOpen_Handle(TOpen_Handle&& Other) noexcept : Handle(std::exchange(Other.Handle, -1)) {}
-    TOpen_Handle& operator=(TOpen_Handle&&) = delete;
-    ~TOpen_Handle();
-    int Value() const { return Handle; }
+// True when Path (its links followed) is a FIFO.
+bool Is_Fifo_Path(const std::string& Path);
 
-private:
-    int Handle;
-};
-
-// Waits until the FIFO at Path has a reader, so that a save's opening of it
-// returns at once; nothing for any other path. None when the user cancelled
-// the wait; else a handle that keeps the FIFO open to its reader until the
-// save has opened it itself.
-std::optional<TOpen_Handle> Wait_For_Stream_Reader(QWidget* Parent, const std::string& Path);
+// Writes Bytes into the FIFO at Path without blocking: once a program reads
+// it (the wait for one shows the box), as fast as it reads, the box showing
+// again while it reads nothing. True once all of Bytes is written; false when
+// the user cancelled the wait. A reader that goes before the end is a file
+// error (EPIPE, the signal held back), never the end of the editor.
+bool Write_Stream(QWidget* Parent, const std::string& Path, std::string_view Bytes);

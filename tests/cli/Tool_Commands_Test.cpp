@@ -151,6 +151,28 @@ TEST(Tool, Check_Gives_Json_Of_Every_File) {
     EXPECT_TRUE(Size_Error) << Run.Out.toStdString();
 }
 
+// A cause that repeats in a sprite is one finding that says on how many more
+// lines; the JSON lists them.
+TEST(Tool, Check_Json_Lists_Every_Line_Of_A_Finding_That_Repeats) {
+    TTemp_Folder Folder;
+    const std::string Path = Folder.Path("b.spr");
+    std::string Text = "'Target: MMBasic for Linux\r\n4,1\r\n";
+    for (int Row = 0; Row < 4; ++Row) Text += "1B23\r\n";
+    Write_Bytes(Path, Text);
+    const TTool_Run Lines = Run_Tool({"check", "--target", "mmb4l", Q(Path)});
+    EXPECT_EQ(
+        Lines.Out_Lines(),
+        QStringList{Q(Path) + ":3: warning [mmb4l]: 'B' at column 2 shows blue (1) in MMBasic for Linux, where the "
+                              "editor has B (11) (row 1 of sprite 1), and 3 more lines"})
+        << Lines.Out.toStdString();
+    const TTool_Run Run = Run_Tool({"check", "--format", "json", "--target", "mmb4l", Q(Path)});
+    const QJsonArray Findings =
+        QJsonDocument::fromJson(Run.Out).object()["files"].toArray()[0].toObject()["findings"].toArray();
+    ASSERT_EQ(Findings.size(), 1) << Run.Out.toStdString();
+    EXPECT_EQ(Findings[0].toObject()["line"].toInt(), 3);
+    EXPECT_EQ(Findings[0].toObject()["more_lines"].toArray(), (QJsonArray{4, 5, 6})) << Run.Out.toStdString();
+}
+
 TEST(Tool, Check_Json_Names_A_File_It_Cannot_Read_And_Reports_A_Missing_Header_Once) {
     TTemp_Folder Folder;
     const std::string Headerless = Folder.Path("rows.spr");

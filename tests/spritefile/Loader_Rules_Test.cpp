@@ -119,6 +119,16 @@ const std::vector<TCase>& Cases() {
           {"picomite", 20, Warning, "loads an extra sprite 2 from line 20"},
           {"mmb4l", 20, Warning, "loads an extra sprite 2 from line 20"}}},
         {"long_row", Written(16, 1, Row16 + "77"), {{"editor", 4, Warning, "longer than the size 16"}}},
+        // 70 tabs widen to 280 columns: the message gives both.
+        {"seventy_tabs",
+         "16,1\r\n" + std::string(70, '\t') + "\r\n" + Rows(15),
+         {{"editor", 2, Warning, "a tab at column 1 is no colour: the editor loads it as transparent (16 in the rows)"},
+          {"cmm1", 2, Error, "a tab at column 1: this loader reads only space and 0 to 7"},
+          {"cmm2", 2, Error,
+           "(line 2 has 70 characters, 280 once its line input has widened the tabs; it reads at "
+           "most 255)"},
+          {"picomite", 2, Error, "\"Line is too long\" (line 2 has 70 characters, 280 once"},
+          {"mmb4l", 2, Error, "\"Line too long\" (line 2 has 70 characters, 280 once"}}},
         {"target_line_out_of_range",
          "'Target: MMBasic for Linux; Transparent: 22\r\n" + Written(16, 1, Row16),
          {{"editor", 1, Warning,
@@ -252,4 +262,25 @@ TEST(Loader_Rules, A_Zero_For_The_PicoMite_Agrees_With_The_Loaders_That_Leave_It
     for (const TFinding& Finding : Check_Sprite_Text("/home/user/set.spr", Text, TCheck_Targets{}, *Scratch))
         EXPECT_TRUE(Finding.Target != "picomite" && Finding.Target != "mmb4l")
             << Finding.Target << ": " << Finding.Message;
+}
+
+// The severity of a finding is the finding's own: the same misread A is the
+// same finding, whatever else the file holds (here an 8, which MMBasic for
+// Linux reads as the editor does, two rows later).
+TEST(Loader_Rules, A_Findings_Severity_Depends_On_The_Finding_Alone) {
+    const TCheck_Targets Mmb4l{false, {TLoader::Mmb4l}};
+    auto Scratch = std::make_unique<TEditor_State>();
+    const auto Findings_Of = [&](const std::string& Third_Row) {
+        std::string Text = "'Target: MMBasic for Linux\r\n16,1\r\n1234567A1234567 \r\n1234567 1234567 \r\n";
+        Text += Third_Row + "\r\n";
+        for (int Line = 3; Line < 16; ++Line) Text += "1234567 1234567 \r\n";
+        return Check_Sprite_Text("set.spr", Text, Mmb4l, *Scratch);
+    };
+    const std::vector<TFinding> Alone = Findings_Of("1234567 1234567 ");
+    const std::vector<TFinding> With_8 = Findings_Of("1234567 1234568 ");
+    ASSERT_EQ(Alone.size(), 1u) << Listed(Alone);
+    ASSERT_EQ(With_8.size(), 1u) << Listed(With_8);
+    EXPECT_EQ(Alone[0].Severity, TSeverity::Warning);
+    EXPECT_EQ(With_8[0].Severity, Alone[0].Severity);
+    EXPECT_EQ(With_8[0].Message, Alone[0].Message);
 }

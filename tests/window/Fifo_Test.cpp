@@ -11,6 +11,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -144,4 +146,46 @@ TEST_F(Fifo_Test, A_Save_Onto_A_Fifo_Without_Reader_Waits_In_A_Box_Then_Writes_T
     EXPECT_EQ(Received.substr(0, 27), "'CellWrt Generated Sprites\r");
     EXPECT_NE(Received.find("\r\n16,2\r\n4               \r\n"), std::string::npos) << Received;
     EXPECT_TRUE(State->Sprites_Saved);
+}
+
+// A save larger than the FIFO's buffer (255 sprites), to a reader that stops.
+class Fifo_Save_Test : public Fifo_Test {
+protected:
+    void SetUp() override {
+        Fifo_Test::SetUp();
+        Type(Form->Txt_Last_Sprite, "255");
+        Set_Cell(1, 0, 0, clRed);
+    }
+};
+
+TEST_F(Fifo_Save_Test, A_Reader_That_Reads_Nothing_Leaves_The_Window_Waiting_In_The_Box_Until_Cancel) {
+    std::atomic<bool> Let_Go{false};
+    std::thread Reader([&] {
+        const int Handle = open(Fifo.c_str(), O_RDONLY);
+        while (!Let_Go) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (Handle >= 0) close(Handle);
+    });
+    Dialog_Answers.push_back(QString::fromStdString(Fifo));
+    const qint64 Shown_After = With_Wait_Box([&] { Click(Form->Btn_Save); }, Cancel);
+    Let_Go = true;
+    Reader.join();
+    EXPECT_GE(Shown_After, 0) << "no wait box";
+    EXPECT_LT(Shown_After, 1000);
+    EXPECT_TRUE(Take_Errors().empty());
+    EXPECT_TRUE(Form->Document().File().isEmpty());
+}
+
+TEST_F(Fifo_Save_Test, A_Reader_That_Goes_Before_The_End_Is_A_File_Error_Not_The_End_Of_The_Editor) {
+    std::thread Reader([&] {
+        const int Handle = open(Fifo.c_str(), O_RDONLY);
+        char Start[100];
+        if (Handle >= 0 && read(Handle, Start, sizeof Start) > 0) close(Handle);
+    });
+    Dialog_Answers.push_back(QString::fromStdString(Fifo));
+    Click(Form->Btn_Save);
+    Reader.join();
+    const std::vector<std::string> Shown = Take_Errors();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_NE(Shown[0].find("Cannot save \"" + Fifo + "\": Broken pipe"), std::string::npos) << Shown[0];
+    EXPECT_TRUE(Form->Document().File().isEmpty());
 }
