@@ -1,0 +1,111 @@
+// The zoom and the scrolling of the editing grid as a user drives them: the
+// View menu's entries and their keys, Ctrl and the wheel about the pointer,
+// the wheel and Shift and the wheel, the middle button and Space with the
+// left button dragged, the zoom kept for the next window, and the heavier
+// grid line every 8 cells.
+
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QSettings>
+#include <QWheelEvent>
+
+#include "Window_Fixture.h"
+
+namespace {
+
+class Zoom_Test : public Window_Test {
+protected:
+    // One notch of the wheel over the grid at (X, Y), away (Notches > 0) or
+    // towards the user, with Modifiers held.
+    void Wheel(int X, int Y, int Notches, Qt::KeyboardModifiers Modifiers = {}) {
+        const QPointF At(X, Y);
+        QWheelEvent Event(At, Form->Img_Sprite->mapToGlobal(At), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton,
+                          Modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form->Img_Sprite, &Event);
+    }
+    QPoint Scroll() const { return Form->Editor_View().Scroll(); }
+};
+
+TEST_F(Zoom_Test, Menu_Entries_And_Keys_Step_Through_Whole_Pixels_And_Fit_Shows_The_Sprite) {
+    EXPECT_EQ(Form->Act_Zoom_In->shortcuts().value(0), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(Form->Act_Zoom_Out->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    EXPECT_EQ(Form->Act_Zoom_Fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    Form->Act_Zoom_In->trigger();
+    EXPECT_EQ(State->Case_Size, 24);
+    EXPECT_TRUE(Form->Editor_View().Vertical_Bar()->isVisible());
+    QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(State->Case_Size, 16);
+    EXPECT_FALSE(Form->Editor_View().Vertical_Bar()->isVisible());
+    QTest::keyClick(Form.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(State->Case_Size, 20);  // 320 / 16
+    for (int K = 0; K < 30; ++K) Form->Act_Zoom_Out->trigger();
+    EXPECT_EQ(State->Case_Size, 2);
+    for (int K = 0; K < 30; ++K) Form->Act_Zoom_In->trigger();
+    EXPECT_EQ(State->Case_Size, 64);
+    EXPECT_EQ(Form->Document().History().count(), 0);  // the zoom is no edit
+}
+
+TEST_F(Zoom_Test, Is_Kept_For_The_Next_Window) {
+    Form->Editor_View().Set_Zoom(40);
+    EXPECT_EQ(Editor_Settings().value(QStringLiteral("Zoom")).toInt(), 40);
+    Form = std::make_unique<TForm1>(*State);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    EXPECT_EQ(State->Case_Size, 40);
+}
+
+TEST_F(Zoom_Test, Ctrl_And_The_Wheel_Zoom_About_The_Pointer_The_Wheel_Scrolls) {
+    // The cell under the pointer, (12, 12) at (250, 250), stays under it.
+    Wheel(250, 250, 1, Qt::ControlModifier);
+    EXPECT_EQ(State->Case_Size, 24);
+    EXPECT_EQ((Scroll().x() + 250) / 24, 12);
+    EXPECT_EQ((Scroll().y() + 250) / 24, 12);
+    Form->Editor_View().Set_Zoom(40);
+    Form->Editor_View().Scroll_To(QPoint(0, 0));
+    Wheel(100, 100, -1);
+    EXPECT_EQ(Scroll(), QPoint(0, 120));
+    Wheel(100, 100, -1, Qt::ShiftModifier);
+    EXPECT_EQ(Scroll(), QPoint(120, 120));
+    Wheel(100, 100, 5);
+    EXPECT_EQ(Scroll(), QPoint(120, 0));
+}
+
+TEST_F(Zoom_Test, Middle_Button_And_Space_With_The_Left_Button_Pan_A_Sprite_Larger_Than_The_Grid) {
+    Form->Editor_View().Set_Zoom(40);
+    QTest::mousePress(Form->Img_Sprite, Qt::MiddleButton, {}, QPoint(100, 100));
+    QTest::mouseMove(Form->Img_Sprite, QPoint(50, 60));
+    QTest::mouseRelease(Form->Img_Sprite, Qt::MiddleButton, {}, QPoint(50, 60));
+    EXPECT_EQ(Scroll(), QPoint(50, 40));
+    EXPECT_EQ(Form->Document().History().count(), 0);
+
+    Click(Form->Pan_col4);
+    QTest::mouseMove(Form->Img_Sprite, QPoint(150, 150));
+    QTest::keyPress(Form.get(), Qt::Key_Space);
+    Press(Qt::LeftButton, 150, 150);
+    Move(100, 150);
+    Release(Qt::LeftButton, 100, 150);
+    QTest::keyRelease(Form.get(), Qt::Key_Space);
+    EXPECT_EQ(Scroll(), QPoint(100, 40));
+    EXPECT_EQ(Form->Document().History().count(), 0);
+    // Space up, the left button paints again, at the cell the scroll puts under it.
+    Press(Qt::LeftButton, 10, 10);
+    Release(Qt::LeftButton, 10, 10);
+    EXPECT_EQ(Cell(1, (100 + 10) / 40, (40 + 10) / 40), clRed);
+}
+
+TEST_F(Zoom_Test, Grid_Every_8_Cells_Draws_Every_Eighth_Line_Lighter) {
+    const QRgb Silver = qRgb(192, 192, 192);
+    Form->Act_Grid_8->trigger();
+    EXPECT_TRUE(Form->Act_Grid_8->isChecked());
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 160, 5), Silver);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 0, 5), Silver);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 140, 5), Gray);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 5, 160), Silver);
+    Form->Act_Grid_8->trigger();
+    EXPECT_FALSE(Form->Act_Grid_8->isChecked());
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 160, 5), Gray);
+}
+
+}  // namespace
