@@ -31,6 +31,9 @@ TEST_F(Zoom_Test, Menu_Entries_And_Keys_Step_Through_Whole_Pixels_And_Fit_Shows_
     EXPECT_EQ(Form->Act_Zoom_In->shortcuts().value(0), QKeySequence(QKeySequence::ZoomIn));
     EXPECT_EQ(Form->Act_Zoom_Out->shortcut(), QKeySequence(QKeySequence::ZoomOut));
     EXPECT_EQ(Form->Act_Zoom_Fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_TRUE(Form->Shortcuts_Text().contains(QStringLiteral("Zoom Out: Ctrl+-")))
+        << Form->Shortcuts_Text().toStdString();
+    EXPECT_TRUE(Form->Shortcuts_Text().contains(QStringLiteral("Fit: Ctrl+0")));
     Form->Act_Zoom_In->trigger();
     EXPECT_EQ(State->Case_Size, 24);
     EXPECT_TRUE(Form->Editor_View().Vertical_Bar()->isVisible());
@@ -93,6 +96,12 @@ TEST_F(Zoom_Test, Middle_Button_And_Space_With_The_Left_Button_Pan_A_Sprite_Larg
     Press(Qt::LeftButton, 10, 10);
     Release(Qt::LeftButton, 10, 10);
     EXPECT_EQ(Cell(1, (100 + 10) / 40, (40 + 10) / 40), clRed);
+    // A field with the keyboard focus still takes its Space.
+    Form->Txt_Anim_From->setFocus();
+    QTest::mouseMove(Form->Img_Sprite, QPoint(150, 150));
+    QTest::keyClick(Form->Txt_Anim_From, Qt::Key_Space);
+    EXPECT_TRUE(Form->Txt_Anim_From->Text().contains(' '));
+    Form->Txt_Anim_From->Set_Text(QStringLiteral("1"));
 }
 
 TEST_F(Zoom_Test, Grid_Every_8_Cells_Draws_Every_Eighth_Line_Lighter) {

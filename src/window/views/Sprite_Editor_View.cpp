@@ -1,5 +1,6 @@
 #include "window/views/Sprite_Editor_View.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -302,11 +303,17 @@ bool TSprite_Editor_View::eventFilter(QObject* Watched, QEvent* Event) {
         Run_Handler([&] { Wheel(static_cast<QWheelEvent*>(Event)); });
         return true;
     }
+    // On a screen of another density the pictures are made anew at its pixels.
+    if (Watched == Controls_.Grid && Event->type() == QEvent::ScreenChangeInternal &&
+        qRound(Controls_.Grid->devicePixelRatioF()) != Scale_)
+        Run_Handler([this] { Redraw(); });
     // Space held while the pointer is over the grid makes the left button
-    // pan; the key goes to no other control meanwhile.
+    // pan; the key goes to no other control meanwhile, unless one takes text.
     if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease) {
         const auto* const Key = static_cast<const QKeyEvent*>(Event);
-        if (Key->key() == Qt::Key_Space && Key->modifiers() == Qt::NoModifier &&
+        const QWidget* const Focus = QApplication::focusWidget();
+        const bool Typing = Focus != nullptr && Focus->testAttribute(Qt::WA_InputMethodEnabled);
+        if (Key->key() == Qt::Key_Space && Key->modifiers() == Qt::NoModifier && !Typing &&
             (Controls_.Grid->underMouse() || Space_Held_)) {
             if (!Key->isAutoRepeat()) Space_Held_ = Event->type() == QEvent::KeyPress;
             return true;
