@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "Window_Fixture.h"
+#include "platform/Size_Dialog.h"
 
 namespace {
 
@@ -115,6 +116,67 @@ TEST_F(Zoom_Test, Grid_Every_8_Cells_Draws_Every_Eighth_Line_Lighter) {
     Form->Act_Grid_8->trigger();
     EXPECT_FALSE(Form->Act_Grid_8->isChecked());
     EXPECT_EQ(Pixel(Form->Img_Sprite, 160, 5), Gray);
+}
+
+}  // namespace
+
+namespace {
+
+class Layout_Test : public Window_Test {
+protected:
+    // Where Control stands in the client area.
+    QRect In_Client(const QWidget* Control) const {
+        return QRect(Control->mapTo(Form->Client(), QPoint(0, 0)), Control->size());
+    }
+    void Resize_Client(QSize Size) {
+        Form->resize(Form->size() + Size - Form->Client()->size());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Form->Client()->size(), Size);
+    }
+};
+
+// The room a larger window gains goes to the grid's area: the palette column,
+// the pointer labels and the active colour move with its right edge, the
+// preview and Clear this Sprite with its bottom, the right-hand column with
+// the window's right edge; back at the default size every control is where
+// the layout puts it. The larger preview of a 64 x 64 set grows the window by
+// its 32 pixels and gives them back.
+TEST_F(Layout_Test, The_Grid_Takes_The_Room_The_Window_Gains_And_The_Controls_Keep_Their_Places) {
+    const auto Places = [&] {
+        return std::vector<QRect>{In_Client(Form->Img_Sprite), In_Client(Form->Panel1),
+                                  In_Client(Form->Lbl_CaseX),  In_Client(Form->Img_ActColor),
+                                  In_Client(Form->Panel4),     In_Client(Form->Btn_Clear_This_Sprite),
+                                  In_Client(Form->Panel3),     In_Client(Form->Btn_Load)};
+    };
+    const std::vector<QRect> Default = Places();
+    EXPECT_EQ(Default[0], QRect(24, 72, 320, 320));
+    Resize_Client(QSize(808, 564));
+    const std::vector<QRect> Grown = Places();
+    EXPECT_EQ(Grown[0], QRect(24, 72, 520, 420));
+    EXPECT_EQ(Grown[1], Default[1].translated(200, 0));
+    EXPECT_EQ(Grown[2], Default[2].translated(200, 0));
+    EXPECT_EQ(Grown[3], Default[3].translated(200, 0));
+    EXPECT_EQ(Grown[4], Default[4].translated(0, 100));
+    EXPECT_EQ(Grown[5], Default[5].translated(0, 100));
+    EXPECT_EQ(Grown[6], Default[6].translated(200, 0));
+    EXPECT_EQ(Grown[7], Default[7]);
+    EXPECT_EQ(State->Case_Size, 26);  // 420 / 16
+    Resize_Client(QSize(608, 464));
+    EXPECT_EQ(Places(), Default);
+    EXPECT_EQ(State->Case_Size, 20);
+
+    Set_Size_Answerer([](const QString&, TSprite_Size) { return std::optional<TSprite_Size>(TSprite_Size{64, 64}); });
+    Form->Act_Set_Size->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->Client()->size(), QSize(608, 496));
+    EXPECT_EQ(In_Client(Form->Img_Sprite), QRect(24, 72, 320, 320));
+    Set_Size_Answerer([](const QString&, TSprite_Size) { return std::optional<TSprite_Size>(TSprite_Size{16, 16}); });
+    Form->Act_Set_Size->trigger();
+    Answers.clear();
+    Set_Size_Answerer({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->Client()->size(), QSize(608, 464));
+    EXPECT_EQ(Places(), Default);
 }
 
 }  // namespace
