@@ -339,12 +339,12 @@
     <message>
         <location filename="../src/window/Main_Create.cpp" line="97"/>
         <source>Flip Horizontal</source>
-        <translation>Retourner horizontalement</translation>
+        <translation>Retourner haut bas</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="98"/>
         <source>Flip Vertical</source>
-        <translation>Retourner verticalement</translation>
+        <translation>Retourner gauche droite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="99"/>
