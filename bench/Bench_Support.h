@@ -28,6 +28,33 @@ inline bool Is_Quick() {
     return Quick != nullptr && std::string(Quick) == "1";
 }
 
+// The resident memory of this process now, in KB (/proc/self/statm).
+inline double Resident_Kb() {
+    long Pages = 0, Resident = 0;
+    if (std::FILE* Statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(Statm, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
+        std::fclose(Statm);
+    }
+    return static_cast<double>(Resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// Writes a sprite file of sprites 1..255 of Size x Size cells as the editor
+// writes one, the character of cell (X, Y) of sprite N given by Char. Written
+// by hand, so that a benchmark can make a set the editor of an older commit
+// (whose store held 16 x 16 cells) could not write.
+inline void Write_Sprite_Set_File(const std::string& Path, int Size, char (*Char)(int N, int X, int Y)) {
+    std::string Text = "'CellWrt Generated Sprites\r\n'" + Path + "\r\n" + std::to_string(Size) + ",255\r\n";
+    for (int N = 1; N <= 255; ++N)
+        for (int Y = 0; Y < Size; ++Y) {
+            for (int X = 0; X < Size; ++X) Text += Char(N, X, Y);
+            Text += "\r\n";
+        }
+    if (std::FILE* Out = std::fopen(Path.c_str(), "wb")) {
+        std::fwrite(Text.data(), 1, Text.size(), Out);
+        std::fclose(Out);
+    }
+}
+
 // Names the build type and its compiler flags in the context lines at the top
 // of the report: the ratios differ between optimisation levels.
 inline void Add_Build_Context() { benchmark::AddCustomContext("cellwright_build", CELLWRIGHT_BUILD_TYPE); }

@@ -57,32 +57,11 @@ void Settle() {
 }
 
 // The window's undo stack and its bounds.
-QUndoStack& History() {
-#if __has_include("document/Sprite_Document.h")
-    return Form->Document().History();
-#else
-    return Form->History();
-#endif
-}
-#if __has_include("document/Sprite_Document.h")
-constexpr int Step_Limit = TSprite_Document::Undo_Limit;
-constexpr std::size_t History_Byte_Limit = TSprite_Document::History_Byte_Limit;
-#else
-constexpr int Step_Limit = TForm1::Undo_Limit;
-constexpr std::size_t History_Byte_Limit = 0;
-#endif
+QUndoStack& History() { return Form->Document().History(); }
 // The bytes of the cells of one sprite of Size x Size.
 constexpr std::size_t Sprite_Bytes(int Size) { return static_cast<std::size_t>(Size) * Size * sizeof(TColor); }
 
-// Resident memory now and at its peak, in KB.
-double Resident_Kb() {
-    long Pages = 0, Resident = 0;
-    if (std::FILE* Statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(Statm, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
-        std::fclose(Statm);
-    }
-    return static_cast<double>(Resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
+// The peak resident memory, in KB.
 double Peak_Kb() {
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
@@ -203,21 +182,15 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
     Out << Format(
         "bound: %d steps and %zu bytes; a stroke step on a set of 16 x 16 holds %zu bytes of cells, a load "
         "step at most %zu\n",
-        Step_Limit, History_Byte_Limit, Sprite_Bytes(16), Sprite_Bytes(16) * 255);
+        TSprite_Document::Undo_Limit, TSprite_Document::History_Byte_Limit, Sprite_Bytes(16), Sprite_Bytes(16) * 255);
 }
 
 // A sprite file of sprites 1..255 of Size x Size, every cell of sprite N
-// coloured by Seed. Written by hand: an editor whose store holds only 16 x 16
-// cells could not write one of 64 x 64.
-QString Write_Full_File(const QString& Path, int Size, int Seed) {
-    std::string Text = "'CellWrt Generated Sprites\r\n'full\r\n" + std::to_string(Size) + ",255\r\n";
-    for (int N = 1; N <= 255; ++N)
-        for (int Y = 0; Y < Size; ++Y)
-            Text += std::string(static_cast<std::size_t>(Size), static_cast<char>('0' + (N + Seed) % 8)) + "\r\n";
-    if (std::FILE* Out = std::fopen(Path.toLocal8Bit().constData(), "wb")) {
-        std::fwrite(Text.data(), 1, Text.size(), Out);
-        std::fclose(Out);
-    }
+// coloured by Seed.
+template <int Seed>
+QString Write_Full_File(const QString& Path, int Size) {
+    Write_Sprite_Set_File(Path.toStdString(), Size,
+                          [](int N, int, int) { return static_cast<char>('0' + (N + Seed) % 8); });
     return Path;
 }
 
@@ -232,10 +205,10 @@ int main(int argc, char** argv) {
     // The recent files of the loads go to a temporary folder.
     const QTemporaryDir Folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-    Files[0] = Write_Full_File(Folder.filePath("one.spr"), 16, 0);
-    Files[1] = Write_Full_File(Folder.filePath("two.spr"), 16, 3);
-    Files_64[0] = Write_Full_File(Folder.filePath("one_64.spr"), 64, 0);
-    Files_64[1] = Write_Full_File(Folder.filePath("two_64.spr"), 64, 3);
+    Files[0] = Write_Full_File<0>(Folder.filePath("one.spr"), 16);
+    Files[1] = Write_Full_File<3>(Folder.filePath("two.spr"), 16);
+    Files_64[0] = Write_Full_File<0>(Folder.filePath("one_64.spr"), 64);
+    Files_64[1] = Write_Full_File<3>(Folder.filePath("two_64.spr"), 64);
 
     auto Bench_State = std::make_unique<TEditor_State>();
     auto Bench_Form = std::make_unique<TForm1>(*Bench_State);

@@ -82,22 +82,7 @@ void Settle() {
     QApplication::processEvents();
 }
 
-QUndoStack& History() {
-#if __has_include("document/Sprite_Document.h")
-    return Form->Document().History();
-#else
-    return Form->History();
-#endif
-}
-
-double Resident_Kb() {
-    long Pages = 0, Resident = 0;
-    if (std::FILE* Statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(Statm, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
-        std::fclose(Statm);
-    }
-    return static_cast<double>(Resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
+QUndoStack& History() { return Form->Document().History(); }
 
 // Loads Path through the window as Load Sprites does, then lets the event
 // loop repaint. False when the editor refused the file.
@@ -122,12 +107,22 @@ double Timed_To_Pixels(TAction&& Action) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 }
 
-void Report_Paints(benchmark::State& Bench, double Events, double Pixels, double Window_Events) {
-    const double Runs = static_cast<double>(Bench.iterations());
-    Bench.counters["paints"] = Events / Runs;
-    Bench.counters["painted_px"] = Pixels / Runs;
-    Bench.counters["window_paints"] = Window_Events / Runs;
-}
+// The paints of a case's timed parts, added up.
+struct TPaint_Totals {
+    double Events = 0, Pixels = 0, Window_Events = 0;
+    void Add(const TPaint_Counter& Counter) {
+        Events += static_cast<double>(Counter.Events);
+        Pixels += static_cast<double>(Counter.Pixels);
+        Window_Events += static_cast<double>(Counter.Window_Events);
+    }
+    // Per iteration, as the case's counters.
+    void Report(benchmark::State& Bench) const {
+        const double Runs = static_cast<double>(Bench.iterations());
+        Bench.counters["paints"] = Events / Runs;
+        Bench.counters["painted_px"] = Pixels / Runs;
+        Bench.counters["window_paints"] = Window_Events / Runs;
+    }
+};
 
 void Load_16(benchmark::State& Bench) {
     History().clear();
@@ -136,7 +131,7 @@ void Load_16(benchmark::State& Bench) {
     const double Before_Kb = Resident_Kb();
     bool First = true;
     int Turn = 0;
-    double Events = 0, Pixels = 0, Window_Events = 0;
+    TPaint_Totals Totals;
     for (auto _ : Bench) {
         bool Loaded = true;
         const double Seconds = Timed_To_Pixels([&] { Loaded = Load(Files_16[Turn++ % 2]); });
@@ -144,13 +139,11 @@ void Load_16(benchmark::State& Bench) {
             Bench.SkipWithError("the 16 x 16 file did not load");
             return;
         }
-        Events += static_cast<double>(Paints->Events);
-        Pixels += static_cast<double>(Paints->Pixels);
-        Window_Events += static_cast<double>(Paints->Window_Events);
+        Totals.Add(*Paints);
         if (std::exchange(First, false)) Bench.counters["first_load_kb"] = Resident_Kb() - Before_Kb;
         Bench.SetIterationTime(Seconds);
     }
-    Report_Paints(Bench, Events, Pixels, Window_Events);
+    Totals.Report(Bench);
     History().clear();
 }
 
@@ -159,7 +152,7 @@ void Load_16(benchmark::State& Bench) {
 template <int Mode>
 void Load_64(benchmark::State& Bench) {
     History().clear();
-    double Events = 0, Pixels = 0, Window_Events = 0;
+    TPaint_Totals Totals;
     for (auto _ : Bench) {
         Load(Files_16[0]);
         double Seconds = 0;
@@ -183,27 +176,23 @@ void Load_64(benchmark::State& Bench) {
             Bench.SkipWithError("the editor does not load sets of 64 x 64");
             return;
         }
-        Events += static_cast<double>(Paints->Events);
-        Pixels += static_cast<double>(Paints->Pixels);
-        Window_Events += static_cast<double>(Paints->Window_Events);
+        Totals.Add(*Paints);
         Bench.SetIterationTime(Seconds);
         if (History().count() > 200) History().clear();
     }
-    Report_Paints(Bench, Events, Pixels, Window_Events);
+    Totals.Report(Bench);
     History().clear();
 }
 
 // The window repainted whole once (its every widget), for the painted pixels
 // a load that changes the size cannot do with less.
 void Repaint_Window(benchmark::State& Bench) {
-    double Events = 0, Pixels = 0, Window_Events = 0;
+    TPaint_Totals Totals;
     for (auto _ : Bench) {
         Bench.SetIterationTime(Timed_To_Pixels([] { Form->update(); }));
-        Events += static_cast<double>(Paints->Events);
-        Pixels += static_cast<double>(Paints->Pixels);
-        Window_Events += static_cast<double>(Paints->Window_Events);
+        Totals.Add(*Paints);
     }
-    Report_Paints(Bench, Events, Pixels, Window_Events);
+    Totals.Report(Bench);
 }
 
 void Reader(benchmark::State& Bench, const QString& Path) {
@@ -244,19 +233,12 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
                   Find("Load/set_16").Counter("first_load_kb"));
 }
 
-// A sprite file of sprites 1..255 of Size x Size, every cell of sprite N
-// coloured by Seed.
-QString Write_File(const QString& Path, int Size, int Seed) {
-    auto File_State = std::make_unique<TEditor_State>();
-    File_State->Last_Sprite = 255;
-    File_State->Sprite_Width = File_State->Sprite_Height = Size;
-    for (int N = 1; N <= 255; ++N)
-        for (int X = 0; X < Size; ++X)
-            for (int Y = 0; Y < Size; ++Y)
-                File_State->Sprites[static_cast<std::size_t>(N)][static_cast<std::size_t>(X)]
-                                   [static_cast<std::size_t>(Y)] = Palette_Color((N + X + Y + Seed) % 8);
-    File_State->File_Name = Path.toStdString();
-    Save_File(*File_State);
+// A sprite file of sprites 1..255 of Size x Size, cell (X, Y) of sprite N
+// coloured by N + X + Y + Seed.
+template <int Seed>
+QString Write_File(const QString& Path, int Size) {
+    Write_Sprite_Set_File(Path.toStdString(), Size,
+                          [](int N, int X, int Y) { return static_cast<char>('0' + (N + X + Y + Seed) % 8); });
     return Path;
 }
 
@@ -270,23 +252,9 @@ int main(int argc, char** argv) {
     TApplication Application(argc, argv);
     const QTemporaryDir Folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-    Files_16[0] = Write_File(Folder.filePath("one.spr"), 16, 0);
-    Files_16[1] = Write_File(Folder.filePath("two.spr"), 16, 3);
-    // A set of 64 x 64 is written by hand: an editor whose store holds only
-    // 16 x 16 cells could not write it.
-    {
-        File_64 = Folder.filePath("set_64.spr");
-        std::string Text = "'CellWrt Generated Sprites\r\n'set_64.spr\r\n64,255\r\n";
-        for (int N = 1; N <= 255; ++N)
-            for (int Y = 0; Y < 64; ++Y) {
-                for (int X = 0; X < 64; ++X) Text += static_cast<char>('0' + (N + X + Y) % 8);
-                Text += "\r\n";
-            }
-        if (std::FILE* Out = std::fopen(File_64.toLocal8Bit().constData(), "wb")) {
-            std::fwrite(Text.data(), 1, Text.size(), Out);
-            std::fclose(Out);
-        }
-    }
+    Files_16[0] = Write_File<0>(Folder.filePath("one.spr"), 16);
+    Files_16[1] = Write_File<3>(Folder.filePath("two.spr"), 16);
+    File_64 = Write_File<0>(Folder.filePath("set_64.spr"), 64);
 
     auto Bench_State = std::make_unique<TEditor_State>();
     auto Bench_Form = std::make_unique<TForm1>(*Bench_State);

@@ -48,10 +48,7 @@
 #include "Bench_Support.h"
 #include "model/Variables.h"
 #include "platform/Application.h"
-#if __has_include("translation/Translation.h")
 #include "translation/Translation.h"
-#define CELLWRIGHT_HAS_TRANSLATION 1
-#endif
 #include "window/Main.h"
 
 extern char** environ;
@@ -132,9 +129,7 @@ int Run_Bare(int argc, char** argv) {
 
 int Run_Editor(int argc, char** argv) {
     TApplication Application(argc, argv);
-#ifdef CELLWRIGHT_HAS_TRANSLATION
     Install_Translation();
-#endif
     TFirst_Frame First_Frame;
     TForm1 Window(Process_State());
     Window.installEventFilter(&First_Frame);

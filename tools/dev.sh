@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# qt6-translations-l10n holds Qt's own texts (the buttons of a box, the file
+# dialog) in the user's language.
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
-                libxkbcommon-dev fonts-wine)
+                libxkbcommon-dev fonts-wine qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                xvfb xauth desktop-file-utils appstream dpkg-dev file x11-utils
                libglib2.0-bin shared-mime-info imagemagick)

@@ -2,16 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../src/platform/Dialogs.cpp" line="47"/>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+</context>
+<context>
     <name>Size_Dialog</name>
     <message>
-        <location filename="../src/platform/Size_Dialog.cpp" line="38"/>
+        <location filename="../src/platform/Size_Dialog.cpp" line="27"/>
+        <source>1 to 64 cells</source>
+        <translation>1 à 64 cases</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Size_Dialog.cpp" line="54"/>
         <source>Width (cells):</source>
         <translation>Largeur (cases) :</translation>
     </message>
     <message>
-        <location filename="../src/platform/Size_Dialog.cpp" line="39"/>
+        <location filename="../src/platform/Size_Dialog.cpp" line="55"/>
         <source>Height (cells):</source>
         <translation>Hauteur (cases) :</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Size_Dialog.cpp" line="76"/>
+        <source>The width takes 1 to 64 cells, not &quot;%1&quot;.</source>
+        <translation>La largeur prend 1 à 64 cases, pas « %1 ».</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Size_Dialog.cpp" line="79"/>
+        <source>The height takes 1 to 64 cells, not &quot;%1&quot;.</source>
+        <translation>La hauteur prend 1 à 64 cases, pas « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -20,6 +43,141 @@
         <location filename="../src/translation/Translation.cpp" line="17"/>
         <source>&quot;%1&quot; is not a valid integer value</source>
         <translation>&apos;&apos;%1&apos;&apos; n&apos;est pas une valeur entière valide</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="35"/>
+        <source>&quot;%1&quot; holds sprites of %2 × %3 cells; this editor edits sprites of up to %4 × %5.</source>
+        <translation>« %1 » contient des sprites de %2 × %3 cases ; cet éditeur édite des sprites d&apos;au plus %4 × %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="58"/>
+        <source>&quot;%1&quot; is not a sprite file: its line %2, &quot;%3&quot;, is no header (%4). Open a sprite file, or make that line a header such as &quot;16,4&quot;.</source>
+        <translation>« %1 » n&apos;est pas un fichier de sprites : sa ligne %2, « %3 », n&apos;est pas un en-tête (%4). Ouvrez un fichier de sprites, ou faites de cette ligne un en-tête comme « 16,4 ».</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="137"/>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="139"/>
+        <source>the control character %1</source>
+        <translation>le caractère de contrôle %1</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="345"/>
+        <source>&quot;%1&quot; holds no sprite header (a line such as &quot;16,4&quot;): it is not a sprite file.</source>
+        <translation>« %1 » ne contient aucun en-tête de sprites (une ligne comme « 16,4 ») : ce n&apos;est pas un fichier de sprites.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="390"/>
+        <source>%1 on line %2</source>
+        <translation>%1 à la ligne %2</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="395"/>
+        <source>1 cell of the pasted rows holds a character that is no colour on any of the machines (%1); it was pasted as transparent.</source>
+        <translation>1 case des lignes collées contient un caractère qui n&apos;est une couleur sur aucune des machines (%1) ; elle a été collée transparente.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="400"/>
+        <source>%1 cells of the pasted rows hold characters that are no colour on any of the machines (the first is %2); they were pasted as transparent.</source>
+        <translation>%1 cases des lignes collées contiennent des caractères qui ne sont une couleur sur aucune des machines (le premier est %2) ; elles ont été collées transparentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="406"/>
+        <source>1 cell of &quot;%1&quot; holds a character that is no colour on any of the machines (%2); it was loaded as transparent.</source>
+        <translation>1 case de « %1 » contient un caractère qui n&apos;est une couleur sur aucune des machines (%2) ; elle a été chargée transparente.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Sprite_File.cpp" line="411"/>
+        <source>%1 cells of &quot;%2&quot; hold characters that are no colour on any of the machines (the first is %3); they were loaded as transparent.</source>
+        <translation>%1 cases de « %2 » contiennent des caractères qui ne sont une couleur sur aucune des machines (le premier est %3) ; elles ont été chargées transparentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="158"/>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="159"/>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="160"/>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="168"/>
+        <source>Cannot read &quot;%1&quot;: it holds more than %2 MB, far more than a sprite file holds.</source>
+        <translation>Impossible de lire « %1 » : il contient plus de %2 Mo, bien plus qu&apos;un fichier de sprites.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="424"/>
+        <source>Cannot save &quot;%1&quot;: the file may not be written to (%2). Save it under another name, or into another folder.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : le fichier ne peut pas être écrit (%2). Enregistrez-le sous un autre nom, ou dans un autre dossier.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="462"/>
+        <source>Cannot save &quot;%1&quot;: it is a block device (a disk), which a save does not write over.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : c&apos;est un périphérique bloc (un disque), qu&apos;un enregistrement n&apos;écrase pas.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="467"/>
+        <source>Cannot save &quot;%1&quot;: it is a socket, which cannot be opened as a file.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : c&apos;est une socket, qui ne peut pas être ouverte comme un fichier.</translation>
+    </message>
+    <message>
+        <location filename="../src/spritefile/Text_File.cpp" line="485"/>
+        <source>Cannot save &quot;%1&quot;: the folder &quot;%2&quot; may not be written to (%3). Save into another folder, such as your home folder.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : le dossier « %2 » ne peut pas être écrit (%3). Enregistrez dans un autre dossier, comme votre dossier personnel.</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="133"/>
+        <source>Permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="134"/>
+        <source>No such file or directory</source>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="135"/>
+        <source>Not a directory</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="136"/>
+        <source>Is a directory</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="137"/>
+        <source>No space left on device</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="138"/>
+        <source>Read-only file system</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="139"/>
+        <source>File name too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="140"/>
+        <source>Cannot allocate memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <location filename="../src/sysutils/SysUtils.cpp" line="141"/>
+        <source>Input/output error</source>
+        <translation>erreur d&apos;entrée-sortie du disque</translation>
     </message>
 </context>
 <context>
@@ -93,130 +251,130 @@
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="15"/>
-        <location filename="../src/window/Main_Menus.cpp" line="148"/>
+        <location filename="../src/window/Main_Menus.cpp" line="158"/>
         <source>Cellwright for Colour Maximite</source>
         <translation>Cellwright pour Colour Maximite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="76"/>
         <source>Clear this Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer ce sprite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="77"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="78"/>
         <source>Save Sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les sprites</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="79"/>
-        <location filename="../src/window/Main_Menus.cpp" line="193"/>
+        <location filename="../src/window/Main_Menus.cpp" line="201"/>
         <source>Load Sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des sprites</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="81"/>
         <source>Sprite Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du sprite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="83"/>
         <source>First Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier sprite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="84"/>
         <source>Last Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier sprite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="85"/>
         <source>Animate from</source>
-        <translation type="unfinished"></translation>
+        <translation>Animer de</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="86"/>
         <source>Animate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Animer jusqu&apos;à</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="87"/>
         <source>Anime Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="91"/>
         <source>Copy to Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier au précédent</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="92"/>
         <source>Copy to Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier au suivant</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="93"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler en haut</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="94"/>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler à gauche</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="95"/>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler à droite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="96"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler en bas</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="97"/>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner haut bas</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="98"/>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner gauche droite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="99"/>
         <source>Mirror Up Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir haut bas</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="100"/>
         <source>Mirror Left Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir gauche droite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="101"/>
         <source>Mirror Right Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir droite gauche</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="102"/>
         <source>Mirror Down Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir bas haut</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="103"/>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter à gauche</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Create.cpp" line="104"/>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter à droite</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Commands.cpp" line="39"/>
@@ -224,17 +382,17 @@
         <translation>La rotation demande des sprites carrés ; ceux-ci ont %1 × %2 cases.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="107"/>
+        <location filename="../src/window/Main_Create.cpp" line="109"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="108"/>
+        <location filename="../src/window/Main_Create.cpp" line="110"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Create.cpp" line="205"/>
+        <location filename="../src/window/Main_Create.cpp" line="207"/>
         <source>The actual Sprites are not saved , are you sure you want to quit ?</source>
         <translation>Les sprites actuels ne sont pas enregistrés, voulez-vous vraiment quitter ?</translation>
     </message>
@@ -504,17 +662,17 @@
         <translation>Importer une planche</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Files.cpp" line="76"/>
+        <location filename="../src/window/Main_Files.cpp" line="74"/>
         <source>Are you sure you want to Load new Sprites without save the actual ones?</source>
         <translation>Voulez-vous vraiment charger de nouveaux sprites sans enregistrer les sprites actuels ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Files.cpp" line="83"/>
+        <location filename="../src/window/Main_Files.cpp" line="81"/>
         <source>Load a Sprite file</source>
         <translation>Charger un fichier de sprites</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Files.cpp" line="91"/>
+        <location filename="../src/window/Main_Files.cpp" line="89"/>
         <source>Save a Sprite File</source>
         <translation>Enregistrer un fichier de sprites</translation>
     </message>
@@ -524,7 +682,7 @@
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/document/Sprite_Document.cpp" line="93"/>
+        <location filename="../src/document/Sprite_Document.cpp" line="100"/>
         <location filename="../src/window/tools/Pencil_Tool.cpp" line="19"/>
         <source>Paint</source>
         <translation>Peindre</translation>
@@ -566,6 +724,7 @@
     </message>
     <message>
         <location filename="../src/window/Main_Menus.cpp" line="70"/>
+        <location filename="../src/window/Main_Menus.cpp" line="82"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -575,62 +734,62 @@
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="77"/>
+        <location filename="../src/window/Main_Menus.cpp" line="87"/>
         <source>&amp;Copy Sprite</source>
         <translation>&amp;Copier le sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="79"/>
+        <location filename="../src/window/Main_Menus.cpp" line="89"/>
         <source>&amp;Paste Sprite</source>
         <translation>C&amp;oller le sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="89"/>
+        <location filename="../src/window/Main_Menus.cpp" line="99"/>
         <source>&amp;Sprite</source>
         <translation>&amp;Sprite</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="106"/>
+        <location filename="../src/window/Main_Menus.cpp" line="116"/>
         <source>P&amp;revious Sprite</source>
         <translation>Sprite &amp;précédent</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="108"/>
+        <location filename="../src/window/Main_Menus.cpp" line="118"/>
         <source>&amp;Next Sprite</source>
         <translation>Sprite &amp;suivant</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="111"/>
+        <location filename="../src/window/Main_Menus.cpp" line="121"/>
         <source>&amp;Animation</source>
         <translation>A&amp;nimation</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="117"/>
+        <location filename="../src/window/Main_Menus.cpp" line="127"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="118"/>
+        <location filename="../src/window/Main_Menus.cpp" line="128"/>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="119"/>
+        <location filename="../src/window/Main_Menus.cpp" line="129"/>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="120"/>
+        <location filename="../src/window/Main_Menus.cpp" line="130"/>
         <source>&amp;About Cellwright</source>
         <translation>&amp;À propos de Cellwright</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="121"/>
+        <location filename="../src/window/Main_Menus.cpp" line="131"/>
         <source>About Cellwright</source>
         <translation>À propos de Cellwright</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="122"/>
+        <location filename="../src/window/Main_Menus.cpp" line="132"/>
         <source>Cellwright %1
 A sprite editor for the Colour Maximite.
 
@@ -641,28 +800,28 @@ Un éditeur de sprites pour le Colour Maximite.
 Publié sous la licence MIT.</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="136"/>
+        <location filename="../src/window/Main_Menus.cpp" line="146"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="136"/>
+        <location filename="../src/window/Main_Menus.cpp" line="146"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="147"/>
-        <location filename="../src/window/Main_Recovery.cpp" line="33"/>
+        <location filename="../src/window/Main_Menus.cpp" line="157"/>
+        <location filename="../src/window/Main_Recovery.cpp" line="32"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Range.cpp" line="68"/>
+        <location filename="../src/window/Main_Range.cpp" line="59"/>
         <source>The actual Sprites are not saved , are you sure you want change the number of Sprites ?</source>
         <translation>Les sprites actuels ne sont pas enregistrés, voulez-vous vraiment changer le nombre de sprites ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Range.cpp" line="118"/>
+        <location filename="../src/window/Main_Range.cpp" line="109"/>
         <source>Are you sure you want to clear all the Sprites without save ?</source>
         <translation>Voulez-vous vraiment effacer tous les sprites sans les enregistrer ?</translation>
     </message>
@@ -776,13 +935,29 @@ Publié sous la licence MIT.</translation>
         <translation>&amp;Couleur transparente</translation>
     </message>
     <message>
+        <location filename="../src/window/Main_Target.cpp" line="34"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Target.cpp" line="38"/>
+        <source>%1 — %2, no character</source>
+        <translation>%1 — %2, aucun caractère</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Target.cpp" line="39"/>
+        <source>%1 — %2, %3</source>
+        <translation>%1 — %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Target.cpp" line="39"/>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
         <location filename="../src/window/Main_Target.cpp" line="96"/>
         <source>Transparent Colour %1</source>
         <translation>Couleur transparente %1</translation>
-    </message>
-    <message>
-        <source> (shown transparent)</source>
-        <translation> (affichée transparente)</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Load_Status.cpp" line="26"/>
@@ -815,84 +990,149 @@ Publié sous la licence MIT.</translation>
         <translation>L&apos;en-tête compte moins de sprites (%1) que ses lignes n&apos;en font (%2) : les %2 sont tous chargés</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="11"/>
+        <source>Colour Maximite</source>
+        <translation>Colour Maximite</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="12"/>
         <source>Colour Maximite 2 (also MMBasic for Windows)</source>
         <translation>Colour Maximite 2 (et MMBasic pour Windows)</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="13"/>
+        <source>PicoMite (mode 0)</source>
+        <translation>PicoMite (mode 0)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="14"/>
         <source>PicoMite (mode 1, the RGB121 order)</source>
         <translation>PicoMite (mode 1, l&apos;ordre RGB121)</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="15"/>
         <source>MMBasic for Linux</source>
         <translation>MMBasic pour Linux</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="16"/>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="17"/>
         <source>black</source>
         <translation>noir</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="18"/>
         <source>blue</source>
         <translation>bleu</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="19"/>
         <source>green</source>
         <translation>vert</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="20"/>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="21"/>
         <source>red</source>
         <translation>rouge</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="22"/>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="23"/>
         <source>yellow</source>
         <translation>jaune</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="24"/>
         <source>white</source>
         <translation>blanc</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="25"/>
         <source>myrtle</source>
         <translation>myrte</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="26"/>
+        <source>cobalt</source>
+        <translation>cobalt</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="27"/>
         <source>midgreen</source>
         <translation>vert moyen</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="28"/>
         <source>cerulean</source>
         <translation>céruléen</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="29"/>
         <source>rust</source>
         <translation>rouille</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="30"/>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="31"/>
         <source>brown</source>
         <translation>marron</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="32"/>
         <source>lilac</source>
         <translation>lilas</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="33"/>
         <source>light grey</source>
         <translation>gris clair</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="34"/>
         <source>grey</source>
         <translation>gris</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="35"/>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="36"/>
         <source>pink</source>
         <translation>rose</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="37"/>
         <source>gold</source>
         <translation>or</translation>
     </message>
     <message>
+        <location filename="../src/window/Model_Texts.cpp" line="38"/>
         <source>salmon</source>
         <translation>saumon</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Model_Texts.cpp" line="39"/>
+        <source>beige</source>
+        <translation>beige</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Menus.cpp" line="53"/>
@@ -900,39 +1140,44 @@ Publié sous la licence MIT.</translation>
         <translation>&amp;Nouveau…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Size.cpp" line="15"/>
+        <location filename="../src/window/Main_Size.cpp" line="16"/>
+        <source>The Colour Maximite loads sprites of 16 × 16 cells only: a set of %1 × %2 will not load there</source>
+        <translation>Le Colour Maximite ne charge que des sprites de 16 × 16 cases : un jeu de %1 × %2 n&apos;y sera pas chargé</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Size.cpp" line="28"/>
         <source>Are you sure you want to start a new set without save ?</source>
         <translation>Voulez-vous vraiment commencer un nouveau jeu de sprites sans enregistrer les sprites actuels ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Size.cpp" line="23"/>
+        <location filename="../src/window/Main_Size.cpp" line="37"/>
         <source>New Set</source>
         <translation>Nouveau jeu de sprites</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Export.cpp" line="65"/>
-        <location filename="../src/window/Main_Size.cpp" line="24"/>
+        <location filename="../src/window/Main_Size.cpp" line="37"/>
         <source>Target:</source>
         <translation>Cible :</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Size.cpp" line="30"/>
+        <location filename="../src/window/Main_Size.cpp" line="46"/>
         <source>New</source>
         <translation>Nouveau jeu de sprites</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Menus.cpp" line="104"/>
+        <location filename="../src/window/Main_Menus.cpp" line="114"/>
         <source>Set &amp;Size…</source>
         <translation>&amp;Taille des sprites…</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Size.cpp" line="43"/>
-        <location filename="../src/window/Main_Size.cpp" line="54"/>
+        <location filename="../src/window/Main_Size.cpp" line="62"/>
+        <location filename="../src/window/Main_Size.cpp" line="73"/>
         <source>Set Size</source>
         <translation>Taille des sprites</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Size.cpp" line="48"/>
+        <location filename="../src/window/Main_Size.cpp" line="67"/>
         <source>Sprites hold cells outside %1 × %2 that the new size cuts off. Change the size ?</source>
         <translation>Des sprites ont des cases hors de %1 × %2, que la nouvelle taille supprime. Changer la taille ?</translation>
     </message>
@@ -948,12 +1193,12 @@ Publié sous la licence MIT.</translation>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../src/window/Stream_Wait.cpp" line="79"/>
+        <location filename="../src/window/Stream_Wait.cpp" line="72"/>
         <source>%1 is a FIFO or a device, not a file, and its data has not ended yet. Waiting for it…</source>
         <translation>%1 est un FIFO ou un périphérique, pas un fichier, et ses données ne sont pas encore terminées. En attente…</translation>
     </message>
     <message>
-        <location filename="../src/window/Stream_Wait.cpp" line="112"/>
+        <location filename="../src/window/Stream_Wait.cpp" line="105"/>
         <source>%1 is a FIFO, not a file, and no program reads it yet. Waiting for one…</source>
         <translation>%1 est un FIFO, pas un fichier, et aucun programme ne le lit encore. En attente d&apos;un lecteur…</translation>
     </message>
@@ -994,19 +1239,34 @@ Publié sous la licence MIT.</translation>
         <translation>à</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Recovery.cpp" line="20"/>
+        <location filename="../src/window/Main_Recovery.cpp" line="24"/>
         <source>The recovery copy of the unsaved sprites could not be written: %1</source>
         <translation>La copie de secours des sprites non enregistrés n&apos;a pas pu être écrite : %1</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Recovery.cpp" line="39"/>
+        <location filename="../src/window/Main_Recovery.cpp" line="38"/>
         <source>Cellwright did not close properly; restore the unsaved sprites of %1 from %2?</source>
         <translation>Cellwright ne s&apos;est pas fermé correctement ; restaurer les sprites non enregistrés de %1, datant de %2 ?</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Recovery.cpp" line="56"/>
+        <location filename="../src/window/Main_Recovery.cpp" line="70"/>
         <source>Restore Sprites</source>
         <translation>Restaurer les sprites</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Animation.cpp" line="15"/>
+        <source>A sprite number, 0 to %1</source>
+        <translation>Un numéro de sprite, de 0 à %1</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Animation.cpp" line="19"/>
+        <source>Animate from and to take a sprite number from 0 to %1; %2 is refused</source>
+        <translation>Animer de et jusqu&apos;à prennent un numéro de sprite de 0 à %1 ; %2 est refusé</translation>
+    </message>
+    <message>
+        <location filename="../src/window/views/Palette_View.cpp" line="103"/>
+        <source> (the Transparent Colour: shown transparent)</source>
+        <translation> (la couleur transparente : affichée transparente)</translation>
     </message>
 </context>
 <context>

@@ -66,11 +66,13 @@ int Run_Check(const QStringList& Arguments) {
     if (const auto Exit = Parse_Command(
             Parser, Arguments, "check [--target T,...] [--format text|json] FILE...",
             "Reads each sprite file as the editor does and as each MMBasic loader's SPRITE LOAD does, and reports, "
-            "as FILE:LINE: error|warning [target]: message, on the line where a loader's reading starts to differ "
-            "from the editor's, and where the editor's own reading may surprise (target editor). An error is a "
-            "difference in what the program can show (the loader stops or crashes, a sprite is not created, "
-            "colours the editor does not have); a warning one of pixels only. Exit status 0 when no error was "
-            "found, 1 when one was, 2 on bad usage or a file that cannot be read.",
+            "as FILE:LINE: error|warning [target]: message, on each line where a loader's reading starts to differ "
+            "from the editor's (a cause that repeats in a sprite is one finding that says on how many more lines; "
+            "the JSON lists them), which cells a machine leaves transparent otherwise and the SPRITE SET "
+            "TRANSPARENT line that mends it, and where the editor's own reading may surprise (target editor). An "
+            "error is about what the program can show at all (the loader stops or crashes, a sprite is not "
+            "created); a warning about which pixels it shows. Exit status 0 when no error was found, 1 when one "
+            "was, 2 on bad usage or a file that cannot be read.",
             1, -1))
         return *Exit;
 

@@ -1,5 +1,6 @@
 #include "export/Sprite_Codes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "export/Rgb121_Codes.h"
@@ -69,9 +70,10 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
     Result.Width = Width;
     Result.Height = Height;
     Result.First = Options.First;
-    // First the index of each cell value, counted, then their codes once the
-    // transparent one is chosen: one pass over the cells without a branch.
-    std::array<qint64, Cell_Value_Count> Count{};
+    // First the index of each cell value and which of them occur, then their
+    // codes once the transparent one is chosen: one pass over the cells
+    // without a branch.
+    std::uint32_t Seen = 0;
     for (std::int32_t N = Options.First; N <= Options.Last; ++N) {
         const TSprite& Cells = Set.Sprites[static_cast<std::size_t>(N)];
         std::vector<std::uint8_t> Sprite(static_cast<std::size_t>(Width * Height));
@@ -82,7 +84,7 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
                 const int Index = Cell_Index(Column[static_cast<std::size_t>(Y)]);
                 // A value that is no cell value looks like a transparent cell.
                 const auto I = static_cast<std::uint8_t>(Index < 0 ? Transparent_Cell : Index);
-                ++Count[I];
+                Seen |= 1u << I;
                 Out[static_cast<std::size_t>(Y * Width)] = I;
             }
         }
@@ -92,11 +94,12 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
     qint64 Without_Code = 0;
     for (int Index = 0; Index < Cell_Value_Count; ++Index) {
         const auto I = static_cast<std::size_t>(Index);
-        if (Count[I] == 0) continue;
+        if ((Seen >> Index & 1u) == 0) continue;
         if (Codes[I] == Transparent_Mark)
             Result.Has_Transparent = true;
         else if (Codes[I] == No_Code_Mark) {
-            Without_Code += Count[I];
+            for (const auto& Sprite : Result.Sprites)
+                Without_Code += std::count(Sprite.begin(), Sprite.end(), static_cast<std::uint8_t>(Index));
             Opaque |= 1u << Nearest[I];
         } else
             Opaque |= 1u << Codes[I];

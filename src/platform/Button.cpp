@@ -1,9 +1,18 @@
 #include "platform/Button.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "platform/Caption_Fit.h"
+
 TButton::TButton(QWidget* Parent, TBounds Bounds, const QString& Caption) : QPushButton(Caption, Parent) {
     Fix_Bounds(this, Bounds);
     setAutoDefault(false);
     setDefault(false);
+    // The room is the button's contents.
+    QStyleOptionButton Option;
+    initStyleOption(&Option);
+    Fit_Caption(this, Caption, style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this).width());
     connect(this, &QPushButton::clicked, this, [this] {
         const TNotify_Handler Handler = OnClick;
         Run_Handler(Handler);

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,7 +43,15 @@ void Set_Dialog_Answerer(TDialog_Answerer Answerer) { Dialog_Answerer() = std::m
 void Set_Error_Listener(TError_Listener Listener) { Error_Listener() = std::move(Listener); }
 void Set_Choice_Answerer(TChoice_Answerer Answerer) { Choice_Answerer() = std::move(Answerer); }
 
-int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption) {
+// The captions the boxes translate.
+[[maybe_unused]] constexpr const char* Captions[] = {QT_TRANSLATE_NOOP("Dialogs", "WARNING")};
+
+QString Shown_Caption(const QString& Caption) {
+    return QCoreApplication::translate("Dialogs", Caption.toUtf8().constData());
+}
+
+int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption_Text) {
+    const QString Caption = Shown_Caption(Caption_Text);
     if (const TQuestion_Answerer Answerer = Question_Answerer()) return Answerer(Text, Caption);
     QMessageBox Box(QMessageBox::NoIcon, Caption, Text, QMessageBox::Yes | QMessageBox::No, Parent);
     Box.setTextFormat(Qt::PlainText);
@@ -51,8 +60,9 @@ int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption) {
     return Box.clickedButton() == Box.button(QMessageBox::Yes) ? IDYES : IDNO;
 }
 
-int Choice_Box(QWidget* Parent, const QString& Text, const QString& Caption, const QStringList& Buttons) {
+int Choice_Box(QWidget* Parent, const QString& Text, const QString& Caption_Text, const QStringList& Buttons) {
     if (const TChoice_Answerer Answerer = Choice_Answerer()) return Answerer(Text, Buttons);
+    const QString Caption = Shown_Caption(Caption_Text);
     QMessageBox Box(QMessageBox::NoIcon, Caption, Text, QMessageBox::NoButton, Parent);
     Box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> Shown;

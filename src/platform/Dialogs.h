@@ -23,8 +23,12 @@ int MessageBox(QWidget* Parent, const QString& Text, const QString& Caption);
 // and the last the one Escape and closing the box give; returns the index of
 // the button chosen.
 int Choice_Box(QWidget* Parent, const QString& Text, const QString& Caption, const QStringList& Buttons);
-// The caption of the program's warning questions.
+// The caption of the program's warning questions, in English; the boxes show
+// a caption in the user's language (Shown_Caption).
 inline const QString Warning_Caption = QStringLiteral("WARNING");
+// Caption as a box shows it and its answerer gets it: translated in the
+// context "Dialogs" where the translation has it ("WARNING").
+QString Shown_Caption(const QString& Caption);
 
 // The error box: an error icon, an OK button, the application's title as
 // caption and Message with a full stop appended when its last character lies

@@ -789,11 +789,13 @@ void Transparency_Findings(TLoader Loader, const TEditor_Reading& Editor, const 
         return Looks[static_cast<std::size_t>(Editor_Char_Index[Byte])].Transparent;
     };
     // The bytes compared: those the rows hold, less those the loader reads as
-    // another colour, which are the cells' finding.
+    // another colour (on the Colour Maximite, any but the space and 0 to 7),
+    // which are the cells' finding.
     std::vector<unsigned char> Compared;
     for (std::size_t Byte = 0; Byte < 256; ++Byte)
         if (Used[Byte] &&
-            (Rules == nullptr || Shown_For(*Rules, Rules->Shows[Byte]) == Shown_For(*Rules, Editor_Char_Shows[Byte])))
+            (Rules == nullptr ? Editor_Colour[Byte]
+                              : Shown_For(*Rules, Rules->Shows[Byte]) == Shown_For(*Rules, Editor_Char_Shows[Byte])))
             Compared.push_back(static_cast<unsigned char>(Byte));
     const auto Disagree = [&](int Transparent_Colour) {
         const TCell_Looks& There = Cached_Looks({Machine_Target, Transparent_Colour});

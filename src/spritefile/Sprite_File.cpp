@@ -32,8 +32,9 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
     const std::int32_t Height = Numbers.Height.value_or(Size);
     if (Size > Sprite_Cells || Height > Sprite_Cells || (Height != Size && (Size < 1 || Height < 1)))
         throw EInOutError(Message_Text(
-            "\"%1\" holds sprites of %2 \u00D7 %3 cells; this editor edits sprites of up to "
-            "%4 \u00D7 %5.",
+            QT_TRANSLATE_NOOP("SysUtils",
+                              "\"%1\" holds sprites of %2 \u00D7 %3 cells; this editor edits sprites of up to "
+                              "%4 \u00D7 %5."),
             {State.File_Name, IntToStr(Size), IntToStr(Height), IntToStr(Sprite_Cells), IntToStr(Sprite_Cells)}));
     State.Sprite_Height = Height;
     State.Sprite_Width = Size;
@@ -54,8 +55,9 @@ std::int32_t Apply_Header_Of(TEditor_State& State, std::string_view Line, std::s
         const std::string Shown = Line.size() <= Longest_Quote ? Ansi_To_Utf8(Line)
                                                                : Ansi_To_Utf8(Line.substr(0, Longest_Quote)) + "\u2026";
         throw EConvertError(
-            Message_Text("\"%1\" is not a sprite file: its line %2, \"%3\", is no header (%4). Open "
-                         "a sprite file, or make that line a header such as \"16,4\".",
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "\"%1\" is not a sprite file: its line %2, \"%3\", is no header (%4). Open "
+                                           "a sprite file, or make that line a header such as \"16,4\"."),
                          {State.File_Name, std::to_string(Line_Number), Shown, Error.Message()}));
     }
 }
@@ -132,8 +134,9 @@ const std::array<TRow_Entry, 256> Row_Table = [] {
 // or number, since a tab or a control character would not show in the box.
 std::string Char_Description(char Char) {
     const auto Byte = static_cast<unsigned char>(Char);
-    if (Char == '\t') return "a tab";
-    if (Byte < 32 || Byte == 127) return "the control character " + IntToStr(Byte);
+    if (Char == '\t') return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "a tab"));
+    if (Byte < 32 || Byte == 127)
+        return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the control character %1"), {IntToStr(Byte)});
     return "\"" + Ansi_To_Utf8(std::string_view(&Char, 1)) + "\"";
 }
 
@@ -340,7 +343,9 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
     }
     if (!Header_Seen)
         throw EInOutError(Message_Text(
-            "\"%1\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file.", {State.File_Name}));
+            QT_TRANSLATE_NOOP("SysUtils",
+                              "\"%1\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file."),
+            {State.File_Name}));
     // The sprites the rows make past the header's count are part of the set.
     if (Result.Last_Row_Sprite > 0) State.Last_Sprite = std::max(State.Last_Sprite, Result.Last_Row_Sprite);
     if (Sixteen_Colours) Finder.Sixteen_Colour_Row();
@@ -378,26 +383,43 @@ TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Li
 
 namespace {
 
-// The report of the cells that held no colour: Subject names where they came
-// from, Done says what became of them ("loaded", "pasted").
-std::string Non_Colour_Report(const std::string& Subject, const TRead_Result& Result, const std::string& Done) {
+// The report of the cells that held no colour, from a file at Path or, with
+// an empty Path, from the pasted rows.
+std::string Non_Colour_Report(const std::string& Path, const TRead_Result& Result) {
     if (Result.Non_Colour_Cells == 0) return "";
-    const std::string Where = Char_Description(Result.First_Non_Colour_Char) + " on line " +
-                              std::to_string(Result.First_Non_Colour_Line);
-    if (Result.Non_Colour_Cells == 1)
-        return "1 cell of " + Subject + " holds a character that is no Colour Maximite colour (" + Where +
-               "); it was " + Done + " as transparent.";
-    return std::to_string(Result.Non_Colour_Cells) + " cells of " + Subject +
-           " hold characters that are no Colour Maximite colour (the first is " + Where + "); they were " + Done +
-           " as transparent.";
+    const std::string Where = Message_Text(
+        QT_TRANSLATE_NOOP("SysUtils", "%1 on line %2"),
+        {Char_Description(Result.First_Non_Colour_Char), std::to_string(Result.First_Non_Colour_Line)});
+    const std::string Count = std::to_string(Result.Non_Colour_Cells);
+    const bool One = Result.Non_Colour_Cells == 1;
+    if (Path.empty())
+        return One ? Message_Text(QT_TRANSLATE_NOOP(
+                                      "SysUtils",
+                                      "1 cell of the pasted rows holds a character that is no colour on any of the "
+                                      "machines (%1); it was pasted as transparent."),
+                                  {Where})
+                   : Message_Text(QT_TRANSLATE_NOOP(
+                                      "SysUtils",
+                                      "%1 cells of the pasted rows hold characters that are no colour on any of the "
+                                      "machines (the first is %2); they were pasted as transparent."),
+                                  {Count, Where});
+    return One ? Message_Text(
+                     QT_TRANSLATE_NOOP(
+                         "SysUtils",
+                         "1 cell of \"%1\" holds a character that is no colour on any of the machines (%2); it "
+                         "was loaded as transparent."),
+                     {Path, Where})
+               : Message_Text(QT_TRANSLATE_NOOP(
+                                  "SysUtils",
+                                  "%1 cells of \"%2\" hold characters that are no colour on any of the machines (the "
+                                  "first is %3); they were loaded as transparent."),
+                              {Count, Path, Where});
 }
 
 }  // namespace
 
 std::string Non_Colour_Message(const std::string& Path, const TRead_Result& Result) {
-    return Non_Colour_Report("\"" + Path + "\"", Result, "loaded");
+    return Non_Colour_Report(Path, Result);
 }
 
-std::string Pasted_Non_Colour_Message(const TRead_Result& Result) {
-    return Non_Colour_Report("the pasted rows", Result, "pasted");
-}
+std::string Pasted_Non_Colour_Message(const TRead_Result& Result) { return Non_Colour_Report({}, Result); }

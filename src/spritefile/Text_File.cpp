@@ -155,17 +155,19 @@ std::size_t Find_Line_Break(const char* Data, std::size_t From, std::size_t To) 
 }
 
 // What failed: the message's Source, %1 the path, %2 the reason.
-constexpr const char* Cannot_Open = "Cannot open \"%1\": %2.";
-constexpr const char* Cannot_Read = "Cannot read \"%1\": %2.";
-constexpr const char* Cannot_Save = "Cannot save \"%1\": %2.";
+constexpr const char* Cannot_Open = QT_TRANSLATE_NOOP("SysUtils", "Cannot open \"%1\": %2.");
+constexpr const char* Cannot_Read = QT_TRANSLATE_NOOP("SysUtils", "Cannot read \"%1\": %2.");
+constexpr const char* Cannot_Save = QT_TRANSLATE_NOOP("SysUtils", "Cannot save \"%1\": %2.");
 
 [[noreturn]] void Raise(const char* Source, const std::string& Path, int Error_Number) {
     throw EInOutError(Message_Text(Source, {Path, Error_Reason(Error_Number)}));
 }
 
 [[noreturn]] void Raise_Too_Large(const std::string& Path) {
-    throw EInOutError(Message_Text("Cannot read \"%1\": it holds more than %2 MB, far more than a sprite file holds.",
-                                   {Path, std::to_string(Largest_Text_File_Bytes >> 20)}));
+    throw EInOutError(Message_Text(
+        QT_TRANSLATE_NOOP("SysUtils",
+                          "Cannot read \"%1\": it holds more than %2 MB, far more than a sprite file holds."),
+        {Path, std::to_string(Largest_Text_File_Bytes >> 20)}));
 }
 
 // Opens Path for reading and tells what it is in Info. A folder is refused,
@@ -422,8 +424,9 @@ TText_Writer::TText_Writer(const std::string& Path_) : Path(Path_) {
             const int Error_Number = errno;
             if (Error_Number != EACCES && Error_Number != EPERM && Error_Number != EROFS) Fail(Error_Number);
             throw EInOutError(
-                Message_Text("Cannot save \"%1\": the file may not be written to (%2). Save it under "
-                             "another name, or into another folder.",
+                Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                               "Cannot save \"%1\": the file may not be written to (%2). Save it under "
+                                               "another name, or into another folder."),
                              {Path, Error_Reason(Error_Number)}));
         }
         Mode = Info.st_mode & 07777;
@@ -459,10 +462,13 @@ TText_Writer::~TText_Writer() {
 void TText_Writer::Open_Node(unsigned Kind) {
     if (S_ISBLK(Kind))
         throw EInOutError(Message_Text(
-            "Cannot save \"%1\": it is a block device (a disk), which a save does not write over.", {Path}));
+            QT_TRANSLATE_NOOP("SysUtils",
+                              "Cannot save \"%1\": it is a block device (a disk), which a save does not write over."),
+            {Path}));
     if (S_ISSOCK(Kind))
-        throw EInOutError(
-            Message_Text("Cannot save \"%1\": it is a socket, which cannot be opened as a file.", {Path}));
+        throw EInOutError(Message_Text(
+            QT_TRANSLATE_NOOP("SysUtils", "Cannot save \"%1\": it is a socket, which cannot be opened as a file."),
+            {Path}));
     // A FIFO waits here for its reader, as it does for any program writing to it.
     do Handle = open(Path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     while (Handle < 0 && errno == EINTR);
@@ -479,8 +485,9 @@ void TText_Writer::Fail_In_Folder(int Error_Number, const std::string& Folder) c
     const std::string Name = Folder.size() > 1 && Folder.back() == '/' ? Folder.substr(0, Folder.size() - 1)
                                                                        : (Folder.empty() ? std::string(".") : Folder);
     throw EInOutError(
-        Message_Text("Cannot save \"%1\": the folder \"%2\" may not be written to (%3). Save into "
-                     "another folder, such as your home folder.",
+        Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                       "Cannot save \"%1\": the folder \"%2\" may not be written to (%3). Save into "
+                                       "another folder, such as your home folder."),
                      {Path, Name, Error_Reason(Error_Number)}));
 }
 

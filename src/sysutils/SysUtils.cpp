@@ -130,15 +130,15 @@ std::string Message_Text(const char* Source, std::initializer_list<std::string> 
 std::string Error_Reason(int Error_Number) {
     switch (Error_Number) {
     case EACCES:
-    case EPERM: return Message_Text("Permission denied");
-    case ENOENT: return Message_Text("No such file or directory");
-    case ENOTDIR: return Message_Text("Not a directory");
-    case EISDIR: return Message_Text("Is a directory");
-    case ENOSPC: return Message_Text("No space left on device");
-    case EROFS: return Message_Text("Read-only file system");
-    case ENAMETOOLONG: return Message_Text("File name too long");
-    case ENOMEM: return Message_Text("Cannot allocate memory");
-    case EIO: return Message_Text("Input/output error");
+    case EPERM: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "Permission denied"));
+    case ENOENT: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "No such file or directory"));
+    case ENOTDIR: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "Not a directory"));
+    case EISDIR: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "Is a directory"));
+    case ENOSPC: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "No space left on device"));
+    case EROFS: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "Read-only file system"));
+    case ENAMETOOLONG: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "File name too long"));
+    case ENOMEM: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "Cannot allocate memory"));
+    case EIO: return Message_Text(QT_TRANSLATE_NOOP("SysUtils", "Input/output error"));
     default: return std::strerror(Error_Number);
     }
 }

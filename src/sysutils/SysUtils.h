@@ -65,6 +65,13 @@ inline constexpr const char* Invalid_Integer_Source = "\"%1\" is not a valid int
 using TMessage_Translator = std::string (*)(const char* Source);
 void Set_Message_Translator(TMessage_Translator Translator);
 
+// Marks an English message of the layers without Qt for the translation, in
+// the context "SysUtils": lupdate finds the texts by this name, and the value
+// is the text itself. The definition is Qt's own, so the two agree.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 // Source (an English message of the layers without Qt, listed for the
 // translation) in the user's language, %1, %2, ... replaced by Args in order.
 std::string Message_Text(const char* Source, std::initializer_list<std::string> Args = {});

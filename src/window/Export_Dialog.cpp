@@ -95,7 +95,19 @@ void TExport_Dialog::Keep() {
 
 int TExport_Dialog::First() const { return First_Box != nullptr ? First_Box->value() : 1; }
 int TExport_Dialog::Last() const { return Last_Box != nullptr ? Last_Box->value() : 1; }
-QString TExport_Dialog::Choice(const QString& Key) const { return Choices.value(Key)->currentData().toString(); }
-int TExport_Dialog::Number(const QString& Key) const { return Numbers.value(Key)->value(); }
-bool TExport_Dialog::Checked(const QString& Key) const { return Checks.value(Key)->isChecked(); }
-QString TExport_Dialog::Text(const QString& Key) const { return Texts.value(Key)->text(); }
+QString TExport_Dialog::Choice(const QString& Key) const {
+    const QComboBox* Box = Choices.value(Key);
+    return Box != nullptr ? Box->currentData().toString() : QString();
+}
+int TExport_Dialog::Number(const QString& Key) const {
+    const QSpinBox* Box = Numbers.value(Key);
+    return Box != nullptr ? Box->value() : 0;
+}
+bool TExport_Dialog::Checked(const QString& Key) const {
+    const QCheckBox* Box = Checks.value(Key);
+    return Box != nullptr && Box->isChecked();
+}
+QString TExport_Dialog::Text(const QString& Key) const {
+    const QLineEdit* Field = Texts.value(Key);
+    return Field != nullptr ? Field->text() : QString();
+}

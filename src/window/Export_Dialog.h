@@ -35,6 +35,8 @@ public:
     // Runs the dialog: true on OK, after the remembered options are kept.
     bool Ask();
 
+    // The values the user chose; for a key the dialog has no field of, an
+    // empty text, 0 or false.
     int First() const;
     int Last() const;
     QString Choice(const QString& Key) const;

@@ -1,36 +1,13 @@
 #pragma once
-// Unit Main: the editor's one window, TForm1. The header shows the whole class,
-// one section per concern, each with its handlers and their private helpers;
-// the sections follow the Main_*.cpp files:
-//   Main_Create.cpp     controls and layout, FormCreate, Initialize_All, closing
-//   Main_Draw.cpp       Fit_Views_To_Size, Clear_Screen, Redraw_Grid, Redraw_Act_Sprite, Fill_Img_ActColor
-//   Main_Pointer.cpp    painting with the pointer and the palette
-//   Main_Range.cpp      New_Settings, the range fields, the sprite scroll bar and its
-//                       label following the document's range, Clear All
-//   Main_Commands.cpp   the fifteen sprite command buttons
-//   Main_Files.cpp      Load Sprites and Save Sprites
-//   Main_Open.cpp       files handed over by the desktop: the command line, drops
-//   Main_Animation.cpp  the animation preview
-//   Main_Menus.cpp      the menu bar and its actions, the title, recent files, Help
-//   Main_History.cpp    following the document: its signals, undo and redo
-//   Main_Clipboard.cpp  Copy Sprite and Paste Sprite through the system clipboard
-//   Main_Sprites_Panel.cpp  the Sprites panel (panels/) in the window, the layout kept
-//   Main_Tools.cpp      the tool bar, handing the pointer to the tools (tools/),
-//                       onion skin
-//   Main_Size.cpp       File > New and Sprite > Set Size: the set's width and height
-//   Main_Watch.cpp      the file changed on disk by another program
-//   Main_Recovery.cpp   the recovery copy of unsaved edits, offered back after a crash
-//   Main_Target.cpp     the set's target: Sprite -> Target, the tool bar's combo
-//                       box, the Transparent Colour, the last target used
-//   Main_Export.cpp     File -> Export (PNG and BMP sheets, BLIT MEMORY data, the
-//                       BASIC listing) and File -> Import (a PNG or BMP sheet)
-//
-// The window holds the layout, the controls, the menus and the wiring. The
-// set and its history are the document's (Document()): a handler hands it
-// every change, and the views follow its signals. The view state (the actual
-// sprite, the pointer cell, the cell sizes, the active colour) is the
-// window's, in the editor state it was given (the process-wide instance in
-// the program, a fresh one in tests).
+// Unit Main: the editor's one window, TForm1, one section per concern, each
+// following the Main_*.cpp file of that concern (docs/architecture.md lists
+// them). The window holds the layout, the controls, the actions, the menus
+// and the wiring, and keeps the described names of the controls and handlers
+// as members and one-line forwards. The set and its history are the
+// document's (Document()); the grid, the preview and the palette are views
+// of their own (views/), the Sprites panel too (panels/), each following the
+// document and seeing the window through one host (TView_Host). The view
+// state is the window's, in the editor state it was given.
 
 #include <QCoreApplication>
 #include <QString>
@@ -82,57 +59,22 @@ public:
 
     // Controls, in the order the layout creates them. Each is owned by its
     // Qt parent.
-    TPanel* Panel5;
-    TPanel* Panel2;
-    TLabel* Lbl_CaseY;
-    TLabel* Lbl_CaseX;
-    TImage* Img_Sprite;
-    TImage* Img_ActColor;
+    TPanel *Panel5, *Panel2;
+    TLabel *Lbl_CaseY, *Lbl_CaseX;
+    TImage *Img_Sprite, *Img_ActColor;
     TPanel* Panel1;
     TImage* Img_Transparent;
-    TPanel* Pan_col0;
-    TPanel* Pan_col1;
-    TPanel* Pan_col2;
-    TPanel* Pan_col3;
-    TPanel* Pan_col4;
-    TPanel* Pan_col5;
-    TPanel* Pan_col6;
-    TPanel* Pan_col7;
-    TPanel* Panel4;
+    TPanel *Pan_col0, *Pan_col1, *Pan_col2, *Pan_col3, *Pan_col4, *Pan_col5, *Pan_col6, *Pan_col7, *Panel4;
     TImage* Img_Mini;  // the preview on show: Img_Mini_Small_ or, past 32 cells, Img_Mini_Large_
-    TButton* Btn_Clear_This_Sprite;
-    TButton* Btn_Clear_All;
-    TButton* Btn_Save;
-    TButton* Btn_Load;
+    TButton *Btn_Clear_This_Sprite, *Btn_Clear_All, *Btn_Save, *Btn_Load;
     TPanel* Panel3;
-    TLabel* Label1;
-    TLabel* Lbl_Actual_Sprite;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TLabel* Label6;
+    TLabel *Label1, *Lbl_Actual_Sprite, *Label2, *Label3, *Label4, *Label5, *Label6;
     TScrollBar* Scroll_Actual_Sprite;
-    TEdit* Txt_First_Sprite;
-    TEdit* Txt_Last_Sprite;
-    TButton* Butt_CopyPrev;
-    TButton* Butt_CopyNext;
-    TButton* Butt_MoveUP;
-    TButton* Butt_MoveLeft;
-    TButton* Butt_MoveRight;
-    TButton* Butt_MoveDown;
-    TButton* Butt_FlipH;
-    TButton* Butt_FlipV;
-    TButton* Butt_Mirror_UD;
-    TButton* Butt_MirrorLR;
-    TButton* Butt_MirrorRL;
-    TButton* Butt_MirrorDU;
-    TButton* Butt_RotateL;
-    TButton* Butt_RotateR;
-    TEdit* Txt_Anim_From;
-    TEdit* Txt_Anim_To;
-    TButton* Butt_Play;
-    TButton* Butt_Stop;
+    TEdit *Txt_First_Sprite, *Txt_Last_Sprite;
+    TButton *Butt_CopyPrev, *Butt_CopyNext, *Butt_MoveUP, *Butt_MoveLeft, *Butt_MoveRight, *Butt_MoveDown, *Butt_FlipH;
+    TButton *Butt_FlipV, *Butt_Mirror_UD, *Butt_MirrorLR, *Butt_MirrorRL, *Butt_MirrorDU, *Butt_RotateL, *Butt_RotateR;
+    TEdit *Txt_Anim_From, *Txt_Anim_To;
+    TButton *Butt_Play, *Butt_Stop;
     TScrollBar* Scroll_Anim_Speed;
     TFile_Dialog F_Open{TDialog_Kind::Open};
     TFile_Dialog F_Save{TDialog_Kind::Save};
@@ -183,8 +125,7 @@ private:
     TView_Host View_Host_;
     std::unique_ptr<TSprite_Editor_View> Editor_View_;
     std::unique_ptr<TPalette_View> Palette_View_;
-    TImage* Img_Mini_Small_ = nullptr;
-    TImage* Img_Mini_Large_ = nullptr;
+    TImage *Img_Mini_Small_ = nullptr, *Img_Mini_Large_ = nullptr;
 
 public:
     // --- Pointer painting and colour choice (Main_Pointer.cpp) ---
@@ -351,30 +292,11 @@ public:
     // --- Menus, title and recent files (Main_Menus.cpp) ---
     // One action per user command, shared by its menu entry and its shortcut;
     // an action that stands for a button runs the button's handler.
-    QAction* Act_Load;
-    QAction* Act_Save;
-    QAction* Act_Save_As;
-    QAction* Act_Quit;
-    QAction* Act_Undo;
-    QAction* Act_Redo;
-    QAction* Act_Copy_Sprite;
-    QAction* Act_Paste_Sprite;
-    QAction* Act_Clear_This_Sprite;
-    QAction* Act_Clear_All;
-    QAction* Act_Previous_Sprite;
-    QAction* Act_Next_Sprite;
-    QAction* Act_Rotate_Left = nullptr;
-    QAction* Act_Rotate_Right = nullptr;
-    QAction* Act_Play;
-    QAction* Act_Stop;
-    QAction* Act_Shortcuts;
-    QAction* Act_About;
-    QMenu* Menu_File;
-    QMenu* Menu_Recent;
-    QMenu* Menu_Edit;
-    QMenu* Menu_Sprite;
-    QMenu* Menu_Animation;
-    QMenu* Menu_Help;
+    QAction *Act_Load, *Act_Save, *Act_Save_As, *Act_Quit, *Act_Undo, *Act_Redo, *Act_Copy_Sprite, *Act_Paste_Sprite;
+    QAction *Act_Clear_This_Sprite, *Act_Clear_All, *Act_Previous_Sprite, *Act_Next_Sprite;
+    QAction *Act_Rotate_Left = nullptr, *Act_Rotate_Right = nullptr;
+    QAction *Act_Play, *Act_Stop, *Act_Shortcuts, *Act_About;
+    QMenu *Menu_File, *Menu_Recent, *Menu_Edit, *Menu_Sprite, *Menu_Animation, *Menu_Help;
 
     // Save: writes the last file loaded or saved without a dialog; with none
     // yet, the same as Save Sprites.
@@ -416,8 +338,7 @@ public:
     // would be cut off; every sprite keeps its top-left cells, the new ones
     // transparent, as one undo step.
     void Set_Size_Click();
-    QAction* Act_New = nullptr;
-    QAction* Act_Set_Size = nullptr;
+    QAction *Act_New = nullptr, *Act_Set_Size = nullptr;
 
 private:
     // The warning about a size that Target cannot load (the Colour Maximite
@@ -541,20 +462,10 @@ public:
     TTool Tool() const { return Editor_View_->Tool(); }
     void Set_Tool(TTool Tool);
     QToolBar* Tool_Bar;
-    QAction* Act_Pencil;
-    QAction* Act_Line;
-    QAction* Act_Rectangle;
-    QAction* Act_Filled_Rectangle;
-    QAction* Act_Fill;
-    QAction* Act_Picker;
-    QAction* Act_Onion_Skin;
+    QAction *Act_Pencil, *Act_Line, *Act_Rectangle, *Act_Filled_Rectangle, *Act_Fill, *Act_Picker, *Act_Onion_Skin;
     QAction* Act_Show_Sprites_Panel;
-    QMenu* Menu_Tools;
-    QMenu* Menu_View;
-    QAction* Act_Zoom_In = nullptr;
-    QAction* Act_Zoom_Out = nullptr;
-    QAction* Act_Zoom_Fit = nullptr;
-    QAction* Act_Grid_8 = nullptr;
+    QMenu *Menu_Tools, *Menu_View;
+    QAction *Act_Zoom_In = nullptr, *Act_Zoom_Out = nullptr, *Act_Zoom_Fit = nullptr, *Act_Grid_8 = nullptr;
     QAction* Act_Grid_16 = nullptr;
     bool Onion_Skin() const { return Editor_View_->Onion_Skin(); }
     void Set_Onion_Skin(bool On);
@@ -577,13 +488,9 @@ public:
     // a number on, as one undo step; the set grows to the sheet's sprite size
     // and the working range to the last sprite imported.
     void Import_Sheet_Click();
-    QMenu* Menu_Export = nullptr;
-    QMenu* Menu_Import = nullptr;
-    QAction* Act_Export_Png = nullptr;
-    QAction* Act_Export_Bmp = nullptr;
-    QAction* Act_Export_Blit = nullptr;
-    QAction* Act_Export_Basic = nullptr;
-    QAction* Act_Import_Sheet = nullptr;
+    QMenu *Menu_Export = nullptr, *Menu_Import = nullptr;
+    QAction *Act_Export_Png = nullptr, *Act_Export_Bmp = nullptr, *Act_Export_Blit = nullptr;
+    QAction *Act_Export_Basic = nullptr, *Act_Import_Sheet = nullptr;
 
 private:
     void Create_Export_Menus();

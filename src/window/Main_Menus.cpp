@@ -137,7 +137,8 @@ void TForm1::Create_Menus() {
 
 QString TForm1::Shortcuts_Text() const {
     QString Text;
-    for (const QMenu* Menu : {Menu_File, Menu_Import, Menu_Export, Menu_Edit, Menu_Sprite, Menu_Tools, Menu_Animation})
+    for (const QMenu* Menu :
+         {Menu_File, Menu_Import, Menu_Export, Menu_Edit, Menu_Sprite, Menu_Tools, Menu_View, Menu_Animation})
         for (const QAction* Action : Menu->actions()) {
             if (Action->shortcuts().isEmpty()) continue;
             QStringList Keys;

@@ -103,4 +103,18 @@ TEST(Sheet_Round_Trip, A_Sheet_Whose_Palette_Or_Text_Changed_Is_Read_By_Colour) 
     EXPECT_EQ(Run_Tool({"from-png", Texted, Q(Folder.Path("back.spr")), "--size", "2"}).Exit, 0);
 }
 
+// "2,1" and the rows of two sprites, as a Tetris set that says 8 and holds 9:
+// the tool carries both sprites, as every loader and the editor make them.
+TEST(Sheet_Round_Trip, Rows_Past_The_Count_Are_Sprites_Of_The_Set_For_The_Tool) {
+    TTemp_Folder Folder;
+    const std::string Spr = Folder.Path("short_count.spr");
+    Write_Bytes(Spr, "2,1\r\n11\r\n11\r\n22\r\n22\r\n");
+    const TTool_Run Info = Run_Tool({"info", Q(Spr)});
+    ASSERT_EQ(Info.Exit, 0) << Info.Errors();
+    EXPECT_TRUE(Info.Out.contains("sprites:  2 (1-2)")) << Info.Out.toStdString();
+    const QString Png = Q(Folder.Path("short_count.png"));
+    ASSERT_EQ(Run_Tool({"to-png", Q(Spr), Png}).Exit, 0);
+    EXPECT_EQ(QImage(Png).size(), QSize(4, 2));
+}
+
 }  // namespace

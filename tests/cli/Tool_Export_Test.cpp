@@ -62,6 +62,8 @@ TEST(Tool_Export, Bad_Input_Gives_One_Error_Line_And_Writes_Nothing) {
         {{"to-bmp", Bird_File, Out, "--depth", "8"}, 2, "--depth takes 24 or 4, not \"8\""},
         {{"to-bmp", Bird_File, Out, "--sprites", "2"}, 1, "goes past them"},
         {{"from-bmp", Bird_File, Out}, 1, "is not a PNG image, nor a BMP one"},
+        {{"to-blit", Bird_File, Out + "/no/such/folder.bas"}, 1, "out.bas/no/such/folder.bas: "},
+        {{"to-bmp", Bird_File, Out + "/no/such/folder.bmp"}, 1, "out.bas/no/such/folder.bmp: "},
     };
     for (const TCase& Case : Cases) {
         const TTool_Run Run = Run_Tool(Case.Arguments);

@@ -136,22 +136,24 @@ INSTANTIATE_TEST_SUITE_P(
                      .Size = 4,
                      .Last = 2,
                      .Rows = {{1, 0, "7   "}, {1, 1, "    "}, {1, 2, "77  "}, {1, 3, "7777"}, {2, 0, "00  "}}},
-        TFamily_Case{.File = "non_colours.spr",
-                     .Size = 4,
-                     .Last = 1,
-                     .Rows = {{1, 0, "0189"}, {1, 1, "ABCD"}, {1, 2, "EF 7"}, {1, 3, " 7 7"}},
-                     .Message = "1 cell of \"%\" holds a character that is no Colour Maximite colour (a tab on line "
-                                "4); it was loaded as transparent.",
-                     .Non_Colour = 1,
-                     .Non_Colour_Line = 4},
-        TFamily_Case{.File = "one_tab.spr",
-                     .Size = 2,
-                     .Last = 1,
-                     .Rows = {{1, 0, "0 "}, {1, 1, "77"}},
-                     .Message = "1 cell of \"%\" holds a character that is no Colour Maximite colour (a tab on line "
-                                "3); it was loaded as transparent.",
-                     .Non_Colour = 1,
-                     .Non_Colour_Line = 3},
+        TFamily_Case{
+            .File = "non_colours.spr",
+            .Size = 4,
+            .Last = 1,
+            .Rows = {{1, 0, "0189"}, {1, 1, "ABCD"}, {1, 2, "EF 7"}, {1, 3, " 7 7"}},
+            .Message = "1 cell of \"%\" holds a character that is no colour on any of the machines (a tab on line "
+                       "4); it was loaded as transparent.",
+            .Non_Colour = 1,
+            .Non_Colour_Line = 4},
+        TFamily_Case{
+            .File = "one_tab.spr",
+            .Size = 2,
+            .Last = 1,
+            .Rows = {{1, 0, "0 "}, {1, 1, "77"}},
+            .Message = "1 cell of \"%\" holds a character that is no colour on any of the machines (a tab on line "
+                       "3); it was loaded as transparent.",
+            .Non_Colour = 1,
+            .Non_Colour_Line = 3},
         TFamily_Case{.File = "comments_between_rows.spr",
                      .Size = 4,
                      .Last = 1,
@@ -179,9 +181,10 @@ TEST(Family_File_Message, Names_Control_Characters_And_Quotes_Others) {
     Result.Non_Colour_Cells = 2;
     Result.First_Non_Colour_Line = 7;
     Result.First_Non_Colour_Char = '\x1B';
-    EXPECT_EQ(Non_Colour_Message("/a.spr", Result),
-              "2 cells of \"/a.spr\" hold characters that are no Colour Maximite colour (the first is the control "
-              "character 27 on line 7); they were loaded as transparent.");
+    EXPECT_EQ(
+        Non_Colour_Message("/a.spr", Result),
+        "2 cells of \"/a.spr\" hold characters that are no colour on any of the machines (the first is the control "
+        "character 27 on line 7); they were loaded as transparent.");
     Result.First_Non_Colour_Char = '\xE9';
     EXPECT_NE(Non_Colour_Message("/a.spr", Result).find("(the first is \"\xC3\xA9\" on line 7)"), std::string::npos);
     Result.Non_Colour_Cells = 0;

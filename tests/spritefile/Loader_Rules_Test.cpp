@@ -129,6 +129,24 @@ const std::vector<TCase>& Cases() {
            "most 255)"},
           {"picomite", 2, Error, "\"Line is too long\" (line 2 has 70 characters, 280 once"},
           {"mmb4l", 2, Error, "\"Line too long\" (line 2 has 70 characters, 280 once"}}},
+        // The Transparent Colour 1 hides the blue cells in the editor: the
+        // machines with SPRITE SET TRANSPARENT do so with that line, the
+        // Colour Maximites cannot; the characters 8 to F the Colour Maximite
+        // does not read are no part of it.
+        {"transparent_colour_1",
+         "'Target: PicoMite mode 1; Transparent: 1\r\n16,1\r\n" + Rows(15) + "1234567A1234567 \r\n",
+         {{"cmm1", 1, Warning, "saved for PicoMite (mode 1, the RGB121 order): 8 to F mean other colours"},
+          {"cmm2", 1, Warning, "saved for PicoMite (mode 1, the RGB121 order): 8 to F mean other colours"},
+          {"mmb4l", 1, Warning, "saved for PicoMite (mode 1, the RGB121 order): 8 to F mean other colours"},
+          {"cmm1", 18, Error, "'A' at column 8: this loader reads only space and 0 to 7"},
+          {"cmm1", 3, Warning,
+           "'1' shows in The Colour Maximite, where the editor leaves it transparent; the space is transparent in "
+           "The Colour Maximite, where the editor shows it (the Transparent Colour 1 of line 1): it has no SPRITE "
+           "SET TRANSPARENT, only the space is transparent there"},
+          {"cmm2", 3, Warning, "it has no SPRITE SET TRANSPARENT"},
+          {"picomite", 3, Warning, "the program shows them as the editor does with the line SPRITE SET TRANSPARENT 1"},
+          {"mmb4l", 3, Warning, "the program shows them as the editor does with the line SPRITE SET TRANSPARENT 1"},
+          {"mmb4l", 18, Warning, "'A' at column 8 shows black (0) in MMBasic for Linux"}}},
         {"target_line_out_of_range",
          "'Target: MMBasic for Linux; Transparent: 22\r\n" + Written(16, 1, Row16),
          {{"editor", 1, Warning,

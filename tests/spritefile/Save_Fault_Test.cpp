@@ -124,16 +124,18 @@ TEST_P(Save_Fault, Names_The_Problem_And_Leaves_The_Folder_As_It_Was) {
     EXPECT_EQ(Folder.Listing(), Former_Listing);
     // A folder or a file that may not be written to is named, with what to do.
     const std::string Folder_Name = std::filesystem::path(State.File_Name).parent_path().string();
-    if (std::string(Fault.Name) == "Locked_Folder")
+    if (std::string(Fault.Name) == "Locked_Folder") {
         EXPECT_NE(Outcome.find("the folder \"" + Folder_Name +
                                "\" may not be written to (Permission denied). Save "
                                "into another folder"),
                   std::string::npos)
             << Outcome;
-    if (std::string(Fault.Name) == "Read_Only_File")
+    }
+    if (std::string(Fault.Name) == "Read_Only_File") {
         EXPECT_NE(Outcome.find("the file may not be written to (Permission denied). Save it under another name"),
                   std::string::npos)
             << Outcome;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Save_Fault, testing::ValuesIn(Save_Faults),

@@ -166,10 +166,10 @@ TEST_F(Clipboard_Test, Row_Text_With_Characters_That_Are_No_Colour_Pastes_Them_T
     EXPECT_EQ(Cell(1, 3, 0), clBackground);
     EXPECT_EQ(Cell(1, 0, 1), clRed);
     EXPECT_EQ(Cell(1, 1, 1), clBackground);
-    EXPECT_EQ(
-        Take_Informations(),
-        std::vector<std::string>{"5 cells of the pasted rows hold characters that are no Colour Maximite colour (the "
-                                 "first is \"G\" on line 1); they were pasted as transparent."});
+    EXPECT_EQ(Take_Informations(),
+              std::vector<std::string>{
+                  "5 cells of the pasted rows hold characters that are no colour on any of the machines (the "
+                  "first is \"G\" on line 1); they were pasted as transparent."});
     EXPECT_EQ(Form->Document().History().count(), 1);
 }
 

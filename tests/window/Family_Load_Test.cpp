@@ -52,10 +52,11 @@ TEST_F(Family_Load_Test, Ragged_Rows_Show_Transparent_And_One_Box_Reports_The_Ot
     EXPECT_EQ(State->Last_Sprite, 2);
     EXPECT_TRUE(State->Sprites_Saved);
     EXPECT_TRUE(Errors.empty());
-    EXPECT_EQ(Take_Informations(), std::vector<std::string>{"3 cells of \"" + File.toStdString() +
-                                                            "\" hold characters that are no Colour Maximite colour "
-                                                            "(the first is \"G\" on line 6); they were loaded as "
-                                                            "transparent."});
+    EXPECT_EQ(Take_Informations(),
+              std::vector<std::string>{"3 cells of \"" + File.toStdString() +
+                                       "\" hold characters that are no colour on any of the machines "
+                                       "(the first is \"G\" on line 6); they were loaded as "
+                                       "transparent."});
 
     // A file of colours only reports nothing.
     Load(Write("plain.spr", "16,1\r\n7\r\n"));

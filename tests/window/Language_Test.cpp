@@ -54,9 +54,10 @@ TEST_F(Language_Test, French_Shows_The_Platform_Messages_In_French_And_English_I
                                                              "Propri\u00e9t\u00e9 scrollbar hors limites."}));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Sans titre[*] \u2014 Cellwright pour Colour Maximite"));
     EXPECT_EQ(Form->menuBar()->actions().front()->text(), "&Fichier");
-    // The captions of the fixed window, sized for their English texts, stay.
-    EXPECT_EQ(Form->Btn_Load->text(), "Load Sprites");
-    EXPECT_EQ(Form->Butt_CopyNext->text(), "Copy to Next");
+    // The captions of the fixed window read French too; where one is wider
+    // than its button, the button's font gives way (French_Walk_Test).
+    EXPECT_EQ(Form->Btn_Load->text(), "Charger des sprites");
+    EXPECT_EQ(Form->Butt_CopyNext->text(), "Copier au suivant");
 
     New_Window(QLocale(QLocale::English, QLocale::UnitedKingdom));
     EXPECT_EQ(Platform_Messages(),

@@ -40,7 +40,7 @@ TEST_F(Paste_Bound_Test, A_100_MB_Text_Pastes_Its_Rows_Within_A_Few_Megabytes) {
         {"rows without end", QString(), Row_4, QString(), clRed, clRed, ""},
         {"one line without end", QStringLiteral("7"), QStringLiteral("1"), QString(), clWhite, clBackground, ""},
         {"comments, then a row", QString(), QStringLiteral("' a comment line\n"), QStringLiteral("G7\n"), clBackground,
-         clBackground, "1 cell of the pasted rows holds a character that is no Colour Maximite colour"},
+         clBackground, "1 cell of the pasted rows holds a character that is no colour on any of the machines"},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);

@@ -16,6 +16,7 @@
 
 #include "Window_Fixture.h"
 #include "platform/Size_Dialog.h"
+#include "window/panels/Sprites_Panel_View.h"
 
 namespace {
 
@@ -183,6 +184,21 @@ TEST_P(Surface_Test, Every_Tool_Paints_The_Cell_Under_The_Pointer) {
     Press(Qt::LeftButton, At.x(), At.y());
     Release(Qt::LeftButton, At.x(), At.y());
     EXPECT_EQ(State->Act_Color, clRed);
+}
+
+// The Sprites panel's picture holds the screen's pixels too: its numbers
+// and frames are drawn at them, each pixel of a thumbnail a block of them.
+TEST_P(Surface_Test, Sprites_Panel_Is_Drawn_At_The_Screens_Pixels) {
+    Form->Sprites_Panel().Redraw();  // the cells were set past the document
+    const TSprites_Panel_View& Panel = *Form->Sprites_Panel().View();
+    const int S = Panel.Scale();
+    EXPECT_EQ(S, Scale());
+    EXPECT_EQ(Panel.Bitmap().size(), Panel.size() * S);
+    // Sprite 1's cell (1, 0) is blue; for 16 x 16 cells its thumbnail pixels are (2, 0) and (3, 0).
+    if (State->Sprite_Width != 16) return;
+    for (int Y = 4 * S; Y < 5 * S; ++Y)
+        for (int X = 6 * S; X < 8 * S; ++X)
+            EXPECT_EQ(Panel.Pixel(X, Y) | 0xFF000000, qRgb(0, 0, 255)) << X << ", " << Y;
 }
 
 INSTANTIATE_TEST_SUITE_P(

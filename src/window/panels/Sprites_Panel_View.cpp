@@ -32,13 +32,19 @@ void TSprites_Panel_View::Set_Slots(int Count, int First_Number) {
     First_Number_ = First_Number;
     const int Rows = (Count_ + Columns - 1) / Columns;
     const QSize Size(Width, Rows * Slot_Height);
-    if (Bitmap_.size() != Size) Bitmap_ = QImage(Size, QImage::Format_RGB32);
+    const int Scale = std::max(1, qRound(devicePixelRatioF()));
+    if (Scale != Scale_) Number_Images_.clear();
+    Scale_ = Scale;
+    if (Bitmap_.size() != Size * Scale_) {
+        Bitmap_ = QImage(Size * Scale_, QImage::Format_RGB32);
+        Bitmap_.setDevicePixelRatio(Scale_);
+    }
     Bitmap_.fill(Panel_Background);
     Draw_Numbers();
     Pressed_Slot_ = -1;
     Dragging_ = false;
-    setFixedSize(Bitmap_.size());
-    Changed(Bitmap_.rect());
+    setFixedSize(Size);
+    Changed(QRect(QPoint(0, 0), Size));
 }
 
 void TSprites_Panel_View::Changed(const QRect& Area) {
@@ -58,13 +64,13 @@ int TSprites_Panel_View::Slot_At(QPoint Pos) const {
 }
 
 void TSprites_Panel_View::Fill(const QRect& Area, QRgb Value) {
-    const QRect On_Image = Area & Bitmap_.rect();
+    const QRect On_Image = QRect(Area.topLeft() * Scale_, Area.size() * Scale_) & Bitmap_.rect();
     if (On_Image.isEmpty()) return;
     auto* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     for (int Y = On_Image.top(); Y <= On_Image.bottom(); ++Y)
         std::fill_n(Bits + static_cast<std::size_t>(Y) * Stride + On_Image.left(), On_Image.width(), Value);
-    Changed(On_Image);
+    Changed(Area);
 }
 
 void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TThumb_Picture& Picture, const QRect& Area) {
@@ -73,6 +79,18 @@ void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TThumb_Picture& Picture
     const QPoint Origin = Slot_Rect(Slot).topLeft() + Thumb_Origin + Part.topLeft();
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
     const QRgb* From = Picture.data() + Part.top() * Thumb_Size + Part.left();
+    if (Scale_ > 1) {
+        // Each pixel of the picture as a block of the screen's pixels.
+        const int S = Scale_;
+        for (int Row = 0; Row < Part.height(); ++Row, From += Thumb_Size)
+            for (int R = 0; R < S; ++R) {
+                QRgb* const Line = reinterpret_cast<QRgb*>(Bitmap_.bits()) +
+                                   static_cast<std::size_t>((Origin.y() + Row) * S + R) * Stride + Origin.x() * S;
+                for (int X = 0; X < Part.width(); ++X) std::fill_n(Line + X * S, S, From[X]);
+            }
+        Changed(QRect(Origin, Part.size()));
+        return;
+    }
     QRgb* To = reinterpret_cast<QRgb*>(Bitmap_.bits()) + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
     for (int Row = 0; Row < Part.height(); ++Row, From += Thumb_Size, To += Stride) {
         // Whole rows, as every repaint writes them, are copied at their fixed
@@ -109,12 +127,14 @@ void TSprites_Panel_View::Set_Mark(int Slot, bool On) {
 const QImage& TSprites_Panel_View::Number_Image(int Number) {
     QImage& Image = Number_Images_[Number];
     if (Image.isNull()) {
-        Image = QImage(Slot_Width, Number_Height, QImage::Format_RGB32);
+        Image = QImage(QSize(Slot_Width, Number_Height) * Scale_, QImage::Format_RGB32);
+        Image.setDevicePixelRatio(Scale_);
         Image.fill(Panel_Background);
         QPainter Painter(&Image);
         Painter.setFont(font());
         Painter.setPen(QColor(Number_Ink));
-        Painter.drawText(Image.rect(), Qt::AlignHCenter | Qt::AlignTop, QString::number(Number));
+        Painter.drawText(QRect(0, 0, Slot_Width, Number_Height), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::number(Number));
     }
     return Image;
 }
@@ -126,17 +146,17 @@ void TSprites_Panel_View::Draw_Numbers() {
         const QImage& Number = Number_Image(First_Number_ + Slot);
         const auto* From = reinterpret_cast<const QRgb*>(Number.constBits());
         const auto From_Stride = static_cast<std::size_t>(Number.bytesPerLine() / 4);
-        const QPoint Origin = Slot_Rect(Slot).topLeft() + QPoint(0, Number_Top);
+        const QPoint Origin = (Slot_Rect(Slot).topLeft() + QPoint(0, Number_Top)) * Scale_;
         QRgb* To = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
-        for (int Y = 0; Y < Number_Height; ++Y, From += From_Stride, To += Stride)
-            std::memcpy(To, From, sizeof(QRgb) * Slot_Width);
+        for (int Y = 0; Y < Number_Height * Scale_; ++Y, From += From_Stride, To += Stride)
+            std::memcpy(To, From, sizeof(QRgb) * static_cast<std::size_t>(Slot_Width * Scale_));
     }
 }
 
 void TSprites_Panel_View::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     const QRect Area = Event->rect();
-    Painter.drawImage(Area, Bitmap_, Area);
+    Painter.drawImage(Area, Bitmap_, QRect(Area.topLeft() * Scale_, Area.size() * Scale_));
     Pending_ = QRect();
 }
 

@@ -58,14 +58,17 @@ public:
     int Slot_At(QPoint Pos) const;
     // Slot's rectangle in the view.
     QRect Slot_Rect(int Slot) const;
+    // The picture, Scale() pixels of it to each of the view's own: on a screen
+    // of a higher density the numbers and frames are drawn at its pixels.
     const QImage& Bitmap() const { return Bitmap_; }
+    int Scale() const { return Scale_; }
     QRgb Pixel(int X, int Y) const { return Bitmap_.valid(X, Y) ? Bitmap_.pixel(X, Y) : 0; }
 
     std::function<void(int Slot)> OnSlotClick;
     std::function<void(int From, int To)> OnSlotDrop;
     std::function<void(int Slot, QPoint Global)> OnSlotMenu;
 
-    QSize sizeHint() const override { return Bitmap_.size(); }
+    QSize sizeHint() const override { return Bitmap_.size() / Scale_; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -87,6 +90,7 @@ private:
     bool Is_Slot(int Slot) const { return Slot >= 0 && Slot < Count_; }
 
     QImage Bitmap_;
+    int Scale_ = 1;
     QHash<int, QImage> Number_Images_;
     QRect Pending_;
     int Count_ = 0;

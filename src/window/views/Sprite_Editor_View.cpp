@@ -1,8 +1,10 @@
 #include "window/views/Sprite_Editor_View.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -60,6 +62,8 @@ TSprite_Editor_View::TSprite_Editor_View(TSprite_Document& Document, TView_Host&
     for (QScrollBar* const Bar : {Horizontal_, Vertical_})
         QObject::connect(Bar, &QScrollBar::valueChanged, this, [this] { Run_Handler([this] { Scrolled(); }); });
     Controls_.Grid->installEventFilter(this);
+    // Space over the grid is seen before the control with the keyboard focus.
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
     Tool_Context_ = std::make_unique<TTool_Context>(
         TTool_Context{Document_, [this] { return View_.Actual_Sprite; }, [this] { return View_.Act_Color; },
                       [this](TColor Value) { Host_.Choose_Colour(Value); },
@@ -298,6 +302,22 @@ bool TSprite_Editor_View::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == Controls_.Grid && Event->type() == QEvent::Wheel) {
         Run_Handler([&] { Wheel(static_cast<QWheelEvent*>(Event)); });
         return true;
+    }
+    // On a screen of another density the pictures are made anew at its pixels.
+    if (Watched == Controls_.Grid && Event->type() == QEvent::ScreenChangeInternal &&
+        qRound(Controls_.Grid->devicePixelRatioF()) != Scale_)
+        Run_Handler([this] { Redraw(); });
+    // Space held while the pointer is over the grid makes the left button
+    // pan; the key goes to no other control meanwhile, unless one takes text.
+    if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease) {
+        const auto* const Key = static_cast<const QKeyEvent*>(Event);
+        const QWidget* const Focus = QApplication::focusWidget();
+        const bool Typing = Focus != nullptr && Focus->testAttribute(Qt::WA_InputMethodEnabled);
+        if (Key->key() == Qt::Key_Space && Key->modifiers() == Qt::NoModifier && !Typing &&
+            (Controls_.Grid->underMouse() || Space_Held_)) {
+            if (!Key->isAutoRepeat()) Space_Held_ = Event->type() == QEvent::KeyPress;
+            return true;
+        }
     }
     return QObject::eventFilter(Watched, Event);
 }
@@ -570,10 +590,13 @@ bool TSprite_Editor_View::Stroke_Held() const {
 // stroke in the new button's mode. Only the cells of the square in use take
 // a press.
 void TSprite_Editor_View::Mouse_Down(TMouseButton Button, int X, int Y) {
-    // The middle button pans a sprite larger than the grid; on one that the
-    // grid shows whole it is a press as the others are.
-    if (Button == mbMiddle && Dragging_Tool_ == nullptr && (Horizontal_->maximum() > 0 || Vertical_->maximum() > 0)) {
+    // The middle button, or the left one with Space held, pans a sprite
+    // larger than the grid; on one that the grid shows whole the middle
+    // button is a press as the others are.
+    const bool Pan_Button = Button == mbMiddle || (Button == mbLeft && Space_Held_);
+    if (Pan_Button && !Pan_ && Dragging_Tool_ == nullptr && (Horizontal_->maximum() > 0 || Vertical_->maximum() > 0)) {
         Pan_ = {QPoint(X, Y), Scroll()};
+        Pan_Button_ = Button;
         return;
     }
     TDrawing_Tool& Pencil = Tool_Object(TEditor_Tool::Pencil);
@@ -603,7 +626,7 @@ void TSprite_Editor_View::Mouse_Move(int X, int Y) {
 // Any button up ends the pencil's stroke; a shape ends with the release of
 // its own button.
 void TSprite_Editor_View::Mouse_Up(TMouseButton Button, int X, int Y) {
-    if (Pan_ && Button == mbMiddle) {
+    if (Pan_ && Button == Pan_Button_) {
         Pan_.reset();
         return;
     }

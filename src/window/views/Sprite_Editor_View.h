@@ -33,7 +33,7 @@ class QScrollBar;
 // or, before any, from the area as at the window's default size (320 pixels
 // divided by 16, 32, 53 or 64, the step of the sprite's largest side). A
 // sprite larger than the area scrolls, with scroll bars, the wheel, Shift and
-// the wheel, and the middle button dragged. Cells of 10 pixels and more keep
+// the wheel, and the middle button or Space and the left button dragged. Cells of 10 pixels and more keep
 // the raised look (a box inside a grey grid line and a black seam, the X mark
 // on a transparent cell); smaller cells are drawn flat in their colour beside
 // a one-pixel grid line, a transparent one in a checked pattern no target
@@ -195,6 +195,8 @@ private:
     // The middle button's drag that pans, from the pointer position and the
     // scroll position at its press.
     std::optional<std::pair<QPoint, QPoint>> Pan_;
+    TMouseButton Pan_Button_ = mbMiddle;
+    bool Space_Held_ = false;
 };
 
 // The white X mark of the box (L, T, R, B) on Canvas: a line from (L, T) to
