@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/Sprite_Steps.h"
@@ -270,20 +271,26 @@ std::pair<std::int32_t, std::int32_t> Bounded_Range(std::int32_t Typed_First, st
     return {First, Last};
 }
 
-TRead_Result TSprite_Document::Load(const QString& Path, const QString& Text, const std::function<TRead_Result()>& Read,
-                                    std::int32_t Shown_Before) {
+TRead_Result TSprite_Document::Load(const QString& Path, const QString& Text, std::int32_t Shown_Before,
+                                    const std::optional<std::string>& Bytes) {
     std::optional<TRead_Result> Result;
     Replace_Set(
         Text,
         [&] {
-            Result = Read();
-            Take_File_Settings(*Result);
+            Result = Read_File(Path, Bytes);
             Set_File(Path);                      // part of the step: undo gives back the former file
             return std::move(Result->Replaced);  // the reader's former cells become the step's
         },
         Shown_Before, [] { return std::int32_t{1}; });
     Saved_As(Path);
     return std::move(*Result);
+}
+
+TRead_Result TSprite_Document::Read_File(const QString& Path, const std::optional<std::string>& Bytes) {
+    const std::string File = Path.toStdString();
+    TRead_Result Result = Bytes ? Read_Sprite_Text(State_, File, *Bytes) : Read_Sprite_File(State_, File);
+    Take_File_Settings(Result);
+    return Result;
 }
 
 void TSprite_Document::Take_File_Settings(const TRead_Result& Result) {
@@ -293,9 +300,13 @@ void TSprite_Document::Take_File_Settings(const TRead_Result& Result) {
     Set_Range(First, Last);
 }
 
-void TSprite_Document::Save(const QString& Path, const std::function<void()>& Write) {
-    Write();
+void TSprite_Document::Save(const QString& Path) {
+    Write(Path);
     Saved_As(Path);
+}
+
+void TSprite_Document::Write(const QString& Path, const std::string& Destination) const {
+    Save_File(State_, Path.toStdString(), Target_, Comments_, Destination);
 }
 
 void TSprite_Document::Saved_As(const QString& Path) {

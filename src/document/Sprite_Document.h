@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,20 +124,26 @@ public:
     void Replace_Set(const QString& Text, const std::function<std::vector<TSprite_Cells>()>& Change,
                      std::int32_t Shown_Before, const std::function<std::int32_t()>& Shown_After);
     // The file work of a load, the questions and the boxes being the caller's:
-    // Read reads the file at Path into the set and gives what it found, as
-    // one step named Text after which sprite 1 shows (a read that fails
-    // changes nothing: its error travels on and no step is made). The set
-    // takes the file's target, its comment lines and its range, bounded as a
-    // typed one (Bounded_Range); Path becomes its file, and it counts as saved.
-    TRead_Result Load(const QString& Path, const QString& Text, const std::function<TRead_Result()>& Read,
-                      std::int32_t Shown_Before);
-    // What a read of a file gives the set besides its cells, within a change
-    // of the whole set: the file's target, its comment lines and its range,
-    // bounded as a typed one.
-    void Take_File_Settings(const TRead_Result& Result);
-    // The file work of a save: Write writes the set to Path, then Path is its
-    // file and the set counts as saved.
-    void Save(const QString& Path, const std::function<void()>& Write);
+    // reads the file at Path (or Bytes, its content already read: a FIFO or a
+    // device) into the set and gives what it found, as one step named Text
+    // after which sprite 1 shows (a read that fails changes nothing: its error
+    // travels on and no step is made). The set takes the file's target, its
+    // comment lines and its range, bounded as a typed one (Bounded_Range);
+    // Path becomes its file, and it counts as saved.
+    TRead_Result Load(const QString& Path, const QString& Text, std::int32_t Shown_Before,
+                      const std::optional<std::string>& Bytes = std::nullopt);
+    // The reading of a load within a change of the whole set (Load, a
+    // restore): the file at Path (or Bytes) into the store and the settings,
+    // with its target, comment lines and bounded range.
+    TRead_Result Read_File(const QString& Path, const std::optional<std::string>& Bytes = std::nullopt);
+    // The file work of a save: writes the working range, the target and the
+    // comment lines to Path, then Path is its file and the set counts as saved.
+    // A write that fails leaves both as they were.
+    void Save(const QString& Path);
+    // The writing of a save alone, to Destination when given in place of Path
+    // (which the file names all the same: the window writes a FIFO's bytes
+    // from such a file).
+    void Write(const QString& Path, const std::string& Destination = {}) const;
 
     // Runs Change, which may change any cells and settings of the set, outside
     // the history (the reset at start-up): the views are told as after a step
@@ -202,6 +209,10 @@ private:
     friend class TSet_Step;
     friend class TTarget_Step;
     TSprite& Store_Sprite(std::int32_t N) { return State_.Sprites[static_cast<std::size_t>(N)]; }
+    // What a read of a file gives the set besides its cells, within a change
+    // of the whole set: the file's target, its comment lines and its range,
+    // bounded as a typed one.
+    void Take_File_Settings(const TRead_Result& Result);
     // Setting becomes the target, and the looks follow; unsignalled.
     void Adopt_Target(const TTarget_Setting& Setting);
     // The settings into the set, unsignalled.

@@ -26,7 +26,7 @@ constexpr std::string_view Generated_Title = "'CellWrt Generated Sprites";
 // "width,last,height", and returns the last sprite number as written. A width
 // or height the store has no room for is refused, and so is a width apart from
 // the height below 1; a last sprite number past the store is taken as 255.
-std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size_t Comma) {
+std::int32_t Apply_Header(TSprite_Set& State, const std::string& Path, std::string_view Line, std::size_t Comma) {
     const THeader_Numbers Numbers = Header_Numbers(Line, Comma);
     const std::int32_t Size = Numbers.Size;
     const std::int32_t Height = Numbers.Height.value_or(Size);
@@ -35,7 +35,7 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
             QT_TRANSLATE_NOOP("SysUtils",
                               "\"%1\" holds sprites of %2 \u00D7 %3 cells; this editor edits sprites of up to "
                               "%4 \u00D7 %5."),
-            {State.File_Name, IntToStr(Size), IntToStr(Height), IntToStr(Sprite_Cells), IntToStr(Sprite_Cells)}));
+            {Path, IntToStr(Size), IntToStr(Height), IntToStr(Sprite_Cells), IntToStr(Sprite_Cells)}));
     State.Sprite_Height = Height;
     State.Sprite_Width = Size;
     State.Last_Sprite = std::min(Numbers.Last, Max_Sprite_Number);
@@ -46,9 +46,10 @@ std::int32_t Apply_Header(TEditor_State& State, std::string_view Line, std::size
 // Apply_Header for the header on line Line_Number: a number that is no integer
 // is told with the file and the line, and with what to do, since the file may
 // be no sprite file at all (a text whose first line holds a comma).
-std::int32_t Apply_Header_Of(TEditor_State& State, std::string_view Line, std::size_t Comma, std::int64_t Line_Number) {
+std::int32_t Apply_Header_Of(TSprite_Set& State, const std::string& Path, std::string_view Line, std::size_t Comma,
+                             std::int64_t Line_Number) {
     try {
-        return Apply_Header(State, Line, Comma);
+        return Apply_Header(State, Path, Line, Comma);
     } catch (const EConvertError& Error) {
         // The line as the user would see it, cut short where it is long.
         constexpr std::size_t Longest_Quote = 30;
@@ -58,7 +59,7 @@ std::int32_t Apply_Header_Of(TEditor_State& State, std::string_view Line, std::s
             Message_Text(QT_TRANSLATE_NOOP("SysUtils",
                                            "\"%1\" is not a sprite file: its line %2, \"%3\", is no header (%4). Open "
                                            "a sprite file, or make that line a header such as \"16,4\"."),
-                         {State.File_Name, std::to_string(Line_Number), Shown, Error.Message()}));
+                         {Path, std::to_string(Line_Number), Shown, Error.Message()}));
     }
 }
 
@@ -144,7 +145,7 @@ std::string Char_Description(char Char) {
 // characters, then CR LF. A value with no character leaves no byte. Rows are
 // pure ASCII, so they need no conversion. True when a row holds a character
 // that only the sixteen-colour machines show.
-bool Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t Last, int Width, int Height,
+bool Format_Rows(const TSprite_Set& State, std::int32_t First, std::int32_t Last, int Width, int Height,
                  std::string& Rows) {
     // Indexes 9 and above are the characters 8 to F.
     constexpr int First_Sixteen_Colour_Index = 9;
@@ -171,8 +172,8 @@ bool Format_Rows(const TEditor_State& State, std::int32_t First, std::int32_t La
 
 }  // namespace
 
-void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const std::vector<std::string>& Comments,
-               const std::string& Destination) {
+void Save_File(const TSprite_Set& State, const std::string& Path, const TTarget_Setting& Target,
+               const std::vector<std::string>& Comments, const std::string& Destination) {
     // Only sprites of the store are written, and the header counts them.
     const std::int32_t First = std::max(State.First_Sprite, 0);
     const std::int32_t Last = std::min(State.Last_Sprite, Max_Sprite_Number);
@@ -187,11 +188,11 @@ void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const 
                      (static_cast<std::size_t>(Width) + 2));
     const bool Sixteen_Colours = Format_Rows(State, First, Last, Width, Height, Rows);
 
-    TText_Writer Writer(Destination.empty() ? State.File_Name : Destination);
+    TText_Writer Writer(Destination.empty() ? Path : Destination);
     Writer.Write_Line(Generated_Title);
     // A path may hold any byte but "/" and NUL; a line break in it would end
     // the comment and leave the rest of the path to be read as a header.
-    std::string Path_Line = "'" + State.File_Name;
+    std::string Path_Line = "'" + Path;
     std::replace_if(
         Path_Line.begin(), Path_Line.end(), [](char C) { return C == '\n' || C == '\r' || C == 26; }, '?');
     Writer.Write_Line(Path_Line);
@@ -256,7 +257,8 @@ void Note_Target_Line(std::string_view Line, std::int64_t Number, bool Header_Se
 // Reads into State. Unless In_Place, what the read changes is kept aside and
 // put back if it fails, so that a failed read leaves State as it was.
 template <typename TLines>
-TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Observer, bool In_Place) {
+TRead_Result Read_Lines(TSprite_Set& State, const std::string& Path, TLines& Reader, TRead_Observer* Observer,
+                        bool In_Place) {
     std::optional<TRead_Undo> Undo;
     if (!In_Place) Undo.emplace(State);
     TRead_Result Result;
@@ -293,7 +295,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
             // former set stays where the file sets none (the command-line
             // program, reading into a fresh set, sees the same cells).
             if (!Header_Seen && Undo) Undo->Clear_Set();
-            Result.Header_Count = Apply_Header_Of(State, Line, Comma, Line_Number);
+            Result.Header_Count = Apply_Header_Of(State, Path, Line, Comma, Line_Number);
             Result.Last_Row_Sprite = 0;
             Result.Header_Line = Line_Number;
             Tell(Line_Number, Line, {TLine_Role::Header_Line, 0, 0});
@@ -345,7 +347,7 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
         throw EInOutError(Message_Text(
             QT_TRANSLATE_NOOP("SysUtils",
                               "\"%1\" holds no sprite header (a line such as \"16,4\"): it is not a sprite file."),
-            {State.File_Name}));
+            {Path}));
     // The sprites the rows make past the header's count are part of the set.
     if (Result.Last_Row_Sprite > 0) State.Last_Sprite = std::max(State.Last_Sprite, Result.Last_Row_Sprite);
     if (Sixteen_Colours) Finder.Sixteen_Colour_Row();
@@ -359,14 +361,26 @@ TRead_Result Read_Lines(TEditor_State& State, TLines& Reader, TRead_Observer* Ob
 
 }  // namespace
 
-TRead_Result Read_Sprite_File(TEditor_State& State) {
-    TText_Reader Reader(State.File_Name);
-    return Read_Lines(State, Reader, nullptr, false);
+void Save_File(const TEditor_State& State, const TTarget_Setting& Target, const std::vector<std::string>& Comments,
+               const std::string& Destination) {
+    Save_File(State, State.File_Name, Target, Comments, Destination);
+}
+
+TRead_Result Read_Sprite_File(TSprite_Set& Set, const std::string& Path) {
+    TText_Reader Reader(Path);
+    return Read_Lines(Set, Path, Reader, nullptr, false);
+}
+
+TRead_Result Read_Sprite_File(TEditor_State& State) { return Read_Sprite_File(State, State.File_Name); }
+
+TRead_Result Read_Sprite_Text(TSprite_Set& Set, const std::string& Path, std::string_view Bytes,
+                              TRead_Observer* Observer, bool In_Place) {
+    TText_Lines Reader(Bytes);
+    return Read_Lines(Set, Path, Reader, Observer, In_Place);
 }
 
 TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer, bool In_Place) {
-    TText_Lines Reader(Bytes);
-    return Read_Lines(State, Reader, Observer, In_Place);
+    return Read_Sprite_Text(State, State.File_Name, Bytes, Observer, In_Place);
 }
 
 TRead_Result Read_Sprite_Rows(TSprite& Cells, const std::vector<std::string>& Lines, int Width, int Height) {

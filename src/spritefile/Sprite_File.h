@@ -34,6 +34,9 @@
 // itself, from such a file).
 void Save_File(const TEditor_State& State, const TTarget_Setting& Target = {},
                const std::vector<std::string>& Comments = {}, const std::string& Destination = {});
+// The same for Set, written to Path, which the second line names.
+void Save_File(const TSprite_Set& Set, const std::string& Path, const TTarget_Setting& Target = {},
+               const std::vector<std::string>& Comments = {}, const std::string& Destination = {});
 
 // What a read found besides the cells and the settings, for the window's
 // report after a load and for checks of a file. Line numbers count every line
@@ -119,6 +122,8 @@ struct TRead_Result {
 // file without a header line, and a width or height above 64 (or a width
 // apart from the height below 1).
 TRead_Result Read_Sprite_File(TEditor_State& State);
+// The same for the file at Path into Set; Path is the name its errors give.
+TRead_Result Read_Sprite_File(TSprite_Set& Set, const std::string& Path);
 
 // What the editor made of one line of a file: a header, a row of a sprite
 // (counted on past the count and past sprite 255 as the reader counts them),
@@ -144,6 +149,9 @@ public:
 // (it is not cleared first): a failure then leaves it part read.
 TRead_Result Read_Sprite_Text(TEditor_State& State, std::string_view Bytes, TRead_Observer* Observer = nullptr,
                               bool In_Place = false);
+// The same over the content of the file at Path, read into Set.
+TRead_Result Read_Sprite_Text(TSprite_Set& Set, const std::string& Path, std::string_view Bytes,
+                              TRead_Observer* Observer = nullptr, bool In_Place = false);
 
 // The information box's text after a load whose file held characters that are
 // no colour, naming Path; empty when Result counts none.

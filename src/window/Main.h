@@ -207,13 +207,10 @@ private:
 
 public:
     // --- Load and save (Main_Files.cpp) ---
-    // Reads File_Name into the set, within the load's step (or Stream_Bytes,
-    // the content of a FIFO or a device read beforehand); what it found is
-    // reported by Report_Load once the views show the set.
-    TRead_Result Open_File(const std::optional<std::string>& Stream_Bytes = std::nullopt);
-    // Writes the working range to File_Name; false when the user cancelled
-    // the wait for a FIFO's reader, with nothing written.
-    bool Save_File();
+    // The document writes the working range to Path (a FIFO's bytes through
+    // the window's wait for its reader); false when the user cancelled that
+    // wait, with nothing written.
+    bool Save_File(const QString& Path);
     void Btn_LoadClick();
     void Btn_SaveClick();
 
@@ -223,7 +220,7 @@ private:
     // The question before a load when there are unsaved edits; true when the
     // load may go on (nothing asked with the set saved, or the answer Yes).
     bool Load_May_Go_On();
-    void Report_Load(const TRead_Result& Result);
+    void Report_Load(const QString& Path, const TRead_Result& Result);
 
     // --- The status line after a load (Main_Load_Status.cpp) ---
     // What the line tells of the file loaded last: a header that counts fewer
@@ -316,8 +313,10 @@ public:
     // A load or a save of Path has completed: Path becomes the document's
     // file, heads the recent files, and the set counts as saved.
     void File_Completed(const QString& Path);
-    // Loads File_Name as one undo step, then File_Completed.
-    void Load_File_Name();
+    // The document loads Path as one undo step (a FIFO or a device read first,
+    // without blocking the window), then File_Completed and the report.
+    void Load_File(const QString& Path);
+    void Load_File_Name() { Load_File(QString::fromStdString(State.File_Name)); }
 
 private:
     void Create_Menus();

@@ -45,21 +45,11 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
                                                                                    : QString();
 }
 
-// The reading phase of a load: File_Name (or the bytes a stream gave) into
-// the store and the settings (a failed read changes nothing), and the file's
-// target, comment lines and bounded range into the document; run within a
-// change of the whole set (the document's Load, a restore).
-TRead_Result TForm1::Open_File(const std::optional<std::string>& Stream_Bytes) {
-    TRead_Result Result = Stream_Bytes ? Read_Sprite_Text(State, *Stream_Bytes) : Read_Sprite_File(State);
-    Document_->Take_File_Settings(Result);
-    return Result;
-}
-
 // What a load tells once the views show the loaded set: the status line for a
 // file that needs it, and one box for the characters that are no colour.
-void TForm1::Report_Load(const TRead_Result& Result) {
+void TForm1::Report_Load(const QString& Path, const TRead_Result& Result) {
     Show_Load_Status(Result);
-    if (const std::string Report = Non_Colour_Message(State.File_Name, Result); !Report.empty())
+    if (const std::string Report = Non_Colour_Message(Path.toStdString(), Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));
 }
 
@@ -67,16 +57,17 @@ void TForm1::Report_Load(const TRead_Result& Result) {
 // fast as it reads, never in the system's open or write: the file's bytes
 // come from the writer through a temporary file, the FIFO's name on their
 // second line.
-bool TForm1::Save_File() {
-    if (!Is_Fifo_Path(State.File_Name)) {
-        ::Save_File(State, Document_->Target(), Document_->Comments());
+bool TForm1::Save_File(const QString& Path) {
+    const std::string File = Path.toStdString();
+    if (!Is_Fifo_Path(File)) {
+        Document_->Save(Path);
         return true;
     }
     const QTemporaryDir Folder;
-    if (!Folder.isValid()) Raise_File_Error(TFile_Action::Save, State.File_Name, ENOSPC);
+    if (!Folder.isValid()) Raise_File_Error(TFile_Action::Save, File, ENOSPC);
     const std::string Bytes_Path = Folder.filePath(QStringLiteral("set.spr")).toStdString();
-    ::Save_File(State, Document_->Target(), Document_->Comments(), Bytes_Path);
-    return Write_Stream(this, State.File_Name, Read_Whole_File(Bytes_Path));
+    Document_->Write(Path, Bytes_Path);
+    return Write_Stream(this, File, Read_Whole_File(Bytes_Path));
 }
 
 bool TForm1::Load_May_Go_On() {
@@ -90,8 +81,7 @@ void TForm1::Btn_LoadClick() {
     Prepare_File_Dialog(F_Open);
     F_Open.Title = tr("Load a Sprite file");
     if (!F_Open.Execute(this)) return;
-    State.File_Name = F_Open.FileName.toStdString();
-    Load_File_Name();
+    Open_Path(F_Open.FileName);
 }
 
 void TForm1::Btn_SaveClick() {
@@ -99,5 +89,5 @@ void TForm1::Btn_SaveClick() {
     F_Save.Title = tr("Save a Sprite File");
     if (!F_Save.Execute(this)) return;
     State.File_Name = F_Save.FileName.toStdString();
-    if (Save_File()) File_Completed(F_Save.FileName);
+    if (Save_File(F_Save.FileName)) File_Completed(F_Save.FileName);
 }

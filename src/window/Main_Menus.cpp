@@ -175,7 +175,7 @@ void TForm1::Save_Click() {
     }
     if (!Save_May_Overwrite()) return;
     State.File_Name = Current_File.toStdString();
-    if (Save_File()) File_Completed(Current_File);
+    if (Save_File(Current_File)) File_Completed(Current_File);
 }
 
 void TForm1::Previous_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll_Actual_Sprite->Position() - 1); }
@@ -189,19 +189,18 @@ void TForm1::Open_Recent(const QString& Path) {
     Open_Path(Path);
 }
 
-void TForm1::Load_File_Name() {
-    const QString Path = QString::fromStdString(State.File_Name);
+void TForm1::Load_File(const QString& Path) {
     // A FIFO or a device is read before the step, without blocking the
     // window; a wait the user cancelled loads nothing.
+    const std::string File = Path.toStdString();
     std::optional<std::string> Stream_Bytes;
-    if (Is_Stream_Path(State.File_Name)) {
-        Stream_Bytes = Read_Stream(this, State.File_Name);
+    if (Is_Stream_Path(File)) {
+        Stream_Bytes = Read_Stream(this, File);
         if (!Stream_Bytes) return;
     }
-    const TRead_Result Result = Document_->Load(
-        Path, tr("Load Sprites"), [&] { return Open_File(Stream_Bytes); }, State.Actual_Sprite);
+    const TRead_Result Result = Document_->Load(Path, tr("Load Sprites"), State.Actual_Sprite, Stream_Bytes);
     File_Completed(Path);
-    Report_Load(Result);
+    Report_Load(Path, Result);
 }
 
 QStringList TForm1::Recent_Files() const {

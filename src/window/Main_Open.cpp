@@ -40,7 +40,7 @@ void TForm1::Open_Command_Line_File(const QString& Path) {
 
 void TForm1::Open_Path(const QString& Path) {
     State.File_Name = Path.toStdString();
-    Load_File_Name();
+    Load_File(Path);
 }
 
 // The window takes drops; the number fields, which would take the dropped

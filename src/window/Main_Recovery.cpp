@@ -64,26 +64,19 @@ void TForm1::Restore_Recovery_Copy(const QString& Copy_Path) {
 
 void TForm1::Restore_Copy(TRecovery_Found& Copy) {
     std::optional<TRead_Result> Result;
-    const std::string Copy_Path = Copy.Copy_Path.toStdString();
-    try {
-        Document_->Replace_Set(
-            tr("Restore Sprites"),
-            [this, &Copy, &Copy_Path, &Result] {
-                State.File_Name = Copy_Path;
-                Result = Open_File();
-                const auto [First, Last] = Bounded_Range(Copy.First_Sprite, Copy.Last_Sprite);
-                Document_->Set_Range(First, Last);
-                Document_->Set_File(Copy.File);
-                return std::move(Result->Replaced);
-            },
-            State.Actual_Sprite, [this] { return State.First_Sprite; });
-    } catch (...) {
-        State.File_Name = Copy.File.toStdString();
-        throw;
-    }
+    State.File_Name = Copy.File.toStdString();
+    Document_->Replace_Set(
+        tr("Restore Sprites"),
+        [this, &Copy, &Result] {
+            Result = Document_->Read_File(Copy.Copy_Path);
+            const auto [First, Last] = Bounded_Range(Copy.First_Sprite, Copy.Last_Sprite);
+            Document_->Set_Range(First, Last);
+            Document_->Set_File(Copy.File);
+            return std::move(Result->Replaced);
+        },
+        State.Actual_Sprite, [this] { return State.First_Sprite; });
     // The set is back as it was, unsaved, under its own file's name; Save
     // asks before writing over that file if it changed since it was loaded.
-    State.File_Name = Copy.File.toStdString();
     if (!Copy.File.isEmpty()) Disk_Watch_->Know(Copy.File, Copy.Identity);
     Recovery_->Write_Now();
     TRecovery_Copy::Discard(Copy);
