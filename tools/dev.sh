@@ -16,7 +16,8 @@ test_packages=(libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-d
 install_missing() {
   local missing=()
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    # A package whose triggers are still pending (another dpkg run at work) is installed too.
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -Eq 'install ok (installed|triggers-pending|triggers-awaited)' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
   local sudo=()
