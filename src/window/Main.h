@@ -26,6 +26,7 @@
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "window/Export_Commands.h"
 #include "window/panels/Sprites_Panel.h"
 #include "sysutils/SysUtils.h"
 #include "window/views/Palette_View.h"
@@ -43,8 +44,6 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
 class QSettings;
-class TExport_Dialog;
-struct TSheet_Layout;
 class QToolBar;
 struct TRead_Result;
 
@@ -473,34 +472,15 @@ private:
     void Create_Tools();
 
 public:
-    // --- Export and import (Main_Export.cpp) ---
-    // Each asks the options of the command that writes or reads the same
-    // file (the sprites preset to the working range, the target to the set's,
-    // the rest as last time), then for the file, and writes exactly what the
-    // command writes with those options: to-png, to-bmp (with --table), to-blit
-    // (a binary's index beside it, as .bas) and to-basic.
-    void Export_Png_Click();
-    void Export_Bmp_Click();
-    void Export_Blit_Click();
-    void Export_Basic_Click();
-    // Import: a PNG or BMP sheet cut as from-png cuts it, into the sprites from
-    // a number on, as one undo step; the set grows to the sheet's sprite size
-    // and the working range to the last sprite imported.
-    void Import_Sheet_Click();
+    // --- File -> Export and File -> Import (Export_Commands.h; the menus in Main_Menus.cpp) ---
+    TExport_Commands& Export() { return *Export_; }
     QMenu *Menu_Export = nullptr, *Menu_Import = nullptr;
     QAction *Act_Export_Png = nullptr, *Act_Export_Bmp = nullptr, *Act_Export_Blit = nullptr;
     QAction *Act_Export_Basic = nullptr, *Act_Import_Sheet = nullptr;
 
 private:
     void Create_Export_Menus();
-    std::unique_ptr<TExport_Dialog> Export_Dialog(const QString& Title, const QString& Group);
-    void Add_Sheet_Options(TExport_Dialog& Dialog);
-    TSheet_Layout Export_Layout(const TExport_Dialog& Dialog) const;
-    TTarget_Setting Export_Target(const TExport_Dialog& Dialog) const;
-    std::optional<QString> Ask_Export_File(const QString& Title, const QString& Filter, const QString& Extension);
-    void Show_Export_Warnings(const QString& Caption, const QStringList& Warnings);
-    // The set's file, or "sprites.spr" for a set without one: the names of its exports.
-    QString Set_File_Name() const;
+    std::unique_ptr<TExport_Commands> Export_;
 };
 
 // The one window of the program; set when it is created, null again once it is

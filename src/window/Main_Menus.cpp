@@ -48,6 +48,26 @@ QAction* TForm1::Add_Button_Action(QMenu* Menu, const TButton* Button) {
     });
 }
 
+void TForm1::Create_Export_Menus() {
+    Export_ = std::make_unique<TExport_Commands>(*this, State, *Document_,
+                                                 [this](TFile_Dialog& Dialog) { Prepare_File_Dialog(Dialog); });
+    Menu_Export = new QMenu(tr("&Export"), this);  // owned by the window
+    Menu_Import = new QMenu(tr("&Import"), this);  // owned by the window
+    Act_Export_Png = Add_Action(Menu_Export, tr("&PNG Sheet\u2026"), [this] { Export_->Png_Click(); });
+    Act_Export_Png->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Act_Export_Bmp = Add_Action(Menu_Export, tr("&BMP Sheet\u2026"), [this] { Export_->Bmp_Click(); });
+    Act_Export_Bmp->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    Act_Export_Blit = Add_Action(Menu_Export, tr("BLIT &MEMORY Data\u2026"), [this] { Export_->Blit_Click(); });
+    Act_Export_Blit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    Act_Export_Basic = Add_Action(Menu_Export, tr("BASIC &Listing\u2026"), [this] { Export_->Basic_Click(); });
+    Act_Export_Basic->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    Act_Import_Sheet = Add_Action(Menu_Import, tr("&PNG or BMP Sheet\u2026"),
+                                  [this] { Export_->Import_Sheet_Click(); });
+    Act_Import_Sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    Menu_File->insertMenu(Menu_Recent->menuAction(), Menu_Import);
+    Menu_File->insertMenu(Menu_Recent->menuAction(), Menu_Export);
+}
+
 void TForm1::Create_Menus() {
     Menu_File = menuBar()->addMenu(tr("&File"));
     Act_New = Add_Action(Menu_File, tr("&New\u2026"), [this] { New_Set_Click(); });

@@ -96,7 +96,7 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
     TFields Proposed;
     Answer_Dialog({{"scale", "2"}, {"columns", "3"}, {"grid", "true"}}, &Proposed);
     Dialog_Answers.push_back(Path("editor.png"));
-    Run([this] { Form->Export_Png_Click(); });
+    Run([this] { Form->Export().Png_Click(); });
     EXPECT_EQ(Proposed["first"], "1");
     EXPECT_EQ(Proposed["last"], "1");
     EXPECT_EQ(Proposed["target"], "picomite");
@@ -112,7 +112,7 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
                    {"table", "true"},
                    {"target", "picomite1"}});
     Dialog_Answers.push_back(Path("editor.bmp"));
-    Run([this] { Form->Export_Bmp_Click(); });
+    Run([this] { Form->Export().Bmp_Click(); });
     EXPECT_EQ(File_Bytes(Path("editor.bmp")),
               Tool_Bytes({"to-bmp", Bird, Path("tool.bmp"), "--depth", "4", "--columns", "16", "--target", "picomite1",
                           "--table", Path("tool.bas"), "--sprites", "1-1"},
@@ -125,7 +125,7 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
         Answer_Dialog({{"form", Form_Name}, {"compress", "yes"}, {"name", "bird"}, {"nearest", "false"}});
         const QString Out = Path(Form_Name == "binary" ? "editor.bin" : "editor_blit.bas");
         Dialog_Answers.push_back(Out);
-        Run([this] { Form->Export_Blit_Click(); });
+        Run([this] { Form->Export().Blit_Click(); });
         QStringList Arguments{"to-blit", Bird,   Path("tool_blit.out"), "--form", Form_Name,  "--compress", "yes",
                               "--name",  "bird", "--sprites",           "1-1",    "--target", "picomite"};
         if (Form_Name == "binary") Arguments << "--index" << Path("tool_index.bas");
@@ -138,7 +138,7 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
     // The BASIC listing, as to-basic writes it.
     Answer_Dialog({{"form", "file"}, {"name", "bird.spr"}, {"start", "3"}, {"prefix", "BD_"}});
     Dialog_Answers.push_back(Path("listing.bas"));
-    Run([this] { Form->Export_Basic_Click(); });
+    Run([this] { Form->Export().Basic_Click(); });
     EXPECT_EQ(File_Bytes(Path("listing.bas")),
               Tool_Bytes({"to-basic", Bird, "-o", Path("tool_listing.bas"), "--form", "file", "--name", "bird.spr",
                           "--target", "picomite", "--sprites", "1-1", "--start", "3", "--prefix", "BD_"},
@@ -149,7 +149,7 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
     TFields Again;
     Answer_Dialog({}, &Again);
     Dialog_Answers.push_back(std::nullopt);
-    Run([this] { Form->Export_Bmp_Click(); });
+    Run([this] { Form->Export().Bmp_Click(); });
     EXPECT_EQ(Again["depth"], "4");
     EXPECT_EQ(Again["table"], "true");
     EXPECT_EQ(Again["target"], "picomite");
@@ -158,7 +158,7 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
 TEST_F(Export_Test, A_Failed_Export_Shows_Its_Error_And_Writes_Nothing) {
     // The Colour Maximite 2 has no RGB121 code for the bird's E (beige).
     Answer_Dialog({{"form", "csub"}, {"target", "cmm2"}, {"nearest", "false"}});
-    Run([this] { Form->Export_Blit_Click(); });
+    Run([this] { Form->Export().Blit_Click(); });
     const std::vector<std::string> Errors = Take_Errors();
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find("a colour with no RGB121 code"), std::string::npos) << Errors[0];
@@ -171,7 +171,7 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Into_The_Sprites_From_A_Number_On_As_On
     Answer_Dialog(
         {{"start", "3"}, {"width", "12"}, {"height", "12"}, {"scale", "2"}, {"grid", "false"}, {"nearest", "false"}});
     Dialog_Answers.push_back(Sheet);
-    Run([this] { Form->Import_Sheet_Click(); });
+    Run([this] { Form->Export().Import_Sheet_Click(); });
     EXPECT_TRUE(Take_Errors().empty());
     // The cells from-bmp cuts from the same sheet, as its sprite 1.
     const QString Cut = Path("cut.spr");
@@ -199,7 +199,7 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Of_To_Png_Into_The_Same_Cells) {
     Answer_Dialog(
         {{"start", "2"}, {"width", "12"}, {"height", "12"}, {"scale", "1"}, {"grid", "false"}, {"nearest", "false"}});
     Dialog_Answers.push_back(Sheet);
-    Run([this] { Form->Import_Sheet_Click(); });
+    Run([this] { Form->Export().Import_Sheet_Click(); });
     EXPECT_TRUE(Take_Errors().empty());
     EXPECT_EQ(State->Sprites[2], State->Sprites[1]);
     EXPECT_EQ(State->Last_Sprite, 2);
@@ -223,7 +223,7 @@ TEST_F(Export_Test, Import_Reports_Colours_Off_The_Palette) {
                        {"grid", "false"},
                        {"nearest", Nearest ? "true" : "false"}});
         Dialog_Answers.push_back(Sheet);
-        Run([this] { Form->Import_Sheet_Click(); });
+        Run([this] { Form->Export().Import_Sheet_Click(); });
         if (!Nearest) {
             const std::vector<std::string> Errors = Take_Errors();
             ASSERT_EQ(Errors.size(), 1u);

@@ -4,11 +4,14 @@
 // command's options in a dialog of its own, then for the file; the bytes come
 // from the export layer the tool calls with the same options.
 
+#include "window/Export_Commands.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 
 #include <memory>
+#include <utility>
 
 #include "export/Basic_Listing.h"
 #include "export/Basic_Text.h"
@@ -22,7 +25,6 @@
 #include "sheet/Sprite_Sheet.h"
 #include "sysutils/SysUtils.h"
 #include "window/Export_Dialog.h"
-#include "window/Main.h"
 
 namespace {
 
@@ -41,45 +43,33 @@ QStringList Target_Texts() {
 
 }  // namespace
 
-void TForm1::Create_Export_Menus() {
-    Menu_Export = new QMenu(tr("&Export"), this);  // owned by the window
-    Menu_Import = new QMenu(tr("&Import"), this);  // owned by the window
-    Act_Export_Png = Add_Action(Menu_Export, tr("&PNG Sheet\u2026"), [this] { Export_Png_Click(); });
-    Act_Export_Png->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    Act_Export_Bmp = Add_Action(Menu_Export, tr("&BMP Sheet\u2026"), [this] { Export_Bmp_Click(); });
-    Act_Export_Bmp->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    Act_Export_Blit = Add_Action(Menu_Export, tr("BLIT &MEMORY Data\u2026"), [this] { Export_Blit_Click(); });
-    Act_Export_Blit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    Act_Export_Basic = Add_Action(Menu_Export, tr("BASIC &Listing\u2026"), [this] { Export_Basic_Click(); });
-    Act_Export_Basic->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
-    Act_Import_Sheet = Add_Action(Menu_Import, tr("&PNG or BMP Sheet\u2026"), [this] { Import_Sheet_Click(); });
-    Act_Import_Sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    Menu_File->insertMenu(Menu_Recent->menuAction(), Menu_Import);
-    Menu_File->insertMenu(Menu_Recent->menuAction(), Menu_Export);
-}
+TExport_Commands::TExport_Commands(QWidget& Window, TEditor_State& State, TSprite_Document& Document,
+                                   std::function<void(TFile_Dialog&)> Prepare_File_Dialog)
+    : Window(Window), State(State), Document(Document), Prepare_File_Dialog(std::move(Prepare_File_Dialog)) {}
 
-std::unique_ptr<TExport_Dialog> TForm1::Export_Dialog(const QString& Title, const QString& Group) {
-    auto Dialog = std::make_unique<TExport_Dialog>(this, Title, Group);
+std::unique_ptr<TExport_Dialog> TExport_Commands::Export_Dialog(const QString& Title, const QString& Group) {
+    auto Dialog = std::make_unique<TExport_Dialog>(&Window, Title, Group);
     Dialog->setObjectName(Group);
     Dialog->Add_Range(tr("Sprites:"), State.First_Sprite, State.Last_Sprite);
     Dialog->Add_Choice(QStringLiteral("target"), tr("Target:"), Target_Values(), Target_Texts(),
-                       QString::fromUtf8(Target_Name(Document_->Target().Target).data()), false);
+                       QString::fromUtf8(Target_Name(Document.Target().Target).data()), false);
     return Dialog;
 }
 
-std::optional<QString> TForm1::Ask_Export_File(const QString& Title, const QString& Filter, const QString& Extension) {
+std::optional<QString> TExport_Commands::Ask_Export_File(const QString& Title, const QString& Filter,
+                                                         const QString& Extension) {
     TFile_Dialog Dialog(TDialog_Kind::Save);
     Prepare_File_Dialog(Dialog);
     Dialog.Title = Title;
     Dialog.Filters = QStringList{Filter, tr("All files (*)")};
     Dialog.DefaultExt = Extension;
-    const QString Current = Document_->File();
+    const QString Current = Document.File();
     Dialog.FileName = Current.isEmpty() ? QString() : QFileInfo(Current).completeBaseName() + "." + Extension;
-    if (!Dialog.Execute(this)) return std::nullopt;
+    if (!Dialog.Execute(&Window)) return std::nullopt;
     return Dialog.FileName;
 }
 
-TSheet_Layout TForm1::Export_Layout(const TExport_Dialog& Dialog) const {
+TSheet_Layout TExport_Commands::Export_Layout(const TExport_Dialog& Dialog) const {
     TSheet_Layout Layout;
     Layout.First = Dialog.First();
     Layout.Last = Dialog.Last();
@@ -90,22 +80,22 @@ TSheet_Layout TForm1::Export_Layout(const TExport_Dialog& Dialog) const {
     return Layout;
 }
 
-TTarget_Setting TForm1::Export_Target(const TExport_Dialog& Dialog) const {
+TTarget_Setting TExport_Commands::Export_Target(const TExport_Dialog& Dialog) const {
     return {Target_Named(Dialog.Choice(QStringLiteral("target")).toStdString()).value_or(Default_Target),
-            Document_->Target().Transparent_Colour};
+            Document.Target().Transparent_Colour};
 }
 
-void TForm1::Add_Sheet_Options(TExport_Dialog& Dialog) {
+void TExport_Commands::Add_Sheet_Options(TExport_Dialog& Dialog) {
     Dialog.Add_Number(QStringLiteral("scale"), tr("Pixels per cell:"), 1, 64, 1);
     Dialog.Add_Number(QStringLiteral("columns"), tr("Sprites per row:"), 1, Max_Sprite_Number, 16);
     Dialog.Add_Check(QStringLiteral("grid"), tr("A gap of one cell between sprites"), false);
 }
 
-void TForm1::Show_Export_Warnings(const QString& Caption, const QStringList& Warnings) {
-    if (!Warnings.isEmpty()) Show_Information_Box(this, Caption, Warnings.join('\n'));
+void TExport_Commands::Show_Export_Warnings(const QString& Caption, const QStringList& Warnings) {
+    if (!Warnings.isEmpty()) Show_Information_Box(&Window, Caption, Warnings.join('\n'));
 }
 
-void TForm1::Export_Png_Click() {
+void TExport_Commands::Png_Click() {
     const auto Dialog = Export_Dialog(tr("Export PNG Sheet"), QStringLiteral("Export_Png"));
     Add_Sheet_Options(*Dialog);
     if (!Dialog->Ask()) return;
@@ -115,7 +105,7 @@ void TForm1::Export_Png_Click() {
     if (Path) Write_Export_File(*Path, Bytes);
 }
 
-void TForm1::Export_Bmp_Click() {
+void TExport_Commands::Bmp_Click() {
     const auto Dialog = Export_Dialog(tr("Export BMP Sheet"), QStringLiteral("Export_Bmp"));
     Dialog->Add_Choice(QStringLiteral("depth"), tr("Bits per pixel:"), {"24", "4"},
                        {tr("24 (the target's colours)"), tr("4 (the target's sixteen colours as its palette)")},
@@ -134,7 +124,7 @@ void TForm1::Export_Bmp_Click() {
     Show_Export_Warnings(tr("Export BMP Sheet"), Sheet.Warnings);
 }
 
-void TForm1::Export_Blit_Click() {
+void TExport_Commands::Blit_Click() {
     const auto Dialog = Export_Dialog(tr("Export BLIT MEMORY Data"), QStringLiteral("Export_Blit"));
     Dialog->Add_Choice(QStringLiteral("form"), tr("Form:"), {"csub", "array", "binary"},
                        {tr("CSUB, one for each sprite"), tr("An integer array filled from DATA"),
@@ -168,7 +158,7 @@ void TForm1::Export_Blit_Click() {
     Show_Export_Warnings(tr("Export BLIT MEMORY Data"), Output.Warnings);
 }
 
-void TForm1::Export_Basic_Click() {
+void TExport_Commands::Basic_Click() {
     const auto Dialog = Export_Dialog(tr("Export BASIC Listing"), QStringLiteral("Export_Basic"));
     Dialog->Add_Choice(QStringLiteral("form"), tr("Form:"), {"file", "array"},
                        {tr("Written to a file and loaded with SPRITE LOAD"), tr("Loaded with SPRITE LOADARRAY")},
@@ -203,8 +193,8 @@ void TForm1::Export_Basic_Click() {
     if (Path) Write_Export_File(*Path, Listing);
 }
 
-void TForm1::Import_Sheet_Click() {
-    TExport_Dialog Dialog(this, tr("Import PNG or BMP Sheet"), QStringLiteral("Import_Sheet"));
+void TExport_Commands::Import_Sheet_Click() {
+    TExport_Dialog Dialog(&Window, tr("Import PNG or BMP Sheet"), QStringLiteral("Import_Sheet"));
     Dialog.setObjectName(QStringLiteral("Import_Sheet"));
     Dialog.Add_Number(QStringLiteral("start"), tr("Into the sprites from:"), 1, Max_Sprite_Number, State.Actual_Sprite);
     Dialog.Add_Number(QStringLiteral("width"), tr("Cells across each sprite:"), 1, Sprite_Cells, Square_Width(State));
@@ -218,7 +208,7 @@ void TForm1::Import_Sheet_Click() {
     Open.Title = tr("Import a PNG or BMP Sheet");
     Open.Filters = QStringList{tr("Sheets (*.png *.bmp)"), tr("All files (*)")};
     Open.DefaultExt.clear();
-    if (!Open.Execute(this)) return;
+    if (!Open.Execute(&Window)) return;
 
     TCut_Options Options;
     Options.Size = Dialog.Number(QStringLiteral("width"));
@@ -233,7 +223,7 @@ void TForm1::Import_Sheet_Click() {
         throw EInOutError("\"" + Open.FileName.toStdString() + "\" is too large for a sheet");
     QImage Sheet = Decode_Sheet(File.readAll());
     // The set's own machine, whatever the sheet names.
-    Prepare_Sheet_Cut(Sheet, Options, Document_->Target(), Document_->Target().Target);
+    Prepare_Sheet_Cut(Sheet, Options, Document.Target(), Document.Target().Target);
     auto Cut = std::make_unique<TEditor_State>();
     const TCut_Result Result = Sheet_To_Sprites(Sheet, Options, *Cut);
     const int Start = Dialog.Number(QStringLiteral("start"));
@@ -241,7 +231,7 @@ void TForm1::Import_Sheet_Click() {
     if (Last > Max_Sprite_Number)
         throw EInOutError("the sheet's " + std::to_string(Result.Sprite_Count) + " sprites from sprite " +
                           std::to_string(Start) + " go past sprite 255");
-    Document_->Change_Set(
+    Document.Change_Set(
         tr("Import Sheet"),
         [&] {
             // The set grows to the sheet's sprites where they are larger.
@@ -259,18 +249,18 @@ void TForm1::Import_Sheet_Click() {
                                 ? From[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)]
                                 : clBackground;
             }
-            if (Last > State.Last_Sprite) Document_->Set_Range(State.First_Sprite, Last);
+            if (Last > State.Last_Sprite) Document.Set_Range(State.First_Sprite, Last);
         },
         State.Actual_Sprite, [Start] { return Start; });
     if (Result.Nearest_Pixels > 0)
-        Show_Information_Box(this, tr("Import PNG or BMP Sheet"),
+        Show_Information_Box(&Window, tr("Import PNG or BMP Sheet"),
                              Result.Nearest_Pixels == 1
                                  ? tr("1 pixel had a colour outside the palette and took the nearest colour.")
                                  : tr("%1 pixels had colours outside the palette and took the nearest colour.")
                                        .arg(Result.Nearest_Pixels));
 }
 
-QString TForm1::Set_File_Name() const {
-    const QString Current = Document_->File();
+QString TExport_Commands::Set_File_Name() const {
+    const QString Current = Document.File();
     return Current.isEmpty() ? QStringLiteral("sprites.spr") : Current;
 }
