@@ -27,6 +27,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "window/Export_Commands.h"
+#include "window/Load_Status_Line.h"
 #include "window/panels/Sprites_Panel.h"
 #include "sysutils/SysUtils.h"
 #include "window/views/Palette_View.h"
@@ -221,23 +222,8 @@ private:
     bool Load_May_Go_On();
     void Report_Load(const QString& Path, const TRead_Result& Result);
 
-    // --- The status line after a load (Main_Load_Status.cpp) ---
-    // What the line tells of the file loaded last: a header that counts fewer
-    // sprites than its rows make, characters 8 to F, named as the target in
-    // force shows them, and each target line read in part or not followed. Shown is the text on the line, empty when
-    // none.
-    struct TLoad_Status {
-        bool Sixteen_Colours = false;
-        std::int32_t Header_Count = 0;
-        std::int32_t Rows_Make = 0;
-        QStringList Target_Line_Notes;  // one a target line read in part or not followed
-        QString Shown;
-    };
-    QString Load_Status_Text() const;
-    void Show_Load_Status(const TRead_Result& Result);
-    // While the line shows a load's text, it follows a change of the target.
-    void Follow_Load_Status();
-    TLoad_Status Load_Status_;
+    // The status line after a load (Load_Status_Line.h).
+    std::unique_ptr<TLoad_Status_Line> Load_Status_;
 
 public:
     // --- Files handed over by the desktop (Main_Open.cpp) ---

@@ -38,6 +38,7 @@ TForm1::TForm1(TEditor_State& State)
     Create_Menus();
     Create_Tools();
     Create_Target_Controls();
+    Load_Status_ = std::make_unique<TLoad_Status_Line>(*this, *Document_);
     Create_Disk_Watch();
     Create_Recovery();
     Restore_Window_Layout();

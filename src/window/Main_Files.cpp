@@ -48,7 +48,7 @@ void TForm1::Prepare_File_Dialog(TFile_Dialog& Dialog) const {
 // What a load tells once the views show the loaded set: the status line for a
 // file that needs it, and one box for the characters that are no colour.
 void TForm1::Report_Load(const QString& Path, const TRead_Result& Result) {
-    Show_Load_Status(Result);
+    Load_Status_->Show(Result);
     if (const std::string Report = Non_Colour_Message(Path.toStdString(), Result); !Report.empty())
         Show_Information_Box(this, QString::fromStdString(Report));
 }

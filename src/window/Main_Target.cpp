@@ -115,7 +115,6 @@ void TForm1::Show_Target(const TTarget_Setting& Setting) {
 // The views follow the target themselves.
 void TForm1::Document_Target_Changed(const TTarget_Setting& Setting) {
     Show_Target(Setting);
-    Follow_Load_Status();
     const std::string_view Name = Target_Name(Setting.Target);
     Editor_Settings().setValue(Target_Key, QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size())));
 }
