@@ -26,8 +26,10 @@
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "window/Editor_Settings.h"
 #include "window/Export_Commands.h"
 #include "window/Load_Status_Line.h"
+#include "window/Recent_Files.h"
 #include "window/panels/Sprites_Panel.h"
 #include "sysutils/SysUtils.h"
 #include "window/views/Palette_View.h"
@@ -289,9 +291,8 @@ public:
     // Loads Path as the Recent Files entry does: the question with unsaved
     // edits, then the load; a file that no longer exists leaves the list.
     void Open_Recent(const QString& Path);
-    // The last files loaded or saved, newest first (at most Max_Recent_Files).
-    QStringList Recent_Files() const;
-    static constexpr int Max_Recent_Files = 8;
+    // The last files loaded or saved, newest first (Recent_Files.h).
+    QStringList Recent_Files() const { return Recent_->Files(); }
     // The text of the Keyboard Shortcuts box.
     QString Shortcuts_Text() const;
 
@@ -309,9 +310,7 @@ private:
     // An action under Button's caption that runs Button's click handler.
     QAction* Add_Button_Action(QMenu* Menu, const TButton* Button);
     void Update_Title();
-    void Remember_Recent_File(const QString& Path);
-    void Forget_Recent_File(const QString& Path);
-    void Fill_Recent_Menu();
+    std::unique_ptr<TRecent_Files> Recent_;
 
 public:
     // --- The set's size (Main_Size.cpp) ---
@@ -477,7 +476,3 @@ extern TForm1* Form1;
 inline QString Decimal(std::int32_t Value) { return QString::fromStdString(IntToStr(Value)); }
 // The integer in an edit field; EConvertError when its text is none.
 inline std::int32_t Field_Value(const TEdit* Field) { return StrToInt(Field->Text().toStdString()); }
-
-// The user's settings of the editor: recent files, the place of the panels
-// (in tests, a temporary folder set with QSettings::setPath).
-QSettings Editor_Settings();

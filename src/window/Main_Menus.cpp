@@ -1,6 +1,6 @@
 // The menu bar: one action per user command, shared by its menu entry and its
 // shortcut; the window title with the modified mark; Save to the current
-// file; the recent files kept in the user's settings; the Help boxes.
+// file; the Help boxes.
 
 #include <QAction>
 #include <QFileInfo>
@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString Recent_Files_Key = QStringLiteral("Recent_Files");
-
 // The platform's keys of a standard command, with Key among them.
 QList<QKeySequence> Standard_Keys(QKeySequence::StandardKey Standard, const QKeySequence& Key) {
     QList<QKeySequence> Keys = QKeySequence::keyBindings(Standard);
@@ -32,8 +30,6 @@ QList<QKeySequence> Standard_Keys(QKeySequence::StandardKey Standard, const QKey
 }
 
 }  // namespace
-
-QSettings Editor_Settings() { return QSettings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright")); }
 
 QAction* TForm1::Add_Action(QMenu* Menu, const QString& Text, const std::function<void()>& Handler) {
     auto* Action = new QAction(Text, this);  // owned by the window
@@ -79,8 +75,7 @@ void TForm1::Create_Menus() {
     Act_Save_As = Add_Action(Menu_File, tr("Save Sprites &As\u2026"), [this] { Btn_SaveClick(); });
     Act_Save_As->setShortcuts(Standard_Keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     Menu_Recent = Menu_File->addMenu(tr("&Recent Files"));
-    Menu_Recent->setToolTipsVisible(true);
-    Fill_Recent_Menu();
+    Recent_ = std::make_unique<TRecent_Files>(*Menu_Recent, [this](const QString& Path) { Open_Recent(Path); });
     Create_Export_Menus();
     Menu_File->addSeparator();
     Act_Quit = Add_Action(Menu_File, tr("&Quit"), [this] { close(); });
@@ -182,7 +177,7 @@ void TForm1::Update_Title() {
 
 void TForm1::File_Completed(const QString& Path) {
     Disk_Watch_->Loaded_Or_Saved(Path);
-    Remember_Recent_File(Path);
+    Recent_->Remember(Path);
     Document_->Saved_As(Path);
     History_Changed();
 }
@@ -205,7 +200,7 @@ void TForm1::Next_Sprite_Click() { Scroll_Actual_Sprite->Set_Position(Scroll_Act
 void TForm1::Open_Recent(const QString& Path) {
     if (!Load_May_Go_On()) return;
     // A file that is gone leaves the list; the load then reports it.
-    if (!QFileInfo::exists(Path)) Forget_Recent_File(Path);
+    if (!QFileInfo::exists(Path)) Recent_->Forget(Path);
     Open_Path(Path);
 }
 
@@ -221,55 +216,4 @@ void TForm1::Load_File(const QString& Path) {
     const TRead_Result Result = Document_->Load(Path, tr("Load Sprites"), State.Actual_Sprite, Stream_Bytes);
     File_Completed(Path);
     Report_Load(Path, Result);
-}
-
-QStringList TForm1::Recent_Files() const {
-    QStringList Files = Editor_Settings().value(Recent_Files_Key).toStringList();
-    Files.removeAll(QString());
-    return Files.mid(0, Max_Recent_Files);
-}
-
-void TForm1::Remember_Recent_File(const QString& Path) {
-    const QString Full = QFileInfo(Path).absoluteFilePath();
-    QStringList Files = Recent_Files();
-    Files.removeAll(Full);
-    Files.prepend(Full);
-    Editor_Settings().setValue(Recent_Files_Key, Files.mid(0, Max_Recent_Files));
-    Fill_Recent_Menu();
-}
-
-void TForm1::Forget_Recent_File(const QString& Path) {
-    QStringList Files = Recent_Files();
-    Files.removeAll(Path);
-    Files.removeAll(QFileInfo(Path).absoluteFilePath());
-    Editor_Settings().setValue(Recent_Files_Key, Files);
-    Fill_Recent_Menu();
-}
-
-void TForm1::Fill_Recent_Menu() {
-    // The former entries go once control is back in the event loop: one of
-    // them may be the entry whose load is running now.
-    for (QAction* Entry : Menu_Recent->actions()) {
-        Menu_Recent->removeAction(Entry);
-        Entry->deleteLater();
-    }
-    const QStringList Files = Recent_Files();
-    QStringList Names;
-    for (const QString& Path : Files) Names << QFileInfo(Path).fileName();
-    for (int I = 0; I < Files.size(); ++I) {
-        const QString Path = Files[I];
-        // The name as it is, with "&" doubled so that it marks no shortcut;
-        // where two entries share a name, the folder tells them apart.
-        QString Name = Names[I];
-        if (Names.count(Name) > 1) Name += QStringLiteral(" (%1)").arg(QFileInfo(Path).absolutePath());
-        Name.replace(u'&', QStringLiteral("&&"));
-        QAction* Entry = Menu_Recent->addAction(QStringLiteral("&%1 ").arg(I + 1) + Name);
-        // The full path as plain text, also where it holds "<" or "&".
-        Entry->setToolTip(Qt::convertFromPlainText(Path, Qt::WhiteSpaceNoWrap));
-        Entry->setStatusTip(Path);
-        Entry->setData(Path);
-        QObject::connect(Entry, &QAction::triggered, this,
-                         [this, Path] { Run_Handler([this, Path] { Open_Recent(Path); }); });
-    }
-    Menu_Recent->setEnabled(!Files.isEmpty());
 }
