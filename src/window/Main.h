@@ -348,6 +348,7 @@ public:
     QComboBox* Combo_Target = nullptr;
     QMenu* Menu_Transparent;
     QActionGroup* Transparent_Group;
+    QAction* Act_No_Transparent_Colour;  // the line that says the numbers hide nothing
     // The set takes Target (or Colour as its Transparent Colour) as one step.
     void Choose_Target(TTarget Target);
     void Choose_Transparent_Colour(int Colour);
