@@ -375,6 +375,8 @@ private:
     bool Save_May_Overwrite();
     TFile_Watch* Disk_Watch_ = nullptr;  // owned by the document
     bool Disk_Question_Due_ = false;
+    void Show_Disk_Status(const QString& Text);  // an empty Text takes the watch's line away
+    QString Disk_Status_;                        // the watch's line, while it holds
 
 public:
     // --- The recovery copy (Main_Recovery.cpp) ---
