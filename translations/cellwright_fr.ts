@@ -950,14 +950,19 @@ Publié sous la licence MIT.</translation>
         <translation>&amp;Couleur transparente</translation>
     </message>
     <message>
-        <location filename="../src/window/Main_Target.cpp" line="34"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
         <location filename="../src/window/Main_Target.cpp" line="38"/>
         <source>%1 — %2, no character</source>
         <translation>%1 — %2, aucun caractère</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Target.cpp" line="35"/>
+        <source>%1 — no character</source>
+        <translation>%1 — aucun caractère</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main_Target.cpp" line="76"/>
+        <source>No SPRITE SET TRANSPARENT on this target: only the space is transparent</source>
+        <translation>Pas de SPRITE SET TRANSPARENT sur cette cible : seul l’espace est transparent</translation>
     </message>
     <message>
         <location filename="../src/window/Main_Target.cpp" line="39"/>

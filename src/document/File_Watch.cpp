@@ -33,6 +33,7 @@ void TFile_Watch::Follow(const QString& Path) {
     if (!Watcher_.directories().isEmpty()) Watcher_.removePaths(Watcher_.directories());
     Path_ = Path;
     Last_Told_ = Known(Path);
+    emit Known_Again();
     if (Path.isEmpty()) return;
     const QString Folder = QFileInfo(Path).absolutePath();
     if (QFileInfo(Folder).isDir()) Watcher_.addPath(Folder);
@@ -48,7 +49,9 @@ void TFile_Watch::Loaded_Or_Saved(const QString& Path) {
 
 void TFile_Watch::Know(const QString& Path, const TFile_Identity& Identity) {
     Known_.insert(Path, Identity);
-    if (Path == Path_) Last_Told_ = Identity;
+    if (Path != Path_) return;
+    Last_Told_ = Identity;
+    emit Known_Again();
 }
 
 bool TFile_Watch::Changed_On_Disk() const {
@@ -70,5 +73,8 @@ void TFile_Watch::Look() {
     const TFile_Identity Now = TFile_Identity::Of(Path_);
     if (Now == Last_Told_) return;
     Last_Told_ = Now;
-    if (Now != Known_.value(Path_)) emit Changed_Outside();
+    if (Now != Known_.value(Path_))
+        emit Changed_Outside();
+    else
+        emit Known_Again();
 }

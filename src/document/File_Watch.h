@@ -51,6 +51,9 @@ signals:
     // The document's file changed on disk or went, told once for each new
     // state of it that differs from the one the editor knows.
     void Changed_Outside();
+    // The document's file is again the one the editor knows: just loaded or
+    // saved here, another file followed, or put back as it was.
+    void Known_Again();
 
 private:
     void Follow(const QString& Path);

@@ -26,6 +26,7 @@
 #include "model/Variables.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "window/Anim_Field.h"
 #include "window/Editor_Settings.h"
 #include "window/Export_Commands.h"
 #include "window/Load_Status_Line.h"
@@ -258,19 +259,7 @@ public:
     void Butt_StopClick();
 
 private:
-    // A field's whole number of 0 to 255 into Variable, remembered as the
-    // field's last number text; a text that is not yet a number changes
-    // nothing, another number is refused on the status line.
-    void Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text);
-    // A text that is no whole number goes back to the last number text and
-    // is reported once with the conversion error; a number outside 0 to 255
-    // goes back too, told on the status line.
-    void Finish_Anim_Field(TEdit* Field, const QString& Number_Text);
-    void Refuse_Anim_Number(const QString& Text);
-    // The two fields' tool tip, with their range.
-    static QString Anim_Field_Tip();
-    QString Anim_From_Text_ = QStringLiteral("1");
-    QString Anim_To_Text_ = QStringLiteral("1");
+    std::unique_ptr<TAnim_Field> Anim_From_Field_, Anim_To_Field_;  // Anim_Field.h
 
 public:
     // --- Menus, title and recent files (Main_Menus.cpp) ---
@@ -359,6 +348,7 @@ public:
     QComboBox* Combo_Target = nullptr;
     QMenu* Menu_Transparent;
     QActionGroup* Transparent_Group;
+    QAction* Act_No_Transparent_Colour;  // the line that says the numbers hide nothing
     // The set takes Target (or Colour as its Transparent Colour) as one step.
     void Choose_Target(TTarget Target);
     void Choose_Transparent_Colour(int Colour);
@@ -391,6 +381,8 @@ private:
     bool Save_May_Overwrite();
     TFile_Watch* Disk_Watch_ = nullptr;  // owned by the document
     bool Disk_Question_Due_ = false;
+    void Show_Disk_Status(const QString& Text);  // an empty Text takes the watch's line away
+    QString Disk_Status_;                        // the watch's line, while it holds
 
 public:
     // --- The recovery copy (Main_Recovery.cpp) ---

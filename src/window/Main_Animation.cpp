@@ -1,53 +1,17 @@
 // The animation preview: a run of sprites shown one per timer tick in the
 // sprite views, at a speed set by the speed scroll bar.
 
-#include <QStatusBar>
-
 #include "window/Main.h"
-
-namespace {
-
-// The frames an animation runs through are sprites of the store, 0 to 255.
-bool Is_Anim_Frame(std::int32_t Number) { return Is_Store_Sprite(Number); }
-
-}  // namespace
-
-QString TForm1::Anim_Field_Tip() { return tr("A sprite number, 0 to %1").arg(Max_Sprite_Number); }
-
-void TForm1::Refuse_Anim_Number(const QString& Text) {
-    statusBar()->showMessage(
-        tr("Animate from and to take a sprite number from 0 to %1; %2 is refused").arg(Max_Sprite_Number).arg(Text));
-}
-
-void TForm1::Take_Anim_Field(const TEdit* Field, std::int32_t& Variable, QString& Number_Text) {
-    const std::optional<std::int32_t> Value = TryStrToInt(Field->Text().toStdString());
-    if (!Value) return;
-    if (!Is_Anim_Frame(*Value)) {
-        Refuse_Anim_Number(Field->Text());
-        return;
-    }
-    Variable = *Value;
-    Number_Text = Field->Text();
-}
-
-void TForm1::Finish_Anim_Field(TEdit* Field, const QString& Number_Text) {
-    const std::string Typed = Field->Text().toStdString();
-    const std::optional<std::int32_t> Value = TryStrToInt(Typed);
-    if (Value && Is_Anim_Frame(*Value)) return;
-    Field->Set_Text(Number_Text);
-    if (!Value) throw EConvertError(Invalid_Integer_Message(Typed));
-    Refuse_Anim_Number(QString::fromStdString(Typed));
-}
 
 // Each keystroke that leaves a whole number of 0 to 255 in the field takes
 // effect at once; another number is refused with the status line's word.
-void TForm1::Txt_Anim_FromChange() { Take_Anim_Field(Txt_Anim_From, State.Anim_From, Anim_From_Text_); }
+void TForm1::Txt_Anim_FromChange() { Anim_From_Field_->Changed(); }
 
-void TForm1::Txt_Anim_ToChange() { Take_Anim_Field(Txt_Anim_To, State.Anim_To, Anim_To_Text_); }
+void TForm1::Txt_Anim_ToChange() { Anim_To_Field_->Changed(); }
 
-void TForm1::Txt_Anim_FromEditingFinished() { Finish_Anim_Field(Txt_Anim_From, Anim_From_Text_); }
+void TForm1::Txt_Anim_FromEditingFinished() { Anim_From_Field_->Finished(); }
 
-void TForm1::Txt_Anim_ToEditingFinished() { Finish_Anim_Field(Txt_Anim_To, Anim_To_Text_); }
+void TForm1::Txt_Anim_ToEditingFinished() { Anim_To_Field_->Finished(); }
 
 // Reads both fields as they stand: a text that is no whole number raises the
 // conversion error here; a number outside 0 to 255 starts nothing and says so.
@@ -55,8 +19,8 @@ void TForm1::Butt_PlayClick() {
     const std::int32_t From = Field_Value(Txt_Anim_From);
     const std::int32_t To = Field_Value(Txt_Anim_To);
     for (const TEdit* Field : {Txt_Anim_From, Txt_Anim_To})
-        if (!Is_Anim_Frame(Field_Value(Field))) {
-            Refuse_Anim_Number(Field->Text());
+        if (!TAnim_Field::Is_Frame(Field_Value(Field))) {
+            TAnim_Field::Refuse(*this, Field->Text());
             return;
         }
     State.Anim_From = From;

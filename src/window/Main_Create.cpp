@@ -105,8 +105,8 @@ void TForm1::Create_Controls() {
     Butt_RotateR = new TButton(Panel3, {103, 305, 90, 17}, tr("Rotate Right"));
     Txt_Anim_From = new TEdit(Panel3, {87, 328, 34, 17}, QStringLiteral("1"));
     Txt_Anim_To = new TEdit(Panel3, {87, 351, 34, 17}, QStringLiteral("1"));
-    Txt_Anim_From->setToolTip(Anim_Field_Tip());
-    Txt_Anim_To->setToolTip(Anim_Field_Tip());
+    Anim_From_Field_ = std::make_unique<TAnim_Field>(*Txt_Anim_From, State.Anim_From, *this);
+    Anim_To_Field_ = std::make_unique<TAnim_Field>(*Txt_Anim_To, State.Anim_To, *this);
     Butt_Play = new TButton(Panel3, {128, 328, 65, 17}, tr("Play"));
     Butt_Stop = new TButton(Panel3, {128, 351, 65, 17}, tr("Stop"));
     Scroll_Anim_Speed = new TScrollBar(Panel3, {8, 392, 185, 17}, 10, 500, 250, 10);

@@ -28,10 +28,12 @@ QString Display_Name(TTarget Target) { return Translated(Target_Display_Name(Tar
 // The Transparent Colour menu's entry for Colour on Setting's target: the
 // number, the characters the machine then leaves undrawn and the colour
 // ("12 \u2014 E, brown"). The colour is the RGB121 one the number names, as in
-// the PicoMite's mode 1, whose characters are in that order.
+// the PicoMite's mode 1, whose characters are in that order. The Colour
+// Maximites have no SPRITE SET TRANSPARENT and none of those colours: there
+// the number hides nothing, whatever it is, and the entry says only that.
 QString Transparent_Colour_Entry(TTarget Target, int Colour) {
+    if (!Has_Transparent_Colour(Target)) return TForm1::tr("%1 \u2014 no character").arg(Colour);
     const QString Colour_Name = Translated(Target_Colour_Name(TTarget::Picomite_Mode1, Colour + 1));
-    if (!Has_Transparent_Colour(Target)) return TForm1::tr("%1 \u2014 %2").arg(Colour).arg(Colour_Name);
     QStringList Chars;
     for (int Index = 1; Index < Cell_Value_Count; ++Index)
         if (Shows_Transparent(Target, Index, Colour)) Chars << QString(QChar(File_Char_Of_Index(Index)));
@@ -69,6 +71,10 @@ void TForm1::Create_Target_Controls() {
 
     Menu_Transparent = new QMenu(tr("Transparent &Colour"), this);  // owned by the window
     Transparent_Group = new QActionGroup(Menu_Transparent);         // owned by the menu
+    // Shown above the numbers on a target where they hide nothing.
+    Act_No_Transparent_Colour = Menu_Transparent->addAction(
+        tr("No SPRITE SET TRANSPARENT on this target: only the space is transparent"));
+    Act_No_Transparent_Colour->setEnabled(false);
     for (int Colour = 0; Colour <= Max_Transparent_Colour; ++Colour) {
         QAction* Action = Menu_Transparent->addAction(QString::number(Colour));
         Action->setCheckable(true);
@@ -102,6 +108,7 @@ void TForm1::Choose_Cell_Colour(int Number) { Palette_View_->Choose_Cell_Colour(
 TPanel* TForm1::Colour_Panel(int Number) const { return Palette_View_->Colour_Panel(Number); }
 
 void TForm1::Show_Target(const TTarget_Setting& Setting) {
+    Act_No_Transparent_Colour->setVisible(!Has_Transparent_Colour(Setting.Target));
     for (QAction* Action : Target_Group->actions())
         Action->setChecked(Action->data().toInt() == static_cast<int>(Setting.Target));
     for (QAction* Action : Transparent_Group->actions()) {

@@ -23,6 +23,19 @@ void TForm1::Create_Disk_Watch() {
     // A child of the document, which it follows, so that it goes with it.
     Disk_Watch_ = new TFile_Watch(*Document_, Document_.get());
     connect(Disk_Watch_, &TFile_Watch::Changed_Outside, this, [this] { Disk_Changed_Outside(); });
+    connect(Disk_Watch_, &TFile_Watch::Known_Again, this, [this] { Show_Disk_Status({}); });
+}
+
+// The status line tells what the file on disk is while it holds; a line of
+// the watch that no longer holds goes, and a line of another part stays.
+void TForm1::Show_Disk_Status(const QString& Text) {
+    auto* const Bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool Ours = Bar != nullptr && !Disk_Status_.isEmpty() && Bar->currentMessage() == Disk_Status_;
+    Disk_Status_ = Text;
+    if (!Text.isEmpty())
+        statusBar()->showMessage(Text);
+    else if (Ours)
+        Bar->clearMessage();
 }
 
 void TForm1::Disk_Changed_Outside() {
@@ -39,12 +52,15 @@ void TForm1::Disk_Changed_Outside() {
     }
     const QString File = Document_->File();
     if (Disk_Watch_->Deleted_On_Disk()) {
-        statusBar()->showMessage(tr("%1 was deleted on disk; Save writes it again.").arg(Quoted_Name(File)));
+        Show_Disk_Status(tr("%1 was deleted on disk; Save writes it again.").arg(Quoted_Name(File)));
         return;
     }
-    if (!Disk_Watch_->Changed_On_Disk()) return;
+    if (!Disk_Watch_->Changed_On_Disk()) {
+        Show_Disk_Status({});
+        return;
+    }
     if (!Document_->Is_Saved()) {
-        statusBar()->showMessage(
+        Show_Disk_Status(
             tr("%1 was changed on disk by another program; Save asks before overwriting it.").arg(Quoted_Name(File)));
         return;
     }
@@ -53,7 +69,7 @@ void TForm1::Disk_Changed_Outside() {
                       "edits.")
                        .arg(Quoted_Name(File)),
                    Warning_Caption) != IDYES) {
-        statusBar()->showMessage(
+        Show_Disk_Status(
             tr("%1 was changed on disk by another program; Save asks before overwriting it.").arg(Quoted_Name(File)));
         return;
     }

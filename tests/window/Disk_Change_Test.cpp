@@ -174,3 +174,54 @@ TEST_F(Disk_Change_Test, The_Editors_Own_Saves_Are_No_Change) {
     EXPECT_TRUE(Wait_For([&] { return !Questions.empty(); }));
     EXPECT_TRUE(Form->Disk_Watch().Changed_On_Disk());
 }
+
+// The status line's news of the disk goes once it no longer holds: after the
+// save that overwrote or wrote the file again, after a reload, after the file
+// came back as it was. A line of another part is left as it stands.
+TEST_F(Disk_Change_Test, Its_Status_Lines_Go_When_They_No_Longer_Hold) {
+    const QString Changed = QStringLiteral("was changed on disk by another program");
+    const QString Deleted = QStringLiteral("was deleted on disk");
+
+    Paint_Blue_At_15_15();
+    Write_In_Place(Ext, Ship_Set);
+    ASSERT_TRUE(Wait_For([&] { return Status().contains(Changed); })) << Status().toStdString();
+    Choice_Answers.push_back(0);  // Overwrite
+    Form->Save_Click();
+    ASSERT_EQ(Choices.size(), 1u);
+    Choices.clear();
+    EXPECT_FALSE(Status().contains(Changed)) << "after the save that overwrote it";
+
+    Answers.push_back(IDNO);
+    Write_In_Place(Ext, Ship_Set);
+    ASSERT_TRUE(Wait_For([&] { return Answers.empty() && Status().contains(Changed); })) << Status().toStdString();
+    Answers.push_back(IDYES);
+    Write_In_Place(Ext, Ext_Set);
+    ASSERT_TRUE(Wait_For([&] { return Cell(1, 15, 15) == clBackground; })) << "not reloaded";
+    Settle();
+    EXPECT_FALSE(Status().contains(Changed)) << "after the reload";
+
+    const QByteArray Loaded = Bytes_Of(Ext);
+    Paint_Blue_At_15_15();
+    Write_In_Place(Ext, Ship_Set);
+    ASSERT_TRUE(Wait_For([&] { return Status().contains(Changed); }));
+    Replace_By_Rename(Ext, Loaded);  // put back, but as another file: still a change
+    Settle();
+    EXPECT_TRUE(Status().contains(Changed));
+    Form->Open_Path(Ext);
+    EXPECT_FALSE(Status().contains(Changed)) << "after the user's own load";
+
+    Paint_Blue_At_15_15();
+    ASSERT_TRUE(QFile::remove(Ext));
+    ASSERT_TRUE(Wait_For([&] { return Status().contains(Deleted); })) << Status().toStdString();
+    Form->Save_Click();
+    EXPECT_TRUE(Choices.empty());
+    EXPECT_FALSE(Status().contains(Deleted)) << "after the save that wrote it again";
+
+    // Another part's line over the watch's stays.
+    Paint_Blue_At_15_15();
+    ASSERT_TRUE(QFile::remove(Ext));
+    ASSERT_TRUE(Wait_For([&] { return Status().contains(Deleted); }));
+    Form->statusBar()->showMessage(QStringLiteral("another line"));
+    Form->Save_Click();
+    EXPECT_EQ(Status(), QStringLiteral("another line"));
+}

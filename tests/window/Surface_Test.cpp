@@ -127,7 +127,9 @@ TEST_P(Surface_Test, Grid_Pixels_Follow_Its_Geometry) {
     const auto [Size, Place] = GetParam();
     const int S = Scale();
     // CTest's run on the screen of twice the density says so.
-    if (const char* Expected = std::getenv("CELLWRIGHT_EXPECT_DPR")) EXPECT_EQ(S, std::atoi(Expected));
+    if (const char* Expected = std::getenv("CELLWRIGHT_EXPECT_DPR")) {
+        EXPECT_EQ(S, std::atoi(Expected));
+    }
     const QSize Shown = Form->Img_Sprite->size();
     EXPECT_EQ(Form->Img_Sprite->Canvas().Bitmap().size(), Shown * S);
     const int C = State->Case_Size;
@@ -199,6 +201,32 @@ TEST_P(Surface_Test, Sprites_Panel_Is_Drawn_At_The_Screens_Pixels) {
     for (int Y = 4 * S; Y < 5 * S; ++Y)
         for (int X = 6 * S; X < 8 * S; ++X)
             EXPECT_EQ(Panel.Pixel(X, Y) | 0xFF000000, qRgb(0, 0, 255)) << X << ", " << Y;
+}
+
+// The transparent entry and the active-colour box hold the screen's pixels
+// too: the X mark is inset by one of them and drawn one of them wide.
+TEST_P(Surface_Test, Palette_Boxes_Are_Drawn_At_The_Screens_Pixels) {
+    const int S = Scale();
+    // The box of Size x Size pixels of Canvas, with the X mark from (1, 1) to
+    // (Last, Last) on teal, or all Fill.
+    const auto Shows = [S](const TCanvas& Canvas, int Box, int Last, std::optional<QRgb> Fill) {
+        const int Size = Box * S;
+        EXPECT_EQ(Canvas.Scale(), S);
+        EXPECT_EQ(Canvas.Bitmap().size(), QSize(Size, Size));
+        for (int Y = 0; Y < Size; ++Y)
+            for (int X = 0; X < Size; ++X) {
+                const bool Mark = (X == Y && X >= 1 && X <= Last) || (X + Y == Last + 2 && Y >= 1 && Y <= Last);
+                const QRgb Expected = Fill ? *Fill : Mark ? White : Teal;
+                if ((Canvas.Pixel(X, Y) | 0xFF000000) != Expected)
+                    return testing::AssertionFailure() << "pixel " << X << ", " << Y;
+            }
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(Shows(Form->Img_Transparent->Canvas(), 25, 25 * S - 2, std::nullopt));
+    Form->Pan_col4Click();
+    EXPECT_TRUE(Shows(Form->Img_ActColor->Canvas(), 32, 0, Red));
+    Form->Img_TransparentClick();
+    EXPECT_TRUE(Shows(Form->Img_ActColor->Canvas(), 32, 32 * S - 2, std::nullopt));
 }
 
 INSTANTIATE_TEST_SUITE_P(

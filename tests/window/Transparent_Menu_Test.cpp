@@ -19,8 +19,18 @@ protected:
 };
 
 TEST_F(Transparent_Menu_Test, Entries_Name_Characters_And_Colours_And_The_Palette_Marks_The_Choice) {
-    EXPECT_EQ(Entry(12), "12 \u2014 brown");  // the Colour Maximite has no Transparent Colour
+    // The Colour Maximites have no SPRITE SET TRANSPARENT: no number hides a
+    // character there, and none names a colour of the sixteen they lack.
+    for (const TTarget Target : {TTarget::Cmm1, TTarget::Cmm2}) {
+        Form->Target_Group->actions()[static_cast<int>(Target_Slot(Target))]->trigger();
+        for (int Colour = 0; Colour <= Max_Transparent_Colour; ++Colour)
+            EXPECT_EQ(Entry(Colour), QStringLiteral("%1 \u2014 no character").arg(Colour)) << Target_Name(Target);
+        EXPECT_TRUE(Form->Act_No_Transparent_Colour->isVisible());
+        EXPECT_FALSE(Form->Act_No_Transparent_Colour->isEnabled());
+        EXPECT_EQ(Form->Menu_Transparent->actions().value(0), Form->Act_No_Transparent_Colour);
+    }
     Form->Target_Group->actions()[static_cast<int>(Target_Slot(TTarget::Picomite))]->trigger();
+    EXPECT_FALSE(Form->Act_No_Transparent_Colour->isVisible());
     EXPECT_EQ(Entry(0), "0 \u2014 0, black");
     EXPECT_EQ(Entry(4), "4 \u2014 A, midgreen");
     EXPECT_EQ(Entry(12), "12 \u2014 E, brown");

@@ -1,5 +1,7 @@
 #include "window/views/Palette_View.h"
 
+#include <algorithm>
+
 #include "model/Cell_Values.h"
 #include "model/Target_Colour_Names.h"
 #include "window/views/Sprite_Editor_View.h"
@@ -8,6 +10,20 @@ namespace {
 
 // A name of the model's tables in the interface's language.
 QString Translated(std::string_view Name) { return QCoreApplication::translate("TForm1", std::string(Name).c_str()); }
+
+// The box sizes of the transparent entry and the active colour, in the
+// window's pixels.
+constexpr int Transparent_Box = 25;
+constexpr int Act_Color_Box = 32;
+
+// Image's picture holds the screen's pixels: on a screen of another density
+// it is made anew, all black (true then).
+bool Fit_To_Screen(TImage& Image) {
+    const int Scale = std::max(1, qRound(Image.devicePixelRatioF()));
+    if (Image.Canvas().Scale() == Scale) return false;
+    Image.Resize({Image.x(), Image.y(), Image.width(), Image.height()}, Scale);
+    return true;
+}
 
 }  // namespace
 
@@ -37,18 +53,29 @@ void TPalette_View::Follow_Document() {
     });
 }
 
+// The boxes are drawn at the screen's pixels: the X mark keeps its one-pixel
+// inset and its one-pixel lines on a screen of a higher density.
 void TPalette_View::Clear() {
-    TCanvas& Canvas = Controls_.Transparent->Canvas();
-    Canvas.Fill(0, 0, 25, 25, clBackground);
-    Draw_X_Mark(Canvas, 1, 1, 24, 24);
+    Fit_To_Screen(*Controls_.Transparent);
+    Draw_Transparent_Entry();
     Fill_Act_Color();
 }
 
+void TPalette_View::Draw_Transparent_Entry() {
+    TCanvas& Canvas = Controls_.Transparent->Canvas();
+    const int Size = Transparent_Box * Canvas.Scale();
+    Canvas.Fill(0, 0, Size, Size, clBackground);
+    Draw_X_Mark(Canvas, 1, 1, Size - 1, Size - 1);
+}
+
 void TPalette_View::Fill_Act_Color() {
+    if (Fit_To_Screen(*Controls_.Transparent)) Draw_Transparent_Entry();
+    Fit_To_Screen(*Controls_.Act_Color);
     const TCell_Look& Look = Look_Of(Document_.Looks(), View_.Act_Color);
     TCanvas& Canvas = Controls_.Act_Color->Canvas();
-    Canvas.Fill(0, 0, 32, 32, Look.Transparent ? clBackground : Look.Colour);
-    if (Look.Transparent) Draw_X_Mark(Canvas, 1, 1, 32, 32);
+    const int Size = Act_Color_Box * Canvas.Scale();
+    Canvas.Fill(0, 0, Size, Size, Look.Transparent ? clBackground : Look.Colour);
+    if (Look.Transparent) Draw_X_Mark(Canvas, 1, 1, Size, Size);
 }
 
 void TPalette_View::Choose_Palette_Color(int Number) {
@@ -65,8 +92,9 @@ void TPalette_View::Choose_Transparent() {
     View_.Act_Color = clBackground;
     Fill_Act_Color();
     TCanvas& Canvas = Controls_.Act_Color->Canvas();
-    Canvas.Fill(0, 0, 32, 32, clBackground);
-    Draw_X_Mark(Canvas, 1, 1, 31, 31);
+    const int Size = Act_Color_Box * Canvas.Scale();
+    Canvas.Fill(0, 0, Size, Size, clBackground);
+    Draw_X_Mark(Canvas, 1, 1, Size - 1, Size - 1);
 }
 
 void TPalette_View::Pick(TColor Value) {

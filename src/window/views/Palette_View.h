@@ -53,6 +53,7 @@ public:
 
 private:
     void Follow_Document();
+    void Draw_Transparent_Entry();
 
     TSprite_Document& Document_;
     TView_State& View_;
