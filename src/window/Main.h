@@ -13,14 +13,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "document/Sprite_Document.h"
 #include "model/Variables.h"
@@ -47,7 +42,6 @@ class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
-class QSettings;
 class QToolBar;
 struct TRead_Result;
 
