@@ -76,6 +76,27 @@ TEST_F(Zoom_Test, Ctrl_And_The_Wheel_Zoom_About_The_Pointer_The_Wheel_Scrolls) {
     EXPECT_EQ(Scroll(), QPoint(120, 0));
 }
 
+TEST_F(Zoom_Test, The_Column_And_Row_Follow_The_View_Moving_Under_A_Still_Pointer) {
+    Form->Editor_View().Set_Zoom(40);
+    QTest::mouseMove(Form->Img_Sprite, QPoint(100, 100));
+    const auto Readout = [&] { return (Form->Lbl_CaseX->Caption() + u',' + Form->Lbl_CaseY->Caption()).toStdString(); };
+    EXPECT_EQ(Readout(), "2,2");
+    Wheel(100, 100, -1);  // down by 3 cells: 120 pixels
+    EXPECT_EQ(Readout(), "2,5");
+    Wheel(100, 100, -1, Qt::ShiftModifier);
+    EXPECT_EQ(Readout(), "5,5");
+    QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);  // 48 pixels, the scroll kept
+    ASSERT_EQ(State->Case_Size, 48);
+    ASSERT_EQ(Scroll(), QPoint(120, 120));
+    EXPECT_EQ(Readout(), "4,4");  // 220 / 48
+    Form->Editor_View().Vertical_Bar()->setValue(0);
+    EXPECT_EQ(Readout(), "4,2");
+    // Once the pointer left the grid, a scroll names no cell of its own.
+    QTest::mouseMove(Form->Pan_col0, QPoint(5, 5));
+    Form->Editor_View().Vertical_Bar()->setValue(240);
+    EXPECT_EQ(Readout(), "4,2");
+}
+
 TEST_F(Zoom_Test, Middle_Button_And_Space_With_The_Left_Button_Pan_A_Sprite_Larger_Than_The_Grid) {
     Form->Editor_View().Set_Zoom(40);
     QTest::mousePress(Form->Img_Sprite, Qt::MiddleButton, {}, QPoint(100, 100));

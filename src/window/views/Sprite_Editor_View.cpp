@@ -227,6 +227,7 @@ void TSprite_Editor_View::Place_Grid() {
     Vertical_->setSingleStep(C);
     Vertical_->setVisible(Down);
     Offset_ = Scroll() * Scale_;
+    Follow_Pointer();
 }
 
 QPoint TSprite_Editor_View::Scroll() const {
@@ -253,6 +254,7 @@ void TSprite_Editor_View::Scrolled() {
                                   Controls_.Grid->Canvas().Bitmap().height(), clBlack);
     Draw_Grid_Lines();
     Redraw_Sprite();
+    Follow_Pointer();
 }
 
 void TSprite_Editor_View::Set_Area(const QRect& Area) {
@@ -303,6 +305,7 @@ bool TSprite_Editor_View::eventFilter(QObject* Watched, QEvent* Event) {
         Run_Handler([&] { Wheel(static_cast<QWheelEvent*>(Event)); });
         return true;
     }
+    if (Watched == Controls_.Grid && Event->type() == QEvent::Leave) Pointer_.reset();
     // On a screen of another density the pictures are made anew at its pixels.
     if (Watched == Controls_.Grid && Event->type() == QEvent::ScreenChangeInternal &&
         qRound(Controls_.Grid->devicePixelRatioF()) != Scale_)
@@ -328,6 +331,7 @@ void TSprite_Editor_View::Wheel(QWheelEvent* Event) {
     const QPoint Delta = Event->angleDelta();
     const int Notches = (Delta.y() != 0 ? Delta.y() : Delta.x()) / 120;
     if (Notches == 0) return;
+    Pointer_ = Event->position().toPoint();
     if (Event->modifiers().testFlag(Qt::ControlModifier)) {
         const QPoint At = Event->position().toPoint();
         const QPointF Under = QPointF(Scroll() + At) / View_.Case_Size;
@@ -570,6 +574,7 @@ TCell TSprite_Editor_View::Reach_Of(int X, int Y) const {
 }
 
 TTool_Event TSprite_Editor_View::Pointer_Event(TMouseButton Button, int X, int Y) {
+    Pointer_ = QPoint(X, Y);
     const TSprite_Set& Set = Document_.State();
     const TCell Reach = Reach_Of(X, Y);
     View_.Case_X = std::max(std::min(Reach.X, Set.Sprite_Width - 1), 0);
@@ -578,6 +583,10 @@ TTool_Event TSprite_Editor_View::Pointer_Event(TMouseButton Button, int X, int Y
     Controls_.Column_Label->Set_Caption(Inside ? QString::number(View_.Case_X) : QStringLiteral("0"));
     Controls_.Row_Label->Set_Caption(Inside ? QString::number(View_.Case_Y) : QStringLiteral("0"));
     return {{View_.Case_X, View_.Case_Y}, Reach, Inside, static_cast<TTool_Button>(Button)};
+}
+
+void TSprite_Editor_View::Follow_Pointer() {
+    if (Pointer_) Pointer_Event(static_cast<TMouseButton>(View_.Mouse_State), Pointer_->x(), Pointer_->y());
 }
 
 bool TSprite_Editor_View::Stroke_Held() const {
@@ -616,6 +625,7 @@ void TSprite_Editor_View::Mouse_Down(TMouseButton Button, int X, int Y) {
 
 void TSprite_Editor_View::Mouse_Move(int X, int Y) {
     if (Pan_) {
+        Pointer_ = QPoint(X, Y);
         Scroll_To(Pan_->second - (QPoint(X, Y) - Pan_->first));
         return;
     }

@@ -151,6 +151,10 @@ private:
     // labels follow ("0" outside).
     TTool_Event Pointer_Event(TMouseButton Button, int X, int Y);
     TCell Reach_Of(int X, int Y) const;
+    // After the view moved (a scroll, a zoom, a new size) under a pointer that
+    // stayed over the grid: Case_X, Case_Y and the labels name the cell now
+    // under it.
+    void Follow_Pointer();
     TDrawing_Tool& Tool_Object(TEditor_Tool Tool) const { return *Tools_[static_cast<std::size_t>(Tool)]; }
     // The tools' overlay: Cells in Color on the grid only, over the sprite, in
     // place of the cells shown before, which get back the sprite's picture.
@@ -197,6 +201,8 @@ private:
     std::optional<std::pair<QPoint, QPoint>> Pan_;
     TMouseButton Pan_Button_ = mbMiddle;
     bool Space_Held_ = false;
+    // The pointer's last position over the grid; none once it left.
+    std::optional<QPoint> Pointer_;
 };
 
 // The white X mark of the box (L, T, R, B) on Canvas: a line from (L, T) to
