@@ -460,6 +460,21 @@
         <translation>Sprites par rangée :</translation>
     </message>
     <message>
+        <location filename="../src/window/Export_Commands.cpp" line="96"/>
+        <source>16, or as many as are drawn when fewer</source>
+        <translation>16, ou autant que de sprites dessinés s&apos;il y en a moins</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="132"/>
+        <source>The table goes into &quot;%1&quot;, which already exists. Replace it?</source>
+        <translation>La table va dans « %1 », qui existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="171"/>
+        <source>The index goes into &quot;%1&quot;, which already exists. Replace it?</source>
+        <translation>L&apos;index va dans « %1 », qui existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
         <location filename="../src/window/Main_Export.cpp" line="101"/>
         <location filename="../src/window/Main_Export.cpp" line="213"/>
         <source>A gap of one cell between sprites</source>

@@ -71,6 +71,8 @@ int Run_To_Blit(const QStringList& Arguments) {
     if (Options.Form == TBlit_Form::Binary && Is_Standard_Output(Output) && !Parser.isSet(Index_Option))
         return Usage_Error("to-blit",
                            "with --form binary on standard output, the index needs a file of its own (--index)");
+    if (Parser.isSet(Index_Option) && Same_Output_File(Index, Output))
+        return Usage_Error("to-blit", "--index names the blocks' own file; the index needs a file of its own");
     Options.Name = Parser.isSet(Name_Option) ? Parser.value(Name_Option) : Name_Of_File(Input);
     Options.Source = Input;
     Options.Codes.Nearest = Parser.isSet(Nearest_Option);

@@ -6,6 +6,7 @@
 #include "export/Basic_Text.h"
 #include "export/Bmp_Sheet.h"
 #include "export/Sheet_Table.h"
+#include "export/Sheet_Bytes.h"
 #include "sysutils/SysUtils.h"
 #include "cli/Tool.h"
 
@@ -50,6 +51,8 @@ int Run_To_Bmp(const QStringList& Arguments) {
         return Exit_Usage;
 
     const QString Input = Parser.positionalArguments()[0];
+    if (Parser.isSet(Table_Option) && Same_Output_File(Parser.value(Table_Option), Parser.positionalArguments()[1]))
+        return Usage_Error("to-bmp", "--table names the sheet's own file; the table needs a file of its own");
     QByteArray Table;
     const int Exit = Write_Made_Output(Input, Parser.positionalArguments()[1], [&] {
         TTarget_Choice Choice;
@@ -59,7 +62,7 @@ int Run_To_Bmp(const QStringList& Arguments) {
         const auto Sprites = Sprites_Of_File(*State, Range, Parser.value(Sprites_Option));
         Layout.First = Sprites.first;
         Layout.Last = Sprites.second;
-        Layout.Columns = Parser.isSet(Columns_Option) ? *Columns : std::min(*Columns, Layout.Last - Layout.First + 1);
+        Layout.Columns = Parser.isSet(Columns_Option) ? *Columns : Default_Sheet_Columns(Layout.First, Layout.Last);
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
         const TBmp_Sheet Sheet = Encode_Bmp_Sheet(*State, Layout, *Depth);

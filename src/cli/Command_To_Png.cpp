@@ -50,7 +50,7 @@ int Run_To_Png(const QStringList& Arguments) {
                               Parser.value(Sprites_Option).simplified().toStdString() + " goes past them");
         Layout.First = Range ? Range->first : 1;
         Layout.Last = Range ? Range->second : File_Last;
-        Layout.Columns = Parser.isSet(Columns_Option) ? *Columns : std::min(*Columns, Layout.Last - Layout.First + 1);
+        Layout.Columns = Parser.isSet(Columns_Option) ? *Columns : Default_Sheet_Columns(Layout.First, Layout.Last);
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
         const TLibrary_Output_Held Held;

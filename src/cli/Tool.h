@@ -124,6 +124,11 @@ int Write_Made_Output(const QString& Input, const QString& Output, const std::fu
 // True for "-" and the names of standard output in /dev and /proc.
 bool Is_Standard_Output(const QString& Path);
 
+// True when the files A and B are one file (the same path, or one reached
+// through a link), neither being standard output: two outputs of a command
+// that would write the second over the first.
+bool Same_Output_File(const QString& A, const QString& B);
+
 // Writes Bytes to standard output. A failure is kept for
 // Standard_Output_Failure.
 void Write_Standard_Output(const QByteArray& Bytes);

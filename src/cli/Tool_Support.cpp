@@ -1,5 +1,6 @@
 #include "cli/Tool.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -179,6 +180,13 @@ QByteArray Read_Input(const QString& Path, qint64 Limit) {
 
 bool Is_Standard_Output(const QString& Path) {
     return Path == "-" || Path == "/dev/stdout" || Path == "/dev/fd/1" || Path == "/proc/self/fd/1";
+}
+
+bool Same_Output_File(const QString& A, const QString& B) {
+    if (Is_Standard_Output(A) || Is_Standard_Output(B)) return false;
+    const QFileInfo First(A), Second(B);
+    if (QDir::cleanPath(First.absoluteFilePath()) == QDir::cleanPath(Second.absoluteFilePath())) return true;
+    return First.exists() && Second.exists() && First.canonicalFilePath() == Second.canonicalFilePath();
 }
 
 void Write_Output(const QString& Path, const QByteArray& Bytes) {

@@ -1,5 +1,7 @@
 #include "export/Sheet_Bytes.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -28,6 +30,10 @@ QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layo
     Sheet.setDotsPerMeterX(3937);
     Sheet.setDotsPerMeterY(3937);
     return Encode_Png_Sheet(Sheet);
+}
+
+int Default_Sheet_Columns(std::int32_t First, std::int32_t Last) {
+    return static_cast<int>(std::clamp<std::int32_t>(Last - First + 1, 1, 16));
 }
 
 void Prepare_Sheet_Cut(QImage& Sheet, TCut_Options& Options, const TTarget_Setting& Fallback,

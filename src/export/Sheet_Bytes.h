@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
 #include <optional>
 
 #include "model/Targets.h"
@@ -22,6 +23,11 @@ QImage Decode_Sheet(const QByteArray& Bytes);
 struct TSheet_Layout;
 struct TEditor_State;
 QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layout);
+
+// The sprites per row of a sheet of sprites First..Last when no count is
+// given: 16, or as many as are drawn when fewer (to-png, to-bmp and the
+// editor's sheet exports alike).
+int Default_Sheet_Columns(std::int32_t First, std::int32_t Last);
 
 // Makes Sheet ready to be cut as from-png and File -> Import cut it, and sets
 // Options.Target: a sheet that to-png wrote is read by its palette indexes

@@ -7,6 +7,7 @@
 #include "window/Export_Commands.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,7 +74,9 @@ TSheet_Layout TExport_Commands::Export_Layout(const TExport_Dialog& Dialog) cons
     TSheet_Layout Layout;
     Layout.First = Dialog.First();
     Layout.Last = Dialog.Last();
-    Layout.Columns = Dialog.Number(QStringLiteral("columns"));
+    // 0, shown as the command's default, is what the command takes without --columns.
+    const int Columns = Dialog.Number(QStringLiteral("columns"));
+    Layout.Columns = Columns > 0 ? Columns : Default_Sheet_Columns(Layout.First, Layout.Last);
     Layout.Scale = Dialog.Number(QStringLiteral("scale"));
     Layout.Grid = Dialog.Checked(QStringLiteral("grid"));
     Layout.Target = Export_Target(Dialog);
@@ -87,12 +90,19 @@ TTarget_Setting TExport_Commands::Export_Target(const TExport_Dialog& Dialog) co
 
 void TExport_Commands::Add_Sheet_Options(TExport_Dialog& Dialog) {
     Dialog.Add_Number(QStringLiteral("scale"), tr("Pixels per cell:"), 1, 64, 1);
-    Dialog.Add_Number(QStringLiteral("columns"), tr("Sprites per row:"), 1, Max_Sprite_Number, 16);
+    Dialog.Add_Number(QStringLiteral("columns"), tr("Sprites per row:"), 0, Max_Sprite_Number, 0,
+                      tr("16, or as many as are drawn when fewer"));
     Dialog.Add_Check(QStringLiteral("grid"), tr("A gap of one cell between sprites"), false);
 }
 
 void TExport_Commands::Show_Export_Warnings(const QString& Caption, const QStringList& Warnings) {
     if (!Warnings.isEmpty()) Show_Information_Box(&Window, Caption, Warnings.join('\n'));
+}
+
+bool TExport_Commands::May_Write_Side_File(const QString& Path, const QString& Question) {
+    const QFileInfo Side(Path);
+    if (!Side.exists() && !Side.isSymLink()) return true;
+    return MessageBox(&Window, Question.arg(QDir::toNativeSeparators(Path)), Warning_Caption) == IDYES;
 }
 
 void TExport_Commands::Png_Click() {
@@ -117,10 +127,17 @@ void TExport_Commands::Bmp_Click() {
     const TBmp_Sheet Sheet = Encode_Bmp_Sheet(State, Layout, Dialog->Choice(QStringLiteral("depth")).toInt());
     const auto Path = Ask_Export_File(tr("Export a BMP Sheet"), tr("BMP images (*.bmp)"), QStringLiteral("bmp"));
     if (!Path) return;
+    const bool With_Table = Dialog->Checked(QStringLiteral("table"));
+    const QString Table_Path = Companion_Path(*Path, QStringLiteral("bas"));
+    if (With_Table &&
+        !May_Write_Side_File(Table_Path, tr("The table goes into \"%1\", which already exists. Replace it?")))
+        return;
+    // The table is made before anything is written: a refused one leaves no sheet without it.
+    const QByteArray Table = With_Table
+                                 ? Sheet_Table(State, Layout, Sheet, Name_Of_File(Set_File_Name()), Set_File_Name())
+                                 : QByteArray();
     Write_Export_File(*Path, Sheet.Bytes);
-    if (Dialog->Checked(QStringLiteral("table")))
-        Write_Export_File(Companion_Path(*Path, QStringLiteral("bas")),
-                          Sheet_Table(State, Layout, Sheet, Name_Of_File(Set_File_Name()), Set_File_Name()));
+    if (With_Table) Write_Export_File(Table_Path, Table);
     Show_Export_Warnings(tr("Export BMP Sheet"), Sheet.Warnings);
 }
 
@@ -153,8 +170,11 @@ void TExport_Commands::Blit_Click() {
                                       Binary ? tr("Binary files (*.bin)") : tr("BASIC programs (*.bas)"),
                                       Binary ? QStringLiteral("bin") : QStringLiteral("bas"));
     if (!Path) return;
+    const QString Index_Path = Companion_Path(*Path, QStringLiteral("bas"));
+    if (Binary && !May_Write_Side_File(Index_Path, tr("The index goes into \"%1\", which already exists. Replace it?")))
+        return;
     Write_Export_File(*Path, Output.Bytes);
-    if (Binary) Write_Export_File(Companion_Path(*Path, QStringLiteral("bas")), Output.Index);
+    if (Binary) Write_Export_File(Index_Path, Output.Index);
     Show_Export_Warnings(tr("Export BLIT MEMORY Data"), Output.Warnings);
 }
 
@@ -196,7 +216,8 @@ void TExport_Commands::Basic_Click() {
 void TExport_Commands::Import_Sheet_Click() {
     TExport_Dialog Dialog(&Window, tr("Import PNG or BMP Sheet"), QStringLiteral("Import_Sheet"));
     Dialog.setObjectName(QStringLiteral("Import_Sheet"));
-    Dialog.Add_Number(QStringLiteral("start"), tr("Into the sprites from:"), 1, Max_Sprite_Number, State.Actual_Sprite);
+    Dialog.Add_Number(QStringLiteral("start"), tr("Into the sprites from:"), 1, Max_Sprite_Number, State.Actual_Sprite,
+                      QString(), false);
     Dialog.Add_Number(QStringLiteral("width"), tr("Cells across each sprite:"), 1, Sprite_Cells, Square_Width(State));
     Dialog.Add_Number(QStringLiteral("height"), tr("Cells down each sprite:"), 1, Sprite_Cells, Square_Height(State));
     Dialog.Add_Number(QStringLiteral("scale"), tr("Pixels per cell:"), 1, 64, 1);

@@ -47,6 +47,10 @@ private:
     TTarget_Setting Export_Target(const TExport_Dialog& Dialog) const;
     std::optional<QString> Ask_Export_File(const QString& Title, const QString& Filter, const QString& Extension);
     void Show_Export_Warnings(const QString& Caption, const QStringList& Warnings);
+    // True when the side file Path (a sheet's table, a binary's index) may be
+    // written: it does not exist, or the user answers Yes to Question (its %1
+    // the path). The save dialog asks only about the file it names.
+    bool May_Write_Side_File(const QString& Path, const QString& Question);
     // The set's file, or "sprites.spr" for a set without one: the names of its exports.
     QString Set_File_Name() const;
 

@@ -54,11 +54,14 @@ void TExport_Dialog::Add_Choice(const QString& Key, const QString& Label, const 
     Form->addRow(Label, Box);
 }
 
-void TExport_Dialog::Add_Number(const QString& Key, const QString& Label, int Least, int Most, int Proposed) {
+void TExport_Dialog::Add_Number(const QString& Key, const QString& Label, int Least, int Most, int Proposed,
+                                const QString& Special_Text, bool Kept) {
     auto* Box = new QSpinBox(this);
     Box->setObjectName(Key);
     Box->setRange(Least, Most);
-    Box->setValue(Editor_Settings().value(Group + "/" + Key, Proposed).toInt());
+    Box->setSpecialValueText(Special_Text);
+    Box->setValue(Kept ? Editor_Settings().value(Group + "/" + Key, Proposed).toInt() : Proposed);
+    if (Kept) Remembered << Key;
     Numbers[Key] = Box;
     Form->addRow(Label, Box);
 }
@@ -86,9 +89,10 @@ bool TExport_Dialog::Ask() {
 
 void TExport_Dialog::Keep() {
     QSettings Settings = Editor_Settings();
-    for (const QString& Key : Remembered) Settings.setValue(Group + "/" + Key, Choices[Key]->currentData());
-    for (auto Entry = Numbers.cbegin(); Entry != Numbers.cend(); ++Entry)
-        Settings.setValue(Group + "/" + Entry.key(), Entry.value()->value());
+    for (const QString& Key : Remembered) {
+        if (const QComboBox* Box = Choices.value(Key)) Settings.setValue(Group + "/" + Key, Box->currentData());
+        if (const QSpinBox* Box = Numbers.value(Key)) Settings.setValue(Group + "/" + Key, Box->value());
+    }
     for (auto Entry = Checks.cbegin(); Entry != Checks.cend(); ++Entry)
         Settings.setValue(Group + "/" + Entry.key(), Entry.value()->isChecked());
 }

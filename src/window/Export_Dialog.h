@@ -28,7 +28,12 @@ public:
     // targets' names; the others remembered).
     void Add_Choice(const QString& Key, const QString& Label, const QStringList& Values, const QStringList& Texts,
                     const QString& Proposed, bool Remembered = true);
-    void Add_Number(const QString& Key, const QString& Label, int Least, int Most, int Proposed);
+    // A number from Least to Most. With Special_Text, Least is shown as that
+    // text (the command's own default, taken when the option is not given).
+    // Remembered = false proposes Proposed every time (a start sprite that
+    // follows the set).
+    void Add_Number(const QString& Key, const QString& Label, int Least, int Most, int Proposed,
+                    const QString& Special_Text = QString(), bool Remembered = true);
     void Add_Check(const QString& Key, const QString& Label, bool Proposed);
     void Add_Text(const QString& Key, const QString& Label, const QString& Proposed);
 
@@ -53,6 +58,6 @@ private:
     QMap<QString, QSpinBox*> Numbers;
     QMap<QString, QCheckBox*> Checks;
     QMap<QString, QLineEdit*> Texts;
-    QStringList Remembered;  // the keys of the choices kept between runs
+    QStringList Remembered;  // the keys of the choices and numbers kept between runs
     void Keep();
 };

@@ -62,6 +62,9 @@ TEST(Tool_Export, Bad_Input_Gives_One_Error_Line_And_Writes_Nothing) {
         {{"to-bmp", Bird_File, Out, "--depth", "8"}, 2, "--depth takes 24 or 4, not \"8\""},
         {{"to-bmp", Bird_File, Out, "--sprites", "2"}, 1, "goes past them"},
         {{"from-bmp", Bird_File, Out}, 1, "is not a PNG image, nor a BMP one"},
+        // A side file named as the output itself would replace it.
+        {{"to-bmp", Bird_File, Out, "--table", Q(Folder.Path("./out.bas"))}, 2, "--table names the sheet's own file"},
+        {{"to-blit", Bird_File, Out, "--form", "binary", "--index", Out}, 2, "--index names the blocks' own file"},
         {{"to-blit", Bird_File, Out + "/no/such/folder.bas"}, 1, "out.bas/no/such/folder.bas: "},
         {{"to-bmp", Bird_File, Out + "/no/such/folder.bmp"}, 1, "out.bas/no/such/folder.bmp: "},
     };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -33,6 +34,10 @@ class Export_Test : public Window_Test {
 protected:
     void SetUp() override {
         Window_Test::SetUp();
+        // Each test starts from the dialogs' own proposals.
+        QSettings Settings(QStringLiteral("Cellwright"), QStringLiteral("Cellwright"));
+        for (const char* Group : {"Export_Png", "Export_Bmp", "Export_Blit", "Export_Basic", "Import_Sheet"})
+            Settings.remove(QString::fromLatin1(Group));
         Dialog_Answers.push_back(Bird);
         Run_Handler([this] { Form->Btn_LoadClick(); });
     }
@@ -125,6 +130,8 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
         Answer_Dialog({{"form", Form_Name}, {"compress", "yes"}, {"name", "bird"}, {"nearest", "false"}});
         const QString Out = Path(Form_Name == "binary" ? "editor.bin" : "editor_blit.bas");
         Dialog_Answers.push_back(Out);
+        // The index goes into editor.bas, the BMP's table until now.
+        if (Form_Name == "binary") Answers.push_back(IDYES);
         Run([this] { Form->Export().Blit_Click(); });
         QStringList Arguments{"to-blit", Bird,   Path("tool_blit.out"), "--form", Form_Name,  "--compress", "yes",
                               "--name",  "bird", "--sprites",           "1-1",    "--target", "picomite"};
@@ -153,6 +160,78 @@ TEST_F(Export_Test, Each_Export_Writes_What_Its_Command_Writes) {
     EXPECT_EQ(Again["depth"], "4");
     EXPECT_EQ(Again["table"], "true");
     EXPECT_EQ(Again["target"], "picomite");
+}
+
+// The sheet options as the dialog proposes them are the command's defaults:
+// without --columns a sheet has 16 sprites a row, or as many as are drawn
+// when fewer (the bird's one sprite here).
+TEST_F(Export_Test, The_Untouched_Sheet_Options_Write_What_The_Command_Writes_Without_Them) {
+    TFields Proposed;
+    Answer_Dialog({}, &Proposed);
+    Dialog_Answers.push_back(Path("editor.png"));
+    Run([this] { Form->Export().Png_Click(); });
+    EXPECT_EQ(Proposed["columns"], "0");  // shown as the command's default
+    EXPECT_EQ(File_Bytes(Path("editor.png")), Tool_Bytes({"to-png", Bird, Path("tool.png")}, Path("tool.png")));
+    EXPECT_EQ(QImage(Path("editor.png")).width(), 12);
+
+    Answer_Dialog({{"table", "true"}});
+    Dialog_Answers.push_back(Path("editor.bmp"));
+    Run([this] { Form->Export().Bmp_Click(); });
+    EXPECT_EQ(File_Bytes(Path("editor.bmp")),
+              Tool_Bytes({"to-bmp", Bird, Path("tool.bmp"), "--table", Path("tool.bas")}, Path("tool.bmp")));
+    EXPECT_EQ(File_Bytes(Path("editor.bas")), File_Bytes(Path("tool.bas")));
+    EXPECT_TRUE(Take_Errors().empty());
+}
+
+// The save dialog asks about the file it names; the table of a sheet and the
+// index of binary blocks go beside it, into FOO.bas, which may be the user's
+// own program: replaced only after a Yes, and after a No nothing is written.
+TEST_F(Export_Test, A_Side_File_That_Exists_Is_Replaced_Only_After_A_Question) {
+    const QByteArray Own = "10 PRINT \"my own game\"\n";
+    struct TCase {
+        const char* Output;
+        const char* Side;
+        TFields Fields;
+        std::function<void(TForm1&)> Export;
+        const char* Question;
+    };
+    const TCase Cases[] = {
+        {"game.bmp", "game.bas", {{"table", "true"}}, [](TForm1& F) { F.Export().Bmp_Click(); }, "The table goes"},
+        {"game.bin", "game.bas", {{"form", "binary"}}, [](TForm1& F) { F.Export().Blit_Click(); }, "The index goes"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Output);
+        const QString Side = Path(Case.Side);
+        const QString Output = Path(Case.Output);
+        QFile::remove(Output);
+        Write_File(QDir(Path("")), Case.Side, Own);
+        for (const int Answer : {IDNO, IDYES}) {
+            Questions.clear();
+            Answers.push_back(Answer);
+            Answer_Dialog(Case.Fields);
+            Dialog_Answers.push_back(Output);
+            Run([&] { Case.Export(*Form); });
+            ASSERT_EQ(Questions.size(), 1u);
+            EXPECT_TRUE(Questions[0].startsWith(Case.Question)) << Questions[0].toStdString();
+            EXPECT_TRUE(Questions[0].contains(Side)) << Questions[0].toStdString();
+            if (Answer == IDNO) {
+                EXPECT_EQ(File_Bytes(Side), Own);
+                EXPECT_FALSE(QFile::exists(Output));
+            } else {
+                EXPECT_NE(File_Bytes(Side), Own);
+                EXPECT_TRUE(QFile::exists(Output));
+            }
+        }
+        // No question once the side file is not there.
+        QFile::remove(Side);
+        Questions.clear();
+        Answer_Dialog(Case.Fields);
+        Dialog_Answers.push_back(Output);
+        Run([&] { Case.Export(*Form); });
+        EXPECT_TRUE(Questions.empty());
+        EXPECT_TRUE(QFile::exists(Side));
+    }
+    EXPECT_TRUE(Take_Errors().empty());
 }
 
 TEST_F(Export_Test, A_Failed_Export_Shows_Its_Error_And_Writes_Nothing) {
@@ -189,6 +268,26 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Into_The_Sprites_From_A_Number_On_As_On
     Form->Document().History().undo();
     EXPECT_EQ(State->Sprites[3], Before);
     EXPECT_EQ(State->Last_Sprite, 1);
+}
+
+// The import proposes the actual sprite each time, not the last import's start.
+TEST_F(Export_Test, Import_Proposes_The_Actual_Sprite) {
+    const QString Sheet = Path("bird.png");
+    Tool_Bytes({"to-png", Bird, Sheet, "--scale", "2"}, Sheet);
+    Answer_Dialog({{"start", "5"}, {"width", "12"}, {"height", "12"}, {"scale", "2"}});
+    Dialog_Answers.push_back(Sheet);
+    Run([this] { Form->Export().Import_Sheet_Click(); });
+    ASSERT_EQ(State->Actual_Sprite, 5);
+    for (const int Actual : {2, 1}) {
+        Form->Scroll_Actual_Sprite->setValue(Actual);
+        ASSERT_EQ(State->Actual_Sprite, Actual);
+        TFields Proposed;
+        Answer_Dialog({}, &Proposed);
+        Dialog_Answers.push_back(std::nullopt);
+        Run([this] { Form->Export().Import_Sheet_Click(); });
+        EXPECT_EQ(Proposed["start"], QString::number(Actual));
+        EXPECT_EQ(Proposed["scale"], "2");  // the other options as last time
+    }
 }
 
 // A sheet to-png wrote is read by its indexes: every cell comes back, the
