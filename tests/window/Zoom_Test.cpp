@@ -134,6 +134,14 @@ TEST_F(Zoom_Test, Grid_Every_8_Cells_Draws_Every_Eighth_Line_Lighter) {
     EXPECT_EQ(Pixel(Form->Img_Sprite, 0, 5), Silver);
     EXPECT_EQ(Pixel(Form->Img_Sprite, 140, 5), Gray);
     EXPECT_EQ(Pixel(Form->Img_Sprite, 5, 160), Silver);
+    // At 2 pixels a cell only the heavier lines and the sprite's edges stay.
+    Form->Editor_View().Set_Zoom(2);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 16, 5), Silver);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 0, 5), Silver);
+    EXPECT_EQ(Pixel(Form->Img_Sprite, 32, 5), Silver);  // the right edge, line 16
+    EXPECT_NE(Pixel(Form->Img_Sprite, 2, 5), Gray);
+    EXPECT_NE(Pixel(Form->Img_Sprite, 2, 5), Silver);
+    Form->Editor_View().Set_Zoom(20);
     Form->Act_Grid_8->trigger();
     EXPECT_FALSE(Form->Act_Grid_8->isChecked());
     EXPECT_EQ(Pixel(Form->Img_Sprite, 160, 5), Gray);

@@ -372,6 +372,10 @@ void TSprite_Editor_View::Redraw_Grid() {
 // as long as the sprite: at the window's default size with 16 x 16 cells the
 // last ones lie just past the surface. With a major grid, every Major_Grid_'th
 // line is lighter.
+int TSprite_Editor_View::Line_Before(int K, int Count) const {
+    return Cell() >= Lined_Cell_Pixels || K == 0 || K == Count || (Major_Grid_ > 0 && K % Major_Grid_ == 0) ? 1 : 0;
+}
+
 void TSprite_Editor_View::Draw_Grid_Lines() {
     const int W = Square_Width(Document_.State());
     const int H = Square_Height(Document_.State());
@@ -383,9 +387,9 @@ void TSprite_Editor_View::Draw_Grid_Lines() {
     const int Left = Left_Of(std::max(Cells.left(), 0));
     const int Right = Left_Of(std::min(Cells.right() + 1, W));
     for (int K = Cells.left(); K <= std::min(Cells.right() + 1, W); ++K)
-        Canvas.Line(Left_Of(K), Top, Left_Of(K), Bottom, Colour(K));
+        if (Line_Before(K, W) != 0) Canvas.Line(Left_Of(K), Top, Left_Of(K), Bottom, Colour(K));
     for (int K = Cells.top(); K <= std::min(Cells.bottom() + 1, H); ++K)
-        Canvas.Line(Left, Top_Of(K), Right, Top_Of(K), Colour(K));
+        if (Line_Before(K, H) != 0) Canvas.Line(Left, Top_Of(K), Right, Top_Of(K), Colour(K));
 }
 
 // Repaints every visible cell of the square in use and the whole preview,
@@ -510,11 +514,12 @@ void TSprite_Editor_View::Draw_Flat_Cells(const TSprite* Onion) {
                 const TColor Under = Onion_Color(Look_Of(Table, (*Onion)[Cx][Cy]));
                 if (Under != clBackground) Colours = {To_Rgb(Under), To_Rgb(Under)};
             }
-            if (Left >= 0)
+            const int Lined = Line_Before(X, W);
+            if (Left >= 0 && Lined != 0)
                 Line[0][static_cast<std::size_t>(Left)] = Line[1][static_cast<std::size_t>(Left)] =
                     Major_Grid_ > 0 && X % Major_Grid_ == 0 ? Major_Rgb : Line_Rgb;
             const int End = std::min(Left + C, Past);
-            for (int Px = std::max(Left + 1, 0); Px < End; ++Px) {
+            for (int Px = std::max(Left + Lined, 0); Px < End; ++Px) {
                 const auto At = static_cast<std::size_t>(Px);
                 const std::uint8_t Phase = Column_Phase[At];
                 Line[0][At] = Colours[Phase];
@@ -522,7 +527,8 @@ void TSprite_Editor_View::Draw_Flat_Cells(const TSprite* Onion) {
             }
         }
         const int Top = Top_Of(Y);
-        for (int Py = std::max(Top + 1, 0); Py < std::min(Top + C, Pixels.height()); ++Py)
+        for (int Py = std::max(Top + Line_Before(Y, Square_Height(Document_.State())), 0);
+             Py < std::min(Top + C, Pixels.height()); ++Py)
             std::copy_n(Line[static_cast<std::size_t>(((Py + Offset_.y()) / Scale_) & 1)].data(), Past, Rows[Py]);
     }
 }
@@ -530,7 +536,10 @@ void TSprite_Editor_View::Draw_Flat_Cells(const TSprite* Onion) {
 void TSprite_Editor_View::Draw_Flat_Cell(int X, int Y, TColor Value, const TSprite* Onion) {
     TCanvas& Grid = Controls_.Grid->Canvas();
     const int C = Cell();
-    const QRect Box = QRect(Left_Of(X) + 1, Top_Of(Y) + 1, C - 1, C - 1) & Grid.Bitmap().rect();
+    const int Left_Line = Line_Before(X, Square_Width(Document_.State()));
+    const int Top_Line = Line_Before(Y, Square_Height(Document_.State()));
+    const QRect Box = QRect(Left_Of(X) + Left_Line, Top_Of(Y) + Top_Line, C - Left_Line, C - Top_Line) &
+                      Grid.Bitmap().rect();
     if (Box.isEmpty()) return;
     const TCell_Look& Look = Look_Of(Looks(), Value);
     // Under the onion skin a transparent cell shows the cell before it,

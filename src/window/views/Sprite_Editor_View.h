@@ -60,6 +60,10 @@ public:
     static constexpr int Min_Zoom = 2;
     static constexpr int Max_Zoom = 64;
     static constexpr int Raised_Cell_Pixels = 10;
+    // Below this many pixels a cell has no grid line of its own: a line would
+    // take more than half of it. The sprite's edges and the heavier grid
+    // every 8 or 16 cells stay.
+    static constexpr int Lined_Cell_Pixels = 4;
 
     TSprite_Editor_View(TSprite_Document& Document, TView_Host& Host, TSprite_Editor_Controls Controls);
     ~TSprite_Editor_View() override;
@@ -134,6 +138,9 @@ private:
     int Cell() const { return View_.Case_Size * Scale_; }
     int Left_Of(int X) const { return X * Cell() - Offset_.x(); }
     int Top_Of(int Y) const { return Y * Cell() - Offset_.y(); }
+    // Whether the grid line before column or row K of Count is drawn: 1 or 0,
+    // the pixels it takes from the cell after it.
+    int Line_Before(int K, int Count) const;
     // The cells that show on the grid, [First, Past) in each direction.
     QRect Visible_Cells() const;
     void Scrolled();
