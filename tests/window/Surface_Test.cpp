@@ -194,19 +194,28 @@ TEST_P(Surface_Test, Every_Tool_Paints_The_Cell_Under_The_Pointer) {
     EXPECT_EQ(State->Act_Color, clRed);
 }
 
-// The Sprites panel's picture holds the screen's pixels too: its numbers
-// and frames are drawn at them, each pixel of a thumbnail a block of them.
+// The Sprites panel's picture holds the screen's pixels too: its numbers,
+// frames and thumbnails are drawn at them. A thumbnail is 32 x 32 of the
+// panel's pixels; it gives the cells of a sprite of up to 16 cells two of
+// them each, up to 32 one, up to 64 one for each block of 2 x 2 cells, so
+// that on a screen of twice the density each cell of a 64 x 64 sprite has a
+// pixel of its own.
 TEST_P(Surface_Test, Sprites_Panel_Is_Drawn_At_The_Screens_Pixels) {
     Form->Sprites_Panel().Redraw();  // the cells were set past the document
     const TSprites_Panel_View& Panel = *Form->Sprites_Panel().View();
     const int S = Panel.Scale();
     EXPECT_EQ(S, Scale());
     EXPECT_EQ(Panel.Bitmap().size(), Panel.size() * S);
-    // Sprite 1's cell (1, 0) is blue; for 16 x 16 cells its thumbnail pixels are (2, 0) and (3, 0).
-    if (State->Sprite_Width != 16) return;
-    for (int Y = 4 * S; Y < 5 * S; ++Y)
-        for (int X = 6 * S; X < 8 * S; ++X)
-            EXPECT_EQ(Panel.Pixel(X, Y) | 0xFF000000, qRgb(0, 0, 255)) << X << ", " << Y;
+    // Sprite 1, in the first slot, its picture at (4, 4) of the panel's pixels;
+    // its cell (1, 0) is blue, cell (0, 0) transparent.
+    const int Cells = std::max(State->Sprite_Width, State->Sprite_Height);
+    const int Room = Cells <= 16 ? 16 : Cells <= 32 ? 32 : 64;
+    const int Side = 32 * S;
+    if (Side < Room) return;  // cell (1, 0) is one the picture leaves out
+    const int P = Side / Room;
+    for (int Y = 0; Y < P; ++Y)
+        for (int X = 0; X < 2 * P; ++X)
+            EXPECT_EQ(Panel.Pixel(4 * S + X, 4 * S + Y) | 0xFF000000, X < P ? Teal : qRgb(0, 0, 255)) << X << ", " << Y;
 }
 
 // The transparent entry and the active-colour box hold the screen's pixels

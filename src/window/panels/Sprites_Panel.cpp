@@ -112,6 +112,7 @@ void TSprites_Panel::Repaint() {
     const auto [First, Count] = Panel_Range_Of(Document_.State());
     First_ = First;
     View_->Set_Slots(Count, First);
+    Thumbnails_.Set_Scale(View_->Scale());
     Framed_ = -1;
     Marked_ = -1;
     for (int Slot = 0; Slot < Count; ++Slot) View_->Draw_Thumbnail(Slot, Thumbnails_.Picture(First + Slot));

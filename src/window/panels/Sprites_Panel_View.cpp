@@ -74,33 +74,38 @@ void TSprites_Panel_View::Fill(const QRect& Area, QRgb Value) {
 }
 
 void TSprites_Panel_View::Draw_Thumbnail(int Slot, const TThumb_Picture& Picture, const QRect& Area) {
-    const QRect Part = Area & QRect(0, 0, Thumb_Size, Thumb_Size);
+    const int Side = Picture.Side;
+    const QRect Part = (Area.isNull() ? QRect(0, 0, Side, Side) : Area) & QRect(0, 0, Side, Side);
     if (!Is_Slot(Slot) || Part.isEmpty()) return;
-    const QPoint Origin = Slot_Rect(Slot).topLeft() + Thumb_Origin + Part.topLeft();
+    // Each pixel of the picture as a block of K x K of the bitmap's: one when
+    // the picture holds the screen's pixels.
+    const int K = std::max(1, Thumb_Size * Scale_ / Side);
+    const QPoint Slot_Origin = (Slot_Rect(Slot).topLeft() + Thumb_Origin) * Scale_;
+    const QPoint Origin = Slot_Origin + Part.topLeft() * K;
     const auto Stride = static_cast<std::size_t>(Bitmap_.bytesPerLine() / 4);
-    const QRgb* From = Picture.data() + Part.top() * Thumb_Size + Part.left();
-    if (Scale_ > 1) {
-        // Each pixel of the picture as a block of the screen's pixels.
-        const int S = Scale_;
-        for (int Row = 0; Row < Part.height(); ++Row, From += Thumb_Size)
-            for (int R = 0; R < S; ++R) {
-                QRgb* const Line = reinterpret_cast<QRgb*>(Bitmap_.bits()) +
-                                   static_cast<std::size_t>((Origin.y() + Row) * S + R) * Stride + Origin.x() * S;
-                for (int X = 0; X < Part.width(); ++X) std::fill_n(Line + X * S, S, From[X]);
+    const QRgb* From = Picture.data() + Part.top() * Side + Part.left();
+    QRgb* const Bits = reinterpret_cast<QRgb*>(Bitmap_.bits());
+    if (K > 1) {
+        for (int Row = 0; Row < Part.height(); ++Row, From += Side)
+            for (int R = 0; R < K; ++R) {
+                QRgb* const Line = Bits + static_cast<std::size_t>(Origin.y() + Row * K + R) * Stride + Origin.x();
+                for (int X = 0; X < Part.width(); ++X) std::fill_n(Line + X * K, K, From[X]);
             }
-        Changed(QRect(Origin, Part.size()));
-        return;
+    } else {
+        QRgb* To = Bits + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
+        for (int Row = 0; Row < Part.height(); ++Row, From += Side, To += Stride) {
+            // Whole rows, as every repaint writes them, are copied at their
+            // fixed length: a few stores each, where a copy of any length is a call.
+            if (Part.width() == Thumb_Size)
+                std::memcpy(To, From, sizeof(QRgb) * Thumb_Size);
+            else
+                std::copy_n(From, Part.width(), To);
+        }
     }
-    QRgb* To = reinterpret_cast<QRgb*>(Bitmap_.bits()) + static_cast<std::size_t>(Origin.y()) * Stride + Origin.x();
-    for (int Row = 0; Row < Part.height(); ++Row, From += Thumb_Size, To += Stride) {
-        // Whole rows, as every repaint writes them, are copied at their fixed
-        // length: a few stores each, where a copy of any length is a call.
-        if (Part.width() == Thumb_Size)
-            std::memcpy(To, From, sizeof(QRgb) * Thumb_Size);
-        else
-            std::copy_n(From, Part.width(), To);
-    }
-    Changed(QRect(Origin, Part.size()));
+    // The view's own pixels that the part covers.
+    const QRect On_Bitmap(Origin, Part.size() * K);
+    Changed(QRect(QPoint(On_Bitmap.left() / Scale_, On_Bitmap.top() / Scale_),
+                  QPoint(On_Bitmap.right() / Scale_, On_Bitmap.bottom() / Scale_)));
 }
 
 void TSprites_Panel_View::Ring(int Slot, QRgb Value) {

@@ -49,7 +49,7 @@ public:
 
     // The pixels Area of Slot's thumbnail (in the picture's pixels, the whole
     // picture unless given) from Picture.
-    void Draw_Thumbnail(int Slot, const TThumb_Picture& Picture, const QRect& Area = {0, 0, Thumb_Size, Thumb_Size});
+    void Draw_Thumbnail(int Slot, const TThumb_Picture& Picture, const QRect& Area = {});
     // Slot's frame white (On) or grey, and its mark yellow (On) or grey.
     void Set_Frame(int Slot, bool On);
     void Set_Mark(int Slot, bool On);

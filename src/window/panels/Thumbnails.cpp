@@ -9,15 +9,20 @@ namespace {
 
 QRgb Halved(QRgb Value) { return qRgb(qRed(Value) / 2, qGreen(Value) / 2, qBlue(Value) / 2); }
 
-const QRect Whole_Picture(0, 0, Thumb_Size, Thumb_Size);
-
 }  // namespace
 
-TThumb_Scale Thumb_Scale_For(int Width, int Height) {
+TThumb_Scale Thumb_Scale_For(int Width, int Height, int Scale) {
     const int Cells = std::max(Width, Height);
-    if (Cells <= 16) return {2, 1};
-    if (Cells <= 32) return {1, 1};
-    return {1, 2};
+    const int Shown = Cells <= 16 ? 16 : Cells <= 32 ? 32 : 64;  // cells a picture has room for
+    const int Side = Thumb_Size * std::max(Scale, 1);
+    if (Side >= Shown) return {Side / Shown, 1};
+    return {1, Shown / Side};
+}
+
+void TThumbnails::Set_Scale(int Scale) {
+    if (Scale == Screen_Scale_) return;
+    Screen_Scale_ = Scale;
+    Width_ = Height_ = 0;  // Follow_Size takes the picture's scale anew
 }
 
 TThumbnails::TThumbnails(const TSprite_Set& Set, const TCell_Looks& Looks) : Set_(Set) { Take_Target({}, Looks); }
@@ -52,7 +57,7 @@ void TThumbnails::Follow_Size() {
     if (Width == Width_ && Height == Height_) return;
     Width_ = Width;
     Height_ = Height;
-    Scale_ = Thumb_Scale_For(Width, Height);
+    Scale_ = Thumb_Scale_For(Width, Height, Screen_Scale_);
     Forget_All();
 }
 
@@ -68,30 +73,43 @@ const TThumb_Picture& TThumbnails::Picture(std::int32_t N) {
 template <bool Dimmed>
 void TThumbnails::Convert_Cells(TThumb_Picture& Picture, const TSprite& Cells) const {
     const int Step = Scale_.Step;
-    const int Shown = Thumb_Size / Scale_.Pixels;  // cells of the picture a side
+    const int Side = Picture.Side;
+    const int P = Scale_.Pixels;
+    const int Shown = Side / P;  // cells of the picture a side
     const int Columns = std::min(Shown, (Width_ + Step - 1) / Step);
     const int Rows = std::min(Shown, (Height_ + Step - 1) / Step);
-    if (Columns < Shown || Rows < Shown) Picture.fill(Panel_Background);
+    if (Columns < Shown || Rows < Shown) std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), Panel_Background);
     const auto Cell_Rgb = [&](const auto& Column, int J) {
         const QRgb Value = Rgb_Of(Column[static_cast<std::size_t>(J * Step)]);
         return Dimmed ? Halved(Value) : Value;
     };
     for (int I = 0; I < Columns; ++I) {
         const auto& Column = Cells[static_cast<std::size_t>(I * Step)];
-        if (Scale_.Pixels == 2) {
-            QRgb* Pixel = Picture.data() + 2 * I;
-            for (int J = 0; J < Rows; ++J, Pixel += 2 * Thumb_Size)
-                Pixel[0] = Pixel[1] = Pixel[Thumb_Size] = Pixel[Thumb_Size + 1] = Cell_Rgb(Column, J);
-        } else {
+        if (P == 1) {
             QRgb* Pixel = Picture.data() + I;
-            for (int J = 0; J < Rows; ++J, Pixel += Thumb_Size) *Pixel = Cell_Rgb(Column, J);
+            for (int J = 0; J < Rows; ++J, Pixel += Side) *Pixel = Cell_Rgb(Column, J);
+        } else if (P == 2) {
+            QRgb* Pixel = Picture.data() + 2 * I;
+            for (int J = 0; J < Rows; ++J, Pixel += 2 * Side)
+                Pixel[0] = Pixel[1] = Pixel[Side] = Pixel[Side + 1] = Cell_Rgb(Column, J);
+        } else {
+            QRgb* Pixel = Picture.data() + P * I;
+            for (int J = 0; J < Rows; ++J, Pixel += P * Side) {
+                const QRgb Value = Cell_Rgb(Column, J);
+                for (int R = 0; R < P; ++R) std::fill_n(Pixel + R * Side, P, Value);
+            }
         }
     }
 }
 
 void TThumbnails::Convert(std::int32_t N) {
     const auto Index = static_cast<std::size_t>(N);
+    const int Side = Thumb_Size * Screen_Scale_;
     if (!Pictures_[Index]) Pictures_[Index] = std::make_unique<TThumb_Picture>();
+    if (Pictures_[Index]->Side != Side || Pictures_[Index]->Pixels.empty()) {
+        Pictures_[Index]->Side = Side;
+        Pictures_[Index]->Pixels.assign(static_cast<std::size_t>(Side) * static_cast<std::size_t>(Side), 0);
+    }
     const bool Empty = !Check_Sprite_Pixels(Set_, N);
     if (Empty)
         Convert_Cells<true>(*Pictures_[Index], Set_.Sprites[Index]);
@@ -105,6 +123,7 @@ QRect TThumbnails::Cell_Changed(std::int32_t N, int X, int Y) {
     if (!Is_Store_Sprite(N) || X < 0 || Y < 0 || X >= Sprite_Cells || Y >= Sprite_Cells) return {};
     Follow_Size();
     const auto Index = static_cast<std::size_t>(N);
+    const QRect Whole_Picture(0, 0, Thumb_Size * Screen_Scale_, Thumb_Size * Screen_Scale_);
     if (!Ready_[Index]) return Whole_Picture;
     const TColor Value = Set_.Sprites[Index][static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
     const bool Was_Dimmed = Dimmed_[Index];
@@ -119,6 +138,6 @@ QRect TThumbnails::Cell_Changed(std::int32_t N, int X, int Y) {
     const QRect Pixels(X / Scale_.Step * P, Y / Scale_.Step * P, P, P);
     TThumb_Picture& Picture = *Pictures_[Index];
     for (int Row = Pixels.top(); Row <= Pixels.bottom(); ++Row)
-        std::fill_n(Picture.begin() + Row * Thumb_Size + Pixels.left(), P, Rgb_Of(Value));
+        std::fill_n(Picture.data() + Row * Picture.Side + Pixels.left(), P, Rgb_Of(Value));
     return Pixels;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The Sprites panel's pictures, kept between repaints: one picture of
-// Thumb_Size x Thumb_Size pixels for each sprite of the store, converted from
+// Thumb_Size x Thumb_Size pixels of the panel (at the screen's pixels, Scale
+// of them to each of the panel's) for each sprite of the store, converted from
 // its cells when it is asked for and not ready, and kept until it is told that
 // the sprite's cells changed. A change of the set's size or of its target
 // converts every picture anew. A full repaint of the panel then only writes
@@ -18,6 +19,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/Cell_Looks.h"
 #include "model/Targets.h"
@@ -28,18 +30,24 @@ constexpr int Thumb_Size = 32;
 // space between the pictures.
 constexpr QRgb Panel_Background = qRgb(64, 64, 64);
 
-// A picture's pixels, row by row.
-using TThumb_Picture = std::array<QRgb, Thumb_Size * Thumb_Size>;
+// A picture's Side x Side pixels, row by row.
+struct TThumb_Picture {
+    int Side = Thumb_Size;
+    std::vector<QRgb> Pixels;
+    QRgb* data() { return Pixels.data(); }
+    const QRgb* data() const { return Pixels.data(); }
+};
 
-// How a picture shows a set of Width x Height cells: Pixels a side for every
-// Step-th cell of each row and column. Up to 16 cells two pixels a cell, up to
-// 32 one pixel, up to 64 one pixel for each block of 2 x 2 cells, showing its
-// top-left cell.
+// How a picture of Thumb_Size x Scale pixels a side shows a set of Width x
+// Height cells: Pixels a side for every Step-th cell of each row and column.
+// With Scale 1: up to 16 cells two pixels a cell, up to 32 one pixel, up to 64
+// one pixel for each block of 2 x 2 cells, showing its top-left cell; with
+// Scale 2, twice the pixels, so that up to 64 cells each has one.
 struct TThumb_Scale {
     int Pixels;
     int Step;
 };
-TThumb_Scale Thumb_Scale_For(int Width, int Height);
+TThumb_Scale Thumb_Scale_For(int Width, int Height, int Scale = 1);
 
 class TThumbnails {
 public:
@@ -50,6 +58,9 @@ public:
     // The cells look as Looks, the looks of Setting's target, show them; with
     // another target than before every picture is converted anew.
     void Show_Target(const TTarget_Setting& Setting, const TCell_Looks& Looks);
+    // The pictures hold Scale x Scale pixels for each of the panel's (the
+    // screen's pixels); with another scale than before every one anew.
+    void Set_Scale(int Scale);
     // Sprite N's picture, or every one, is converted anew when next asked for.
     void Forget(std::int32_t N);
     void Forget_All() { Ready_.reset(); }
@@ -57,7 +68,7 @@ public:
     // Sprite N's picture, converted now when it is not ready. N lies in the store.
     const TThumb_Picture& Picture(std::int32_t N);
     // Cell (X, Y) of sprite N changed: a ready picture follows at once. Gives
-    // the part of the picture that changed: none, the cell's pixels, or the
+    // the part of the picture that changed, in its pixels: none, the cell's, or the
     // whole picture when the sprite became empty or stopped being so (and
     // when the picture was not ready).
     QRect Cell_Changed(std::int32_t N, int X, int Y);
@@ -82,8 +93,9 @@ private:
     int Width_ = 0;
     int Height_ = 0;
     TThumb_Scale Scale_{2, 1};
+    int Screen_Scale_ = 1;
     // A picture is made the first time it is asked for, so that only the
-    // sprites the panel has shown take memory (4 KB each).
+    // sprites the panel has shown take memory (4 KB each, 16 KB at a scale of 2).
     std::array<std::unique_ptr<TThumb_Picture>, Sprite_Count> Pictures_;
     std::bitset<Sprite_Count> Ready_;
     std::bitset<Sprite_Count> Dimmed_;
