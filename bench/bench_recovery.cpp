@@ -4,8 +4,8 @@
 // Step: one edit of a cell as an undo step of the document (Edit_Sprite),
 // without the recovery copy and with it following the document. With it, a
 // step only starts the copy's timer when it is not running: the copy itself is
-// written from the event loop, at most once every Default_Interval_Ms, so the
-// step keeps its time.
+// written from the event loop (right after a step that follows a quiet spell,
+// at most once every Default_Interval_Ms), so the step keeps its time.
 //
 // Copy: writing the copy (the set's cells copied out of the document, the
 // sprite file written by the safe save, the information file beside it)

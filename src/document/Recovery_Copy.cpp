@@ -65,7 +65,6 @@ TRecovery_Copy::TRecovery_Copy(TSprite_Document& Document, const TFile_Watch& Wa
                           .arg(QCoreApplication::applicationPid())
                           .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     Timer_.setSingleShot(true);
-    Timer_.setInterval(Default_Interval_Ms);
     connect(&Timer_, &QTimer::timeout, this, &TRecovery_Copy::Write_Now);
     connect(&Document, &TSprite_Document::Step_Done, this, &TRecovery_Copy::Set_Moved);
     connect(&Document, &TSprite_Document::Clean_Changed, this, &TRecovery_Copy::Set_Moved);
@@ -86,7 +85,10 @@ void TRecovery_Copy::Set_Moved() {
         Timer_.stop();
         Remove_Copy();
     } else if (!Timer_.isActive()) {
-        Timer_.start();
+        // Right after the step when the last copy is that long ago (the
+        // event loop runs the repaint first), else once it is.
+        const qint64 Waited = Since_Copy_.isValid() ? Since_Copy_.elapsed() : Interval_Ms_;
+        Timer_.start(static_cast<int>(std::max<qint64>(0, Interval_Ms_ - Waited)));
     }
 }
 
@@ -95,6 +97,8 @@ void TRecovery_Copy::Write_Now() {
     // A stroke's cells are written once it ends, never half drawn.
     if (Document_.Stroke_Open()) return;
     Timer_.stop();
+    // A copy that fails is tried again no sooner than a good one would be.
+    Since_Copy_.start();
     try {
         if (!QDir().mkpath(Folder_)) throw EInOutError("Cannot make the folder \"" + Folder_.toStdString() + "\".");
         if (Lock_Handle_ < 0) Lock_Handle_ = Lock(Lock_Path_Of(Copy_Path()));

@@ -10,6 +10,7 @@
 // free at start belongs to an editor that did not close properly.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -40,8 +41,9 @@ class TRecovery_Copy : public QObject {
     Q_OBJECT
 
 public:
-    // At most one copy every Default_Interval_Ms, the first one that long
-    // after the first edit since the set was saved.
+    // At most one copy every Default_Interval_Ms: a step after a quiet spell
+    // is copied as soon as the event loop is free again, further steps once
+    // that long has passed since the last copy.
     static constexpr int Default_Interval_Ms = 2000;
 
     // Keeps the copy of Document's set in Folder; Watch gives the identity of
@@ -51,7 +53,7 @@ public:
     // The editor closes properly: its copy goes.
     ~TRecovery_Copy() override;
 
-    void Set_Interval(int Milliseconds) { Timer_.setInterval(Milliseconds); }
+    void Set_Interval(int Milliseconds) { Interval_Ms_ = Milliseconds; }
     // The copy's sprite file (it exists only while there is one).
     QString Copy_Path() const { return Base_ + QStringLiteral(".spr"); }
     // Writes the copy now, when the set has unsaved edits.
@@ -81,5 +83,7 @@ private:
     QString Base_;  // Folder_/<pid>-<random>
     int Lock_Handle_ = -1;
     QTimer Timer_;
+    int Interval_Ms_ = Default_Interval_Ms;
+    QElapsedTimer Since_Copy_;  // since the last copy written; invalid before the first
     bool Failure_Told_ = false;
 };

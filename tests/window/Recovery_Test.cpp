@@ -155,6 +155,24 @@ TEST_F(Recovery_Test, A_Copy_Is_Written_After_An_Edit_And_Goes_With_A_Save_And_A
     EXPECT_TRUE(TRecovery_Copy::Left_Behind().empty());
 }
 
+TEST_F(Recovery_Test, The_First_Step_After_A_Quiet_Spell_Is_Copied_At_Once_Then_At_Most_One_Copy_An_Interval) {
+    // The interval as the program has it: a kill right after an edit must not
+    // lose that edit.
+    const QString Copy = Form->Recovery().Copy_Path();
+    Click(Form->Pan_col4);
+    Press(Qt::LeftButton, 5, 5);
+    Release(Qt::LeftButton, 5, 5);
+    ASSERT_TRUE(Wait_For([&] { return QFile::exists(Copy); }, 500)) << "no copy within half a second of the step";
+    const std::string First = Text_Of(Copy);
+    // A second step within the interval is copied once it has passed.
+    Press(Qt::LeftButton, 25, 5);
+    Release(Qt::LeftButton, 25, 5);
+    QTest::qWait(300);
+    EXPECT_EQ(Text_Of(Copy), First) << "a second copy within the interval";
+    EXPECT_TRUE(Wait_For([&] { return Text_Of(Copy) != First; }, TRecovery_Copy::Default_Interval_Ms + 1000))
+        << "the second step was never copied";
+}
+
 TEST_F(Recovery_Test, A_Copy_That_Cannot_Be_Written_Is_Told_Once_In_The_Status_Bar) {
     // A file where the folder of the copies should be.
     QDir(Folder).removeRecursively();
