@@ -75,7 +75,7 @@ void Redraw_At_Zoom(benchmark::State& Bench, int Cell_Pixels) {
 // The pixels the redraw writes at Cell_Pixels, written as plainly as they can
 // be, as bench_redraw's baseline writes them: each cell the grid shows, row by
 // row of its pixels with std::fill_n (the cell's colour beside its grid
-// line's pixel), and each cell of the preview, from a table of the cells'
+// line's pixel, where it has one), and each cell of the preview, from a table of the cells'
 // colours made before the clock starts.
 void Raw_Fill(benchmark::State& Bench, int Cell_Pixels) {
     TForm1& Form = *Window->Form;
@@ -101,16 +101,18 @@ void Raw_Fill(benchmark::State& Bench, int Cell_Pixels) {
     const auto Mini_Stride = static_cast<std::size_t>(Mini.bytesPerLine() / 4);
     const int Columns = (Shown.width() + C - 1) / C;
     const int Rows = (Shown.height() + C - 1) / C;
+    // Cells too small for a grid line of their own are filled whole.
+    const int Lined = C >= TSprite_Editor_View::Lined_Cell_Pixels ? 1 : 0;
     for (auto _ : Bench) {
         const auto Start = std::chrono::steady_clock::now();
         for (int X = 0; X < Columns; ++X)
             for (int Y = 0; Y < Rows; ++Y) {
                 const QRgb Colour = Colours[static_cast<std::size_t>(X)][static_cast<std::size_t>(Y)];
-                const int Width = std::min(C, Shown.width() - X * C) - 1;
-                for (int Row = Y * C + 1; Row < std::min((Y + 1) * C, Shown.height()); ++Row) {
+                const int Width = std::min(C, Shown.width() - X * C) - Lined;
+                for (int Row = Y * C + Lined; Row < std::min((Y + 1) * C, Shown.height()); ++Row) {
                     QRgb* const Line = Grid_Bits + static_cast<std::size_t>(Row) * Grid_Stride + X * C;
-                    Line[0] = Gray;
-                    std::fill_n(Line + 1, Width, Colour);
+                    if (Lined != 0) Line[0] = Gray;
+                    std::fill_n(Line + Lined, Width, Colour);
                 }
             }
         for (std::size_t X = 0; X < 64; ++X)
