@@ -9,10 +9,22 @@
 #include <string_view>
 
 #include "spritefile/Text_File.h"
+#include "sysutils/SysUtils.h"
 
 void Write_Export_File(const QString& Path, const QByteArray& Bytes) { Write_Export_Files({{Path, Bytes}}); }
 
 void Write_Export_Files(const std::vector<std::pair<QString, QByteArray>>& Files, QString* Failed) {
+    // Two of them at one file would leave only the one written last.
+    for (std::size_t First = 0; First < Files.size(); ++First)
+        for (std::size_t Second = First + 1; Second < Files.size(); ++Second)
+            if (Same_File(Files[First].first, Files[Second].first)) {
+                if (Failed) *Failed = Files[Second].first;
+                throw EInOutError(Message_Text(
+                    QT_TRANSLATE_NOOP("SysUtils",
+                                      "Cannot save \"%1\": it is the file \"%2\" itself, which this export also "
+                                      "writes. Give each file a name of its own."),
+                    {Files[Second].first.toStdString(), Files[First].first.toStdString()}));
+            }
     std::vector<std::unique_ptr<TText_Writer>> Writers;
     const auto Each = [&](const auto& Step) {
         for (std::size_t Index = 0; Index < Files.size(); ++Index) {

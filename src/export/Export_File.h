@@ -15,8 +15,9 @@ void Write_Export_File(const QString& Path, const QByteArray& Bytes);
 // Writes each file's bytes to its path, all or none: every file is written and
 // forced to disk under a temporary name before the first one replaces its
 // target, so a failure of any (a folder that takes no file, a full disk) leaves
-// every target as it was. On failure Failed (when given) is the path of the
-// file that failed, and EInOutError is raised.
+// every target as it was. Two paths that name one file (Same_File) are
+// refused before anything is written. On failure Failed (when given) is the
+// path of the file that failed, and EInOutError is raised.
 void Write_Export_Files(const std::vector<std::pair<QString, QByteArray>>& Files, QString* Failed = nullptr);
 
 // True when the paths A and B name one file, which writing one of them would
