@@ -29,6 +29,7 @@
 #include "window/panels/Sprites_Panel.h"
 #include "sysutils/SysUtils.h"
 #include "window/views/Palette_View.h"
+#include "window/views/Range_View.h"
 #include "window/views/Sprite_Editor_View.h"
 #include "window/views/View_Host.h"
 
@@ -150,27 +151,11 @@ public:
     void Btn_Clear_AllClick();
 
 private:
-    // Both range fields show the range in force; a text in Field that is no
-    // whole number is then reported once with the conversion error.
-    void Range_Field_Editing_Finished(const TEdit* Field);
-    // The range fields show the document's range (with Keep_Typed_Text, but
-    // for the field being typed in), Shown becomes the actual sprite, and the
-    // scroll bar spans the range standing on it; their handlers run nothing.
-    void Show_Range(std::int32_t Shown, bool Keep_Typed_Text);
     // A range typed into the fields (Range_Changed outside a change of the
     // whole set): the range shown with Last actual, and the views drawn anew.
     void Document_Range_Changed(std::int32_t Last);
-    // Writes Value into the range field Field; New_Settings does not run.
-    void Write_Range_Field(TEdit* Field, std::int32_t Value);
-    // True when Control holds the window's keyboard focus, also while a box
-    // of the program is open over the window.
-    bool Has_Keyboard_Focus(const QWidget* Control) const;
-    // Lbl_Actual_Sprite shows the scroll bar's position: the actual sprite
-    // whenever that lies in the working range.
-    void Show_Actual_Sprite_Number();
-    // True while the window itself writes the range fields or moves the
-    // sprite scroll bar.
-    bool Showing_Range_ = false;
+    // The fields, the scroll bar and its label (views/Range_View.h).
+    std::unique_ptr<TRange_View> Range_View_;
 
 public:
     // --- Sprite command buttons (Main_Commands.cpp) ---

@@ -28,6 +28,9 @@ TForm1::TForm1(TEditor_State& State)
     Form1 = this;
     setWindowIcon(Program_Icon());
     Create_Controls();
+    Range_View_ = std::make_unique<TRange_View>(
+        State, State, *this,
+        TRange_Controls{Txt_First_Sprite, Txt_Last_Sprite, Scroll_Actual_Sprite, Lbl_Actual_Sprite});
     Create_Sprites_Panel();
     Connect_Handlers();
     Set_Tab_Order();

@@ -36,7 +36,7 @@ void TForm1::Make_Current(std::int32_t N) {
         Scroll_Actual_Sprite->Set_Position(N);  // its change handler shows the sprite and its number
         return;
     }
-    if (In_Range) Show_Actual_Sprite_Number();
+    if (In_Range) Range_View_->Show_Actual_Number();
     if (Moved)
         Redraw_Act_Sprite();
     else
@@ -44,7 +44,7 @@ void TForm1::Make_Current(std::int32_t N) {
 }
 
 void TForm1::Document_Set_Changed(std::int32_t Shown) {
-    Show_Range(Shown, false);
+    Range_View_->Show(Shown, false);
     // The panel has drawn itself from this signal already: it follows the
     // document from before the window does, the views (made after the
     // window's handlers) once the actual sprite is set here.

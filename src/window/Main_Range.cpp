@@ -1,41 +1,10 @@
 // The working range (First Sprite, Last Sprite), the sprite scroll bar that
 // picks the actual sprite, and Clear All.
 
-#include <QScopedValueRollback>
-
 #include <algorithm>
 #include <optional>
 
 #include "window/Main.h"
-
-void TForm1::Write_Range_Field(TEdit* Field, std::int32_t Value) {
-    QScopedValueRollback Hold(Showing_Range_, true);
-    Field->Set_Text(Decimal(Value));
-}
-
-bool TForm1::Has_Keyboard_Focus(const QWidget* Control) const { return window()->focusWidget() == Control; }
-
-void TForm1::Show_Range(std::int32_t Shown, bool Keep_Typed_Text) {
-    const std::int32_t First = State.First_Sprite;
-    const std::int32_t Last = std::max(State.Last_Sprite, First);
-    if (!Keep_Typed_Text || !Has_Keyboard_Focus(Txt_First_Sprite)) Write_Range_Field(Txt_First_Sprite, First);
-    if (!Keep_Typed_Text || !Has_Keyboard_Focus(Txt_Last_Sprite)) Write_Range_Field(Txt_Last_Sprite, State.Last_Sprite);
-    State.Actual_Sprite = Shown;
-    {
-        QScopedValueRollback Hold(Showing_Range_, true);
-        // A minimum above the current maximum would be refused, so then the
-        // maximum goes first.
-        if (First > Scroll_Actual_Sprite->Max()) {
-            Scroll_Actual_Sprite->Set_Max(Last);
-            Scroll_Actual_Sprite->Set_Min(First);
-        } else {
-            Scroll_Actual_Sprite->Set_Min(First);
-            Scroll_Actual_Sprite->Set_Max(Last);
-        }
-        Scroll_Actual_Sprite->Set_Position(Shown);
-    }
-    Show_Actual_Sprite_Number();
-}
 
 // Applies the range typed into the two fields, at each keystroke. A text that
 // is not yet a whole number (an emptied field, a lone sign) changes nothing;
@@ -70,37 +39,26 @@ void TForm1::New_Settings() {
 // its Set_Changed comes.
 void TForm1::Document_Range_Changed(std::int32_t Last) {
     if (Document_->Set_Changing()) return;
-    Show_Range(Last, true);
+    Range_View_->Show(Last, true);
     Sprites_Panel_->Show_Marks();
 }
 
 void TForm1::Txt_First_SpriteChange() {
-    if (!Showing_Range_) New_Settings();
+    if (!Range_View_->Showing()) New_Settings();
 }
 
 void TForm1::Txt_Last_SpriteChange() {
-    if (!Showing_Range_) New_Settings();
+    if (!Range_View_->Showing()) New_Settings();
 }
 
-// Also after No to the range question, so the fields never disagree with the
-// range that Save writes.
-void TForm1::Range_Field_Editing_Finished(const TEdit* Field) {
-    const std::string Typed = Field->Text().toStdString();
-    Write_Range_Field(Txt_First_Sprite, State.First_Sprite);
-    Write_Range_Field(Txt_Last_Sprite, State.Last_Sprite);
-    if (!TryStrToInt(Typed)) throw EConvertError(Invalid_Integer_Message(Typed));
-}
+void TForm1::Txt_First_SpriteEditingFinished() { Range_View_->Editing_Finished(Txt_First_Sprite); }
 
-void TForm1::Txt_First_SpriteEditingFinished() { Range_Field_Editing_Finished(Txt_First_Sprite); }
-
-void TForm1::Txt_Last_SpriteEditingFinished() { Range_Field_Editing_Finished(Txt_Last_Sprite); }
-
-void TForm1::Show_Actual_Sprite_Number() { Lbl_Actual_Sprite->Set_Caption(Decimal(Scroll_Actual_Sprite->Position())); }
+void TForm1::Txt_Last_SpriteEditingFinished() { Range_View_->Editing_Finished(Txt_Last_Sprite); }
 
 void TForm1::Scroll_Actual_SpriteChange() {
-    if (Showing_Range_) return;
+    if (Range_View_->Showing()) return;
     State.Actual_Sprite = Scroll_Actual_Sprite->Position();
-    Show_Actual_Sprite_Number();
+    Range_View_->Show_Actual_Number();
     Redraw_Act_Sprite();
 }
 

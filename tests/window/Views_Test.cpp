@@ -1,7 +1,8 @@
 // The editor view and the palette view each on a document and a host of
 // their own, without the window: what they draw, the one pointer mapping at
 // two zooms and a scroll position, the tools and the pick through the host,
-// the active colour and the palette laid out for the target.
+// the active colour and the palette laid out for the target; the range view
+// with its fields, scroll bar and label.
 
 #include <QTest>
 #include <QWidget>
@@ -9,9 +10,11 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "Window_Fixture.h"
 #include "window/views/Palette_View.h"
+#include "window/views/Range_View.h"
 #include "window/views/Sprite_Editor_View.h"
 
 namespace {
@@ -121,6 +124,44 @@ TEST_F(Views_Test, Palette_View_Shows_The_Active_Colour_And_The_Targets_Palette)
     EXPECT_EQ(Palette.Colour_Panel(0)->width(), 13);
     Palette.Choose_Cell_Colour(10);
     EXPECT_EQ(State.Act_Color, Cell_Of_Colour_Number(10));
+}
+
+}  // namespace
+
+namespace {
+
+// The range view on a set and controls of its own: the fields, the scroll bar
+// and its label show the set's range and the actual sprite, also for a range
+// past the scroll bar's former one, and a finished field that holds no number
+// shows the range again and reports it.
+TEST(Range_View_Test, Shows_The_Range_And_The_Actual_Sprite) {
+    TEditor_State State;
+    QWidget Parent;
+    auto* const First = new TEdit(&Parent, {0, 0, 34, 17}, QStringLiteral("1"));  // each owned by Parent
+    auto* const Last = new TEdit(&Parent, {0, 20, 34, 17}, QStringLiteral("30"));
+    auto* const Scroll = new TScrollBar(&Parent, {0, 40, 185, 17}, 1, 30, 1, 1);
+    auto* const Label = new TLabel(&Parent, {0, 60, 25, 17}, QStringLiteral("1"));
+    TRange_View View(State, State, Parent, {First, Last, Scroll, Label});
+    bool Showing_Seen = false;
+    QObject::connect(Scroll, &QScrollBar::valueChanged, [&] { Showing_Seen |= View.Showing(); });
+    for (const auto& [Range_First, Range_Last, Shown] : {std::tuple{3, 9, 5}, std::tuple{200, 210, 207}}) {
+        State.First_Sprite = Range_First;
+        State.Last_Sprite = Range_Last;
+        View.Show(Shown, false);
+        EXPECT_EQ(First->Text(), QString::number(Range_First));
+        EXPECT_EQ(Last->Text(), QString::number(Range_Last));
+        EXPECT_EQ(Scroll->Min(), Range_First);
+        EXPECT_EQ(Scroll->Max(), Range_Last);
+        EXPECT_EQ(Scroll->Position(), Shown);
+        EXPECT_EQ(Label->Caption(), QString::number(Shown));
+        EXPECT_EQ(State.Actual_Sprite, Shown);
+        EXPECT_FALSE(View.Showing());
+    }
+    EXPECT_TRUE(Showing_Seen);  // the scroll bar's handlers see the view writing
+    First->Set_Text(QStringLiteral("x"));
+    EXPECT_THROW(View.Editing_Finished(First), EConvertError);
+    EXPECT_EQ(First->Text(), QStringLiteral("200"));
+    EXPECT_EQ(Last->Text(), QStringLiteral("210"));
 }
 
 }  // namespace
