@@ -1,5 +1,5 @@
 // The editing surface that grows: for sprites of 16 x 16, 24 x 12 and 64 x 64
-// cells, at the window's default size, maximised, at four zooms and scrolled
+// cells, at the window's default size, maximised, at five zooms and scrolled
 // to the bottom-right corner, the grid's pixels follow its geometry (the cell
 // size, the scroll position, the raised look from 10 pixels a cell, the flat
 // one below, without a line of their own below 4) and every tool paints the
@@ -21,7 +21,7 @@
 
 namespace {
 
-enum class TSurface_Place { Default, Maximised, Zoom_3, Zoom_4, Zoom_12, Zoom_40, Bottom_Right };
+enum class TSurface_Place { Default, Maximised, Zoom_2, Zoom_3, Zoom_4, Zoom_12, Zoom_40, Bottom_Right };
 
 struct TSurface_Size {
     int Width, Height;
@@ -31,6 +31,7 @@ std::string Surface_Place_Name(TSurface_Place Place) {
     switch (Place) {
     case TSurface_Place::Default: return "Default";
     case TSurface_Place::Maximised: return "Maximised";
+    case TSurface_Place::Zoom_2: return "Zoom_2";
     case TSurface_Place::Zoom_3: return "Zoom_3";
     case TSurface_Place::Zoom_4: return "Zoom_4";
     case TSurface_Place::Zoom_12: return "Zoom_12";
@@ -74,6 +75,7 @@ protected:
             QTest::qWait(50);
             QCoreApplication::processEvents();
             break;
+        case TSurface_Place::Zoom_2: Form->Editor_View().Set_Zoom(2); break;
         case TSurface_Place::Zoom_3: Form->Editor_View().Set_Zoom(3); break;
         case TSurface_Place::Zoom_4: Form->Editor_View().Set_Zoom(4); break;
         case TSurface_Place::Zoom_12: Form->Editor_View().Set_Zoom(12); break;
@@ -149,6 +151,7 @@ TEST_P(Surface_Test, Grid_Pixels_Follow_Its_Geometry) {
         EXPECT_GE(Shown.height(), 320);
         EXPECT_GE(C, Grid_Case_Size(*State));
         break;
+    case TSurface_Place::Zoom_2: EXPECT_EQ(C, 2); break;
     case TSurface_Place::Zoom_3: EXPECT_EQ(C, 3); break;
     case TSurface_Place::Zoom_4: EXPECT_EQ(C, 4); break;
     case TSurface_Place::Zoom_12: EXPECT_EQ(C, 12); break;
@@ -247,9 +250,9 @@ TEST_P(Surface_Test, Palette_Boxes_Are_Drawn_At_The_Screens_Pixels) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes_And_Places, Surface_Test,
     testing::Combine(testing::Values(TSurface_Size{16, 16}, TSurface_Size{24, 12}, TSurface_Size{64, 64}),
-                     testing::Values(TSurface_Place::Default, TSurface_Place::Maximised, TSurface_Place::Zoom_3,
-                                     TSurface_Place::Zoom_4, TSurface_Place::Zoom_12, TSurface_Place::Zoom_40,
-                                     TSurface_Place::Bottom_Right)),
+                     testing::Values(TSurface_Place::Default, TSurface_Place::Maximised, TSurface_Place::Zoom_2,
+                                     TSurface_Place::Zoom_3, TSurface_Place::Zoom_4, TSurface_Place::Zoom_12,
+                                     TSurface_Place::Zoom_40, TSurface_Place::Bottom_Right)),
     [](const testing::TestParamInfo<std::tuple<TSurface_Size, TSurface_Place>>& Info) {
         const TSurface_Size Size = std::get<0>(Info.param);
         return std::to_string(Size.Width) + "x" + std::to_string(Size.Height) + "_" +
