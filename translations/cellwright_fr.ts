@@ -179,6 +179,11 @@
         <source>Input/output error</source>
         <translation>erreur d&apos;entrée-sortie du disque</translation>
     </message>
+    <message>
+        <location filename="../src/export/Export_File.cpp" line="23"/>
+        <source>Cannot save &quot;%1&quot;: it is the file &quot;%2&quot; itself, which this export also writes. Give each file a name of its own.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : c&apos;est le fichier « %2 » lui-même, que cette exportation écrit aussi. Donnez à chaque fichier un nom qui lui soit propre.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

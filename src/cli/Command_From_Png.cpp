@@ -84,6 +84,7 @@ int Run_From_Png(const QStringList& Arguments) {
     const QString Output = Parser.positionalArguments()[1];
     // The editor's save writes a file, its own path in the second line.
     if (Output == "-") return Usage_Error(Command, "OUT.spr must be a file; - stands for standard input only");
+    if (Refused_As_Input(Input, Output)) return Exit_Failed;
     QString Failed_File = Input_Name(Input);
     try {
         QImage Sheet;

@@ -77,22 +77,18 @@ int Run_To_Blit(const QStringList& Arguments) {
     Options.Source = Input;
     Options.Codes.Nearest = Parser.isSet(Nearest_Option);
 
-    TBlit_Output Made;
-    const int Exit = Write_Made_Output(Input, Output, [&] {
+    // The binary form's index goes into its own file, or to standard output.
+    QStringList Outputs{Output};
+    if (Options.Form == TBlit_Form::Binary) Outputs << (Parser.isSet(Index_Option) ? Index : QString("-"));
+    return Write_Made_Outputs(Input, Outputs, [&] {
         TTarget_Choice Choice;
         const auto State = Read_Sprite_Set(Input, &Choice);
         Options.Codes.Target = Command_Setting(Choice.Setting, Given_Target);
         const auto Sprites = Sprites_Of_File(*State, Range, Parser.value(Sprites_Option));
         Options.Codes.First = Sprites.first;
         Options.Codes.Last = Sprites.second;
-        Made = Export_Blit(*State, Options);
+        const TBlit_Output Made = Export_Blit(*State, Options);
         for (const QString& Warning : Made.Warnings) Print_Error(Input, Warning.toStdString());
-        return Made.Bytes;
+        return QList<QByteArray>{Made.Bytes, Made.Index};
     });
-    if (Exit != Exit_Ok || Options.Form != TBlit_Form::Binary) return Exit;
-    if (!Parser.isSet(Index_Option)) {
-        Write_Standard_Output(Made.Index);
-        return Exit_Ok;
-    }
-    return Write_Made_Output(Input, Index, [&] { return Made.Index; });
 }

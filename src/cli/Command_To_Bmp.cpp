@@ -53,8 +53,9 @@ int Run_To_Bmp(const QStringList& Arguments) {
     const QString Input = Parser.positionalArguments()[0];
     if (Parser.isSet(Table_Option) && Same_Output_File(Parser.value(Table_Option), Parser.positionalArguments()[1]))
         return Usage_Error("to-bmp", "--table names the sheet's own file; the table needs a file of its own");
-    QByteArray Table;
-    const int Exit = Write_Made_Output(Input, Parser.positionalArguments()[1], [&] {
+    QStringList Outputs{Parser.positionalArguments()[1]};
+    if (Parser.isSet(Table_Option)) Outputs << Parser.value(Table_Option);
+    return Write_Made_Outputs(Input, Outputs, [&] {
         TTarget_Choice Choice;
         const auto State = Read_Sprite_Set(Input, &Choice);
         TSheet_Layout Layout;
@@ -67,9 +68,8 @@ int Run_To_Bmp(const QStringList& Arguments) {
         Layout.Grid = Parser.isSet(Grid_Option);
         const TBmp_Sheet Sheet = Encode_Bmp_Sheet(*State, Layout, *Depth);
         for (const QString& Warning : Sheet.Warnings) Print_Error(Input, Warning.toStdString());
-        if (Parser.isSet(Table_Option)) Table = Sheet_Table(*State, Layout, Sheet, Name_Of_File(Input), Input);
-        return Sheet.Bytes;
+        QList<QByteArray> Made{Sheet.Bytes};
+        if (Parser.isSet(Table_Option)) Made << Sheet_Table(*State, Layout, Sheet, Name_Of_File(Input), Input);
+        return Made;
     });
-    if (Exit != Exit_Ok || !Parser.isSet(Table_Option)) return Exit;
-    return Write_Made_Output(Input, Parser.value(Table_Option), [&] { return Table; });
 }

@@ -7,6 +7,7 @@
 // the exit code. Errors go to standard error, one line each, naming the file.
 
 #include <QByteArray>
+#include <QList>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -121,13 +122,24 @@ void Write_Output(const QString& Path, const QByteArray& Bytes);
 // of the write a line naming the output. Returns the exit code.
 int Write_Made_Output(const QString& Input, const QString& Output, const std::function<QByteArray()>& Make);
 
+// Write_Made_Output for a command with a side file (a binary's index, a
+// sheet's table): Make gives the bytes of each of Outputs, in their order. The
+// files are written all or none (see Write_Export_Files), then what goes to
+// standard output. An output that is the input file is refused first.
+int Write_Made_Outputs(const QString& Input, const QStringList& Outputs,
+                       const std::function<QList<QByteArray>()>& Make);
+
 // True for "-" and the names of standard output in /dev and /proc.
 bool Is_Standard_Output(const QString& Path);
 
-// True when the files A and B are one file (the same path, or one reached
-// through a link), neither being standard output: two outputs of a command
-// that would write the second over the first.
+// True when the files A and B are one file (see Same_File: the same file, or
+// the same path), neither being standard output: two outputs of a command
+// that would write the second over the first, or an output over the input.
 bool Same_Output_File(const QString& A, const QString& B);
+
+// True, after its error line, when Output is the file Input itself, which
+// writing it would replace: a command refuses it and writes nothing (exit 1).
+bool Refused_As_Input(const QString& Input, const QString& Output);
 
 // Writes Bytes to standard output. A failure is kept for
 // Standard_Output_Failure.

@@ -1,5 +1,7 @@
 #include "cli/Tool.h"
 
+#include "export/Export_File.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,10 +185,13 @@ bool Is_Standard_Output(const QString& Path) {
 }
 
 bool Same_Output_File(const QString& A, const QString& B) {
-    if (Is_Standard_Output(A) || Is_Standard_Output(B)) return false;
-    const QFileInfo First(A), Second(B);
-    if (QDir::cleanPath(First.absoluteFilePath()) == QDir::cleanPath(Second.absoluteFilePath())) return true;
-    return First.exists() && Second.exists() && First.canonicalFilePath() == Second.canonicalFilePath();
+    return !Is_Standard_Output(A) && !Is_Standard_Output(B) && Same_File(A, B);
+}
+
+bool Refused_As_Input(const QString& Input, const QString& Output) {
+    if (Input == "-" || !Same_Output_File(Input, Output)) return false;
+    Print_Error(Output, "is the input file itself; the output needs a file of its own (nothing written)");
+    return true;
 }
 
 void Write_Output(const QString& Path, const QByteArray& Bytes) {
@@ -195,22 +200,35 @@ void Write_Output(const QString& Path, const QByteArray& Bytes) {
         if (const auto Failure = Standard_Output_Failure()) throw EInOutError("cannot write: " + *Failure);
         return;
     }
-    TText_Writer Writer(Path.toStdString());
-    Writer.Write_Bytes(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
-    Writer.Commit();
+    Write_Export_File(Path, Bytes);
 }
 
-int Write_Made_Output(const QString& Input, const QString& Output, const std::function<QByteArray()>& Make) {
+int Write_Made_Outputs(const QString& Input, const QStringList& Outputs,
+                       const std::function<QList<QByteArray>()>& Make) {
+    for (const QString& Output : Outputs)
+        if (Refused_As_Input(Input, Output)) return Exit_Failed;
     QString Failed_File = Input;
     try {
-        const QByteArray Bytes = Make();
-        Failed_File = Output_Name(Output);
-        Write_Output(Output, Bytes);
+        const QList<QByteArray> Made = Make();
+        // The files first, all or none; standard output once they are written.
+        std::vector<std::pair<QString, QByteArray>> Files;
+        for (qsizetype Index = 0; Index < Outputs.size(); ++Index)
+            if (!Is_Standard_Output(Outputs[Index])) Files.emplace_back(Outputs[Index], Made.value(Index));
+        Write_Export_Files(Files, &Failed_File);
+        for (qsizetype Index = 0; Index < Outputs.size(); ++Index) {
+            if (!Is_Standard_Output(Outputs[Index])) continue;
+            Failed_File = Output_Name(Outputs[Index]);
+            Write_Output(Outputs[Index], Made.value(Index));
+        }
     } catch (const Exception& Error) {
         Print_Error(Failed_File, Error.Message());
         return Exit_Failed;
     }
     return Exit_Ok;
+}
+
+int Write_Made_Output(const QString& Input, const QString& Output, const std::function<QByteArray()>& Make) {
+    return Write_Made_Outputs(Input, {Output}, [&Make] { return QList<QByteArray>{Make()}; });
 }
 
 void Write_Standard_Output(const QByteArray& Bytes) {

@@ -524,20 +524,25 @@ void TText_Writer::Write_All(const char* Data, std::size_t Size) {
     }
 }
 
-void TText_Writer::Commit() {
+void TText_Writer::Finish() {
+    if (Finished) return;
     Flush();
+    const bool Synced = Direct || fsync(Handle) == 0;
+    if (!Synced) Fail(errno);
+    const int Result = close(Handle);
+    Handle = -1;
+    // A device's close may be interrupted once the bytes are out.
+    if (Result != 0 && !(Direct && errno == EINTR)) Fail(errno);
+    Finished = true;
+}
+
+void TText_Writer::Commit() {
+    Finish();
+    // A device or a FIFO has no copy to sync and no name to replace.
     if (Direct) {
-        // A device or a FIFO has no copy to sync and no name to replace.
-        const int Result = close(Handle);
-        Handle = -1;
-        if (Result != 0 && errno != EINTR) Fail(errno);
         Committed = true;
         return;
     }
-    if (fsync(Handle) != 0) Fail(errno);
-    const int Result = close(Handle);
-    Handle = -1;
-    if (Result != 0) Fail(errno);
     if (rename(Temp_Path.c_str(), Target_Path.c_str()) != 0) Fail(errno);
     Committed = true;
     if (const int Error_Number = Sync_Folder(Folder_Of(Target_Path)); Error_Number != 0) Fail(Error_Number);

@@ -127,6 +127,12 @@ public:
     // or a FIFO is written and closed.
     void Commit();
 
+    // The part of Commit before the rename: writes out what is pending and
+    // forces it to disk (a device or a FIFO: closes it). A caller replacing
+    // several files runs it on each before committing any, so that a failure
+    // leaves every target untouched. Raises EInOutError on failure.
+    void Finish();
+
 private:
     void Open_Node(unsigned Kind);
     void Flush();
@@ -142,5 +148,6 @@ private:
     int Handle = -1;
     std::string Pending;
     bool Committed = false;
+    bool Finished = false;
     bool Direct = false;  // a device or a FIFO, written where it is
 };

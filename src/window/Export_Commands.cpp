@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "export/Basic_Listing.h"
 #include "export/Basic_Text.h"
@@ -136,8 +137,10 @@ void TExport_Commands::Bmp_Click() {
     const QByteArray Table = With_Table
                                  ? Sheet_Table(State, Layout, Sheet, Name_Of_File(Set_File_Name()), Set_File_Name())
                                  : QByteArray();
-    Write_Export_File(*Path, Sheet.Bytes);
-    if (With_Table) Write_Export_File(Table_Path, Table);
+    // The sheet and its table are written both or neither.
+    std::vector<std::pair<QString, QByteArray>> Files{{*Path, Sheet.Bytes}};
+    if (With_Table) Files.emplace_back(Table_Path, Table);
+    Write_Export_Files(Files);
     Show_Export_Warnings(tr("Export BMP Sheet"), Sheet.Warnings);
 }
 
@@ -173,8 +176,10 @@ void TExport_Commands::Blit_Click() {
     const QString Index_Path = Companion_Path(*Path, QStringLiteral("bas"));
     if (Binary && !May_Write_Side_File(Index_Path, tr("The index goes into \"%1\", which already exists. Replace it?")))
         return;
-    Write_Export_File(*Path, Output.Bytes);
-    if (Binary) Write_Export_File(Index_Path, Output.Index);
+    // The blocks and their index are written both or neither.
+    std::vector<std::pair<QString, QByteArray>> Files{{*Path, Output.Bytes}};
+    if (Binary) Files.emplace_back(Index_Path, Output.Index);
+    Write_Export_Files(Files);
     Show_Export_Warnings(tr("Export BLIT MEMORY Data"), Output.Warnings);
 }
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <unistd.h>
 
 #include "Tool_Test_Support.h"
 #include "spritefile/File_Test_Support.h"
@@ -79,6 +82,79 @@ TEST(Tool_Export, Bad_Input_Gives_One_Error_Line_And_Writes_Nothing) {
     const TTool_Run Nearest = Run_Tool({"to-blit", Bird_File, Out, "--target", "cmm2", "--nearest"});
     EXPECT_EQ(Nearest.Exit, 0) << Nearest.Errors();
     EXPECT_TRUE(Nearest.Err.contains("warning: ")) << Nearest.Errors();
+}
+
+// Every command that writes a file refuses an output that is its input, by
+// any name (the path itself, "./", a folder and "..", a symbolic or a hard
+// link), side files included: one error line, the input as it was, nothing
+// written.
+TEST(Tool_Export, An_Output_That_Is_The_Input_Is_Refused) {
+    TTemp_Folder Folder;
+    const QString Self = Q(Folder.Path("self.spr"));
+    const QString Sheet = Q(Folder.Path("self.png"));
+    ASSERT_TRUE(QFile::copy(Bird_File, Self));
+    ASSERT_EQ(Run_Tool({"to-png", Self, Sheet}).Exit, 0);
+    ASSERT_TRUE(QDir(Q(Folder.Path(""))).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(Self, Q(Folder.Path("link.spr"))));
+    ASSERT_EQ(::link(Self.toLocal8Bit().constData(), Folder.Path("hard.spr").c_str()), 0);
+    const std::string Sprites = Read_Bytes(Self.toStdString());
+    const std::string Png = Read_Bytes(Sheet.toStdString());
+    const QString Other = Q(Folder.Path("other.bin"));
+    const QStringList Cases[] = {
+        {"to-blit", Self, Self},
+        {"to-blit", Self, Q(Folder.Path("./self.spr"))},
+        {"to-blit", Self, Q(Folder.Path("sub/../self.spr"))},
+        {"to-blit", Self, Q(Folder.Path("link.spr"))},
+        {"to-blit", Self, Q(Folder.Path("hard.spr"))},
+        {"to-blit", Self, Other, "--form", "binary", "--index", Self},
+        {"to-bmp", Self, Self},
+        {"to-bmp", Self, Other, "--table", Q(Folder.Path("link.spr"))},
+        {"to-png", Self, Self},
+        {"to-basic", Self, "-o", Self},
+        {"from-png", Sheet, Sheet},
+        {"from-bmp", Sheet, Q(Folder.Path("./self.png"))},
+    };
+    for (const QStringList& Arguments : Cases) {
+        const TTool_Run Run = Run_Tool(Arguments);
+        EXPECT_EQ(Run.Exit, 1) << Arguments.join(' ').toStdString();
+        ASSERT_EQ(Run.Err_Lines().size(), 1) << Run.Errors();
+        EXPECT_TRUE(
+            Run.Err.contains(": is the input file itself; the output needs a file of its own (nothing written)"))
+            << Run.Errors();
+        EXPECT_EQ(Read_Bytes(Self.toStdString()), Sprites) << Arguments.join(' ').toStdString();
+        EXPECT_EQ(Read_Bytes(Sheet.toStdString()), Png) << Arguments.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(Other)) << Arguments.join(' ').toStdString();
+    }
+    // Standard output is no file of the input's.
+    EXPECT_EQ(Run_Tool({"to-blit", Self, "-"}).Exit, 0);
+}
+
+// A side file that cannot be written leaves the main file as it was: both are
+// written, or neither.
+TEST(Tool_Export, A_Side_File_That_Cannot_Be_Written_Leaves_The_Main_File) {
+    TTemp_Folder Folder;
+    const QString Main = Q(Folder.Path("main.out"));
+    const QString Missing = Q(Folder.Path("no/such/folder.bas"));
+    const QStringList Cases[] = {
+        {"to-bmp", Bird_File, Main, "--table", Missing},
+        {"to-blit", Bird_File, Main, "--form", "binary", "--index", Missing},
+    };
+    for (const QStringList& Arguments : Cases) {
+        for (const bool Main_Exists : {false, true}) {
+            QFile::remove(Main);
+            if (Main_Exists) Write_Bytes(Main.toStdString(), "the user's own file\r\n");
+            const TTool_Run Run = Run_Tool(Arguments);
+            EXPECT_EQ(Run.Exit, 1) << Arguments.join(' ').toStdString();
+            ASSERT_EQ(Run.Err_Lines().size(), 1) << Run.Errors();
+            EXPECT_TRUE(Run.Err.contains("no/such/folder.bas: cannot save")) << Run.Errors();
+            if (Main_Exists)
+                EXPECT_EQ(Read_Bytes(Main.toStdString()), "the user's own file\r\n");
+            else
+                EXPECT_FALSE(QFile::exists(Main)) << Arguments.join(' ').toStdString();
+            EXPECT_EQ(QDir(Q(Folder.Path(""))).entryList(QDir::Files | QDir::Hidden).size(), Main_Exists ? 1 : 0)
+                << "no temporary file left";
+        }
+    }
 }
 
 // A BMP sheet cut back gives the cells it was drawn from, by from-bmp and by
