@@ -38,6 +38,7 @@
 #include <string>
 
 #include "Bench_Support.h"
+#include "Window_Bench_Start.h"
 #include "model/Variables.h"
 #include "platform/Application.h"
 #include "spritefile/Sprite_File.h"
@@ -197,14 +198,11 @@ QString Write_Full_File(const QString& Path, int Size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Add_Build_Context();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TWindow_Bench_Start Start(argc, argv);
+    if (!Start.Arguments_Known()) return 1;
     TApplication Application(argc, argv);
-    // The recent files of the loads go to a temporary folder.
-    const QTemporaryDir Folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+    // The loads' files and recent files go to the run's own folder.
+    const QTemporaryDir& Folder = Start.Folder();
     Files[0] = Write_Full_File<0>(Folder.filePath("one.spr"), 16);
     Files[1] = Write_Full_File<3>(Folder.filePath("two.spr"), 16);
     Files_64[0] = Write_Full_File<0>(Folder.filePath("one_64.spr"), 64);

@@ -43,6 +43,7 @@
 #include <utility>
 
 #include "Bench_Support.h"
+#include "Window_Bench_Start.h"
 #include "model/Variables.h"
 #include "platform/Application.h"
 #include "spritefile/Sprite_File.h"
@@ -245,13 +246,10 @@ QString Write_File(const QString& Path, int Size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Add_Build_Context();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TWindow_Bench_Start Start(argc, argv);
+    if (!Start.Arguments_Known()) return 1;
     TApplication Application(argc, argv);
-    const QTemporaryDir Folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+    const QTemporaryDir& Folder = Start.Folder();
     Files_16[0] = Write_File<0>(Folder.filePath("one.spr"), 16);
     Files_16[1] = Write_File<3>(Folder.filePath("two.spr"), 16);
     File_64 = Write_File<0>(Folder.filePath("set_64.spr"), 64);

@@ -47,6 +47,7 @@
 #include <string>
 
 #include "Bench_Support.h"
+#include "Window_Bench_Start.h"
 #include "model/Cell_Values.h"
 #include "model/Variables.h"
 #include "platform/Application.h"
@@ -512,10 +513,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Add_Build_Context();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TWindow_Bench_Start Start(argc, argv);
+    if (!Start.Arguments_Known()) return 1;
     TApplication Application(argc, argv);
 
     TBench_Window Bench_Window;

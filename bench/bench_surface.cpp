@@ -30,6 +30,7 @@
 #include <string>
 
 #include "Bench_Support.h"
+#include "Window_Bench_Start.h"
 #include "model/Variables.h"
 #include "platform/Application.h"
 #include "window/Main.h"
@@ -182,13 +183,8 @@ void Summarise(std::ostream& Out, const TBench_Results& Results) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Add_Build_Context();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The zoom steps go into settings of the run's own, never the user's.
-    const QTemporaryDir Settings_Folder;
-    qputenv("XDG_CONFIG_HOME", Settings_Folder.path().toLocal8Bit());
+    const TWindow_Bench_Start Start(argc, argv);
+    if (!Start.Arguments_Known()) return 1;
     TApplication Application(argc, argv);
 
     TSurface_Window Surface_Window;
