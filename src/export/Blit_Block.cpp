@@ -1,43 +1,12 @@
 #include "export/Blit_Block.h"
 
+#include "export/Blit_Runs.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
 namespace {
-
-// How many codes from Codes[K] on equal it, at most 15: eight at a time where
-// eight are left, the first that differs found from the bits that differ.
-std::size_t Run_At(const std::uint8_t* Codes, std::size_t K, std::size_t Count) {
-    const std::size_t Most = std::min<std::size_t>(15, Count - K);
-    const std::uint64_t Pattern = 0x0101010101010101ull * Codes[K];
-    std::size_t Run = 1;
-    while (Run < Most) {
-        if (K + Run + 8 > Count) {
-            while (Run < Most && Codes[K + Run] == Codes[K]) ++Run;
-            return Run;
-        }
-        std::uint64_t Word;
-        std::memcpy(&Word, Codes + K + Run, 8);
-        const std::uint64_t Differ = Word ^ Pattern;
-        if (Differ != 0) return std::min(Most, Run + static_cast<std::size_t>(std::countr_zero(Differ)) / 8);
-        Run += 8;
-    }
-    return Most;
-}
-
-// Writes the runs of Codes from Out on, stopping once they would pass Limit
-// bytes; the end of what was written, or nullptr when they did not fit.
-char* Write_Runs(const std::vector<std::uint8_t>& Codes, char* Out, const char* Limit) {
-    const std::size_t Count = Codes.size();
-    for (std::size_t K = 0; K < Count;) {
-        const std::size_t Run = Run_At(Codes.data(), K, Count);
-        if (Out == Limit) return nullptr;
-        *Out++ = static_cast<char>((Codes[K] & 0x0Fu) << 4 | Run);
-        K += Run;
-    }
-    return Out;
-}
 
 char* Write_Plain(const std::vector<std::uint8_t>& Codes, char* Out) {
     const std::size_t Count = Codes.size();
@@ -77,7 +46,7 @@ qsizetype Compressed_Blit_Size(const std::vector<std::uint8_t>& Codes) {
 
 QByteArray Compressed_Blit_Data(const std::vector<std::uint8_t>& Codes) {
     QByteArray Data(static_cast<qsizetype>(Codes.size()), Qt::Uninitialized);
-    Data.truncate(Write_Runs(Codes, Data.data(), Data.data() + Data.size()) - Data.data());
+    Data.truncate(Write_Blit_Runs(Codes.data(), Codes.size(), Data.data(), Data.data() + Data.size()) - Data.data());
     return Data;
 }
 
@@ -90,7 +59,8 @@ QByteArray Blit_Block(const std::vector<std::uint8_t>& Codes, int Width, int Hei
     char* End = nullptr;
     if (Compression != TBlit_Compression::Plain) {
         const char* Limit = Compression == TBlit_Compression::Auto ? Data + Plain_Size - 1 : Data + Codes.size();
-        End = Write_Runs(Codes, Data, Compression == TBlit_Compression::Auto && Plain_Size == 0 ? Data : Limit);
+        End = Write_Blit_Runs(Codes.data(), Codes.size(), Data,
+                              Compression == TBlit_Compression::Auto && Plain_Size == 0 ? Data : Limit);
     }
     const bool Compressed = End != nullptr;
     if (!Compressed) End = Write_Plain(Codes, Data);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "export/Cell_Index_Rows.h"
 #include "export/Rgb121_Codes.h"
 #include "model/Cell_Values.h"
 #include "model/Target_Colour_Names.h"
@@ -71,23 +72,11 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
     Result.Height = Height;
     Result.First = Options.First;
     // First the index of each cell value and which of them occur, then their
-    // codes once the transparent one is chosen: one pass over the cells
-    // without a branch.
+    // codes once the transparent one is chosen.
     std::uint32_t Seen = 0;
     for (std::int32_t N = Options.First; N <= Options.Last; ++N) {
-        const TSprite& Cells = Set.Sprites[static_cast<std::size_t>(N)];
         std::vector<std::uint8_t> Sprite(static_cast<std::size_t>(Width * Height));
-        for (int X = 0; X < Width; ++X) {
-            const auto& Column = Cells[static_cast<std::size_t>(X)];
-            std::uint8_t* Out = Sprite.data() + X;
-            for (int Y = 0; Y < Height; ++Y) {
-                const int Index = Cell_Index(Column[static_cast<std::size_t>(Y)]);
-                // A value that is no cell value looks like a transparent cell.
-                const auto I = static_cast<std::uint8_t>(Index < 0 ? Transparent_Cell : Index);
-                Seen |= 1u << I;
-                Out[static_cast<std::size_t>(Y * Width)] = I;
-            }
-        }
+        Seen |= Cell_Index_Rows(Set.Sprites[static_cast<std::size_t>(N)], Width, Height, Sprite.data());
         Result.Sprites.push_back(std::move(Sprite));
     }
     std::uint32_t Opaque = 0;
@@ -133,12 +122,11 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
     Result.Transparent_Code = Choice.Code;
     if (Result.Has_Transparent && Choice.Warning)
         Result.Warnings << QString::fromStdString("warning: " + *Choice.Warning);
-    std::array<std::uint8_t, Cell_Value_Count> Final{};
-    for (std::size_t I = 0; I < Final.size(); ++I)
+    std::uint8_t Final[Cell_Value_Count];
+    for (std::size_t I = 0; I < Codes.size(); ++I)
         Final[I] = static_cast<std::uint8_t>(Codes[I] == Transparent_Mark ? Choice.Code
                                              : Codes[I] == No_Code_Mark   ? Nearest[I]
                                                                           : Codes[I]);
-    for (auto& Sprite : Result.Sprites)
-        for (std::uint8_t& Code : Sprite) Code = Final[Code];
+    for (auto& Sprite : Result.Sprites) Map_Cell_Indexes(Sprite.data(), Sprite.size(), Final);
     return Result;
 }

@@ -64,7 +64,8 @@ namespace Cell_Values_Detail {
 // A key of 5 bits that tells the seventeen values apart with one
 // multiplication and no branch: the top bits of the value times a constant
 // found by trying, which gives each cell value a slot of its own.
-constexpr std::size_t Key(TColor Value) { return static_cast<std::uint32_t>(Value * 0x3A1890C7u) >> 27; }
+constexpr std::uint32_t Key_Multiplier = 0x3A1890C7u;
+constexpr std::size_t Key(TColor Value) { return static_cast<std::uint32_t>(Value * Key_Multiplier) >> 27; }
 
 struct TSlot {
     TColor Value = 0;
