@@ -3,12 +3,13 @@
 #include "export/Blit_Runs.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
 namespace {
 
-char* Write_Plain(const std::vector<std::uint8_t>& Codes, char* Out) {
+char* Write_Plain(std::span<const std::uint8_t> Codes, char* Out) {
     const std::size_t Count = Codes.size();
     std::size_t K = 0;
     for (; K + 1 < Count; K += 2) *Out++ = static_cast<char>((Codes[K] & 0x0Fu) | (Codes[K + 1] & 0x0Fu) << 4);
@@ -27,13 +28,13 @@ void Put_Size(char* Out, int Width, int Height, bool Compressed) {
 
 }  // namespace
 
-QByteArray Plain_Blit_Data(const std::vector<std::uint8_t>& Codes) {
+QByteArray Plain_Blit_Data(std::span<const std::uint8_t> Codes) {
     QByteArray Data((static_cast<qsizetype>(Codes.size()) + 1) / 2, Qt::Uninitialized);
     Write_Plain(Codes, Data.data());
     return Data;
 }
 
-qsizetype Compressed_Blit_Size(const std::vector<std::uint8_t>& Codes) {
+qsizetype Compressed_Blit_Size(std::span<const std::uint8_t> Codes) {
     qsizetype Runs = 0;
     for (std::size_t K = 0; K < Codes.size();) {
         std::size_t Run = 1;
@@ -44,18 +45,24 @@ qsizetype Compressed_Blit_Size(const std::vector<std::uint8_t>& Codes) {
     return Runs;
 }
 
-QByteArray Compressed_Blit_Data(const std::vector<std::uint8_t>& Codes) {
+QByteArray Compressed_Blit_Data(std::span<const std::uint8_t> Codes) {
     QByteArray Data(static_cast<qsizetype>(Codes.size()), Qt::Uninitialized);
     Data.truncate(Write_Blit_Runs(Codes.data(), Codes.size(), Data.data(), Data.data() + Data.size()) - Data.data());
     return Data;
 }
 
-QByteArray Blit_Block(const std::vector<std::uint8_t>& Codes, int Width, int Height, TBlit_Compression Compression) {
+QByteArray Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height, TBlit_Compression Compression) {
     const auto Plain_Size = (static_cast<qsizetype>(Codes.size()) + 1) / 2;
     // Room for either form; the runs are written first, and given up for the
-    // plain form as soon as they come to its size.
-    QByteArray Block(4 + std::max<qsizetype>(Plain_Size, static_cast<qsizetype>(Codes.size())), Qt::Uninitialized);
-    char* const Data = Block.data() + 4;
+    // plain form as soon as they come to its size. The block is made there,
+    // on the stack for a sprite of up to 64 x 64 cells, and then copied at
+    // its size.
+    const qsizetype Room = 4 + std::max<qsizetype>(Plain_Size, static_cast<qsizetype>(Codes.size()));
+    std::array<char, 4 + 64 * 64> Small;
+    QByteArray Large;
+    if (Room > static_cast<qsizetype>(Small.size())) Large.resize(Room);
+    char* const Block = Large.isEmpty() ? Small.data() : Large.data();
+    char* const Data = Block + 4;
     char* End = nullptr;
     if (Compression != TBlit_Compression::Plain) {
         const char* Limit = Compression == TBlit_Compression::Auto ? Data + Plain_Size - 1 : Data + Codes.size();
@@ -64,9 +71,12 @@ QByteArray Blit_Block(const std::vector<std::uint8_t>& Codes, int Width, int Hei
     }
     const bool Compressed = End != nullptr;
     if (!Compressed) End = Write_Plain(Codes, Data);
-    Put_Size(Block.data(), Width, Height, Compressed);
-    Block.truncate(End - Block.data());
-    return Block;
+    Put_Size(Block, Width, Height, Compressed);
+    if (!Large.isEmpty()) {
+        Large.truncate(End - Block);
+        return Large;
+    }
+    return QByteArray(Block, End - Block);
 }
 
 bool Is_Compressed_Block(const QByteArray& Block) {

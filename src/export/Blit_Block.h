@@ -13,7 +13,7 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 enum class TBlit_Compression {
     Plain,       // two pixels a byte
@@ -23,14 +23,14 @@ enum class TBlit_Compression {
 
 // The bytes after the four of the size, for Codes (Width x Height codes, row
 // by row, each 0 to 15).
-QByteArray Plain_Blit_Data(const std::vector<std::uint8_t>& Codes);
-QByteArray Compressed_Blit_Data(const std::vector<std::uint8_t>& Codes);
+QByteArray Plain_Blit_Data(std::span<const std::uint8_t> Codes);
+QByteArray Compressed_Blit_Data(std::span<const std::uint8_t> Codes);
 
 // The bytes a compressed form of Codes takes after the size: one a run.
-qsizetype Compressed_Blit_Size(const std::vector<std::uint8_t>& Codes);
+qsizetype Compressed_Blit_Size(std::span<const std::uint8_t> Codes);
 
 // The whole block of a sprite of Width x Height cells (each 1 to 32767).
-QByteArray Blit_Block(const std::vector<std::uint8_t>& Codes, int Width, int Height, TBlit_Compression Compression);
+QByteArray Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height, TBlit_Compression Compression);
 
 // True when Block, as Blit_Block makes it, is compressed.
 bool Is_Compressed_Block(const QByteArray& Block);

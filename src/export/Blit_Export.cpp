@@ -23,7 +23,7 @@ void Append_Word(QByteArray& Out, const QByteArray& Bytes, qsizetype Offset, int
 
 // Block padded with zeros to a multiple of Multiple bytes.
 QByteArray Padded(QByteArray Block, int Multiple) {
-    while (Block.size() % Multiple != 0) Block += '\0';
+    Block.resize((Block.size() + Multiple - 1) / Multiple * Multiple, '\0');
     return Block;
 }
 
@@ -206,6 +206,7 @@ TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
         Check_Program_Size(Output.Bytes, 0);
         break;
     case TBlit_Form::Binary:
+        Output.Bytes.reserve(static_cast<qsizetype>(Binary_Bytes));
         for (const QByteArray& Block : Blocks.Blocks) Output.Bytes += Block;
         Output.Index = Binary_Index(Codes, Options, Blocks, Output.Name);
         break;

@@ -73,12 +73,12 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
     Result.First = Options.First;
     // First the index of each cell value and which of them occur, then their
     // codes once the transparent one is chosen.
+    const auto Cells = static_cast<std::size_t>(Width * Height);
+    Result.Sprites = TSprite_Code_List(static_cast<std::size_t>(Options.Last - Options.First + 1), Cells);
+    std::uint8_t* Out = Result.Sprites.All().data();
     std::uint32_t Seen = 0;
-    for (std::int32_t N = Options.First; N <= Options.Last; ++N) {
-        std::vector<std::uint8_t> Sprite(static_cast<std::size_t>(Width * Height));
-        Seen |= Cell_Index_Rows(Set.Sprites[static_cast<std::size_t>(N)], Width, Height, Sprite.data());
-        Result.Sprites.push_back(std::move(Sprite));
-    }
+    for (std::int32_t N = Options.First; N <= Options.Last; ++N, Out += Cells)
+        Seen |= Cell_Index_Rows(Set.Sprites[static_cast<std::size_t>(N)], Width, Height, Out);
     std::uint32_t Opaque = 0;
     qint64 Without_Code = 0;
     for (int Index = 0; Index < Cell_Value_Count; ++Index) {
@@ -127,6 +127,6 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
         Final[I] = static_cast<std::uint8_t>(Codes[I] == Transparent_Mark ? Choice.Code
                                              : Codes[I] == No_Code_Mark   ? Nearest[I]
                                                                           : Codes[I]);
-    for (auto& Sprite : Result.Sprites) Map_Cell_Indexes(Sprite.data(), Sprite.size(), Final);
+    Map_Cell_Indexes(Result.Sprites.All().data(), Result.Sprites.All().size(), Final);
     return Result;
 }

@@ -11,7 +11,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,13 +27,50 @@ struct TCode_Options {
     bool Nearest = false;    // take a colour with no code to the nearest code, with a warning
 };
 
+// The codes of sprites of one size, one after another in one block of
+// memory: List[K] is the K-th sprite's, row by row, top row first, each row
+// left to right.
+class TSprite_Code_List {
+public:
+    class TIterator {
+    public:
+        TIterator(const TSprite_Code_List* List, std::size_t K) : List_(List), K_(K) {}
+        std::span<const std::uint8_t> operator*() const { return (*List_)[K_]; }
+        TIterator& operator++() {
+            ++K_;
+            return *this;
+        }
+        bool operator==(const TIterator& Other) const { return K_ == Other.K_; }
+
+    private:
+        const TSprite_Code_List* List_;
+        std::size_t K_;
+    };
+
+    TSprite_Code_List() = default;
+    // Count sprites of Cells codes each, not yet written.
+    TSprite_Code_List(std::size_t Count, std::size_t Cells)
+        : Codes_(std::make_unique_for_overwrite<std::uint8_t[]>(Count * Cells)), Count_(Count), Cells_(Cells) {}
+
+    std::size_t size() const { return Count_; }
+    std::span<const std::uint8_t> operator[](std::size_t K) const { return {Codes_.get() + K * Cells_, Cells_}; }
+    TIterator begin() const { return {this, 0}; }
+    TIterator end() const { return {this, Count_}; }
+    // The codes of every sprite, to write.
+    std::span<std::uint8_t> All() { return {Codes_.get(), Count_ * Cells_}; }
+
+private:
+    std::unique_ptr<std::uint8_t[]> Codes_;
+    std::size_t Count_ = 0;
+    std::size_t Cells_ = 0;
+};
+
 struct TSprite_Codes {
     int Width = 0;   // cells across each sprite
     int Height = 0;  // cells down
     std::int32_t First = 1;
-    // One vector per sprite from First: its codes row by row, top row first,
-    // each row left to right.
-    std::vector<std::vector<std::uint8_t>> Sprites;
+    // The codes of each sprite from First.
+    TSprite_Code_List Sprites;
     bool Has_Transparent = false;  // some cell is shown as transparent
     int Transparent_Code = 0;      // the code of those cells, the t of BLIT MEMORY
     QStringList Warnings;          // lines for the user: nearest codes, another transparent code

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #endif
 
 namespace Wide_Kernels {
@@ -55,7 +56,7 @@ WIDE __m512i Block_Turn() {
 }
 
 // Words A and B of two registers swapped as Low and High pick them.
-WIDE void Swap_Words(__m512i& A, __m512i& B, __m512i Low, __m512i High) {
+WIDE inline __attribute__((always_inline)) void Swap_Words(__m512i& A, __m512i& B, __m512i Low, __m512i High) {
     const __m512i X = A;
     A = _mm512_permutex2var_epi64(X, Low, B);
     B = _mm512_permutex2var_epi64(X, High, B);
@@ -64,16 +65,33 @@ WIDE void Swap_Words(__m512i& A, __m512i& B, __m512i Low, __m512i High) {
 // Turns eight registers of eight 64-bit words each, as Turn_8_By_8 of
 // Cell_Index_Rows.cpp turns eight words of eight bytes: word j of register i
 // becomes word i of register j.
-WIDE void Turn_Words(__m512i (&Rows)[8]) {
+WIDE inline __attribute__((always_inline)) void Turn_Words(__m512i (&Rows)[8]) {
     const __m512i Halves_Low = _mm512_setr_epi64(0, 1, 2, 3, 8, 9, 10, 11);
     const __m512i Halves_High = _mm512_setr_epi64(4, 5, 6, 7, 12, 13, 14, 15);
     const __m512i Quarters_Low = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
     const __m512i Quarters_High = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
     const __m512i Words_Low = _mm512_setr_epi64(0, 8, 2, 10, 4, 12, 6, 14);
     const __m512i Words_High = _mm512_setr_epi64(1, 9, 3, 11, 5, 13, 7, 15);
-    for (int I = 0; I < 4; ++I) Swap_Words(Rows[I], Rows[I + 4], Halves_Low, Halves_High);
-    for (const int I : {0, 1, 4, 5}) Swap_Words(Rows[I], Rows[I + 2], Quarters_Low, Quarters_High);
-    for (const int I : {0, 2, 4, 6}) Swap_Words(Rows[I], Rows[I + 1], Words_Low, Words_High);
+    // Spelt out, so that the eight stay in registers.
+    Swap_Words(Rows[0], Rows[4], Halves_Low, Halves_High);
+    Swap_Words(Rows[1], Rows[5], Halves_Low, Halves_High);
+    Swap_Words(Rows[2], Rows[6], Halves_Low, Halves_High);
+    Swap_Words(Rows[3], Rows[7], Halves_Low, Halves_High);
+    Swap_Words(Rows[0], Rows[2], Quarters_Low, Quarters_High);
+    Swap_Words(Rows[1], Rows[3], Quarters_Low, Quarters_High);
+    Swap_Words(Rows[4], Rows[6], Quarters_Low, Quarters_High);
+    Swap_Words(Rows[5], Rows[7], Quarters_Low, Quarters_High);
+    Swap_Words(Rows[0], Rows[1], Words_Low, Words_High);
+    Swap_Words(Rows[2], Rows[3], Words_Low, Words_High);
+    Swap_Words(Rows[4], Rows[5], Words_Low, Words_High);
+    Swap_Words(Rows[6], Rows[7], Words_Low, Words_High);
+}
+
+// The indexes of rows Y to Y + 15 of a column into its blocks: the first
+// eight into the band Y / 8, the next eight into the band after.
+WIDE void Store_Band_Pair(std::uint8_t* Block_Column, int Y, __m128i Bytes) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(Block_Column + Y / 8 * 8 * 64), Bytes);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(Block_Column + (Y / 8 + 1) * 8 * 64), _mm_unpackhi_epi64(Bytes, Bytes));
 }
 
 }  // namespace
@@ -93,14 +111,33 @@ WIDE std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height,
     const __m512i Rest = _mm512_set1_epi32(Index_Slot_Of(Sprite.Rest()));
     const __m512i One = _mm512_set1_epi32(1);
     // Blocks[(8 By + Bx) * 64 + 8 (x % 8) + y % 8] is cell (x, y), Bx = x / 8,
-    // By = y / 8. The cells past Width and Height stay 0 and are never written
-    // out.
-    alignas(64) std::uint8_t Blocks[Side * Side] = {};
+    // By = y / 8. Every block is written for a sprite 64 cells wide and a
+    // multiple of 16 high; for any other the cells past Width and Height are
+    // first made 0, and are never written out.
+    alignas(64) std::uint8_t Blocks[Side * Side];
+    if (Width < Side || Height % 16 != 0) std::memset(Blocks, 0, sizeof Blocks);
     const int Held_Columns = std::min(Width, Sprite.Columns());
     const int Held_Rows = std::min(Height, Sprite.Rows());
     const TColor No_Cell = 0;
     __m512i Seen = _mm512_setzero_si512();
-    for (int X = 0; X < Width; ++X) {
+    int X = 0;
+    if (Held_Rows == Height && Height % 16 == 0)
+        // Whole columns held, sixteen cells at a time without a mask: the
+        // sprites of every set of 16, 32, 48 or 64 rows that was drawn in.
+        for (; X < Held_Columns; ++X) {
+            const TColor* Cells = Sprite.Column_Cells(X);
+            std::uint8_t* Block_Column = Blocks + X / 8 * 64 + X % 8 * 8;
+            for (int Y = 0; Y < Height; Y += 16) {
+                const __m512i Values = _mm512_loadu_si512(Cells + Y);
+                const __m512i Keys = _mm512_srli_epi32(_mm512_mullo_epi32(Values, Multiplier), 27);
+                const __mmask16 Valid = _mm512_cmpeq_epi32_mask(
+                    _mm512_permutex2var_epi32(Values_Low, Keys, Values_High), Values);
+                const __m512i Indexes = _mm512_maskz_permutex2var_epi32(Valid, Indexes_Low, Keys, Indexes_High);
+                Seen = _mm512_or_si512(Seen, _mm512_sllv_epi32(One, Indexes));
+                Store_Band_Pair(Block_Column, Y, _mm512_cvtepi32_epi8(Indexes));
+            }
+        }
+    for (; X < Width; ++X) {
         const bool Column_Held = X < Held_Columns;
         const TColor* Cells = Column_Held ? Sprite.Column_Cells(X) : &No_Cell;
         std::uint8_t* Block_Column = Blocks + X / 8 * 64 + X % 8 * 8;
@@ -114,11 +151,7 @@ WIDE std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height,
             __m512i Indexes = _mm512_maskz_permutex2var_epi32(Valid, Indexes_Low, Keys, Indexes_High);
             Indexes = _mm512_mask_mov_epi32(Indexes, static_cast<__mmask16>(In_Sprite & ~Held), Rest);
             Seen = _mm512_or_si512(Seen, _mm512_maskz_sllv_epi32(In_Sprite, One, Indexes));
-            const __m128i Bytes = _mm512_cvtepi32_epi8(Indexes);
-            // Rows Y to Y + 7 go to the band Y / 8, the next eight to the band after.
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(Block_Column + Y / 8 * 8 * 64), Bytes);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(Block_Column + (Y / 8 + 1) * 8 * 64),
-                             _mm_unpackhi_epi64(Bytes, Bytes));
+            Store_Band_Pair(Block_Column, Y, _mm512_cvtepi32_epi8(Indexes));
         }
     }
     const __m512i Turn = Block_Turn();
