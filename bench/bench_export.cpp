@@ -11,7 +11,9 @@
 //   Bmp/qimage            the sheet drawn as an image and encoded by Qt's own
 //                         BMP writer (24 bits), in memory.
 // The files go to a folder beside the benchmark program, as bench_writer's do.
-// CELLWRIGHT_BENCH_QUICK=1 exports 20 sprites of 16 x 16 cells instead.
+// CELLWRIGHT_BENCH_QUICK=1 exports 20 sprites of 16 x 16 cells instead;
+// CELLWRIGHT_PORTABLE_KERNELS=1 measures the portable loops where the
+// processor has AVX-512 (the summary says which ran).
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -28,6 +30,7 @@
 #include "export/Blit_Export.h"
 #include "export/Bmp_Sheet.h"
 #include "export/Export_File.h"
+#include "export/Wide_Kernels.h"
 #include "model/Cell_Values.h"
 
 namespace {
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
             const auto Found = Results.find(Name);
             return Found == Results.end() ? 0.0 : Found->second.Seconds;
         };
+        Out << "BLIT MEMORY loops: " << (Wide_Kernels::Has_Wide_Kernels() ? "AVX-512" : "portable") << "\n";
         Out << Format("BLIT binary of %d sprites of %d x %d (%lld bytes): %.2fx writing its bytes\n", Count, Size, Size,
                       static_cast<long long>(Binary_Bytes.size()),
                       Ratio(Seconds("Blit_Binary/export"), Seconds("Blit_Binary/write")));

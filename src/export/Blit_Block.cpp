@@ -3,7 +3,6 @@
 #include "export/Blit_Runs.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -51,18 +50,18 @@ QByteArray Compressed_Blit_Data(std::span<const std::uint8_t> Codes) {
     return Data;
 }
 
-QByteArray Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height, TBlit_Compression Compression) {
+qsizetype Blit_Block_Room(std::size_t Count, TBlit_Compression Compression) {
+    // Left to choose, the runs stop short of the plain form's size.
+    const auto Cells = static_cast<qsizetype>(Count);
+    return 4 + (Compression == TBlit_Compression::Compressed ? Cells : (Cells + 1) / 2);
+}
+
+char* Write_Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height, TBlit_Compression Compression,
+                       char* Out) {
+    // The runs are written first, and given up for the plain form as soon as
+    // they come to its size.
     const auto Plain_Size = (static_cast<qsizetype>(Codes.size()) + 1) / 2;
-    // Room for either form; the runs are written first, and given up for the
-    // plain form as soon as they come to its size. The block is made there,
-    // on the stack for a sprite of up to 64 x 64 cells, and then copied at
-    // its size.
-    const qsizetype Room = 4 + std::max<qsizetype>(Plain_Size, static_cast<qsizetype>(Codes.size()));
-    std::array<char, 4 + 64 * 64> Small;
-    QByteArray Large;
-    if (Room > static_cast<qsizetype>(Small.size())) Large.resize(Room);
-    char* const Block = Large.isEmpty() ? Small.data() : Large.data();
-    char* const Data = Block + 4;
+    char* const Data = Out + 4;
     char* End = nullptr;
     if (Compression != TBlit_Compression::Plain) {
         const char* Limit = Compression == TBlit_Compression::Auto ? Data + Plain_Size - 1 : Data + Codes.size();
@@ -71,12 +70,14 @@ QByteArray Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height
     }
     const bool Compressed = End != nullptr;
     if (!Compressed) End = Write_Plain(Codes, Data);
-    Put_Size(Block, Width, Height, Compressed);
-    if (!Large.isEmpty()) {
-        Large.truncate(End - Block);
-        return Large;
-    }
-    return QByteArray(Block, End - Block);
+    Put_Size(Out, Width, Height, Compressed);
+    return End;
+}
+
+QByteArray Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height, TBlit_Compression Compression) {
+    QByteArray Block(Blit_Block_Room(Codes.size(), Compression), Qt::Uninitialized);
+    Block.truncate(Write_Blit_Block(Codes, Width, Height, Compression, Block.data()) - Block.data());
+    return Block;
 }
 
 bool Is_Compressed_Block(const QByteArray& Block) {

@@ -32,5 +32,13 @@ qsizetype Compressed_Blit_Size(std::span<const std::uint8_t> Codes);
 // The whole block of a sprite of Width x Height cells (each 1 to 32767).
 QByteArray Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height, TBlit_Compression Compression);
 
+// The bytes Write_Blit_Block may take for a block of Count codes.
+qsizetype Blit_Block_Room(std::size_t Count, TBlit_Compression Compression);
+
+// Writes the block Blit_Block makes at Out, which has Blit_Block_Room bytes;
+// the end of what was written.
+char* Write_Blit_Block(std::span<const std::uint8_t> Codes, int Width, int Height, TBlit_Compression Compression,
+                       char* Out);
+
 // True when Block, as Blit_Block makes it, is compressed.
 bool Is_Compressed_Block(const QByteArray& Block);

@@ -14,11 +14,14 @@ constexpr char Hex_Digits[] = "0123456789ABCDEF";
 // Appends Bytes[Offset..Offset + Count) as little-endian words of Count bytes,
 // each as 2 x Count hex digits, most significant first.
 void Append_Word(QByteArray& Out, const QByteArray& Bytes, qsizetype Offset, int Count) {
+    char Digits[16];
+    char* Digit = Digits;
     for (int K = Count - 1; K >= 0; --K) {
         const auto Byte = static_cast<std::uint8_t>(Bytes[Offset + K]);
-        Out += Hex_Digits[Byte >> 4];
-        Out += Hex_Digits[Byte & 0x0F];
+        *Digit++ = Hex_Digits[Byte >> 4];
+        *Digit++ = Hex_Digits[Byte & 0x0F];
     }
+    Out.append(Digits, Digit - Digits);
 }
 
 // Block padded with zeros to a multiple of Multiple bytes.
@@ -32,17 +35,32 @@ QString Machine_Of(TTarget Target) {
 }
 
 struct TBlocks {
-    std::vector<QByteArray> Blocks;  // one for each sprite, padded to four bytes
+    QByteArray All;                  // every block one after another, each padded to four bytes
+    std::vector<QByteArray> Blocks;  // each of them, its bytes those of All
     int Compressed = 0;              // how many of them are compressed
 };
 
+// The blocks are written one after another into one buffer with room for
+// the largest each may take.
 TBlocks Blocks_Of(const TSprite_Codes& Codes, TBlit_Compression Compression) {
     TBlocks Result;
-    for (const auto& Sprite : Codes.Sprites) {
-        QByteArray Block = Blit_Block(Sprite, Codes.Width, Codes.Height, Compression);
-        if (Is_Compressed_Block(Block)) ++Result.Compressed;
-        Result.Blocks.push_back(Padded(std::move(Block), 4));
+    const std::size_t Cells = static_cast<std::size_t>(Codes.Width) * static_cast<std::size_t>(Codes.Height);
+    const qsizetype Room = Blit_Block_Room(Cells, Compression) + 3;
+    Result.All = QByteArray(Room * static_cast<qsizetype>(Codes.Sprites.size()), Qt::Uninitialized);
+    char* const Begin = Result.All.data();
+    char* Out = Begin;
+    std::vector<qsizetype> Starts;
+    for (const auto Sprite : Codes.Sprites) {
+        Starts.push_back(Out - Begin);
+        char* End = Write_Blit_Block(Sprite, Codes.Width, Codes.Height, Compression, Out);
+        if ((static_cast<std::uint8_t>(Out[1]) & 0x80) != 0) ++Result.Compressed;
+        while ((End - Begin) % 4 != 0) *End++ = '\0';
+        Out = End;
     }
+    Result.All.truncate(Out - Begin);
+    Starts.push_back(Out - Begin);
+    for (std::size_t K = 0; K + 1 < Starts.size(); ++K)
+        Result.Blocks.push_back(QByteArray::fromRawData(Result.All.constData() + Starts[K], Starts[K + 1] - Starts[K]));
     return Result;
 }
 
@@ -80,34 +98,57 @@ void Append_Lines(QByteArray& Out, const QStringList& Lines) {
     for (const QString& Line : Lines) Out += Line.toUtf8() + "\r\n";
 }
 
+// Appends the 32-bit words of Block, padded with zeros to a whole number of
+// 64-bit words, each as a space and eight hex digits, most significant
+// first, eight words a line after the CSUB's first word. The digits are
+// written into a buffer of the text's size and appended once.
+void Append_Csub_Words(QByteArray& Out, const QByteArray& Block) {
+    constexpr int Words_A_Line = 8;
+    const qsizetype Words = (Block.size() + 7) / 8 * 2;
+    std::vector<char> Text(static_cast<std::size_t>(Words * 9 + Words / Words_A_Line * 3 + 3));
+    char* Digit = Text.data();
+    int On_Line = 1;
+    for (qsizetype Word = 0; Word < Words; ++Word) {
+        if (On_Line == Words_A_Line) {
+            *Digit++ = '\r';
+            *Digit++ = '\n';
+            *Digit++ = ' ';
+            On_Line = 0;
+        }
+        *Digit++ = ' ';
+        for (int K = 3; K >= 0; --K) {
+            const qsizetype At = Word * 4 + K;
+            const auto Byte = At < Block.size() ? static_cast<std::uint8_t>(Block[At]) : std::uint8_t{0};
+            *Digit++ = Hex_Digits[Byte >> 4];
+            *Digit++ = Hex_Digits[Byte & 0x0F];
+        }
+        ++On_Line;
+    }
+    Out.append(Text.data(), Digit - Text.data());
+}
+
 QByteArray Csub_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
                      const QString& Name) {
     QByteArray Out;
+    // Each byte of a block takes two digits and a quarter of a space, each
+    // CSUB its name, its first word and its ends.
+    qsizetype Room = 1024;
+    for (const QByteArray& Block : Blocks.Blocks) Room += Block.size() * 9 / 4 + Block.size() / 16 + 64;
+    Out.reserve(Room);
     Append_Lines(Out, Head_Comment(Codes, Options, Blocks, "one CSUB each"));
     Append_Lines(Out,
                  {"' Draw sprite n at x, y: BLIT MEMORY PEEK(CFUNADDR " + Name + "_n), x, y" + Draw_Argument(Codes),
                   Transparent_Words(Codes)});
-    constexpr int Words_A_Line = 8;
     for (std::size_t K = 0; K < Blocks.Blocks.size(); ++K) {
         // The block fills a whole number of 64-bit words: MMBasic for Linux
         // pads every CSUB to one after its offset word, but PEEK(CFUNADDR)
         // steps over a CSUB by its words alone, and finds the next one only
         // where no padding stands between them.
-        const QByteArray Block = Padded(Blocks.Blocks[K], 8);
         Out += "CSUB " + (Name + "_" + QString::number(Codes.First + static_cast<int>(K))).toUtf8() + "\r\n";
         // The first word is the offset of the data in words, as
         // PEEK(CFUNADDR) reads it: the block follows at once.
         Out += "  00000000";
-        int On_Line = 1;
-        for (qsizetype Offset = 0; Offset < Block.size(); Offset += 4) {
-            if (On_Line == Words_A_Line) {
-                Out += "\r\n ";
-                On_Line = 0;
-            }
-            Out += ' ';
-            Append_Word(Out, Block, Offset, 4);
-            ++On_Line;
-        }
+        Append_Csub_Words(Out, Blocks.Blocks[K]);
         Out += "\r\nEND CSUB\r\n";
     }
     return Out;
@@ -206,8 +247,7 @@ TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
         Check_Program_Size(Output.Bytes, 0);
         break;
     case TBlit_Form::Binary:
-        Output.Bytes.reserve(static_cast<qsizetype>(Binary_Bytes));
-        for (const QByteArray& Block : Blocks.Blocks) Output.Bytes += Block;
+        Output.Bytes = Blocks.All;
         Output.Index = Binary_Index(Codes, Options, Blocks, Output.Name);
         break;
     }

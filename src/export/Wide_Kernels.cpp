@@ -1,5 +1,7 @@
 #include "export/Wide_Kernels.h"
 
+#include <QtGlobal>
+
 #include "export/Blit_Runs.h"
 #include "export/Cell_Index_Slots.h"
 
@@ -29,6 +31,9 @@ namespace Wide_Kernels {
 
 bool Has_Wide_Kernels() {
     static const bool Has = [] {
+        // Set, it keeps the portable loops, to measure them on a processor
+        // that has the instructions.
+        if (qEnvironmentVariableIsSet("CELLWRIGHT_PORTABLE_KERNELS")) return false;
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2");

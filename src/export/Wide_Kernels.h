@@ -14,7 +14,8 @@
 namespace Wide_Kernels {
 
 // True when this processor runs the kernels below (and the program was built
-// for x86-64 by a compiler that makes them).
+// for x86-64 by a compiler that makes them), unless the environment variable
+// CELLWRIGHT_PORTABLE_KERNELS is set.
 bool Has_Wide_Kernels();
 
 // Cell_Index_Rows (export/Cell_Index_Rows.h).
