@@ -184,6 +184,208 @@
         <source>Cannot save &quot;%1&quot;: it is the file &quot;%2&quot; itself, which this export also writes. Give each file a name of its own.</source>
         <translation>Impossible d&apos;enregistrer « %1 » : c&apos;est le fichier « %2 » lui-même, que cette exportation écrit aussi. Donnez à chaque fichier un nom qui lui soit propre.</translation>
     </message>
+    <message>
+        <location filename="../src/cli/Tool_Support.cpp" line="92"/>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="32"/>
+        <source>the Colour Maximite</source>
+        <translation>le Colour Maximite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="33"/>
+        <source>The Colour Maximite 2</source>
+        <translation>le Colour Maximite 2</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="34"/>
+        <source>The PicoMite</source>
+        <translation>le PicoMite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="35"/>
+        <source>MMBasic for Linux</source>
+        <translation>MMBasic pour Linux</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="291"/>
+        <source>makes a listing that takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;): write the sprites as binary data with to-blit instead</source>
+        <translation>donne un listing qui occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long ») : écrivez plutôt les sprites en données binaires avec to-blit</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="296"/>
+        <source>The listing takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;). Export the sprites as binary data with File -&gt; Export -&gt; BLIT MEMORY Data instead</source>
+        <translation>Le listing occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long »). Exportez plutôt les sprites en données binaires avec Fichier -&gt; Exporter -&gt; Données BLIT MEMORY</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="304"/>
+        <source>makes a listing that takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;): carry a part with --sprites A-B (--sprites %4-%5 fits), or write the sprites as binary data with to-blit instead</source>
+        <translation>donne un listing qui occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long ») : n&apos;en portez qu&apos;une partie avec --sprites A-B (--sprites %4-%5 tient), ou écrivez plutôt les sprites en données binaires avec to-blit</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="310"/>
+        <source>The listing takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;). Export a part (Sprites %4 to %5 fit), or the sprites as binary data with File -&gt; Export -&gt; BLIT MEMORY Data instead</source>
+        <translation>Le listing occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long »). Exportez-en une partie (les sprites %4 à %5 tiennent), ou plutôt les sprites en données binaires avec Fichier -&gt; Exporter -&gt; Données BLIT MEMORY</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="370"/>
+        <source>is a file for %1, which has no SPRITE LOADARRAY for --form array; name a target that has it with --target cmm2 or --target picomite</source>
+        <translation>est un fichier pour %1, qui n&apos;a pas de SPRITE LOADARRAY pour --form array ; nommez une cible qui l&apos;a avec --target cmm2 ou --target picomite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="374"/>
+        <source>%1 has no SPRITE LOADARRAY for the form &quot;Loaded with SPRITE LOADARRAY&quot;: choose a Target that has it, the Colour Maximite 2 or the PicoMite</source>
+        <translation>%1 n&apos;a pas de SPRITE LOADARRAY pour la forme « Chargé par SPRITE LOADARRAY » : choisissez une Cible qui l&apos;a, le Colour Maximite 2 ou le PicoMite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="381"/>
+        <source>is a file for %1, whose SPRITE LOAD takes no start number for --start; it loads from sprite 1</source>
+        <translation>est un fichier pour %1, dont le SPRITE LOAD ne prend pas de numéro de départ pour --start ; il charge à partir du sprite 1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="385"/>
+        <source>The SPRITE LOAD of %1 takes no start number: it loads from sprite 1, so &quot;Loaded as the sprites from&quot; must be 1</source>
+        <translation>Sur %1, SPRITE LOAD ne prend pas de numéro de départ : il charge à partir du sprite 1, donc « Chargés comme les sprites à partir du » doit valoir 1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="393"/>
+        <source>holds sprites 1 to %1, none of --sprites %2</source>
+        <translation>contient les sprites 1 à %1, aucun de --sprites %2</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="395"/>
+        <source>The set holds sprites 1 to %1, none of %2</source>
+        <translation>Le jeu contient les sprites 1 à %1, aucun de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="402"/>
+        <source>is loaded from sprite %1, and SPRITE LOAD on %2 loads no sprite from there; pick a lower --start</source>
+        <translation>est chargé à partir du sprite %1, et SPRITE LOAD sur %2 ne charge aucun sprite à partir de là ; choisissez un --start plus petit</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="406"/>
+        <source>SPRITE LOAD on %2 loads no sprite from sprite %1: pick a lower number in &quot;Loaded as the sprites from&quot;</source>
+        <translation>SPRITE LOAD sur %2 ne charge aucun sprite à partir du sprite %1 : choisissez un nombre plus petit dans « Chargés comme les sprites à partir du »</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="415"/>
+        <source>carries %1 sprites, and SPRITE LOAD on %2 loads at most %3 from sprite %4; pick a part with --sprites A-B, such as --sprites %5-%6</source>
+        <translation>porte %1 sprites, et SPRITE LOAD sur %2 en charge au plus %3 à partir du sprite %4 ; choisissez-en une partie avec --sprites A-B, comme --sprites %5-%6</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="419"/>
+        <source>The listing carries %1 sprites, and SPRITE LOAD on %2 loads at most %3 from sprite %4: pick a part of them in Sprites, such as %5 to %6</source>
+        <translation>Le listing porte %1 sprites, et SPRITE LOAD sur %2 en charge au plus %3 à partir du sprite %4 : choisissez-en une partie dans Sprites, comme %5 à %6</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Text.cpp" line="69"/>
+        <source>the listing needs about %1 KB of program memory, more than the %2 KB that MMBasic for Linux has for it (it would stop with &quot;Program too long&quot;); export fewer sprites at a time (--sprites A-B)</source>
+        <translation>le listing demande environ %1 Ko de mémoire programme, plus que les %2 Ko que MMBasic pour Linux a pour lui (il s&apos;arrêterait sur « Program too long ») ; exportez moins de sprites à la fois (--sprites A-B)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Text.cpp" line="74"/>
+        <source>The listing needs about %1 KB of program memory, more than the %2 KB that MMBasic for Linux has for it (it would stop with &quot;Program too long&quot;). Export fewer sprites at a time (a smaller range of Sprites)</source>
+        <translation>Le listing demande environ %1 Ko de mémoire programme, plus que les %2 Ko que MMBasic pour Linux a pour lui (il s&apos;arrêterait sur « Program too long »). Exportez moins de sprites à la fois (une plage de Sprites plus petite)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Blit_Export.cpp" line="193"/>
+        <source>&quot;%1&quot; is no MMBasic name; the names are made from &quot;%2&quot;</source>
+        <translation>« %1 » n&apos;est pas un nom MMBasic ; les noms sont faits à partir de « %2 »</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="88"/>
+        <source>a BMP sheet has 24 or 4 bits a pixel, not %1</source>
+        <translation>une planche BMP a 24 ou 4 bits par pixel, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="198"/>
+        <source>is not a BMP image</source>
+        <translation>n&apos;est pas une image BMP</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="200"/>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="211"/>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="231"/>
+        <source>is a truncated BMP image</source>
+        <translation>est une image BMP tronquée</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="217"/>
+        <source>is a damaged BMP image: its header claims %1 x %2 pixels</source>
+        <translation>est une image BMP endommagée : son en-tête annonce %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="221"/>
+        <source>claims %1 x %2 pixels, more than the %3 a sheet may have</source>
+        <translation>annonce %1 x %2 pixels, plus que les %3 qu&apos;une planche peut avoir</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="240"/>
+        <source>is a damaged BMP image: %1</source>
+        <translation>est une image BMP endommagée : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="243"/>
+        <source>is a damaged BMP image: it decodes to another size than its header claims</source>
+        <translation>est une image BMP endommagée : elle se décode à une autre taille que celle qu&apos;annonce son en-tête</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sheet_Bytes.cpp" line="22"/>
+        <source>is not a PNG image, nor a BMP one</source>
+        <translation>n&apos;est ni une image PNG, ni une image BMP</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sheet_Bytes.cpp" line="24"/>
+        <source>is not a PNG image, nor a BMP one (it holds a %1 image)</source>
+        <translation>n&apos;est ni une image PNG, ni une image BMP (elle contient une image %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="29"/>
+        <source>the Transparent Colour %1 is also a colour of cells that are not transparent, so the transparent cells are written as %2, which no other cell is: pass %3 as the transparent colour</source>
+        <translation>la Couleur transparente %1 est aussi celle de cases qui ne sont pas transparentes, donc les cases transparentes sont écrites en %2, qu&apos;aucune autre case n&apos;a : passez %3 comme couleur transparente</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="36"/>
+        <source>the cells that are not transparent use all sixteen colours, which leaves none for the transparent cells</source>
+        <translation>les cases qui ne sont pas transparentes utilisent les seize couleurs, ce qui n&apos;en laisse aucune pour les cases transparentes</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="45"/>
+        <source>the sprite size %1 x %2 leaves no cell to write</source>
+        <translation>la taille de sprite %1 x %2 ne laisse aucune case à écrire</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="49"/>
+        <source>no sprites to write in %1-%2 (sprites are numbered 1 to 255)</source>
+        <translation>aucun sprite à écrire dans %1-%2 (les sprites sont numérotés de 1 à 255)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="125"/>
+        <source>cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code: BLIT MEMORY draws only the sixteen RGB121 colours (--nearest takes the nearest)</source>
+        <translation>la case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121 : BLIT MEMORY ne dessine que les seize couleurs RGB121 (--nearest prend la plus proche)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="130"/>
+        <source>Cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code: BLIT MEMORY draws only the sixteen RGB121 colours. Tick &quot;Take a colour without an RGB121 code to the nearest&quot; to take the nearest code</source>
+        <translation>La case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121 : BLIT MEMORY ne dessine que les seize couleurs RGB121. Cochez « Remplacer une couleur sans code RGB121 par la plus proche » pour prendre le code le plus proche</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="137"/>
+        <source>cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code, and so are %6 other cells: BLIT MEMORY draws only the sixteen RGB121 colours (--nearest takes the nearest)</source>
+        <translation>la case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121, comme %6 autres cases : BLIT MEMORY ne dessine que les seize couleurs RGB121 (--nearest prend la plus proche)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="142"/>
+        <source>Cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code, and so are %6 other cells: BLIT MEMORY draws only the sixteen RGB121 colours. Tick &quot;Take a colour without an RGB121 code to the nearest&quot; to take the nearest code</source>
+        <translation>La case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121, comme %6 autres cases : BLIT MEMORY ne dessine que les seize couleurs RGB121. Cochez « Remplacer une couleur sans code RGB121 par la plus proche » pour prendre le code le plus proche</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="150"/>
+        <source>%1 cells of colours with no RGB121 code taken to the nearest code, the first cell (%2, %3) of sprite %4 is %5 (%6)</source>
+        <translation>%1 cases de couleurs sans code RGB121 prises au code le plus proche, la première étant la case (%2, %3) du sprite %4, %5 (%6)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1292,6 +1494,36 @@ Publié sous la licence MIT.</translation>
         <location filename="../src/window/views/Palette_View.cpp" line="103"/>
         <source> (the Transparent Colour: shown transparent)</source>
         <translation> (la couleur transparente : affichée transparente)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="229"/>
+        <source>The file on the machine takes 1 to 60 printable ASCII characters before .spr, without a double quote</source>
+        <translation>Le fichier sur la machine prend de 1 à 60 caractères ASCII imprimables avant .spr, sans guillemet droit</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="235"/>
+        <source>The prefix of its names takes a letter, then up to 9 letters, digits and _</source>
+        <translation>Le préfixe de ses noms prend une lettre, puis jusqu&apos;à 9 lettres, chiffres et _</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="276"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="278"/>
+        <source>&quot;%1&quot; is too large for a sheet</source>
+        <translation>« %1 » est trop grand pour une planche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="284"/>
+        <source>&quot;%1&quot; %2</source>
+        <translation>« %1 » %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="295"/>
+        <source>The sheet&apos;s %1 sprites from sprite %2 go past sprite 255</source>
+        <translation>Les %1 sprites de la planche à partir du sprite %2 dépassent le sprite 255</translation>
     </message>
 </context>
 <context>
