@@ -386,6 +386,178 @@
         <source>%1 cells of colours with no RGB121 code taken to the nearest code, the first cell (%2, %3) of sprite %4 is %5 (%6)</source>
         <translation>%1 cases de couleurs sans code RGB121 prises au code le plus proche, la première étant la case (%2, %3) du sprite %4, %5 (%6)</translation>
     </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Indexed_Sheet.cpp" line="57"/>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="155"/>
+        <source>no memory for a sheet of %1 x %2</source>
+        <translation>pas de mémoire pour une planche de %1 x %2</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Indexed_Sheet.cpp" line="81"/>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="204"/>
+        <source>no memory to convert the sheet</source>
+        <translation>pas de mémoire pour convertir la planche</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Indexed_Sheet.cpp" line="88"/>
+        <source>pixel (%1, %2) holds palette entry %3, past the %4 of the cell values</source>
+        <translation>le pixel (%1, %2) contient l&apos;entrée de palette %3, au-delà des %4 valeurs de case</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Png_Chunks.cpp" line="52"/>
+        <source>is a damaged PNG image: a chunk has no type</source>
+        <translation>est une image PNG endommagée : un bloc n&apos;a pas de type</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Png_Chunks.cpp" line="56"/>
+        <source>is a damaged PNG image: its %1 chunk claims %2 bytes</source>
+        <translation>est une image PNG endommagée : son bloc %1 annonce %2 octets</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Png_Chunks.cpp" line="66"/>
+        <source>is a damaged PNG image: it holds an unknown critical chunk %1</source>
+        <translation>est une image PNG endommagée : elle contient un bloc critique inconnu %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="33"/>
+        <source>is not a PNG image</source>
+        <translation>n&apos;est pas une image PNG</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="34"/>
+        <source>is not a PNG image (it holds a %1 image)</source>
+        <translation>n&apos;est pas une image PNG (elle contient une image %1)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="42"/>
+        <source>is a truncated PNG image</source>
+        <translation>est une image PNG tronquée</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="51"/>
+        <source>is a damaged PNG image: its header gives no size</source>
+        <translation>est une image PNG endommagée : son en-tête ne donne aucune taille</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="58"/>
+        <source>is a damaged PNG image: %1</source>
+        <translation>est une image PNG endommagée : %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="69"/>
+        <source>cannot encode the PNG image: %1</source>
+        <translation>impossible d&apos;encoder l&apos;image PNG : %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="42"/>
+        <source>the sheet&apos;s width of %1 pixels is no multiple of the sprite size %2</source>
+        <translation>la largeur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="43"/>
+        <source>the sheet&apos;s width of %1 pixels is no multiple of the sprite size %2 (%3 cells at scale %4)</source>
+        <translation>la largeur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2 (%3 cases à l&apos;échelle %4)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="46"/>
+        <source>the sheet&apos;s width of %1 pixels does not hold sprites of %2 pixels one pixel apart (width + 1 must be a multiple of %5)</source>
+        <translation>la largeur de %1 pixels de la planche ne contient pas des sprites de %2 pixels espacés d&apos;un pixel (largeur + 1 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="49"/>
+        <source>the sheet&apos;s width of %1 pixels does not hold sprites of %2 pixels (%3 cells at scale %4) %4 pixels apart (width + %4 must be a multiple of %5)</source>
+        <translation>la largeur de %1 pixels de la planche ne contient pas des sprites de %2 pixels (%3 cases à l&apos;échelle %4) espacés de %4 pixels (largeur + %4 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="52"/>
+        <source>the sheet&apos;s height of %1 pixels is no multiple of the sprite size %2</source>
+        <translation>la hauteur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="53"/>
+        <source>the sheet&apos;s height of %1 pixels is no multiple of the sprite size %2 (%3 cells at scale %4)</source>
+        <translation>la hauteur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2 (%3 cases à l&apos;échelle %4)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="56"/>
+        <source>the sheet&apos;s height of %1 pixels does not hold sprites of %2 pixels one pixel apart (height + 1 must be a multiple of %5)</source>
+        <translation>la hauteur de %1 pixels de la planche ne contient pas des sprites de %2 pixels espacés d&apos;un pixel (hauteur + 1 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="60"/>
+        <source>the sheet&apos;s height of %1 pixels does not hold sprites of %2 pixels (%3 cells at scale %4) %4 pixels apart (height + %4 must be a multiple of %5)</source>
+        <translation>la hauteur de %1 pixels de la planche ne contient pas des sprites de %2 pixels (%3 cases à l&apos;échelle %4) espacés de %4 pixels (hauteur + %4 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="78"/>
+        <source>pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the eight colours</source>
+        <translation>le pixel (%1, %2) de couleur %3, case (%4, %5) du sprite %6, n&apos;est aucune des huit couleurs</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="82"/>
+        <source>pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the sixteen colours</source>
+        <translation>le pixel (%1, %2) de couleur %3, case (%4, %5) du sprite %6, n&apos;est aucune des seize couleurs</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="85"/>
+        <source>pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the %7 colours</source>
+        <translation>le pixel (%1, %2) de couleur %3, case (%4, %5) du sprite %6, n&apos;est aucune des %7 couleurs</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="107"/>
+        <source>pixel (%1, %2) of colour %3 and pixel (%4, %5) of colour %6 are both cell (%7, %8) of sprite %9 at scale %10, which is one colour</source>
+        <translation>le pixel (%1, %2) de couleur %3 et le pixel (%4, %5) de couleur %6 sont tous deux la case (%7, %8) du sprite %9 à l&apos;échelle %10, qui est d&apos;une seule couleur</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="119"/>
+        <source>the sheet holds more than %1 sprites: sprite %2 has a coloured cell</source>
+        <translation>la planche contient plus de %1 sprites : le sprite %2 a une case colorée</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="132"/>
+        <source>the sprite size %1 x %2 leaves no cell to draw</source>
+        <translation>la taille de sprite %1 x %2 ne laisse aucune case à dessiner</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="136"/>
+        <source>no sprites to draw in %1-%2 (sprites are numbered 1 to 255)</source>
+        <translation>aucun sprite à dessiner dans %1-%2 (les sprites sont numérotés de 1 à 255)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="139"/>
+        <source>the columns and the scale must be 1 or more</source>
+        <translation>les colonnes et l&apos;échelle doivent valoir 1 ou plus</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="150"/>
+        <source>a sheet of %1 x %2 pixels is too large (at most %3 pixels)</source>
+        <translation>une planche de %1 x %2 pixels est trop grande (au plus %3 pixels)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="183"/>
+        <source>the sprite size must be 1 to 64, not %1</source>
+        <translation>la taille de sprite doit aller de 1 à 64, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="185"/>
+        <source>the sprite height must be 1 to 64, not %1</source>
+        <translation>la hauteur de sprite doit aller de 1 à 64, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="188"/>
+        <source>the sheet holds no pixels</source>
+        <translation>la planche ne contient aucun pixel</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="192"/>
+        <source>the scale must be 1 or more, not %1</source>
+        <translation>l&apos;échelle doit valoir 1 ou plus, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="275"/>
+        <source>the sheet holds no sprite with a coloured cell</source>
+        <translation>la planche ne contient aucun sprite ayant une case colorée</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -80,4 +80,29 @@ TEST(Tool_Language, The_Exports_Errors_And_Warnings_Are_In_The_Users_Language) {
     }
 }
 
+// The sheet layer's texts under from-png: a side that does not fit the sprites.
+TEST(Tool_Language, A_Sheets_Error_Is_In_The_Users_Language) {
+    const QTemporaryDir Dir;
+    const QString Set = Written_File(Dir, "hex.spr", "16,1\r\n0123456789ABCDEF\r\n");
+    const QString Sheet = Dir.filePath("hex.png");
+    ASSERT_EQ(Run_Tool({"to-png", Set, Sheet, "--scale", "2"}).Exit, 0);
+    const struct {
+        const char* Lang;
+        const char* Error;
+    } Cases[] = {
+        {"fr_FR.UTF-8",
+         ": la largeur de 32 pixels de la planche n'est pas un multiple de la taille de sprite 10 (5 cases \u00e0 "
+         "l'\u00e9chelle 2)"},
+        {"C.UTF-8", ": the sheet's width of 32 pixels is no multiple of the sprite size 10 (5 cells at scale 2)"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Lang);
+        const TTool_Run Run = Run_Tool({"from-png", Sheet, Dir.filePath("out.spr"), "--size", "5", "--scale", "2"}, {},
+                                       {}, Language_Environment(Case.Lang));
+        EXPECT_EQ(Run.Exit, 1);
+        ASSERT_EQ(Run.Err_Lines().size(), 1) << Run.Errors();
+        EXPECT_EQ(Run.Err_Lines()[0], "cellwright-tool: " + Sheet + QString::fromUtf8(Case.Error));
+    }
+}
+
 }  // namespace
