@@ -184,6 +184,380 @@
         <source>Cannot save &quot;%1&quot;: it is the file &quot;%2&quot; itself, which this export also writes. Give each file a name of its own.</source>
         <translation>Impossible d&apos;enregistrer « %1 » : c&apos;est le fichier « %2 » lui-même, que cette exportation écrit aussi. Donnez à chaque fichier un nom qui lui soit propre.</translation>
     </message>
+    <message>
+        <location filename="../src/cli/Tool_Support.cpp" line="92"/>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="32"/>
+        <source>the Colour Maximite</source>
+        <translation>le Colour Maximite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="33"/>
+        <source>The Colour Maximite 2</source>
+        <translation>le Colour Maximite 2</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="34"/>
+        <source>The PicoMite</source>
+        <translation>le PicoMite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="35"/>
+        <source>MMBasic for Linux</source>
+        <translation>MMBasic pour Linux</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="291"/>
+        <source>makes a listing that takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;): write the sprites as binary data with to-blit instead</source>
+        <translation>donne un listing qui occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long ») : écrivez plutôt les sprites en données binaires avec to-blit</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="296"/>
+        <source>The listing takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;). Export the sprites as binary data with File -&gt; Export -&gt; BLIT MEMORY Data instead</source>
+        <translation>Le listing occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long »). Exportez plutôt les sprites en données binaires avec Fichier -&gt; Exporter -&gt; Données BLIT MEMORY</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="304"/>
+        <source>makes a listing that takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;): carry a part with --sprites A-B (--sprites %4-%5 fits), or write the sprites as binary data with to-blit instead</source>
+        <translation>donne un listing qui occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long ») : n&apos;en portez qu&apos;une partie avec --sprites A-B (--sprites %4-%5 tient), ou écrivez plutôt les sprites en données binaires avec to-blit</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="310"/>
+        <source>The listing takes about %1 KB of program memory, and %2 has %3 KB (a longer program stops with &quot;Program too long&quot;). Export a part (Sprites %4 to %5 fit), or the sprites as binary data with File -&gt; Export -&gt; BLIT MEMORY Data instead</source>
+        <translation>Le listing occupe environ %1 Ko de mémoire programme, et %2 en a %3 Ko (un programme plus long s&apos;arrête sur « Program too long »). Exportez-en une partie (les sprites %4 à %5 tiennent), ou plutôt les sprites en données binaires avec Fichier -&gt; Exporter -&gt; Données BLIT MEMORY</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="370"/>
+        <source>is a file for %1, which has no SPRITE LOADARRAY for --form array; name a target that has it with --target cmm2 or --target picomite</source>
+        <translation>est un fichier pour %1, qui n&apos;a pas de SPRITE LOADARRAY pour --form array ; nommez une cible qui l&apos;a avec --target cmm2 ou --target picomite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="374"/>
+        <source>%1 has no SPRITE LOADARRAY for the form &quot;Loaded with SPRITE LOADARRAY&quot;: choose a Target that has it, the Colour Maximite 2 or the PicoMite</source>
+        <translation>%1 n&apos;a pas de SPRITE LOADARRAY pour la forme « Chargé par SPRITE LOADARRAY » : choisissez une Cible qui l&apos;a, le Colour Maximite 2 ou le PicoMite</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="381"/>
+        <source>is a file for %1, whose SPRITE LOAD takes no start number for --start; it loads from sprite 1</source>
+        <translation>est un fichier pour %1, dont le SPRITE LOAD ne prend pas de numéro de départ pour --start ; il charge à partir du sprite 1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="385"/>
+        <source>The SPRITE LOAD of %1 takes no start number: it loads from sprite 1, so &quot;Loaded as the sprites from&quot; must be 1</source>
+        <translation>Sur %1, SPRITE LOAD ne prend pas de numéro de départ : il charge à partir du sprite 1, donc « Chargés comme les sprites à partir du » doit valoir 1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="393"/>
+        <source>holds sprites 1 to %1, none of --sprites %2</source>
+        <translation>contient les sprites 1 à %1, aucun de --sprites %2</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="395"/>
+        <source>The set holds sprites 1 to %1, none of %2</source>
+        <translation>Le jeu contient les sprites 1 à %1, aucun de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="402"/>
+        <source>is loaded from sprite %1, and SPRITE LOAD on %2 loads no sprite from there; pick a lower --start</source>
+        <translation>est chargé à partir du sprite %1, et SPRITE LOAD sur %2 ne charge aucun sprite à partir de là ; choisissez un --start plus petit</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="406"/>
+        <source>SPRITE LOAD on %2 loads no sprite from sprite %1: pick a lower number in &quot;Loaded as the sprites from&quot;</source>
+        <translation>SPRITE LOAD sur %2 ne charge aucun sprite à partir du sprite %1 : choisissez un nombre plus petit dans « Chargés comme les sprites à partir du »</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="415"/>
+        <source>carries %1 sprites, and SPRITE LOAD on %2 loads at most %3 from sprite %4; pick a part with --sprites A-B, such as --sprites %5-%6</source>
+        <translation>porte %1 sprites, et SPRITE LOAD sur %2 en charge au plus %3 à partir du sprite %4 ; choisissez-en une partie avec --sprites A-B, comme --sprites %5-%6</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Listing.cpp" line="419"/>
+        <source>The listing carries %1 sprites, and SPRITE LOAD on %2 loads at most %3 from sprite %4: pick a part of them in Sprites, such as %5 to %6</source>
+        <translation>Le listing porte %1 sprites, et SPRITE LOAD sur %2 en charge au plus %3 à partir du sprite %4 : choisissez-en une partie dans Sprites, comme %5 à %6</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Text.cpp" line="69"/>
+        <source>the listing needs about %1 KB of program memory, more than the %2 KB that MMBasic for Linux has for it (it would stop with &quot;Program too long&quot;); export fewer sprites at a time (--sprites A-B)</source>
+        <translation>le listing demande environ %1 Ko de mémoire programme, plus que les %2 Ko que MMBasic pour Linux a pour lui (il s&apos;arrêterait sur « Program too long ») ; exportez moins de sprites à la fois (--sprites A-B)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Basic_Text.cpp" line="74"/>
+        <source>The listing needs about %1 KB of program memory, more than the %2 KB that MMBasic for Linux has for it (it would stop with &quot;Program too long&quot;). Export fewer sprites at a time (a smaller range of Sprites)</source>
+        <translation>Le listing demande environ %1 Ko de mémoire programme, plus que les %2 Ko que MMBasic pour Linux a pour lui (il s&apos;arrêterait sur « Program too long »). Exportez moins de sprites à la fois (une plage de Sprites plus petite)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Blit_Export.cpp" line="193"/>
+        <source>&quot;%1&quot; is no MMBasic name; the names are made from &quot;%2&quot;</source>
+        <translation>« %1 » n&apos;est pas un nom MMBasic ; les noms sont faits à partir de « %2 »</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="88"/>
+        <source>a BMP sheet has 24 or 4 bits a pixel, not %1</source>
+        <translation>une planche BMP a 24 ou 4 bits par pixel, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="198"/>
+        <source>is not a BMP image</source>
+        <translation>n&apos;est pas une image BMP</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="200"/>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="211"/>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="231"/>
+        <source>is a truncated BMP image</source>
+        <translation>est une image BMP tronquée</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="217"/>
+        <source>is a damaged BMP image: its header claims %1 x %2 pixels</source>
+        <translation>est une image BMP endommagée : son en-tête annonce %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="221"/>
+        <source>claims %1 x %2 pixels, more than the %3 a sheet may have</source>
+        <translation>annonce %1 x %2 pixels, plus que les %3 qu&apos;une planche peut avoir</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="240"/>
+        <source>is a damaged BMP image: %1</source>
+        <translation>est une image BMP endommagée : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Bmp_Sheet.cpp" line="243"/>
+        <source>is a damaged BMP image: it decodes to another size than its header claims</source>
+        <translation>est une image BMP endommagée : elle se décode à une autre taille que celle qu&apos;annonce son en-tête</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sheet_Bytes.cpp" line="22"/>
+        <source>is not a PNG image, nor a BMP one</source>
+        <translation>n&apos;est ni une image PNG, ni une image BMP</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sheet_Bytes.cpp" line="24"/>
+        <source>is not a PNG image, nor a BMP one (it holds a %1 image)</source>
+        <translation>n&apos;est ni une image PNG, ni une image BMP (elle contient une image %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="29"/>
+        <source>the Transparent Colour %1 is also a colour of cells that are not transparent, so the transparent cells are written as %2, which no other cell is: pass %3 as the transparent colour</source>
+        <translation>la Couleur transparente %1 est aussi celle de cases qui ne sont pas transparentes, donc les cases transparentes sont écrites en %2, qu&apos;aucune autre case n&apos;a : passez %3 comme couleur transparente</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="36"/>
+        <source>the cells that are not transparent use all sixteen colours, which leaves none for the transparent cells</source>
+        <translation>les cases qui ne sont pas transparentes utilisent les seize couleurs, ce qui n&apos;en laisse aucune pour les cases transparentes</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="45"/>
+        <source>the sprite size %1 x %2 leaves no cell to write</source>
+        <translation>la taille de sprite %1 x %2 ne laisse aucune case à écrire</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="49"/>
+        <source>no sprites to write in %1-%2 (sprites are numbered 1 to 255)</source>
+        <translation>aucun sprite à écrire dans %1-%2 (les sprites sont numérotés de 1 à 255)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="125"/>
+        <source>cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code: BLIT MEMORY draws only the sixteen RGB121 colours (--nearest takes the nearest)</source>
+        <translation>la case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121 : BLIT MEMORY ne dessine que les seize couleurs RGB121 (--nearest prend la plus proche)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="130"/>
+        <source>Cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code: BLIT MEMORY draws only the sixteen RGB121 colours. Tick &quot;Take a colour without an RGB121 code to the nearest&quot; to take the nearest code</source>
+        <translation>La case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121 : BLIT MEMORY ne dessine que les seize couleurs RGB121. Cochez « Remplacer une couleur sans code RGB121 par la plus proche » pour prendre le code le plus proche</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="137"/>
+        <source>cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code, and so are %6 other cells: BLIT MEMORY draws only the sixteen RGB121 colours (--nearest takes the nearest)</source>
+        <translation>la case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121, comme %6 autres cases : BLIT MEMORY ne dessine que les seize couleurs RGB121 (--nearest prend la plus proche)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="142"/>
+        <source>Cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code, and so are %6 other cells: BLIT MEMORY draws only the sixteen RGB121 colours. Tick &quot;Take a colour without an RGB121 code to the nearest&quot; to take the nearest code</source>
+        <translation>La case (%1, %2) du sprite %3 est %4 (%5), une couleur sans code RGB121, comme %6 autres cases : BLIT MEMORY ne dessine que les seize couleurs RGB121. Cochez « Remplacer une couleur sans code RGB121 par la plus proche » pour prendre le code le plus proche</translation>
+    </message>
+    <message>
+        <location filename="../src/export/Sprite_Codes.cpp" line="150"/>
+        <source>%1 cells of colours with no RGB121 code taken to the nearest code, the first cell (%2, %3) of sprite %4 is %5 (%6)</source>
+        <translation>%1 cases de couleurs sans code RGB121 prises au code le plus proche, la première étant la case (%2, %3) du sprite %4, %5 (%6)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Indexed_Sheet.cpp" line="57"/>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="155"/>
+        <source>no memory for a sheet of %1 x %2</source>
+        <translation>pas de mémoire pour une planche de %1 x %2</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Indexed_Sheet.cpp" line="81"/>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="204"/>
+        <source>no memory to convert the sheet</source>
+        <translation>pas de mémoire pour convertir la planche</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Indexed_Sheet.cpp" line="88"/>
+        <source>pixel (%1, %2) holds palette entry %3, past the %4 of the cell values</source>
+        <translation>le pixel (%1, %2) contient l&apos;entrée de palette %3, au-delà des %4 valeurs de case</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Png_Chunks.cpp" line="52"/>
+        <source>is a damaged PNG image: a chunk has no type</source>
+        <translation>est une image PNG endommagée : un bloc n&apos;a pas de type</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Png_Chunks.cpp" line="56"/>
+        <source>is a damaged PNG image: its %1 chunk claims %2 bytes</source>
+        <translation>est une image PNG endommagée : son bloc %1 annonce %2 octets</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Png_Chunks.cpp" line="66"/>
+        <source>is a damaged PNG image: it holds an unknown critical chunk %1</source>
+        <translation>est une image PNG endommagée : elle contient un bloc critique inconnu %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="33"/>
+        <source>is not a PNG image</source>
+        <translation>n&apos;est pas une image PNG</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="34"/>
+        <source>is not a PNG image (it holds a %1 image)</source>
+        <translation>n&apos;est pas une image PNG (elle contient une image %1)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="42"/>
+        <source>is a truncated PNG image</source>
+        <translation>est une image PNG tronquée</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="51"/>
+        <source>is a damaged PNG image: its header gives no size</source>
+        <translation>est une image PNG endommagée : son en-tête ne donne aucune taille</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="58"/>
+        <source>is a damaged PNG image: %1</source>
+        <translation>est une image PNG endommagée : %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sheet_Image.cpp" line="69"/>
+        <source>cannot encode the PNG image: %1</source>
+        <translation>impossible d&apos;encoder l&apos;image PNG : %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="42"/>
+        <source>the sheet&apos;s width of %1 pixels is no multiple of the sprite size %2</source>
+        <translation>la largeur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="43"/>
+        <source>the sheet&apos;s width of %1 pixels is no multiple of the sprite size %2 (%3 cells at scale %4)</source>
+        <translation>la largeur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2 (%3 cases à l&apos;échelle %4)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="46"/>
+        <source>the sheet&apos;s width of %1 pixels does not hold sprites of %2 pixels one pixel apart (width + 1 must be a multiple of %5)</source>
+        <translation>la largeur de %1 pixels de la planche ne contient pas des sprites de %2 pixels espacés d&apos;un pixel (largeur + 1 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="49"/>
+        <source>the sheet&apos;s width of %1 pixels does not hold sprites of %2 pixels (%3 cells at scale %4) %4 pixels apart (width + %4 must be a multiple of %5)</source>
+        <translation>la largeur de %1 pixels de la planche ne contient pas des sprites de %2 pixels (%3 cases à l&apos;échelle %4) espacés de %4 pixels (largeur + %4 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="52"/>
+        <source>the sheet&apos;s height of %1 pixels is no multiple of the sprite size %2</source>
+        <translation>la hauteur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="53"/>
+        <source>the sheet&apos;s height of %1 pixels is no multiple of the sprite size %2 (%3 cells at scale %4)</source>
+        <translation>la hauteur de %1 pixels de la planche n&apos;est pas un multiple de la taille de sprite %2 (%3 cases à l&apos;échelle %4)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="56"/>
+        <source>the sheet&apos;s height of %1 pixels does not hold sprites of %2 pixels one pixel apart (height + 1 must be a multiple of %5)</source>
+        <translation>la hauteur de %1 pixels de la planche ne contient pas des sprites de %2 pixels espacés d&apos;un pixel (hauteur + 1 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="60"/>
+        <source>the sheet&apos;s height of %1 pixels does not hold sprites of %2 pixels (%3 cells at scale %4) %4 pixels apart (height + %4 must be a multiple of %5)</source>
+        <translation>la hauteur de %1 pixels de la planche ne contient pas des sprites de %2 pixels (%3 cases à l&apos;échelle %4) espacés de %4 pixels (hauteur + %4 doit être un multiple de %5)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="78"/>
+        <source>pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the eight colours</source>
+        <translation>le pixel (%1, %2) de couleur %3, case (%4, %5) du sprite %6, n&apos;est aucune des huit couleurs</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="82"/>
+        <source>pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the sixteen colours</source>
+        <translation>le pixel (%1, %2) de couleur %3, case (%4, %5) du sprite %6, n&apos;est aucune des seize couleurs</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="85"/>
+        <source>pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the %7 colours</source>
+        <translation>le pixel (%1, %2) de couleur %3, case (%4, %5) du sprite %6, n&apos;est aucune des %7 couleurs</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="107"/>
+        <source>pixel (%1, %2) of colour %3 and pixel (%4, %5) of colour %6 are both cell (%7, %8) of sprite %9 at scale %10, which is one colour</source>
+        <translation>le pixel (%1, %2) de couleur %3 et le pixel (%4, %5) de couleur %6 sont tous deux la case (%7, %8) du sprite %9 à l&apos;échelle %10, qui est d&apos;une seule couleur</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="119"/>
+        <source>the sheet holds more than %1 sprites: sprite %2 has a coloured cell</source>
+        <translation>la planche contient plus de %1 sprites : le sprite %2 a une case colorée</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="132"/>
+        <source>the sprite size %1 x %2 leaves no cell to draw</source>
+        <translation>la taille de sprite %1 x %2 ne laisse aucune case à dessiner</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="136"/>
+        <source>no sprites to draw in %1-%2 (sprites are numbered 1 to 255)</source>
+        <translation>aucun sprite à dessiner dans %1-%2 (les sprites sont numérotés de 1 à 255)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="139"/>
+        <source>the columns and the scale must be 1 or more</source>
+        <translation>les colonnes et l&apos;échelle doivent valoir 1 ou plus</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="150"/>
+        <source>a sheet of %1 x %2 pixels is too large (at most %3 pixels)</source>
+        <translation>une planche de %1 x %2 pixels est trop grande (au plus %3 pixels)</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="183"/>
+        <source>the sprite size must be 1 to 64, not %1</source>
+        <translation>la taille de sprite doit aller de 1 à 64, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="185"/>
+        <source>the sprite height must be 1 to 64, not %1</source>
+        <translation>la hauteur de sprite doit aller de 1 à 64, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="188"/>
+        <source>the sheet holds no pixels</source>
+        <translation>la planche ne contient aucun pixel</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="192"/>
+        <source>the scale must be 1 or more, not %1</source>
+        <translation>l&apos;échelle doit valoir 1 ou plus, pas %1</translation>
+    </message>
+    <message>
+        <location filename="../work/wt/i32t/src/sheet/Sprite_Sheet.cpp" line="275"/>
+        <source>the sheet holds no sprite with a coloured cell</source>
+        <translation>la planche ne contient aucun sprite ayant une case colorée</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1292,6 +1666,36 @@ Publié sous la licence MIT.</translation>
         <location filename="../src/window/views/Palette_View.cpp" line="103"/>
         <source> (the Transparent Colour: shown transparent)</source>
         <translation> (la couleur transparente : affichée transparente)</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="229"/>
+        <source>The file on the machine takes 1 to 60 printable ASCII characters before .spr, without a double quote</source>
+        <translation>Le fichier sur la machine prend de 1 à 60 caractères ASCII imprimables avant .spr, sans guillemet droit</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="235"/>
+        <source>The prefix of its names takes a letter, then up to 9 letters, digits and _</source>
+        <translation>Le préfixe de ses noms prend une lettre, puis jusqu&apos;à 9 lettres, chiffres et _</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="276"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="278"/>
+        <source>&quot;%1&quot; is too large for a sheet</source>
+        <translation>« %1 » est trop grand pour une planche</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="284"/>
+        <source>&quot;%1&quot; %2</source>
+        <translation>« %1 » %2</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Export_Commands.cpp" line="295"/>
+        <source>The sheet&apos;s %1 sprites from sprite %2 go past sprite 255</source>
+        <translation>Les %1 sprites de la planche à partir du sprite %2 dépassent le sprite 255</translation>
     </message>
 </context>
 <context>

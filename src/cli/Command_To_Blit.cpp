@@ -88,7 +88,7 @@ int Run_To_Blit(const QStringList& Arguments) {
         Options.Codes.First = Sprites.first;
         Options.Codes.Last = Sprites.second;
         const TBlit_Output Made = Export_Blit(*State, Options);
-        for (const QString& Warning : Made.Warnings) Print_Error(Input, Warning.toStdString());
+        for (const QString& Warning : Made.Warnings) Print_Warning(Input, Warning);
         return QList<QByteArray>{Made.Bytes, Made.Index};
     });
 }

@@ -67,7 +67,7 @@ int Run_To_Bmp(const QStringList& Arguments) {
         Layout.Scale = *Scale;
         Layout.Grid = Parser.isSet(Grid_Option);
         const TBmp_Sheet Sheet = Encode_Bmp_Sheet(*State, Layout, *Depth);
-        for (const QString& Warning : Sheet.Warnings) Print_Error(Input, Warning.toStdString());
+        for (const QString& Warning : Sheet.Warnings) Print_Warning(Input, Warning);
         QList<QByteArray> Made{Sheet.Bytes};
         if (Parser.isSet(Table_Option)) Made << Sheet_Table(*State, Layout, Sheet, Name_Of_File(Input), Input);
         return Made;

@@ -50,6 +50,8 @@ std::optional<int> Parse_Command(QCommandLineParser& Parser, const QStringList& 
 // error line follows in brackets.
 void Print_Error(const QString& Message);
 void Print_Error(const QString& File, const std::string& Message);
+// Print_Error of a warning of the export layer, "warning: " before it.
+void Print_Warning(const QString& File, const QString& Warning);
 
 // The names of a path in error lines: "standard input" and "standard output"
 // for "-".

@@ -88,6 +88,10 @@ void Print_Error(const QString& File, const std::string& Message) {
     Print_Error(File + ": " + Line_Form(Text));
 }
 
+void Print_Warning(const QString& File, const QString& Warning) {
+    Print_Error(File, Message_Text(QT_TRANSLATE_NOOP("SysUtils", "warning: %1"), {Warning.toStdString()}));
+}
+
 QString Input_Name(const QString& Path) { return Path == "-" ? QString("standard input") : Path; }
 
 QString Output_Name(const QString& Path) { return Is_Standard_Output(Path) ? QString("standard output") : Path; }

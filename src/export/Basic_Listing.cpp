@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "export/Export_Messages.h"
 #include "model/Cell_Values.h"
 #include "model/Target_Colours.h"
 #include "model/Target_Line.h"
@@ -25,6 +26,17 @@ constexpr int Longest_Name_Part = 16;
 // The program memory of MMBasic for Linux, which holds the listing's tokens:
 // a longer listing stops with "Program too long".
 constexpr qsizetype Mmb4l_Program_Memory = 512 * 1024;
+
+// The machines' names as the messages name them, for the translation.
+[[maybe_unused]] constexpr const char* Machine_Texts[] = {
+    QT_TRANSLATE_NOOP("SysUtils", "the Colour Maximite"),
+    QT_TRANSLATE_NOOP("SysUtils", "The Colour Maximite 2"),
+    QT_TRANSLATE_NOOP("SysUtils", "The PicoMite"),
+    QT_TRANSLATE_NOOP("SysUtils", "MMBasic for Linux"),
+};
+
+// Target's machine in the user's language, for a message.
+std::string Machine_Text(const TBasic_Target& Target) { return Message_Text(Target.Machine); }
 
 TLoader Loader_Of(TTarget Target) {
     switch (Target) {
@@ -271,14 +283,36 @@ QByteArray Fitting_Listing(TListing_Input In) {
             High = Middle - 1;
         }
     }
-    const std::string Size_Text = std::to_string((Program_Size(Bytes) + 1023) / 1024) + " KB";
-    std::string Way_Out = "write the sprites as binary data with to-blit instead";
-    if (Fits >= In.First)
-        Way_Out = "carry a part with --sprites A-B (--sprites " + std::to_string(In.First) + "-" +
-                  std::to_string(Fits) + " fits), or " + Way_Out;
-    throw EInOutError("makes a listing that takes about " + Size_Text + " of program memory, and " + In.Target.Machine +
-                      " has " + std::to_string(Memory / 1024) +
-                      " KB (a longer program stops with \"Program too long\"): " + Way_Out);
+    const std::string Size_Kb = std::to_string((Program_Size(Bytes) + 1023) / 1024);
+    const std::string Machine = Machine_Text(In.Target);
+    const std::string Memory_Kb = std::to_string(Memory / 1024);
+    if (Fits < In.First)
+        throw EExport_Error(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "makes a listing that takes about %1 KB of program memory, and %2 has %3 "
+                                           "KB (a longer program stops with \"Program too long\"): write the "
+                                           "sprites as binary data with to-blit instead"),
+                         {Size_Kb, Machine, Memory_Kb}),
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "The listing takes about %1 KB of program memory, and %2 has %3 KB (a "
+                                           "longer program stops with \"Program too long\"). Export the sprites "
+                                           "as binary data with File -> Export -> BLIT MEMORY Data instead"),
+                         {Size_Kb, Machine, Memory_Kb}));
+    const std::string First = std::to_string(In.First);
+    const std::string Last = std::to_string(Fits);
+    throw EExport_Error(
+        Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                       "makes a listing that takes about %1 KB of program memory, and %2 has %3 KB "
+                                       "(a longer program stops with \"Program too long\"): carry a part with "
+                                       "--sprites A-B (--sprites %4-%5 fits), or write the sprites as binary data "
+                                       "with to-blit instead"),
+                     {Size_Kb, Machine, Memory_Kb, First, Last}),
+        Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                       "The listing takes about %1 KB of program memory, and %2 has %3 KB (a longer "
+                                       "program stops with \"Program too long\"). Export a part (Sprites %4 to %5 "
+                                       "fit), or the sprites as binary data with File -> Export -> BLIT MEMORY Data "
+                                       "instead"),
+                     {Size_Kb, Machine, Memory_Kb, First, Last}));
 }
 
 }  // namespace
@@ -330,29 +364,62 @@ QByteArray Basic_Listing(const TEditor_State& State, const TListing_Request& Req
     const auto& Range = Request.Range;
     const int Start = Request.Start;
     const TBasic_Target Target = Basic_Target_Of(Setting.Target);
+    const std::string Machine = Machine_Text(Target);
     if (Request.Array && !Target.Has_Load_Array)
-        throw EInOutError(std::string("is a file for ") + Target.Machine +
-                          ", which has no SPRITE LOADARRAY for --form array; name a target that has it with "
-                          "--target cmm2 or --target picomite");
+        throw EExport_Error(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "is a file for %1, which has no SPRITE LOADARRAY for --form array; name a "
+                                           "target that has it with --target cmm2 or --target picomite"),
+                         {Machine}),
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "%1 has no SPRITE LOADARRAY for the form \"Loaded with SPRITE "
+                                           "LOADARRAY\": choose a Target that has it, the Colour Maximite 2 or the "
+                                           "PicoMite"),
+                         {Machine}));
     if (!Target.Modern_Basic && Start != 1)
-        throw EInOutError(std::string("is a file for ") + Target.Machine +
-                          ", whose SPRITE LOAD takes no start number for --start; it loads from sprite 1");
+        throw EExport_Error(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "is a file for %1, whose SPRITE LOAD takes no start number for --start; it "
+                                           "loads from sprite 1"),
+                         {Machine}),
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "The SPRITE LOAD of %1 takes no start number: it loads from sprite 1, so "
+                                           "\"Loaded as the sprites from\" must be 1"),
+                         {Machine}));
     const std::int32_t Last_Of_File = std::min(State.Last_Sprite, Max_Sprite_Number);
     const std::int32_t First = Range ? Range->first : 1;
     const std::int32_t Last = Range ? std::min(Range->second, Last_Of_File) : Last_Of_File;
     if (First > Last)
-        throw EInOutError("holds sprites 1 to " + std::to_string(Last_Of_File) + ", none of --sprites " +
-                          Request.Range_Text.toStdString());
+        throw EExport_Error(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "holds sprites 1 to %1, none of --sprites %2"),
+                                         {std::to_string(Last_Of_File), Request.Range_Text.toStdString()}),
+                            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "The set holds sprites 1 to %1, none of %2"),
+                                         {std::to_string(Last_Of_File), Request.Range_Text.toStdString()}));
     const int Most = Target.Most_Sprites - (Start - 1);
     if (Last - First + 1 > Most) {
-        const std::string From = " from sprite " + std::to_string(Start);
+        const std::string From = std::to_string(Start);
         if (Most < 1)
-            throw EInOutError("is loaded" + From + ", and SPRITE LOAD on " + std::string(Target.Machine) +
-                              " loads no sprite from there; pick a lower --start");
-        throw EInOutError("carries " + std::to_string(Last - First + 1) + " sprites, and SPRITE LOAD on " +
-                          Target.Machine + " loads at most " + std::to_string(Most) + From +
-                          "; pick a part with --sprites A-B, such as --sprites " + std::to_string(First) + "-" +
-                          std::to_string(First + Most - 1));
+            throw EExport_Error(
+                Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                               "is loaded from sprite %1, and SPRITE LOAD on %2 loads no sprite from "
+                                               "there; pick a lower --start"),
+                             {From, Machine}),
+                Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                               "SPRITE LOAD on %2 loads no sprite from sprite %1: pick a lower number "
+                                               "in \"Loaded as the sprites from\""),
+                             {From, Machine}));
+        const std::string Count = std::to_string(Last - First + 1);
+        const std::string Most_Text = std::to_string(Most);
+        const std::string Part_First = std::to_string(First);
+        const std::string Part_Last = std::to_string(First + Most - 1);
+        throw EExport_Error(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "carries %1 sprites, and SPRITE LOAD on %2 loads at most %3 from sprite %4; "
+                                           "pick a part with --sprites A-B, such as --sprites %5-%6"),
+                         {Count, Machine, Most_Text, From, Part_First, Part_Last}),
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "The listing carries %1 sprites, and SPRITE LOAD on %2 loads at most %3 "
+                                           "from sprite %4: pick a part of them in Sprites, such as %5 to %6"),
+                         {Count, Machine, Most_Text, From, Part_First, Part_Last}));
     }
     // The Colour Maximite's BASIC tries no file numbers: it takes #10
     // unless told.

@@ -74,7 +74,7 @@ struct TListing_Request {
     int File_Number = 0;  // 0: the first free one from #10 down
 };
 
-// The listing of Request's sprites of State. Raises EInOutError when the
+// The listing of Request's sprites of State. Raises EExport_Error when the
 // machine has no SPRITE LOADARRAY for an array, no start number for a start
 // above 1, when the range holds none of the set's sprites, when more sprites
 // than SPRITE LOAD takes are carried, and when the listing would not fit the

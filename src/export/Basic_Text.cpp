@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "export/Export_Messages.h"
 #include "sysutils/SysUtils.h"
 
 QString Basic_Name(const QString& Text, int Longest) {
@@ -62,8 +63,17 @@ QByteArray Listing_Bytes(const QStringList& Lines) { return (Lines.join("\r\n") 
 void Check_Program_Size(const QByteArray& Listing, std::int64_t Binary_Bytes) {
     const std::int64_t Needed = Listing.size() - 2 * Listing.count('\n') - 4 * Listing.count("\nDATA ") + Binary_Bytes;
     if (Needed <= Program_Memory_Bytes) return;
-    throw EInOutError("the listing needs about " + std::to_string((Needed + 999) / 1000) +
-                      " KB of program memory, more than the " + std::to_string(Program_Memory_Bytes / 1000) +
-                      " KB that MMBasic for Linux has for it (it would stop with \"Program too long\"); export fewer "
-                      "sprites at a time (--sprites A-B)");
+    const std::string Needed_Kb = std::to_string((Needed + 999) / 1000);
+    const std::string Memory_Kb = std::to_string(Program_Memory_Bytes / 1000);
+    throw EExport_Error(
+        Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                       "the listing needs about %1 KB of program memory, more than the %2 KB that "
+                                       "MMBasic for Linux has for it (it would stop with \"Program too long\"); "
+                                       "export fewer sprites at a time (--sprites A-B)"),
+                     {Needed_Kb, Memory_Kb}),
+        Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                       "The listing needs about %1 KB of program memory, more than the %2 KB that "
+                                       "MMBasic for Linux has for it (it would stop with \"Program too long\"). "
+                                       "Export fewer sprites at a time (a smaller range of Sprites)"),
+                     {Needed_Kb, Memory_Kb}));
 }

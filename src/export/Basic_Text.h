@@ -48,7 +48,7 @@ QStringList Table_Sub(const QString& Sub, const QString& Label, const QStringLis
 // Lines joined with CR LF, the last one too, as the listings are written.
 QByteArray Listing_Bytes(const QStringList& Lines);
 
-// Raises EInOutError when Listing, with Binary_Bytes of CSUB data after it,
+// Raises EExport_Error when Listing, with Binary_Bytes of CSUB data after it,
 // would not fit the program memory of MMBasic for Linux: the interpreter
 // would say "Program too long" or "Not enough memory". A line's tokens are
 // counted as its characters without its line end, a DATA line's four fewer

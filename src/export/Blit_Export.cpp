@@ -230,8 +230,9 @@ TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
     // NAME_255 must stay a name MMBasic takes.
     Output.Name = Basic_Name(Options.Name, Longest_Basic_Name - 4);
     if (Output.Name != Options.Name)
-        Output.Warnings << "warning: \"" + Options.Name + "\" is no MMBasic name; the names are made from \"" +
-                               Output.Name + "\"";
+        Output.Warnings << QString::fromStdString(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "\"%1\" is no MMBasic name; the names are made from \"%2\""),
+                         {Options.Name.toStdString(), Output.Name.toStdString()}));
     Output.Warnings << Codes.Warnings;
     const TBlocks Blocks = Blocks_Of(Codes, Options.Compression);
     qint64 Binary_Bytes = 0;

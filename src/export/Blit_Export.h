@@ -33,7 +33,7 @@ struct TBlit_Output {
     QByteArray Bytes;      // what the output file holds
     QByteArray Index;      // the binary form's index fragment; empty for the others
     QString Name;          // the stem the names were made from
-    QStringList Warnings;  // one line each: the name made, nearest codes, the transparent code
+    QStringList Warnings;  // without "warning: ": the name made, nearest codes, the transparent code
 };
 
 // The export of Options.Codes.First to Last of Set. Raises EInOutError as

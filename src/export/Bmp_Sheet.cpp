@@ -84,7 +84,9 @@ std::array<QRgb, 16> Bmp_Palette(TTarget Target) {
 }
 
 TBmp_Sheet Encode_Bmp_Sheet(const TEditor_State& State, const TSheet_Layout& Layout, int Depth) {
-    if (Depth != 24 && Depth != 4) throw EInOutError("a BMP sheet has 24 or 4 bits a pixel, not " + IntToStr(Depth));
+    if (Depth != 24 && Depth != 4)
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "a BMP sheet has 24 or 4 bits a pixel, not %1"),
+                                       {IntToStr(Depth)}));
     const QImage Sheet = Sprites_To_Sheet(State, Layout);
     const int Width = Sheet.width();
     const int Height = Sheet.height();
@@ -147,7 +149,7 @@ TBmp_Sheet Encode_Bmp_Sheet(const TEditor_State& State, const TSheet_Layout& Lay
     if (Result.Has_Transparent) {
         const TTransparent_Choice Choice = Choose_Transparent_Code(Layout.Target.Transparent_Colour, Opaque, Allowed);
         Result.Transparent_Code = Choice.Code;
-        if (Choice.Warning) Result.Warnings << QString::fromStdString("warning: " + *Choice.Warning);
+        if (Choice.Warning) Result.Warnings << QString::fromStdString(*Choice.Warning);
     } else
         Result.Transparent_Code = Layout.Target.Transparent_Colour;
     const QRgb Transparent_Rgb = Rgb_Of(
@@ -192,8 +194,10 @@ TBmp_Sheet Encode_Bmp_Sheet(const TEditor_State& State, const TSheet_Layout& Lay
 
 QImage Decode_Bmp_Sheet(const QByteArray& Bytes) {
     Limit_Image_Allocation();
-    if (Bytes.size() < 2 || Bytes[0] != 'B' || Bytes[1] != 'M') throw EInOutError("is not a BMP image");
-    if (Bytes.size() < File_Header_Bytes + 16) throw EInOutError("is a truncated BMP image");
+    if (Bytes.size() < 2 || Bytes[0] != 'B' || Bytes[1] != 'M')
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is not a BMP image")));
+    if (Bytes.size() < File_Header_Bytes + 16)
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a truncated BMP image")));
     // The size the header claims, before anything is decoded: a core header
     // of 12 bytes has 16-bit sides, the others 32-bit ones, the height
     // negative for a sheet stored top row first.
@@ -203,16 +207,19 @@ QImage Decode_Bmp_Sheet(const QByteArray& Bytes) {
         Width = Get_32(Bytes, File_Header_Bytes + 4) & 0xFFFF;
         Height = Get_32(Bytes, File_Header_Bytes + 4) >> 16;
     } else {
-        if (Bytes.size() < File_Header_Bytes + 20) throw EInOutError("is a truncated BMP image");
+        if (Bytes.size() < File_Header_Bytes + 20)
+            throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a truncated BMP image")));
         Width = static_cast<std::int32_t>(Get_32(Bytes, File_Header_Bytes + 4));
         Height = std::llabs(static_cast<std::int32_t>(Get_32(Bytes, File_Header_Bytes + 8)));
     }
     if (Width < 1 || Height < 1)
-        throw EInOutError("is a damaged BMP image: its header claims " + std::to_string(Width) + " x " +
-                          std::to_string(Height) + " pixels");
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a damaged BMP image: its header claims %1 x %2 pixels"),
+                         {std::to_string(Width), std::to_string(Height)}));
     if (Width * Height > Largest_Sheet_Pixels)
-        throw EInOutError("claims " + std::to_string(Width) + " x " + std::to_string(Height) +
-                          " pixels, more than the " + std::to_string(Largest_Sheet_Pixels) + " a sheet may have");
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "claims %1 x %2 pixels, more than the %3 a sheet may have"),
+                         {std::to_string(Width), std::to_string(Height), std::to_string(Largest_Sheet_Pixels)}));
     // Qt hands back the rows it got from an uncompressed BMP cut short, so
     // such a BMP must hold all of its rows.
     const std::uint32_t Compression = Header_Size == 12 ? 0u : Get_32(Bytes, File_Header_Bytes + 16);
@@ -221,7 +228,7 @@ QImage Decode_Bmp_Sheet(const QByteArray& Bytes) {
                                                  : Get_32(Bytes, File_Header_Bytes + 12) >> 16;
         const qint64 Row_Bytes = (Width * Depth + 31) / 32 * 4;
         if (qint64(Get_32(Bytes, 10)) + Row_Bytes * Height > Bytes.size())
-            throw EInOutError("is a truncated BMP image");
+            throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a truncated BMP image")));
     }
     QBuffer Buffer;
     Buffer.setData(Bytes);
@@ -230,8 +237,10 @@ QImage Decode_Bmp_Sheet(const QByteArray& Bytes) {
     Reader.setDecideFormatFromContent(false);
     QImage Image;
     if (!Reader.read(&Image) || Image.isNull())
-        throw EInOutError("is a damaged BMP image: " + Reader.errorString().toStdString());
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a damaged BMP image: %1"),
+                                       {Reader.errorString().toStdString()}));
     if (Image.width() != Width || Image.height() != Height)
-        throw EInOutError("is a damaged BMP image: it decodes to another size than its header claims");
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP(
+            "SysUtils", "is a damaged BMP image: it decodes to another size than its header claims")));
     return Image;
 }

@@ -20,7 +20,7 @@ struct TBmp_Sheet {
     bool Has_Transparent = false;  // some pixel stands for a transparent cell or a gap
     int Transparent_Code = 0;      // the RGB121 code of their colour
     int Transparent_Index = -1;    // their palette index in a 4-bit sheet; -1 in a 24-bit one
-    QStringList Warnings;          // another colour than the Transparent Colour was taken for them
+    QStringList Warnings;          // without "warning: ": another colour than the Transparent Colour was taken for them
 };
 
 // The sheet of Layout's sprites of State, of Depth 24 or 4 bits. Raises

@@ -18,9 +18,11 @@ QImage Decode_Sheet(const QByteArray& Bytes) {
     Probe.setData(Bytes);
     Probe.open(QIODevice::ReadOnly);
     const QByteArray Format = QImageReader::imageFormat(&Probe);
-    throw EInOutError(Format.isEmpty() ? "is not a PNG image, nor a BMP one"
-                                       : "is not a PNG image, nor a BMP one (it holds a " +
-                                             Format.toUpper().toStdString() + " image)");
+    if (Format.isEmpty())
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is not a PNG image, nor a BMP one")));
+    throw EInOutError(
+        Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is not a PNG image, nor a BMP one (it holds a %1 image)"),
+                     {Format.toUpper().toStdString()}));
 }
 
 QByteArray Png_Sheet_Bytes(const TEditor_State& State, const TSheet_Layout& Layout) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "export/Cell_Index_Rows.h"
+#include "export/Export_Messages.h"
 #include "export/Rgb121_Codes.h"
 #include "model/Cell_Values.h"
 #include "model/Target_Colour_Names.h"
@@ -16,11 +17,7 @@ namespace {
 constexpr int Transparent_Mark = -2;  // the cell is shown as transparent
 constexpr int No_Code_Mark = -1;      // the cell's colour has no code
 
-std::string Code_Text(int Code) { return std::to_string(Code) + " (" + Rgb121_Name(Code) + ")"; }
-
-std::string Cell_Text(int X, int Y, std::int32_t Sprite) {
-    return "cell (" + std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " + std::to_string(Sprite);
-}
+std::string Code_Text(int Code) { return std::to_string(Code) + " (" + Colour_Name_Text(Rgb121_Name(Code)) + ")"; }
 
 }  // namespace
 
@@ -30,26 +27,28 @@ TTransparent_Choice Choose_Transparent_Code(int Setting_Code, std::uint32_t Opaq
     if (In_Range && Free(Setting_Code)) return {Setting_Code, std::nullopt};
     for (int Code = 0; Code < Rgb121_Code_Count; ++Code)
         if (Free(Code))
-            return {Code, "the Transparent Colour " +
-                              (In_Range ? Code_Text(Setting_Code) : std::to_string(Setting_Code)) +
-                              " is also a colour of cells that are not transparent, so the transparent cells are "
-                              "written as " +
-                              Code_Text(Code) + ", which no other cell is: pass " + std::to_string(Code) +
-                              " as the transparent colour"};
-    throw EInOutError(
-        "the cells that are not transparent use all sixteen colours, which leaves none for the "
-        "transparent cells");
+            return {Code, Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                                         "the Transparent Colour %1 is also a colour of cells that "
+                                                         "are not transparent, so the transparent cells are written "
+                                                         "as %2, which no other cell is: pass %3 as the transparent "
+                                                         "colour"),
+                                       {In_Range ? Code_Text(Setting_Code) : std::to_string(Setting_Code),
+                                        Code_Text(Code), std::to_string(Code)})};
+    throw EInOutError(Message_Text(QT_TRANSLATE_NOOP(
+        "SysUtils",
+        "the cells that are not transparent use all sixteen colours, which leaves none for the transparent cells")));
 }
 
 TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Options) {
     const int Width = Square_Width(Set);
     const int Height = Square_Height(Set);
     if (Width < 1 || Height < 1)
-        throw EInOutError("the sprite size " + IntToStr(Set.Sprite_Width) + " x " + IntToStr(Set.Sprite_Height) +
-                          " leaves no cell to write");
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the sprite size %1 x %2 leaves no cell to write"),
+                                       {IntToStr(Set.Sprite_Width), IntToStr(Set.Sprite_Height)}));
     if (Options.First < 1 || Options.Last > Max_Sprite_Number || Options.Last < Options.First)
-        throw EInOutError("no sprites to write in " + IntToStr(Options.First) + "-" + IntToStr(Options.Last) +
-                          " (sprites are numbered 1 to 255)");
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "no sprites to write in %1-%2 (sprites are numbered 1 to 255)"),
+                         {IntToStr(Options.First), IntToStr(Options.Last)}));
     const TTarget Target = Options.Target.Target;
     // The code, or a mark, of each cell value on the target.
     std::array<int, Cell_Value_Count> Codes{};
@@ -94,34 +93,58 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
             Opaque |= 1u << Codes[I];
     }
     if (Without_Code > 0) {
-        // The first cell without a code, row by row, sprite by sprite.
-        std::string First_Without;
-        for (std::size_t K = 0; K < Result.Sprites.size() && First_Without.empty(); ++K)
+        // The first cell without a code, row by row, sprite by sprite: its
+        // column, row, sprite number, colour name and character.
+        std::string First_X, First_Y, First_Sprite, First_Colour, First_Char;
+        for (std::size_t K = 0; K < Result.Sprites.size() && First_Sprite.empty(); ++K)
             for (std::size_t C = 0; C < Result.Sprites[K].size(); ++C) {
                 const int Index = Result.Sprites[K][C];
                 if (Codes[static_cast<std::size_t>(Index)] != No_Code_Mark) continue;
-                First_Without = Cell_Text(static_cast<int>(C) % Width, static_cast<int>(C) / Width,
-                                          Options.First + static_cast<std::int32_t>(K)) +
-                                " is " + std::string(Target_Colour_Name(Target, Index)) + " (" +
-                                File_Char_Of_Index(Index) + ")";
+                First_X = std::to_string(static_cast<int>(C) % Width);
+                First_Y = std::to_string(static_cast<int>(C) / Width);
+                First_Sprite = std::to_string(Options.First + static_cast<std::int32_t>(K));
+                First_Colour = Colour_Name_Text(Target_Colour_Name(Target, Index));
+                First_Char = std::string(1, File_Char_Of_Index(Index));
                 break;
             }
-        const std::string Others = Without_Code == 1
-                                       ? std::string()
-                                       : ", and so are " + std::to_string(Without_Code - 1) + " other cells";
-        if (!Options.Nearest)
-            throw EInOutError(First_Without + ", a colour with no RGB121 code" + Others +
-                              ": BLIT MEMORY draws only the sixteen RGB121 colours (--nearest takes the nearest)");
-        Result.Warnings << QString::fromStdString("warning: " + std::to_string(Without_Code) +
-                                                  " cells of colours with no RGB121 code taken to the nearest code, "
-                                                  "the first " +
-                                                  First_Without);
+        const std::string Others = std::to_string(Without_Code - 1);
+        if (!Options.Nearest) {
+            if (Without_Code == 1)
+                throw EExport_Error(
+                    Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                                   "cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 "
+                                                   "code: BLIT MEMORY draws only the sixteen RGB121 colours "
+                                                   "(--nearest takes the nearest)"),
+                                 {First_X, First_Y, First_Sprite, First_Colour, First_Char}),
+                    Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                                   "Cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 "
+                                                   "code: BLIT MEMORY draws only the sixteen RGB121 colours. Tick "
+                                                   "\"Take a colour without an RGB121 code to the nearest\" to take "
+                                                   "the nearest code"),
+                                 {First_X, First_Y, First_Sprite, First_Colour, First_Char}));
+            throw EExport_Error(
+                Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                               "cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code, "
+                                               "and so are %6 other cells: BLIT MEMORY draws only the sixteen RGB121 "
+                                               "colours (--nearest takes the nearest)"),
+                             {First_X, First_Y, First_Sprite, First_Colour, First_Char, Others}),
+                Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                               "Cell (%1, %2) of sprite %3 is %4 (%5), a colour with no RGB121 code, "
+                                               "and so are %6 other cells: BLIT MEMORY draws only the sixteen RGB121 "
+                                               "colours. Tick \"Take a colour without an RGB121 code to the "
+                                               "nearest\" to take the nearest code"),
+                             {First_X, First_Y, First_Sprite, First_Colour, First_Char, Others}));
+        }
+        Result.Warnings << QString::fromStdString(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils",
+                                           "%1 cells of colours with no RGB121 code taken to the nearest code, the "
+                                           "first cell (%2, %3) of sprite %4 is %5 (%6)"),
+                         {std::to_string(Without_Code), First_X, First_Y, First_Sprite, First_Colour, First_Char}));
     }
     const TTransparent_Choice Choice = Choose_Transparent_Code(Options.Target.Transparent_Colour,
                                                                Result.Has_Transparent ? Opaque : 0u);
     Result.Transparent_Code = Choice.Code;
-    if (Result.Has_Transparent && Choice.Warning)
-        Result.Warnings << QString::fromStdString("warning: " + *Choice.Warning);
+    if (Result.Has_Transparent && Choice.Warning) Result.Warnings << QString::fromStdString(*Choice.Warning);
     std::uint8_t Final[Cell_Value_Count];
     for (std::size_t I = 0; I < Codes.size(); ++I)
         Final[I] = static_cast<std::uint8_t>(Codes[I] == Transparent_Mark ? Choice.Code

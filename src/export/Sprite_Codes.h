@@ -73,14 +73,15 @@ struct TSprite_Codes {
     TSprite_Code_List Sprites;
     bool Has_Transparent = false;  // some cell is shown as transparent
     int Transparent_Code = 0;      // the code of those cells, the t of BLIT MEMORY
-    QStringList Warnings;          // lines for the user: nearest codes, another transparent code
+    // Texts for the user, without "warning: ": nearest codes, another transparent code.
+    QStringList Warnings;
 };
 
 // The codes of sprites Options.First to Options.Last of Set, each
 // Square_Width x Square_Height cells. Raises EInOutError when the range is
-// empty or leaves sprites 1 to 255, the size is below 1, or a cell's colour
-// has no RGB121 code and Options.Nearest is not set (naming the first such
-// cell and the count).
+// empty or leaves sprites 1 to 255 or the size is below 1, and EExport_Error
+// when a cell's colour has no RGB121 code and Options.Nearest is not set
+// (naming the first such cell and the count).
 TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Options);
 
 // The code transparent cells are written as: the set's Transparent Colour

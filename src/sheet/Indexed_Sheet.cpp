@@ -54,8 +54,8 @@ QImage Sprites_To_Indexed_Sheet(const TEditor_State& State, const TSheet_Layout&
     const QImage Keyed = Sprites_To_Sheet(State, Keys);
     QImage Sheet(Keyed.size(), QImage::Format_Indexed8);
     if (Sheet.isNull())
-        throw EInOutError("no memory for a sheet of " + std::to_string(Keyed.width()) + " x " +
-                          std::to_string(Keyed.height()));
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "no memory for a sheet of %1 x %2"),
+                                       {std::to_string(Keyed.width()), std::to_string(Keyed.height())}));
     Sheet.setColorTable(Indexed_Colour_Table(Layout.Target));
     // A key pixel's blue is its index; transparent is 0.
     for (int Y = 0; Y < Keyed.height(); ++Y) {
@@ -77,15 +77,17 @@ std::optional<TTarget_Setting> Indexed_Sheet_Setting(const QImage& Sheet) {
 
 QImage Cell_Key_Sheet(const QImage& Sheet) {
     QImage Keyed(Sheet.size(), QImage::Format_ARGB32);
-    if (Keyed.isNull()) throw EInOutError("no memory to convert the sheet");
+    if (Keyed.isNull())
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "no memory to convert the sheet")));
     for (int Y = 0; Y < Sheet.height(); ++Y) {
         const uchar* From = Sheet.constScanLine(Y);
         auto* To = reinterpret_cast<QRgb*>(Keyed.scanLine(Y));
         for (int X = 0; X < Sheet.width(); ++X) {
             if (From[X] >= Cell_Value_Count)
-                throw EInOutError("pixel (" + std::to_string(X) + ", " + std::to_string(Y) + ") holds palette entry " +
-                                  std::to_string(From[X]) + ", past the " + std::to_string(Cell_Value_Count) +
-                                  " of the cell values");
+                throw EInOutError(Message_Text(
+                    QT_TRANSLATE_NOOP("SysUtils",
+                                      "pixel (%1, %2) holds palette entry %3, past the %4 of the cell values"),
+                    {std::to_string(X), std::to_string(Y), std::to_string(From[X]), std::to_string(Cell_Value_Count)}));
             To[X] = TSheet_Palette::Index_Key(From[X]);
         }
     }

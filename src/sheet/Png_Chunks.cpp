@@ -47,11 +47,14 @@ TPng_Chunks Critical_Png_Chunks(const QByteArray& Bytes) {
         const quint32 Length = qFromBigEndian<quint32>(Bytes.constData() + At);
         const QByteArray Type = Bytes.mid(At + Length_Size, Type_Size);
         for (const char Byte : Type)
-            if (!Is_Letter(Byte)) throw EInOutError("is a damaged PNG image: a chunk has no type");
+            if (!Is_Letter(Byte))
+                throw EInOutError(
+                    Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a damaged PNG image: a chunk has no type")));
         const std::string Name = Type.toStdString();
         if (Length > Longest_Chunk)
-            throw EInOutError("is a damaged PNG image: its " + Name + " chunk claims " + std::to_string(Length) +
-                              " bytes");
+            throw EInOutError(
+                Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a damaged PNG image: its %1 chunk claims %2 bytes"),
+                             {Name, std::to_string(Length)}));
         const qsizetype Whole = Length_Size + Type_Size + qsizetype(Length) + Crc_Size;
         if (Bytes.size() - At < Whole) break;  // cut short: the decoder gets no part of it
         bool Kept = Is_Sheet_Text(Type, Bytes, At + Length_Size + Type_Size, Length);
@@ -59,7 +62,9 @@ TPng_Chunks Critical_Png_Chunks(const QByteArray& Bytes) {
         if (Kept) {
             if (Copying) Result.Bytes.append(Bytes.constData() + At, Whole);
         } else if (Is_Critical(Type)) {
-            throw EInOutError("is a damaged PNG image: it holds an unknown critical chunk " + Name);
+            throw EInOutError(Message_Text(
+                QT_TRANSLATE_NOOP("SysUtils", "is a damaged PNG image: it holds an unknown critical chunk %1"),
+                {Name}));
         } else if (!Copying) {
             Result.Bytes = Bytes.left(At);
             Copying = true;

@@ -30,29 +30,33 @@ QImage Decode_Png_Sheet(const QByteArray& Bytes) {
         Probe.setData(Bytes);
         Probe.open(QIODevice::ReadOnly);
         const QByteArray Format = QImageReader::imageFormat(&Probe);
-        throw EInOutError(Format.isEmpty()
-                              ? "is not a PNG image"
-                              : "is not a PNG image (it holds a " + Format.toUpper().toStdString() + " image)");
+        if (Format.isEmpty()) throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is not a PNG image")));
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is not a PNG image (it holds a %1 image)"),
+                                       {Format.toUpper().toStdString()}));
     }
     // The decoder sees only the chunks that make the pixels, so no text chunk
     // is inflated, whatever the file holds.
     const TPng_Chunks Chunks = Critical_Png_Chunks(Bytes);
     // libpng may hand back the rows it got from a file cut short, so a PNG must
     // end in its IEND chunk.
-    if (!Chunks.Complete) throw EInOutError("is a truncated PNG image");
+    if (!Chunks.Complete) throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a truncated PNG image")));
     QBuffer Buffer;
     Buffer.setData(Chunks.Bytes);
     Buffer.open(QIODevice::ReadOnly);
     QImageReader Reader(&Buffer, "png");
     Reader.setDecideFormatFromContent(false);
     const QSize Claimed = Reader.size();
-    if (!Claimed.isValid()) throw EInOutError("is a damaged PNG image: its header gives no size");
+    if (!Claimed.isValid())
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a damaged PNG image: its header gives no size")));
     if (qint64(Claimed.width()) * Claimed.height() > Largest_Sheet_Pixels)
-        throw EInOutError("claims " + std::to_string(Claimed.width()) + " x " + std::to_string(Claimed.height()) +
-                          " pixels, more than the " + std::to_string(Largest_Sheet_Pixels) + " a sheet may have");
+        throw EInOutError(Message_Text(
+            QT_TRANSLATE_NOOP("SysUtils", "claims %1 x %2 pixels, more than the %3 a sheet may have"),
+            {std::to_string(Claimed.width()), std::to_string(Claimed.height()), std::to_string(Largest_Sheet_Pixels)}));
     QImage Image;
     if (!Reader.read(&Image) || Image.isNull())
-        throw EInOutError("is a damaged PNG image: " + Reader.errorString().toStdString());
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "is a damaged PNG image: %1"),
+                                       {Reader.errorString().toStdString()}));
     return Image;
 }
 
@@ -61,6 +65,8 @@ QByteArray Encode_Png_Sheet(const QImage& Image) {
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
     QImageWriter Writer(&Buffer, "png");
-    if (!Writer.write(Image)) throw EInOutError("cannot encode the PNG image: " + Writer.errorString().toStdString());
+    if (!Writer.write(Image))
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "cannot encode the PNG image: %1"),
+                                       {Writer.errorString().toStdString()}));
     return Bytes;
 }

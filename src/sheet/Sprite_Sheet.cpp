@@ -32,27 +32,38 @@ int Sprites_Along(qint64 Side, qint64 Sprite_Side, qint64 Gap) {
     return static_cast<int>(Span / Pitch);
 }
 
-// Cells is the sprite's cells along that side.
-std::string Side_Misfit(const char* Side_Name, int Side, int Cells, const TCut_Options& Options) {
+// The message of a sheet whose width (Is_Width) or height of Side pixels does
+// not fit sprites of Cells cells along it: one sentence for each side, with or
+// without a grid, at scale 1 or another. Its places: %1 the side, %2 the
+// sprite's pixels, %3 its cells, %4 the scale, %5 the multiple a grid needs.
+std::string Side_Misfit(bool Is_Width, int Side, int Cells, const TCut_Options& Options) {
+    // [width or height][grid][scale 1 or another]
+    static const char* const Texts[2][2][2] = {
+        {{QT_TRANSLATE_NOOP("SysUtils", "the sheet's width of %1 pixels is no multiple of the sprite size %2"),
+          QT_TRANSLATE_NOOP("SysUtils",
+                            "the sheet's width of %1 pixels is no multiple of the sprite size %2 (%3 cells at scale "
+                            "%4)")},
+         {QT_TRANSLATE_NOOP("SysUtils",
+                            "the sheet's width of %1 pixels does not hold sprites of %2 pixels one pixel apart (width "
+                            "+ 1 must be a multiple of %5)"),
+          QT_TRANSLATE_NOOP("SysUtils",
+                            "the sheet's width of %1 pixels does not hold sprites of %2 pixels (%3 cells at scale %4) "
+                            "%4 pixels apart (width + %4 must be a multiple of %5)")}},
+        {{QT_TRANSLATE_NOOP("SysUtils", "the sheet's height of %1 pixels is no multiple of the sprite size %2"),
+          QT_TRANSLATE_NOOP("SysUtils",
+                            "the sheet's height of %1 pixels is no multiple of the sprite size %2 (%3 cells at scale "
+                            "%4)")},
+         {QT_TRANSLATE_NOOP(
+              "SysUtils",
+              "the sheet's height of %1 pixels does not hold sprites of %2 pixels one pixel apart (height "
+              "+ 1 must be a multiple of %5)"),
+          QT_TRANSLATE_NOOP("SysUtils",
+                            "the sheet's height of %1 pixels does not hold sprites of %2 pixels (%3 cells at scale %4) "
+                            "%4 pixels apart (height + %4 must be a multiple of %5)")}}};
     const int Scale = Options.Scale;
-    const std::string Pixels = std::to_string(Cells * Scale);
-    const std::string Start = std::string("the sheet's ") + Side_Name + " of " + std::to_string(Side) + " pixels ";
-    const std::string At_Scale = Scale == 1
-                                     ? std::string()
-                                     : " (" + std::to_string(Cells) + " cells at scale " + std::to_string(Scale) + ")";
-    if (Options.Grid)
-        return Start + "does not hold sprites of " + Pixels + " pixels" + At_Scale + " " +
-               (Scale == 1 ? std::string("one pixel") : std::to_string(Scale) + " pixels") + " apart (" + Side_Name +
-               " + " + std::to_string(Scale) + " must be a multiple of " + std::to_string((Cells + 1) * Scale) + ")";
-    return Start + "is no multiple of the sprite size " + Pixels + At_Scale;
-}
-
-// "eight" for the Colour Maximite, as the message has always said; the count
-// of the target's colours otherwise.
-std::string Colour_Count_Words(const TSheet_Palette& Palette) {
-    if (Palette.Colour_Count() == 8) return "eight";
-    if (Palette.Colour_Count() == 16) return "sixteen";
-    return std::to_string(Palette.Colour_Count());
+    return Message_Text(Texts[Is_Width ? 0 : 1][Options.Grid ? 1 : 0][Scale == 1 ? 0 : 1],
+                        {std::to_string(Side), std::to_string(Cells * Scale), std::to_string(Cells),
+                         std::to_string(Scale), std::to_string((Cells + 1) * Scale)});
 }
 
 // The cell value of a pixel under Options, counting the pixels taken to their
@@ -60,11 +71,24 @@ std::string Colour_Count_Words(const TSheet_Palette& Palette) {
 TColor Cell_Of_Pixel(QRgb Pixel, const TSheet_Palette& Palette, const TCut_Options& Options, int Pixel_X, int Pixel_Y,
                      int X, int Y, qint64 Number, TCut_Result& Result) {
     if (const auto Color = Palette.Exact(Pixel)) return *Color;
-    if (!Options.Nearest)
-        throw EInOutError("pixel (" + std::to_string(Pixel_X) + ", " + std::to_string(Pixel_Y) + ") of colour " +
-                          Hex_Color(Pixel) + ", cell (" + std::to_string(X) + ", " + std::to_string(Y) +
-                          ") of sprite " + Text_Of(Number) + ", is none of the " + Colour_Count_Words(Palette) +
-                          " colours");
+    if (!Options.Nearest) {
+        // "eight" for the Colour Maximite, as the message has always said, "sixteen" for the others.
+        const char* const Text =
+            Palette.Colour_Count() == 8
+                ? QT_TRANSLATE_NOOP("SysUtils",
+                                    "pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the eight "
+                                    "colours")
+            : Palette.Colour_Count() == 16
+                ? QT_TRANSLATE_NOOP("SysUtils",
+                                    "pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the sixteen "
+                                    "colours")
+                : QT_TRANSLATE_NOOP("SysUtils",
+                                    "pixel (%1, %2) of colour %3, cell (%4, %5) of sprite %6, is none of the %7 "
+                                    "colours");
+        throw EInOutError(
+            Message_Text(Text, {std::to_string(Pixel_X), std::to_string(Pixel_Y), Hex_Color(Pixel), std::to_string(X),
+                                std::to_string(Y), Text_Of(Number), std::to_string(Palette.Colour_Count())}));
+    }
     ++Result.Nearest_Pixels;
     return Palette.Nearest(Pixel);
 }
@@ -79,12 +103,21 @@ void Check_Block(const QImage& Pixels, const TSheet_Palette& Palette, int Block_
         const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Block_Y + Dy)) + Block_X;
         for (int Dx = Dy == 0 ? 1 : 0; Dx < Scale; ++Dx)
             if (Cell_Of_Pixel(Line[Dx], Palette, Options, Block_X + Dx, Block_Y + Dy, X, Y, Number, Result) != Color)
-                throw EInOutError("pixel (" + std::to_string(Block_X + Dx) + ", " + std::to_string(Block_Y + Dy) +
-                                  ") of colour " + Hex_Color(Line[Dx]) + " and pixel (" + std::to_string(Block_X) +
-                                  ", " + std::to_string(Block_Y) + ") of colour " + Hex_Color(First) +
-                                  " are both cell (" + std::to_string(X) + ", " + std::to_string(Y) + ") of sprite " +
-                                  Text_Of(Number) + " at scale " + std::to_string(Scale) + ", which is one colour");
+                throw EInOutError(Message_Text(
+                    QT_TRANSLATE_NOOP("SysUtils",
+                                      "pixel (%1, %2) of colour %3 and pixel (%4, %5) of colour %6 are both cell (%7, "
+                                      "%8) of sprite %9 at scale %10, which is one colour"),
+                    {std::to_string(Block_X + Dx), std::to_string(Block_Y + Dy), Hex_Color(Line[Dx]),
+                     std::to_string(Block_X), std::to_string(Block_Y), Hex_Color(First), std::to_string(X),
+                     std::to_string(Y), Text_Of(Number), std::to_string(Scale)}));
     }
+}
+
+// The message of a sheet whose sprite Number, past the store's last, has a coloured cell.
+std::string Too_Many_Sprites(qint64 Number) {
+    return Message_Text(
+        QT_TRANSLATE_NOOP("SysUtils", "the sheet holds more than %1 sprites: sprite %2 has a coloured cell"),
+        {IntToStr(Max_Sprite_Number), Text_Of(Number)});
 }
 
 // What Block_Scale compares: every pixel below the alpha of a cell is one.
@@ -96,12 +129,14 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
     const int Size = Square_Width(State);
     const int Size_Y = Square_Height(State);
     if (Size < 1 || Size_Y < 1)
-        throw EInOutError("the sprite size " + IntToStr(State.Sprite_Width) + " x " + IntToStr(State.Sprite_Height) +
-                          " leaves no cell to draw");
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the sprite size %1 x %2 leaves no cell to draw"),
+                                       {IntToStr(State.Sprite_Width), IntToStr(State.Sprite_Height)}));
     if (Layout.First < 1 || Layout.Last > Max_Sprite_Number || Layout.Last < Layout.First)
-        throw EInOutError("no sprites to draw in " + IntToStr(Layout.First) + "-" + IntToStr(Layout.Last) +
-                          " (sprites are numbered 1 to 255)");
-    if (Layout.Columns < 1 || Layout.Scale < 1) throw EInOutError("the columns and the scale must be 1 or more");
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "no sprites to draw in %1-%2 (sprites are numbered 1 to 255)"),
+                         {IntToStr(Layout.First), IntToStr(Layout.Last)}));
+    if (Layout.Columns < 1 || Layout.Scale < 1)
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the columns and the scale must be 1 or more")));
     const int Count = Layout.Last - Layout.First + 1;
     const int Columns = Layout.Columns;
     const int Rows = (Count + Columns - 1) / Columns;
@@ -111,11 +146,14 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
     const qint64 Width = Pitch * Columns - Gap;
     const qint64 Height = Pitch_Y * Rows - Gap;
     if (Width * Height > Largest_Sheet_Pixels || Width > 32767 || Height > 32767)
-        throw EInOutError("a sheet of " + Text_Of(Width) + " x " + Text_Of(Height) + " pixels is too large (at most " +
-                          Text_Of(Largest_Sheet_Pixels) + " pixels)");
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "a sheet of %1 x %2 pixels is too large (at most %3 pixels)"),
+                         {Text_Of(Width), Text_Of(Height), Text_Of(Largest_Sheet_Pixels)}));
 
     QImage Sheet(static_cast<int>(Width), static_cast<int>(Height), QImage::Format_ARGB32);
-    if (Sheet.isNull()) throw EInOutError("no memory for a sheet of " + Text_Of(Width) + " x " + Text_Of(Height));
+    if (Sheet.isNull())
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "no memory for a sheet of %1 x %2"),
+                                       {Text_Of(Width), Text_Of(Height)}));
     Sheet.fill(Qt::transparent);
     const int Scale = Layout.Scale;
     const TSheet_Palette Palette = Layout.Cell_Keys ? TSheet_Palette::Cell_Keys() : TSheet_Palette(Layout.Target);
@@ -140,23 +178,30 @@ QImage Sprites_To_Sheet(const TEditor_State& State, const TSheet_Layout& Layout)
 TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, TEditor_State& Into) {
     const int Size = Options.Size;
     const int Size_Y = Height_Of(Options);
-    if (Size < 1 || Size > Sprite_Cells) throw EInOutError("the sprite size must be 1 to 64, not " + IntToStr(Size));
+    if (Size < 1 || Size > Sprite_Cells)
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the sprite size must be 1 to 64, not %1"), {IntToStr(Size)}));
     if (Size_Y < 1 || Size_Y > Sprite_Cells)
-        throw EInOutError("the sprite height must be 1 to 64, not " + IntToStr(Size_Y));
-    if (Sheet.isNull() || Sheet.width() < 1 || Sheet.height() < 1) throw EInOutError("the sheet holds no pixels");
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the sprite height must be 1 to 64, not %1"),
+                                       {IntToStr(Size_Y)}));
+    if (Sheet.isNull() || Sheet.width() < 1 || Sheet.height() < 1)
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the sheet holds no pixels")));
     const int Scale = Options.Scale;
-    if (Scale < 1) throw EInOutError("the scale must be 1 or more, not " + IntToStr(Scale));
+    if (Scale < 1)
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the scale must be 1 or more, not %1"), {IntToStr(Scale)}));
     const qint64 Sprite_Side = qint64(Size) * Scale;
     const qint64 Sprite_Side_Y = qint64(Size_Y) * Scale;
     const qint64 Gap = Options.Grid ? Scale : 0;
     const int Columns = Sprites_Along(Sheet.width(), Sprite_Side, Gap);
-    if (Columns < 0) throw EInOutError(Side_Misfit("width", Sheet.width(), Size, Options));
+    if (Columns < 0) throw EInOutError(Side_Misfit(true, Sheet.width(), Size, Options));
     const int Rows = Sprites_Along(Sheet.height(), Sprite_Side_Y, Gap);
-    if (Rows < 0) throw EInOutError(Side_Misfit("height", Sheet.height(), Size_Y, Options));
+    if (Rows < 0) throw EInOutError(Side_Misfit(false, Sheet.height(), Size_Y, Options));
 
     const QImage Pixels = Sheet.format() == QImage::Format_ARGB32 ? Sheet
                                                                   : Sheet.convertToFormat(QImage::Format_ARGB32);
-    if (Pixels.isNull()) throw EInOutError("no memory to convert the sheet");
+    if (Pixels.isNull())
+        throw EInOutError(Message_Text(QT_TRANSLATE_NOOP("SysUtils", "no memory to convert the sheet")));
     const TSheet_Palette Palette = Options.Cell_Keys ? TSheet_Palette::Cell_Keys() : TSheet_Palette(Options.Target);
     TCut_Result Result;
     // The sides fit, so every offset below lies within the sheet's int sides.
@@ -194,9 +239,7 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
                 }
                 if (X == Size) {
                     if (Any == 0) continue;
-                    if (Cells_Of == nullptr)
-                        throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) +
-                                          " sprites: sprite " + Text_Of(Number) + " has a coloured cell");
+                    if (Cells_Of == nullptr) throw EInOutError(Too_Many_Sprites(Number));
                     Coloured = true;
                     if (Cells_Of->Columns() == 0) Cells_Of->Fit(Size, Size_Y);
                     TColor* const Cells_Row = Cells_Of->Column_Cells(0) + Y;
@@ -219,9 +262,7 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
                 if (Scale > 1) Check_Block(Pixels, Palette, Block_X, Block_Y, Color, Options, X, Y, Number, Result);
                 if (Color == clBackground) continue;
                 Coloured = true;
-                if (Cells_Of == nullptr)
-                    throw EInOutError("the sheet holds more than " + IntToStr(Max_Sprite_Number) + " sprites: sprite " +
-                                      Text_Of(Number) + " has a coloured cell");
+                if (Cells_Of == nullptr) throw EInOutError(Too_Many_Sprites(Number));
                 // A sprite holds its cells from its first coloured one on.
                 if (Cells_Of->Columns() == 0) Cells_Of->Fit(Size, Size_Y);
                 Cells_Of->Column_Cells(X)[Y] = Color;
@@ -229,7 +270,9 @@ TCut_Result Sheet_To_Sprites(const QImage& Sheet, const TCut_Options& Options, T
         }
         if (Coloured) Result.Sprite_Count = static_cast<int>(Number);
     }
-    if (Result.Sprite_Count == 0) throw EInOutError("the sheet holds no sprite with a coloured cell");
+    if (Result.Sprite_Count == 0)
+        throw EInOutError(
+            Message_Text(QT_TRANSLATE_NOOP("SysUtils", "the sheet holds no sprite with a coloured cell")));
     // Every other sprite is cleared.
     for (std::size_t S = 0; S < Into.Sprites.size(); ++S) {
         const bool Kept = S >= 1 && S <= static_cast<std::size_t>(Result.Sprite_Count);

@@ -115,11 +115,23 @@ std::string Message_Text(const char* Source, std::initializer_list<std::string> 
     const std::string Pattern = Message_Translator != nullptr ? Message_Translator(Source) : std::string(Source);
     std::string Text;
     Text.reserve(Pattern.size());
+    const auto Digit = [&Pattern](std::size_t At) {
+        return At < Pattern.size() && Pattern[At] >= '0' && Pattern[At] <= '9';
+    };
     for (std::size_t I = 0; I < Pattern.size(); ++I) {
-        const std::size_t Number = I + 1 < Pattern.size() && Pattern[I] == '%' ? std::size_t(Pattern[I + 1] - '1') : 99;
-        if (Number < Args.size()) {
-            Text += *(Args.begin() + Number);
-            ++I;
+        // %1 to %99, as QString::arg reads them: the longest number that names an argument.
+        std::size_t Number = 0, Length = 0;
+        if (Pattern[I] == '%' && Digit(I + 1)) {
+            Number = std::size_t(Pattern[I + 1] - '0');
+            Length = 1;
+            if (Digit(I + 2) && Number * 10 + std::size_t(Pattern[I + 2] - '0') <= Args.size()) {
+                Number = Number * 10 + std::size_t(Pattern[I + 2] - '0');
+                Length = 2;
+            }
+        }
+        if (Number >= 1 && Number <= Args.size()) {
+            Text += *(Args.begin() + (Number - 1));
+            I += Length;
         } else {
             Text += Pattern[I];
         }

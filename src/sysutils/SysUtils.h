@@ -73,7 +73,8 @@ void Set_Message_Translator(TMessage_Translator Translator);
 #endif
 
 // Source (an English message of the layers without Qt, listed for the
-// translation) in the user's language, %1, %2, ... replaced by Args in order.
+// translation) in the user's language, %1, %2, ... (up to %99) replaced by
+// Args in order; a place past the last argument stays as it is.
 std::string Message_Text(const char* Source, std::initializer_list<std::string> Args = {});
 
 // A system error number as a message's reason: the system's English text

@@ -20,6 +20,7 @@
 #include "export/Blit_Export.h"
 #include "export/Bmp_Sheet.h"
 #include "export/Export_File.h"
+#include "export/Export_Messages.h"
 #include "export/Sheet_Bytes.h"
 #include "export/Sheet_Table.h"
 #include "platform/Information_Box.h"
@@ -41,6 +42,28 @@ QStringList Target_Texts() {
     for (const TTarget Target : All_Targets)
         Texts << QCoreApplication::translate("TForm1", std::string(Target_Display_Name(Target)).c_str());
     return Texts;
+}
+
+// A text of the export layer as a sentence of the window: a capital letter at
+// the start.
+QString Sentence(const std::string& Text) {
+    QString Shown = QString::fromStdString(Text);
+    if (!Shown.isEmpty() && Shown[0].isLower()) Shown[0] = Shown[0].toUpper();
+    return Shown;
+}
+
+// What Make returns; an error of the export layer in the window's words: its
+// own wording where the layer has one (the dialog's fields named in place of
+// the command's options), each a sentence.
+template <typename TMake>
+auto In_Window_Words(const TMake& Make) {
+    try {
+        return Make();
+    } catch (const EExport_Error& Error) {
+        throw EInOutError(Sentence(Error.Window_Message()).toStdString());
+    } catch (const EInOutError& Error) {
+        throw EInOutError(Sentence(Error.Message()).toStdString());
+    }
 }
 
 }  // namespace
@@ -97,7 +120,10 @@ void TExport_Commands::Add_Sheet_Options(TExport_Dialog& Dialog) {
 }
 
 void TExport_Commands::Show_Export_Warnings(const QString& Caption, const QStringList& Warnings) {
-    if (!Warnings.isEmpty()) Show_Information_Box(&Window, Caption, Warnings.join('\n'));
+    // The layer's warnings, each a sentence of its own.
+    QStringList Shown;
+    for (const QString& Warning : Warnings) Shown << Sentence(Warning.toStdString()) + '.';
+    if (!Shown.isEmpty()) Show_Information_Box(&Window, Caption, Shown.join('\n'));
 }
 
 bool TExport_Commands::May_Write_Side_File(const QString& Path, const QString& Question) {
@@ -111,7 +137,7 @@ void TExport_Commands::Png_Click() {
     Add_Sheet_Options(*Dialog);
     if (!Dialog->Ask()) return;
     const TSheet_Layout Layout = Export_Layout(*Dialog);
-    const QByteArray Bytes = Png_Sheet_Bytes(State, Layout);
+    const QByteArray Bytes = In_Window_Words([&] { return Png_Sheet_Bytes(State, Layout); });
     const auto Path = Ask_Export_File(tr("Export a PNG Sheet"), tr("PNG images (*.png)"), QStringLiteral("png"));
     if (Path) Write_Export_File(*Path, Bytes);
 }
@@ -125,7 +151,8 @@ void TExport_Commands::Bmp_Click() {
     Dialog->Add_Check(QStringLiteral("table"), tr("Also the table of where each sprite lies (.bas)"), false);
     if (!Dialog->Ask()) return;
     const TSheet_Layout Layout = Export_Layout(*Dialog);
-    const TBmp_Sheet Sheet = Encode_Bmp_Sheet(State, Layout, Dialog->Choice(QStringLiteral("depth")).toInt());
+    const TBmp_Sheet Sheet = In_Window_Words(
+        [&] { return Encode_Bmp_Sheet(State, Layout, Dialog->Choice(QStringLiteral("depth")).toInt()); });
     const auto Path = Ask_Export_File(tr("Export a BMP Sheet"), tr("BMP images (*.bmp)"), QStringLiteral("bmp"));
     if (!Path) return;
     const bool With_Table = Dialog->Checked(QStringLiteral("table"));
@@ -134,9 +161,10 @@ void TExport_Commands::Bmp_Click() {
         !May_Write_Side_File(Table_Path, tr("The table goes into \"%1\", which already exists. Replace it?")))
         return;
     // The table is made before anything is written: a refused one leaves no sheet without it.
-    const QByteArray Table = With_Table
-                                 ? Sheet_Table(State, Layout, Sheet, Name_Of_File(Set_File_Name()), Set_File_Name())
-                                 : QByteArray();
+    const QByteArray Table = With_Table ? In_Window_Words([&] {
+        return Sheet_Table(State, Layout, Sheet, Name_Of_File(Set_File_Name()), Set_File_Name());
+    })
+                                        : QByteArray();
     // The sheet and its table are written both or neither.
     std::vector<std::pair<QString, QByteArray>> Files{{*Path, Sheet.Bytes}};
     if (With_Table) Files.emplace_back(Table_Path, Table);
@@ -167,7 +195,7 @@ void TExport_Commands::Blit_Click() {
                      Dialog->Checked(QStringLiteral("nearest"))};
     Options.Name = Dialog->Text(QStringLiteral("name"));
     Options.Source = Set_File_Name();
-    const TBlit_Output Output = Export_Blit(State, Options);
+    const TBlit_Output Output = In_Window_Words([&] { return Export_Blit(State, Options); });
     const bool Binary = Options.Form == TBlit_Form::Binary;
     const auto Path = Ask_Export_File(tr("Export BLIT MEMORY Data"),
                                       Binary ? tr("Binary files (*.bin)") : tr("BASIC programs (*.bas)"),
@@ -198,12 +226,13 @@ void TExport_Commands::Basic_Click() {
     // SPRITE LOAD opens a name that ends in .spr, as to-basic makes it.
     if (!Request.Name.endsWith(QStringLiteral(".spr"), Qt::CaseInsensitive)) Request.Name += QStringLiteral(".spr");
     if (!Is_Listing_Name(Request.Name))
-        throw EInOutError(
-            "the file on the machine takes 1 to 60 printable ASCII characters before .spr, without a "
-            "double quote");
+        throw EInOutError(tr("The file on the machine takes 1 to 60 printable ASCII characters before .spr, without "
+                             "a double quote")
+                              .toStdString());
     Request.Prefix = Dialog->Text(QStringLiteral("prefix"));
     if (!Is_Listing_Prefix(Request.Prefix))
-        throw EInOutError("the prefix takes a letter, then up to 9 letters, digits and _");
+        throw EInOutError(
+            tr("The prefix of its names takes a letter, then up to 9 letters, digits and _").toStdString());
     Request.Setting = Export_Target(*Dialog);
     Request.Array = Dialog->Choice(QStringLiteral("form")) == QStringLiteral("array");
     Request.Range = std::pair{Dialog->First(), Dialog->Last()};
@@ -212,7 +241,7 @@ void TExport_Commands::Basic_Click() {
     // The sprites 1 to the last exported, as a file of them reads.
     TEditor_State Set = State;
     Set.Last_Sprite = std::max(Set.Last_Sprite, Dialog->Last());
-    const QByteArray Listing = Basic_Listing(Set, Request);
+    const QByteArray Listing = In_Window_Words([&] { return Basic_Listing(Set, Request); });
     const auto Path = Ask_Export_File(tr("Export a BASIC Listing"), tr("BASIC programs (*.bas)"),
                                       QStringLiteral("bas"));
     if (Path) Write_Export_File(*Path, Listing);
@@ -244,19 +273,29 @@ void TExport_Commands::Import_Sheet_Click() {
     Options.Nearest = Dialog.Checked(QStringLiteral("nearest"));
     QFile File(Open.FileName);
     if (!File.open(QIODevice::ReadOnly))
-        throw EInOutError("cannot open \"" + Open.FileName.toStdString() + "\": " + File.errorString().toStdString());
+        throw EInOutError(tr("Cannot open \"%1\": %2").arg(Open.FileName, File.errorString()).toStdString());
     if (File.size() > Largest_Sheet_Bytes)
-        throw EInOutError("\"" + Open.FileName.toStdString() + "\" is too large for a sheet");
-    QImage Sheet = Decode_Sheet(File.readAll());
+        throw EInOutError(tr("\"%1\" is too large for a sheet").arg(Open.FileName).toStdString());
+    QImage Sheet;
+    try {
+        Sheet = Decode_Sheet(File.readAll());
+    } catch (const EInOutError& Error) {
+        // The layer's text says what the file is, after its name.
+        throw EInOutError(tr("\"%1\" %2")
+                              .arg(QDir::toNativeSeparators(Open.FileName), QString::fromStdString(Error.Message()))
+                              .toStdString());
+    }
     // The set's own machine, whatever the sheet names.
     Prepare_Sheet_Cut(Sheet, Options, Document.Target(), Document.Target().Target);
     auto Cut = std::make_unique<TEditor_State>();
-    const TCut_Result Result = Sheet_To_Sprites(Sheet, Options, *Cut);
+    const TCut_Result Result = In_Window_Words([&] { return Sheet_To_Sprites(Sheet, Options, *Cut); });
     const int Start = Dialog.Number(QStringLiteral("start"));
     const int Last = Start + Result.Sprite_Count - 1;
     if (Last > Max_Sprite_Number)
-        throw EInOutError("the sheet's " + std::to_string(Result.Sprite_Count) + " sprites from sprite " +
-                          std::to_string(Start) + " go past sprite 255");
+        throw EInOutError(tr("The sheet's %1 sprites from sprite %2 go past sprite 255")
+                              .arg(Result.Sprite_Count)
+                              .arg(Start)
+                              .toStdString());
     Document.Change_Set(
         tr("Import Sheet"),
         [&] {

@@ -12,6 +12,7 @@
 #include "Blit_Decoders.h"
 #include "export/Basic_Text.h"
 #include "export/Blit_Export.h"
+#include "export/Export_Messages.h"
 #include "export/Rgb121_Codes.h"
 #include "model/Cell_Values.h"
 #include "model/Target_Colours.h"
@@ -254,16 +255,23 @@ TEST(Blit_Export_Test, A_Colour_Without_A_Code_Is_Refused_Or_Taken_To_The_Neares
     try {
         Export_Blit(*Set, Options);
         FAIL() << "no error";
-    } catch (const EInOutError& Error) {
+    } catch (const EExport_Error& Error) {
+        // The tool's line names --nearest, the window's sentence its check box.
         EXPECT_EQ(Error.Message(),
                   "cell (3, 1) of sprite 2 is orange (A), a colour with no RGB121 code, and so are 1 other cells: "
                   "BLIT MEMORY draws only the sixteen RGB121 colours (--nearest takes the nearest)");
+        EXPECT_EQ(Error.Window_Message(),
+                  "Cell (3, 1) of sprite 2 is orange (A), a colour with no RGB121 code, and so are 1 other cells: "
+                  "BLIT MEMORY draws only the sixteen RGB121 colours. Tick \"Take a colour without an RGB121 code to "
+                  "the nearest\" to take the nearest code");
     }
     Options.Codes.Nearest = true;
     const TBlit_Output Output = Export_Blit(*Set, Options);
+    // The text alone: each program puts it in its own words.
     ASSERT_EQ(Output.Warnings.size(), 1);
-    EXPECT_TRUE(Output.Warnings[0].startsWith("warning: 2 cells of colours with no RGB121 code taken to the nearest"))
-        << Output.Warnings[0].toStdString();
+    EXPECT_EQ(Output.Warnings[0],
+              "2 cells of colours with no RGB121 code taken to the nearest code, the first cell "
+              "(3, 1) of sprite 2 is orange (A)");
 }
 
 TEST(Blit_Export_Test, Names_Are_Made_MMBasic_Names) {

@@ -118,6 +118,15 @@ TEST(Conversion, Message_Is_English_Or_The_Translators_Text) {
     EXPECT_EQ(Invalid_Integer_Message("x"), "\"x\" is not a valid integer value");
 }
 
+// A message's places take their arguments in any order, from %1 to %10 and
+// past; a place without an argument stays.
+TEST(Conversion, Message_Text_Fills_Each_Place_With_Its_Argument) {
+    EXPECT_EQ(Message_Text("%2 before %1", {"a", "b"}), "b before a");
+    EXPECT_EQ(Message_Text("%1%10 %3 50%", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}), "1ten 3 50%");
+    EXPECT_EQ(Message_Text("%10 of %1", {"one"}), "one0 of one");
+    EXPECT_EQ(Message_Text("%2 and %", {"one"}), "%2 and %");
+}
+
 TEST(Conversion, The_Error_Is_An_Exception) { EXPECT_THROW(StrToInt("abc"), Exception); }
 
 TEST(Conversion, IntToStr_Writes_Plain_Decimal) {

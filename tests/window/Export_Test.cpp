@@ -43,11 +43,14 @@ protected:
     }
 
     // Fills the next modal dialog's fields with Fields and presses OK, once
-    // it is shown; Seen gets the values the dialog proposed before.
-    void Answer_Dialog(const TFields& Fields, TFields* Seen = nullptr) {
-        QTimer::singleShot(0, [Fields, Seen] {
+    // it is shown; Seen gets the values the dialog proposed before, Check_Texts
+    // the texts of its check boxes.
+    void Answer_Dialog(const TFields& Fields, TFields* Seen = nullptr, TFields* Check_Texts = nullptr) {
+        QTimer::singleShot(0, [Fields, Seen, Check_Texts] {
             auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(Dialog, nullptr);
+            if (Check_Texts != nullptr)
+                for (auto* Box : Dialog->findChildren<QCheckBox*>()) (*Check_Texts)[Box->objectName()] = Box->text();
             if (Seen != nullptr) {
                 for (auto* Box : Dialog->findChildren<QSpinBox*>())
                     (*Seen)[Box->objectName()] = QString::number(Box->value());
@@ -234,13 +237,43 @@ TEST_F(Export_Test, A_Side_File_That_Exists_Is_Replaced_Only_After_A_Question) {
     EXPECT_TRUE(Take_Errors().empty());
 }
 
-TEST_F(Export_Test, A_Failed_Export_Shows_Its_Error_And_Writes_Nothing) {
+// The window words a refused export its own way: where the tool's line names
+// --nearest, the box names the dialog's check box, as a sentence.
+TEST_F(Export_Test, A_Failed_Export_Names_The_Dialogs_Own_Check_Box_And_Writes_Nothing) {
     // The Colour Maximite 2 has no RGB121 code for the bird's E (beige).
-    Answer_Dialog({{"form", "csub"}, {"target", "cmm2"}, {"nearest", "false"}});
+    TFields Check_Texts;
+    Answer_Dialog({{"form", "csub"}, {"target", "cmm2"}, {"nearest", "false"}}, nullptr, &Check_Texts);
     Run([this] { Form->Export().Blit_Click(); });
     const std::vector<std::string> Errors = Take_Errors();
     ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("a colour with no RGB121 code"), std::string::npos) << Errors[0];
+    ASSERT_FALSE(Check_Texts["nearest"].isEmpty());
+    EXPECT_EQ(Errors[0].rfind("Cell (4, 0) of sprite 1 is beige (E), a colour with no RGB121 code, and so are 88 "
+                              "other cells: BLIT MEMORY draws only the sixteen RGB121 colours.",
+                              0),
+              0u)
+        << Errors[0];
+    EXPECT_NE(Errors[0].find("\"" + Check_Texts["nearest"].toStdString() + "\""), std::string::npos) << Errors[0];
+    EXPECT_EQ(Errors[0].find("--nearest"), std::string::npos) << Errors[0];
+    EXPECT_TRUE(QDir(Path("")).isEmpty());
+}
+
+// The warnings of an export are shown as sentences, without the tool's
+// "warning: ", over what the tool writes with the same options.
+TEST_F(Export_Test, The_Warnings_Of_An_Export_Are_Shown_As_Sentences) {
+    Answer_Dialog({{"form", "csub"}, {"compress", "auto"}, {"name", "bird"}, {"target", "cmm2"}, {"nearest", "true"}});
+    Dialog_Answers.push_back(Path("editor.bas"));
+    Run([this] { Form->Export().Blit_Click(); });
+    EXPECT_TRUE(Take_Errors().empty());
+    const std::vector<std::string> Shown = Take_Informations();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0],
+              "89 cells of colours with no RGB121 code taken to the nearest code, the first cell (4, 0) of sprite 1 "
+              "is beige (E).\nThe Transparent Colour 0 (black) is also a colour of cells that are not transparent, so "
+              "the transparent cells are written as 1 (blue), which no other cell is: pass 1 as the transparent "
+              "colour.");
+    EXPECT_EQ(File_Bytes(Path("editor.bas")), Tool_Bytes({"to-blit", Bird, Path("tool.bas"), "--name", "bird",
+                                                          "--sprites", "1-1", "--target", "cmm2", "--nearest"},
+                                                         Path("tool.bas")));
 }
 
 TEST_F(Export_Test, Import_Reads_A_Sheet_Into_The_Sprites_From_A_Number_On_As_One_Step) {
@@ -326,7 +359,8 @@ TEST_F(Export_Test, Import_Reports_Colours_Off_The_Palette) {
         if (!Nearest) {
             const std::vector<std::string> Errors = Take_Errors();
             ASSERT_EQ(Errors.size(), 1u);
-            EXPECT_NE(Errors[0].find("pixel (4, 0) of colour #F07010"), std::string::npos) << Errors[0];
+            // The cut's message as a sentence of the window.
+            EXPECT_EQ(Errors[0].rfind("Pixel (4, 0) of colour #F07010", 0), 0u) << Errors[0];
             EXPECT_EQ(State->Sprites[2], Before);
         }
     }
