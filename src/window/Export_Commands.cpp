@@ -161,10 +161,10 @@ void TExport_Commands::Bmp_Click() {
         !May_Write_Side_File(Table_Path, tr("The table goes into \"%1\", which already exists. Replace it?")))
         return;
     // The table is made before anything is written: a refused one leaves no sheet without it.
-    const QByteArray Table = With_Table ? In_Window_Words([&] {
-        return Sheet_Table(State, Layout, Sheet, Name_Of_File(Set_File_Name()), Set_File_Name());
-    })
-                                        : QByteArray();
+    QByteArray Table;
+    if (With_Table)
+        Table = In_Window_Words(
+            [&] { return Sheet_Table(State, Layout, Sheet, Name_Of_File(Set_File_Name()), Set_File_Name()); });
     // The sheet and its table are written both or neither.
     std::vector<std::pair<QString, QByteArray>> Files{{*Path, Sheet.Bytes}};
     if (With_Table) Files.emplace_back(Table_Path, Table);

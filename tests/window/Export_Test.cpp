@@ -257,6 +257,37 @@ TEST_F(Export_Test, A_Failed_Export_Names_The_Dialogs_Own_Check_Box_And_Writes_N
     EXPECT_TRUE(QDir(Path("")).isEmpty());
 }
 
+// The listing's refusals name the dialog's fields where the tool's name its
+// options (--form, --target, --start, --sprites).
+TEST_F(Export_Test, A_Refused_Listing_Names_The_Dialogs_Fields) {
+    const struct {
+        TFields Fields;
+        const char* Shown;
+    } Cases[] = {
+        {{{"target", "cmm1"}, {"form", "array"}, {"start", "1"}},
+         "The Colour Maximite has no SPRITE LOADARRAY for the form \"Loaded with SPRITE LOADARRAY\": choose a Target "
+         "that has it, the Colour Maximite 2 or the PicoMite."},
+        {{{"target", "cmm1"}, {"form", "file"}, {"start", "3"}},
+         "The SPRITE LOAD of the Colour Maximite takes no start number: it loads from sprite 1, so \"Loaded as the "
+         "sprites from\" must be 1."},
+        {{{"target", "picomite"}, {"form", "file"}, {"start", "64"}, {"last", "1"}},
+         "SPRITE LOAD on The PicoMite loads no sprite from sprite 64: pick a lower number in \"Loaded as the sprites "
+         "from\""},
+        {{{"target", "picomite"}, {"form", "file"}, {"start", "63"}, {"last", "2"}},
+         "The listing carries 2 sprites, and SPRITE LOAD on The PicoMite loads at most 1 from sprite 63: pick a part "
+         "of them in Sprites, such as 1 to 1."},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Shown);
+        Answer_Dialog(Case.Fields);
+        Run([this] { Form->Export().Basic_Click(); });
+        const std::vector<std::string> Errors = Take_Errors();
+        ASSERT_EQ(Errors.size(), 1u);
+        EXPECT_EQ(Errors[0], Case.Shown);
+    }
+    EXPECT_TRUE(QDir(Path("")).isEmpty());
+}
+
 // The warnings of an export are shown as sentences, without the tool's
 // "warning: ", over what the tool writes with the same options.
 TEST_F(Export_Test, The_Warnings_Of_An_Export_Are_Shown_As_Sentences) {
@@ -301,6 +332,18 @@ TEST_F(Export_Test, Import_Reads_A_Sheet_Into_The_Sprites_From_A_Number_On_As_On
     Form->Document().History().undo();
     EXPECT_EQ(State->Sprites[3], Before);
     EXPECT_EQ(State->Last_Sprite, 1);
+}
+
+// A file that is no sheet is named in front of what the layer says it is.
+TEST_F(Export_Test, Import_Of_A_File_That_Is_No_Sheet_Names_It) {
+    const QString Text = Path("notes.png");
+    Write_File(QDir(Path("")), "notes.png", "GIF89a, not a sheet");
+    Answer_Dialog({});
+    Dialog_Answers.push_back(Text);
+    Run([this] { Form->Export().Import_Sheet_Click(); });
+    const std::vector<std::string> Errors = Take_Errors();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors[0], "\"" + Text.toStdString() + "\" is not a PNG image, nor a BMP one (it holds a GIF image)");
 }
 
 // The import proposes the actual sprite each time, not the last import's start.
