@@ -28,7 +28,12 @@ QStringList Data_Lines(const QStringList& Items) {
             Lines << Line;
             Line.clear();
         }
-        Line += (Line.isEmpty() ? QStringLiteral("DATA ") : QStringLiteral(", ")) + Item;
+        if (Line.isEmpty()) {
+            Line.reserve(Longest_Basic_Line);
+            Line += QLatin1String("DATA ");
+        } else
+            Line += QLatin1String(", ");
+        Line += Item;
     }
     if (!Line.isEmpty()) Lines << Line;
     return Lines;

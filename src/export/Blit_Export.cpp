@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 #include "export/Basic_Text.h"
 #include "export/Rgb121_Codes.h"
 #include "model/Targets.h"
@@ -40,17 +43,32 @@ struct TBlocks {
     int Compressed = 0;              // how many of them are compressed
 };
 
+// Asks the processor to bring the first Width columns of Sprite's cells
+// into its cache while the sprite before is made.
+void Prefetch_Cells(const TSprite& Sprite, int Width) {
+    const int Columns = std::min(Width, Sprite.Columns());
+    if (Columns == 0 || Sprite.Rows() == 0) return;
+    const auto* Cells = reinterpret_cast<const char*>(Sprite.Column_Cells(0));
+    const std::size_t Bytes = static_cast<std::size_t>(Columns) * Sprite.Rows() * sizeof(TColor);
+    for (std::size_t Offset = 0; Offset < Bytes; Offset += 64) __builtin_prefetch(Cells + Offset);
+}
+
 // The blocks are written one after another into one buffer with room for
-// the largest each may take.
-TBlocks Blocks_Of(const TSprite_Codes& Codes, TBlit_Compression Compression) {
+// the largest each may take, each made from its sprite's codes in a buffer
+// of its own that stays in the processor's cache.
+TBlocks Blocks_Of(const TSprite_Set& Set, const TCode_Table& Codes, TBlit_Compression Compression,
+                  std::uint32_t& Seen) {
     TBlocks Result;
     const std::size_t Cells = static_cast<std::size_t>(Codes.Width) * static_cast<std::size_t>(Codes.Height);
     const qsizetype Room = Blit_Block_Room(Cells, Compression) + 3;
-    Result.All = QByteArray(Room * static_cast<qsizetype>(Codes.Sprites.size()), Qt::Uninitialized);
+    Result.All = QByteArray(Room * (Codes.Last - Codes.First + 1), Qt::Uninitialized);
     char* const Begin = Result.All.data();
     char* Out = Begin;
     std::vector<qsizetype> Starts;
-    for (const auto Sprite : Codes.Sprites) {
+    std::vector<std::uint8_t> Sprite(Cells);
+    for (std::int32_t N = Codes.First; N <= Codes.Last; ++N) {
+        if (N < Codes.Last) Prefetch_Cells(Set.Sprites[static_cast<std::size_t>(N + 1)], Codes.Width);
+        Seen |= Write_Sprite_Codes(Set, N, Codes, Sprite.data());
         Starts.push_back(Out - Begin);
         char* End = Write_Blit_Block(Sprite, Codes.Width, Codes.Height, Compression, Out);
         if ((static_cast<std::uint8_t>(Out[1]) & 0x80) != 0) ++Result.Compressed;
@@ -66,9 +84,9 @@ TBlocks Blocks_Of(const TSprite_Codes& Codes, TBlit_Compression Compression) {
 
 // The comment lines every form begins with: what the sprites are, and the
 // transparent colour to pass.
-QStringList Head_Comment(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+QStringList Head_Comment(const TCode_Table& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
                          const QString& Form_Words) {
-    const std::int32_t Last = Codes.First + static_cast<std::int32_t>(Codes.Sprites.size()) - 1;
+    const std::int32_t Last = Codes.Last;
     const QString Source = QFileInfo(Options.Source).fileName().left(60).replace('"', '\'');
     QStringList Lines{QString("' Sprites %1 to %2 of %3: %4 x %5 cells for %6, %7, %8 of them compressed.")
                           .arg(Codes.First)
@@ -82,7 +100,7 @@ QStringList Head_Comment(const TSprite_Codes& Codes, const TBlit_Options& Option
     return Lines;
 }
 
-QString Transparent_Words(const TSprite_Codes& Codes) {
+QString Transparent_Words(const TCode_Table& Codes) {
     if (!Codes.Has_Transparent)
         return QStringLiteral("' Every cell is drawn: no cell of these sprites is transparent.");
     return QString("' The transparent cells are colour %1 (%2): pass %1 as the last argument to leave them undrawn.")
@@ -90,7 +108,7 @@ QString Transparent_Words(const TSprite_Codes& Codes) {
         .arg(Rgb121_Name(Codes.Transparent_Code));
 }
 
-QString Draw_Argument(const TSprite_Codes& Codes) {
+QString Draw_Argument(const TCode_Table& Codes) {
     return Codes.Has_Transparent ? ", " + QString::number(Codes.Transparent_Code) : QString();
 }
 
@@ -127,7 +145,7 @@ void Append_Csub_Words(QByteArray& Out, const QByteArray& Block) {
     Out.append(Text.data(), Digit - Text.data());
 }
 
-QByteArray Csub_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+QByteArray Csub_Form(const TCode_Table& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
                      const QString& Name) {
     QByteArray Out;
     // Each byte of a block takes two digits and a quarter of a space, each
@@ -154,7 +172,7 @@ QByteArray Csub_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, c
     return Out;
 }
 
-QByteArray Array_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+QByteArray Array_Form(const TCode_Table& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
                       const QString& Name) {
     QByteArray Data;
     std::vector<qsizetype> Offsets;
@@ -163,7 +181,7 @@ QByteArray Array_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, 
         Data += Block;
     }
     Data = Padded(Data, 8);
-    const std::int32_t Last = Codes.First + static_cast<std::int32_t>(Codes.Sprites.size()) - 1;
+    const std::int32_t Last = Codes.Last;
     const QString Sub = "CW_Blit_" + Name;
     const QString Label = "CW_Blit_Data_" + Name;
     const QString Words = QString::number(Data.size() / 8);
@@ -204,7 +222,7 @@ QByteArray Array_Form(const TSprite_Codes& Codes, const TBlit_Options& Options, 
     return Out;
 }
 
-QByteArray Binary_Index(const TSprite_Codes& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
+QByteArray Binary_Index(const TCode_Table& Codes, const TBlit_Options& Options, const TBlocks& Blocks,
                         const QString& Name) {
     std::vector<std::vector<std::int64_t>> Rows;
     qsizetype Offset = 0;
@@ -226,7 +244,15 @@ QByteArray Binary_Index(const TSprite_Codes& Codes, const TBlit_Options& Options
 
 TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
     TBlit_Output Output;
-    const TSprite_Codes Codes = Sprite_Codes_Of(Set, Options.Codes);
+    // The blocks are made with the table of the Transparent Colour first, in
+    // one pass over the cells; in the rare set whose cells want another
+    // (a transparent cell of an opaque cell's colour) they are made again.
+    const TCode_Table First_Try = Code_Table_For(Set, Options.Codes, 0);
+    std::uint32_t Seen = 0;
+    TBlocks Blocks = Blocks_Of(Set, First_Try, Options.Compression, Seen);
+    const TCode_Table Codes = Code_Table_For(Set, Options.Codes, Seen);
+    if (!std::equal(std::begin(Codes.Codes), std::end(Codes.Codes), std::begin(First_Try.Codes)))
+        Blocks = Blocks_Of(Set, Codes, Options.Compression, Seen);
     // NAME_255 must stay a name MMBasic takes.
     Output.Name = Basic_Name(Options.Name, Longest_Basic_Name - 4);
     if (Output.Name != Options.Name)
@@ -234,7 +260,6 @@ TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
             Message_Text(QT_TRANSLATE_NOOP("SysUtils", "\"%1\" is no MMBasic name; the names are made from \"%2\""),
                          {Options.Name.toStdString(), Output.Name.toStdString()}));
     Output.Warnings << Codes.Warnings;
-    const TBlocks Blocks = Blocks_Of(Codes, Options.Compression);
     qint64 Binary_Bytes = 0;
     for (const QByteArray& Block : Blocks.Blocks) Binary_Bytes += (Block.size() + 7) / 8 * 8 + 16;
     switch (Options.Form) {

@@ -45,6 +45,10 @@ void Turn_Square(const std::uint8_t* Columns, std::uint8_t* Rows, int Width, int
         }
 }
 
+void Map_Cell_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]) {
+    for (std::size_t K = 0; K < Count; ++K) Codes[K] = Table[Codes[K]];
+}
+
 }  // namespace
 
 namespace Cell_Index_Rows_Detail {
@@ -80,20 +84,39 @@ std::uint32_t Portable_Cell_Index_Rows(const TSprite& Sprite, int Width, int Hei
     return Seen;
 }
 
-void Portable_Map_Cell_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]) {
-    for (std::size_t K = 0; K < Count; ++K) Codes[K] = Table[Codes[K]];
+std::uint32_t Portable_Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
+                                      const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out) {
+    const std::uint32_t Seen = Portable_Cell_Index_Rows(Sprite, Width, Height, Out);
+    Map_Cell_Indexes(Out, static_cast<std::size_t>(Width * Height), Table);
+    return Seen;
+}
+
+std::uint32_t Portable_Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height) {
+    const int Held_Columns = std::min(Width, Sprite.Columns());
+    const int Held_Rows = std::min(Height, Sprite.Rows());
+    std::uint32_t Seen = Held_Columns < Width || Held_Rows < Height ? 1u << Index_Slot_Of(Sprite.Rest()) : 0u;
+    for (int X = 0; X < Held_Columns; ++X) {
+        const TColor* Cells = Sprite.Column_Cells(X);
+        for (int Y = 0; Y < Held_Rows; ++Y) Seen |= 1u << Index_Slot_Of(Cells[Y]);
+    }
+    return Seen;
 }
 
 }  // namespace Cell_Index_Rows_Detail
 
 std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out) {
-    static const auto Rows = Wide_Kernels::Has_Wide_Kernels() ? Wide_Kernels::Cell_Index_Rows
-                                                              : Cell_Index_Rows_Detail::Portable_Cell_Index_Rows;
-    return Rows(Sprite, Width, Height, Out);
+    return Cell_Code_Rows(Sprite, Width, Height, Identity_Codes, Out);
 }
 
-void Map_Cell_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]) {
-    static const auto Map = Wide_Kernels::Has_Wide_Kernels() ? Wide_Kernels::Map_Indexes
-                                                             : Cell_Index_Rows_Detail::Portable_Map_Cell_Indexes;
-    Map(Codes, Count, Table);
+std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
+                             const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out) {
+    static const auto Rows = Wide_Kernels::Has_Wide_Kernels() ? Wide_Kernels::Cell_Code_Rows
+                                                              : Cell_Index_Rows_Detail::Portable_Cell_Code_Rows;
+    return Rows(Sprite, Width, Height, Table, Out);
+}
+
+std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height) {
+    static const auto Seen = Wide_Kernels::Has_Wide_Kernels() ? Wide_Kernels::Cell_Indexes_Seen
+                                                              : Cell_Index_Rows_Detail::Portable_Cell_Indexes_Seen;
+    return Seen(Sprite, Width, Height);
 }

@@ -15,13 +15,25 @@
 // Returns the set of indexes written, bit i for index i.
 std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out);
 
-// Maps each of Count bytes at Codes (each 0 to 16) through Table in place.
-void Map_Cell_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]);
+// The same with each index written as Table's entry for it (the cells' codes),
+// in the one pass. Returns the set of indexes, as above.
+std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
+                             const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out);
+
+// The table that gives each index itself.
+inline constexpr std::uint8_t Identity_Codes[Cell_Value_Count] = {0, 1,  2,  3,  4,  5,  6,  7, 8,
+                                                                  9, 10, 11, 12, 13, 14, 15, 16};
+
+// The set of indexes Cell_Index_Rows would write for the same cells, bit i
+// for index i, without writing them.
+std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height);
 
 namespace Cell_Index_Rows_Detail {
 
-// The two above without the wide kernels.
+// The three above without the wide kernels.
 std::uint32_t Portable_Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out);
-void Portable_Map_Cell_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]);
+std::uint32_t Portable_Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
+                                      const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out);
+std::uint32_t Portable_Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height);
 
 }  // namespace Cell_Index_Rows_Detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "export/Cell_Index_Rows.h"
 #include "export/Export_Messages.h"
@@ -39,7 +40,16 @@ TTransparent_Choice Choose_Transparent_Code(int Setting_Code, std::uint32_t Opaq
         "the cells that are not transparent use all sixteen colours, which leaves none for the transparent cells")));
 }
 
-TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Options) {
+TCode_Table Code_Table_Of(const TSprite_Set& Set, const TCode_Options& Options) {
+    // The range and the size are checked before the cells are read.
+    const TCode_Table Checked = Code_Table_For(Set, Options, 0);
+    std::uint32_t Seen = 0;
+    for (std::int32_t N = Checked.First; N <= Checked.Last; ++N)
+        Seen |= Cell_Indexes_Seen(Set.Sprites[static_cast<std::size_t>(N)], Checked.Width, Checked.Height);
+    return Code_Table_For(Set, Options, Seen);
+}
+
+TCode_Table Code_Table_For(const TSprite_Set& Set, const TCode_Options& Options, std::uint32_t Seen) {
     const int Width = Square_Width(Set);
     const int Height = Square_Height(Set);
     if (Width < 1 || Height < 1)
@@ -66,18 +76,13 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
         }
     }
 
-    TSprite_Codes Result;
+    TCode_Table Result;
     Result.Width = Width;
     Result.Height = Height;
     Result.First = Options.First;
-    // First the index of each cell value and which of them occur, then their
-    // codes once the transparent one is chosen.
-    const auto Cells = static_cast<std::size_t>(Width * Height);
-    Result.Sprites = TSprite_Code_List(static_cast<std::size_t>(Options.Last - Options.First + 1), Cells);
-    std::uint8_t* Out = Result.Sprites.All().data();
-    std::uint32_t Seen = 0;
-    for (std::int32_t N = Options.First; N <= Options.Last; ++N, Out += Cells)
-        Seen |= Cell_Index_Rows(Set.Sprites[static_cast<std::size_t>(N)], Width, Height, Out);
+    Result.Last = Options.Last;
+    // Which cell values occur decides the transparent code and what the user
+    // is told; the cells are read only for a colour without a code.
     std::uint32_t Opaque = 0;
     qint64 Without_Code = 0;
     for (int Index = 0; Index < Cell_Value_Count; ++Index) {
@@ -85,28 +90,34 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
         if ((Seen >> Index & 1u) == 0) continue;
         if (Codes[I] == Transparent_Mark)
             Result.Has_Transparent = true;
-        else if (Codes[I] == No_Code_Mark) {
-            for (const auto& Sprite : Result.Sprites)
-                Without_Code += std::count(Sprite.begin(), Sprite.end(), static_cast<std::uint8_t>(Index));
+        else if (Codes[I] == No_Code_Mark)
             Opaque |= 1u << Nearest[I];
-        } else
+        else
             Opaque |= 1u << Codes[I];
     }
-    if (Without_Code > 0) {
-        // The first cell without a code, row by row, sprite by sprite: its
-        // column, row, sprite number, colour name and character.
-        std::string First_X, First_Y, First_Sprite, First_Colour, First_Char;
-        for (std::size_t K = 0; K < Result.Sprites.size() && First_Sprite.empty(); ++K)
-            for (std::size_t C = 0; C < Result.Sprites[K].size(); ++C) {
-                const int Index = Result.Sprites[K][C];
-                if (Codes[static_cast<std::size_t>(Index)] != No_Code_Mark) continue;
-                First_X = std::to_string(static_cast<int>(C) % Width);
-                First_Y = std::to_string(static_cast<int>(C) / Width);
-                First_Sprite = std::to_string(Options.First + static_cast<std::int32_t>(K));
-                First_Colour = Colour_Name_Text(Target_Colour_Name(Target, Index));
-                First_Char = std::string(1, File_Char_Of_Index(Index));
+    // The cells without a code, and the first of them, row by row, sprite by
+    // sprite: its column, row, sprite number, colour name and character.
+    std::string First_X, First_Y, First_Sprite, First_Colour, First_Char;
+    const auto Without = [&](int Index) { return Codes[static_cast<std::size_t>(Index)] == No_Code_Mark; };
+    if (std::any_of(Codes.begin(), Codes.end(), [&](int Code) { return Code == No_Code_Mark; }))
+        for (int Index = 0; Index < Cell_Value_Count; ++Index)
+            if ((Seen >> Index & 1u) != 0 && Without(Index)) {
+                std::vector<std::uint8_t> Indexes(static_cast<std::size_t>(Width * Height));
+                for (std::int32_t N = Options.First; N <= Options.Last; ++N) {
+                    Cell_Index_Rows(Set.Sprites[static_cast<std::size_t>(N)], Width, Height, Indexes.data());
+                    for (std::size_t C = 0; C < Indexes.size(); ++C) {
+                        if (!Without(Indexes[C])) continue;
+                        if (Without_Code++ > 0) continue;
+                        First_X = std::to_string(static_cast<int>(C) % Width);
+                        First_Y = std::to_string(static_cast<int>(C) / Width);
+                        First_Sprite = std::to_string(N);
+                        First_Colour = Colour_Name_Text(Target_Colour_Name(Target, Indexes[C]));
+                        First_Char = std::string(1, File_Char_Of_Index(Indexes[C]));
+                    }
+                }
                 break;
             }
+    if (Without_Code > 0) {
         const std::string Others = std::to_string(Without_Code - 1);
         if (!Options.Nearest) {
             if (Without_Code == 1)
@@ -145,11 +156,29 @@ TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Optio
                                                                Result.Has_Transparent ? Opaque : 0u);
     Result.Transparent_Code = Choice.Code;
     if (Result.Has_Transparent && Choice.Warning) Result.Warnings << QString::fromStdString(*Choice.Warning);
-    std::uint8_t Final[Cell_Value_Count];
     for (std::size_t I = 0; I < Codes.size(); ++I)
-        Final[I] = static_cast<std::uint8_t>(Codes[I] == Transparent_Mark ? Choice.Code
-                                             : Codes[I] == No_Code_Mark   ? Nearest[I]
-                                                                          : Codes[I]);
-    Map_Cell_Indexes(Result.Sprites.All().data(), Result.Sprites.All().size(), Final);
+        Result.Codes[I] = static_cast<std::uint8_t>(Codes[I] == Transparent_Mark ? Choice.Code
+                                                    : Codes[I] == No_Code_Mark   ? Nearest[I]
+                                                                                 : Codes[I]);
+    return Result;
+}
+
+std::uint32_t Write_Sprite_Codes(const TSprite_Set& Set, std::int32_t N, const TCode_Table& Table, std::uint8_t* Out) {
+    return Cell_Code_Rows(Set.Sprites[static_cast<std::size_t>(N)], Table.Width, Table.Height, Table.Codes, Out);
+}
+
+TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Options) {
+    TCode_Table Table = Code_Table_Of(Set, Options);
+    TSprite_Codes Result;
+    Result.Width = Table.Width;
+    Result.Height = Table.Height;
+    Result.First = Table.First;
+    const auto Cells = static_cast<std::size_t>(Table.Width * Table.Height);
+    Result.Sprites = TSprite_Code_List(static_cast<std::size_t>(Table.Last - Table.First + 1), Cells);
+    std::uint8_t* Out = Result.Sprites.All().data();
+    for (std::int32_t N = Table.First; N <= Table.Last; ++N, Out += Cells) Write_Sprite_Codes(Set, N, Table, Out);
+    Result.Has_Transparent = Table.Has_Transparent;
+    Result.Transparent_Code = Table.Transparent_Code;
+    Result.Warnings = std::move(Table.Warnings);
     return Result;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Cell_Values.h"
 #include "model/Targets.h"
 #include "model/Variables.h"
 
@@ -76,6 +77,36 @@ struct TSprite_Codes {
     // Texts for the user, without "warning: ": nearest codes, another transparent code.
     QStringList Warnings;
 };
+
+// How the cells of sprites First to Last become codes: the code of each cell
+// value, the transparent code, and what the user is told.
+struct TCode_Table {
+    int Width = 0;   // cells across each sprite
+    int Height = 0;  // cells down
+    std::int32_t First = 1;
+    std::int32_t Last = 1;
+    std::uint8_t Codes[Cell_Value_Count] = {};  // the code of the cell value at each index of Cell_Values
+    bool Has_Transparent = false;               // some cell is shown as transparent
+    int Transparent_Code = 0;                   // the code of those cells, the t of BLIT MEMORY
+    // Texts for the user, without "warning: ": nearest codes, another transparent code.
+    QStringList Warnings;
+};
+
+// The table of sprites Options.First to Options.Last of Set, from one look
+// at which cell values they hold; raises what Sprite_Codes_Of raises.
+TCode_Table Code_Table_Of(const TSprite_Set& Set, const TCode_Options& Options);
+
+// The same when the cell values those sprites hold are known: bit i of Seen
+// for the value at index i of Cell_Values. With Seen 0 it is the table to
+// try first: the one every set gets whose transparent cells may take the
+// Transparent Colour, to be made again from what the sprites turn out to
+// hold.
+TCode_Table Code_Table_For(const TSprite_Set& Set, const TCode_Options& Options, std::uint32_t Seen);
+
+// Writes the codes of sprite N of Set (Table.First to Table.Last) to Out:
+// Table.Width x Table.Height bytes, row by row. Returns the cell values it
+// holds, as Seen above.
+std::uint32_t Write_Sprite_Codes(const TSprite_Set& Set, std::int32_t N, const TCode_Table& Table, std::uint8_t* Out);
 
 // The codes of sprites Options.First to Options.Last of Set, each
 // Square_Width x Square_Height cells. Raises EInOutError when the range is

@@ -99,6 +99,13 @@ WIDE void Store_Band_Pair(std::uint8_t* Block_Column, int Y, __m128i Bytes) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(Block_Column + (Y / 8 + 1) * 8 * 64), _mm_unpackhi_epi64(Bytes, Bytes));
 }
 
+// Sixty-four indexes (0 to 16) mapped through a table: Low holds its first
+// sixteen entries in each 128-bit lane, Last its entry 16 in every byte.
+WIDE inline __attribute__((always_inline)) __m512i Mapped(__m512i Indexes, __m512i Low, __m512i Last) {
+    return _mm512_mask_blend_epi8(_mm512_cmpeq_epi8_mask(Indexes, _mm512_set1_epi8(16)),
+                                  _mm512_shuffle_epi8(Low, Indexes), Last);
+}
+
 }  // namespace
 
 // Sixteen cells of a column at a time: the key of each, the slot's value
@@ -107,7 +114,8 @@ WIDE void Store_Band_Pair(std::uint8_t* Block_Column, int Y, __m128i Bytes) {
 // cells, 64 bytes each, a column of the block in each 8 of them; each block
 // is then turned with one byte permute, and the blocks of a band of eight
 // rows are gathered into whole rows.
-WIDE std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out) {
+WIDE std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
+                                  const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out) {
     const __m512i Multiplier = _mm512_set1_epi32(static_cast<int>(Cell_Values_Detail::Key_Multiplier));
     const __m512i Values_Low = _mm512_load_si512(Index_Slot_Values.data());
     const __m512i Values_High = _mm512_load_si512(Index_Slot_Values.data() + 16);
@@ -159,6 +167,8 @@ WIDE std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height,
             Store_Band_Pair(Block_Column, Y, _mm512_cvtepi32_epi8(Indexes));
         }
     }
+    const __m512i Table_Low = _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Table)));
+    const __m512i Table_Last = _mm512_set1_epi8(static_cast<char>(Table[16]));
     const __m512i Turn = Block_Turn();
     const __mmask64 Row_Lanes = First_64(static_cast<std::size_t>(Width));
     for (int By = 0; By * 8 < Height; ++By) {
@@ -167,24 +177,38 @@ WIDE std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height,
             Rows[Bx] = _mm512_permutexvar_epi8(Turn, _mm512_load_si512(Blocks + (By * 8 + Bx) * 64));
         Turn_Words(Rows);
         for (int J = 0; J < 8 && By * 8 + J < Height; ++J)
-            _mm512_mask_storeu_epi8(Out + static_cast<std::ptrdiff_t>(By * 8 + J) * Width, Row_Lanes, Rows[J]);
+            _mm512_mask_storeu_epi8(Out + static_cast<std::ptrdiff_t>(By * 8 + J) * Width, Row_Lanes,
+                                    Mapped(Rows[J], Table_Low, Table_Last));
     }
     return static_cast<std::uint32_t>(_mm512_reduce_or_epi32(Seen));
 }
 
-// Sixty-four bytes at a time: indexes 0 to 15 through a shuffle of the
-// table's first sixteen, 16 put in after.
-WIDE void Map_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]) {
-    const __m512i Low = _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Table)));
-    const __m512i Sixteen = _mm512_set1_epi8(16);
-    const __m512i Last = _mm512_set1_epi8(static_cast<char>(Table[16]));
-    for (std::size_t K = 0; K < Count; K += 64) {
-        const __mmask64 Lanes = First_64(Count - K);
-        const __m512i Indexes = _mm512_maskz_loadu_epi8(Lanes, Codes + K);
-        const __m512i Mapped = _mm512_mask_blend_epi8(_mm512_cmpeq_epi8_mask(Indexes, Sixteen),
-                                                      _mm512_shuffle_epi8(Low, Indexes), Last);
-        _mm512_mask_storeu_epi8(Codes + K, Lanes, Mapped);
+// Sixteen cells at a time, as Cell_Index_Rows looks them up; each index only
+// marked.
+WIDE std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height) {
+    const __m512i Multiplier = _mm512_set1_epi32(static_cast<int>(Cell_Values_Detail::Key_Multiplier));
+    const __m512i Values_Low = _mm512_load_si512(Index_Slot_Values.data());
+    const __m512i Values_High = _mm512_load_si512(Index_Slot_Values.data() + 16);
+    const __m512i Indexes_Low = _mm512_load_si512(Index_Slot_Indexes.data());
+    const __m512i Indexes_High = _mm512_load_si512(Index_Slot_Indexes.data() + 16);
+    const __m512i One = _mm512_set1_epi32(1);
+    const int Held_Columns = std::min(Width, Sprite.Columns());
+    const int Held_Rows = std::min(Height, Sprite.Rows());
+    __m512i Seen = _mm512_setzero_si512();
+    for (int X = 0; X < Held_Columns; ++X) {
+        const TColor* Cells = Sprite.Column_Cells(X);
+        for (int Y = 0; Y < Held_Rows; Y += 16) {
+            const __mmask16 Held = First_16(Held_Rows - Y);
+            const __m512i Values = _mm512_maskz_loadu_epi32(Held, Cells + Y);
+            const __m512i Keys = _mm512_srli_epi32(_mm512_mullo_epi32(Values, Multiplier), 27);
+            const __mmask16 Valid = _mm512_mask_cmpeq_epi32_mask(
+                Held, _mm512_permutex2var_epi32(Values_Low, Keys, Values_High), Values);
+            const __m512i Indexes = _mm512_maskz_permutex2var_epi32(Valid, Indexes_Low, Keys, Indexes_High);
+            Seen = _mm512_or_si512(Seen, _mm512_maskz_sllv_epi32(Held, One, Indexes));
+        }
     }
+    const std::uint32_t Rest = Held_Columns < Width || Held_Rows < Height ? 1u << Index_Slot_Of(Sprite.Rest()) : 0u;
+    return static_cast<std::uint32_t>(_mm512_reduce_or_epi32(Seen)) | Rest;
 }
 
 // Sixty-four codes at a time: the ends of the runs are the codes the next
@@ -238,8 +262,10 @@ WIDE char* Write_Runs(const std::uint8_t* Codes, std::size_t Count, char* Out, c
 #else
 
 bool Has_Wide_Kernels() { return false; }
-std::uint32_t Cell_Index_Rows(const TSprite&, int, int, std::uint8_t*) { return 0; }
-void Map_Indexes(std::uint8_t*, std::size_t, const std::uint8_t (&)[Cell_Value_Count]) {}
+std::uint32_t Cell_Code_Rows(const TSprite&, int, int, const std::uint8_t (&)[Cell_Value_Count], std::uint8_t*) {
+    return 0;
+}
+std::uint32_t Cell_Indexes_Seen(const TSprite&, int, int) { return 0; }
 char* Write_Runs(const std::uint8_t*, std::size_t, char*, const char*) { return nullptr; }
 
 #endif

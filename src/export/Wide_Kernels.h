@@ -18,11 +18,12 @@ namespace Wide_Kernels {
 // CELLWRIGHT_PORTABLE_KERNELS is set.
 bool Has_Wide_Kernels();
 
-// Cell_Index_Rows (export/Cell_Index_Rows.h).
-std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out);
+// Cell_Code_Rows (export/Cell_Index_Rows.h).
+std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
+                             const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out);
 
-// Map_Cell_Indexes (export/Cell_Index_Rows.h).
-void Map_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]);
+// Cell_Indexes_Seen (export/Cell_Index_Rows.h).
+std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height);
 
 // The runs of the Count codes at Codes (each 0 to 15) as a compressed block
 // holds them, written from Out on and stopping once they would pass Limit:

@@ -297,6 +297,13 @@ TEST(Blit_Export_Test, The_Transparent_Code_Is_One_No_Opaque_Cell_Has) {
     const TSprite_Codes Codes = Sprite_Codes_Of(*Set, Options_For(TTarget::Cmm1, 1, 0));
     EXPECT_EQ(Codes.Transparent_Code, 2);
     ASSERT_EQ(Codes.Warnings.size(), 1);
+    // The export's blocks carry that code too, and its comment says to pass it.
+    TBlit_Options Options = Blit_Options(TBlit_Form::Binary, TTarget::Cmm1, 1);
+    Options.Compression = TBlit_Compression::Plain;
+    const TBlit_Output Binary = Export_Blit(*Set, Options);
+    EXPECT_EQ(Binary.Bytes.left(6), QByteArray::fromHex("030001000201"));
+    EXPECT_EQ(Binary.Bytes, Blit_Block(Codes.Sprites[0], 3, 1, TBlit_Compression::Plain) + QByteArray(2, '\0'));
+    EXPECT_TRUE(Binary.Index.contains("' The transparent cells are colour 2 "));
     // On the PicoMite black is the transparent colour itself: no other code is needed.
     const TSprite_Codes Pico = Sprite_Codes_Of(*Set, Options_For(TTarget::Picomite, 1, 0));
     EXPECT_EQ(Pico.Transparent_Code, 0);

@@ -93,28 +93,23 @@ TEST(Export_Kernels_Test, Index_Rows_Are_The_Cells_Row_By_Row) {
             EXPECT_EQ(Cell_Index_Rows_Detail::Portable_Cell_Index_Rows(Sprite, Shape.Width, Shape.Height, Got.data()),
                       Want_Seen);
             EXPECT_EQ(Got, Want);
+            EXPECT_EQ(Cell_Index_Rows_Detail::Portable_Cell_Indexes_Seen(Sprite, Shape.Width, Shape.Height), Want_Seen);
+            // Mapped through a table in the same pass.
+            std::uint8_t Table[Cell_Value_Count];
+            for (int I = 0; I < Cell_Value_Count; ++I) Table[I] = static_cast<std::uint8_t>((I * 5 + 2) % 16);
+            std::vector<std::uint8_t> Want_Codes;
+            for (const std::uint8_t Index : Want) Want_Codes.push_back(Table[Index]);
+            Cell_Index_Rows_Detail::Portable_Cell_Code_Rows(Sprite, Shape.Width, Shape.Height, Table, Got.data());
+            EXPECT_EQ(Got, Want_Codes);
             if (!Wide_Kernels::Has_Wide_Kernels()) continue;
             std::vector<std::uint8_t> Wide(Want.size());
-            EXPECT_EQ(Wide_Kernels::Cell_Index_Rows(Sprite, Shape.Width, Shape.Height, Wide.data()), Want_Seen);
+            EXPECT_EQ(Wide_Kernels::Cell_Code_Rows(Sprite, Shape.Width, Shape.Height, Identity_Codes, Wide.data()),
+                      Want_Seen);
             EXPECT_EQ(Wide, Want);
+            Wide_Kernels::Cell_Code_Rows(Sprite, Shape.Width, Shape.Height, Table, Wide.data());
+            EXPECT_EQ(Wide, Want_Codes);
+            EXPECT_EQ(Wide_Kernels::Cell_Indexes_Seen(Sprite, Shape.Width, Shape.Height), Want_Seen);
         }
-}
-
-TEST(Export_Kernels_Test, Indexes_Map_Through_The_Table) {
-    std::uint8_t Table[Cell_Value_Count];
-    for (int I = 0; I < Cell_Value_Count; ++I) Table[I] = static_cast<std::uint8_t>((I * 7 + 3) % 16);
-    for (const std::size_t Count : {1u, 63u, 64u, 65u, 4096u}) {
-        std::vector<std::uint8_t> Indexes(Count);
-        for (std::size_t K = 0; K < Count; ++K) Indexes[K] = static_cast<std::uint8_t>(K * 5 % Cell_Value_Count);
-        std::vector<std::uint8_t> Want;
-        for (const std::uint8_t Index : Indexes) Want.push_back(Table[Index]);
-        std::vector<std::uint8_t> Portable = Indexes, Wide = Indexes;
-        Cell_Index_Rows_Detail::Portable_Map_Cell_Indexes(Portable.data(), Count, Table);
-        EXPECT_EQ(Portable, Want) << Count;
-        if (!Wide_Kernels::Has_Wide_Kernels()) continue;
-        Wide_Kernels::Map_Indexes(Wide.data(), Count, Table);
-        EXPECT_EQ(Wide, Want) << Count;
-    }
 }
 
 // Each form writes the runs of Codes, or nothing past a limit one byte short
