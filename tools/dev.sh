@@ -74,12 +74,13 @@ case "${1:-}" in
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
-    # The fuzz targets of the reader, the checker, the conversion, from-png and from-bmp, built with clang,
+    # The fuzz targets of the reader, the checker, the conversion, from-png, from-bmp and the BLIT MEMORY
+    # export's inner loops, built with clang,
     # libFuzzer and the same sanitizers, run side by side for 30 s each from
     # the seed corpus; a crash, a leak or a failed check fails the run.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCELLWRIGHT_FUZZ=ON -DCELLWRIGHT_SANITIZE=ON \
           -DCELLWRIGHT_BUILD_TESTS=OFF -DCELLWRIGHT_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-fuzz --parallel --target fuzz_reader fuzz_check fuzz_conversion fuzz_from_png fuzz_from_bmp
+    cmake --build build-fuzz --parallel --target fuzz_reader fuzz_check fuzz_conversion fuzz_from_png fuzz_from_bmp fuzz_blit_kernels
     fuzz() {  # target, longest input
       local log=build-fuzz/fuzz_$1.log
       mkdir -p "build-fuzz/corpus/$1" build-fuzz/crashes
@@ -95,12 +96,14 @@ case "${1:-}" in
     fuzz conversion 64 & conversion=$!
     fuzz from_png 65536 & from_png=$!  # room for text chunks that inflate to megabytes
     fuzz from_bmp 65536 & from_bmp=$!
+    fuzz blit_kernels 20000 & blit_kernels=$!  # a 64 x 64 sprite of raw values
     failed=0
     wait "$reader" || failed=1
     wait "$check" || failed=1
     wait "$conversion" || failed=1
     wait "$from_png" || failed=1
     wait "$from_bmp" || failed=1
+    wait "$blit_kernels" || failed=1
     [ "$failed" -eq 0 ] || exit 1
 
     if ! wait "$asan_build"; then
