@@ -45,15 +45,16 @@ void Turn_Square(const std::uint8_t* Columns, std::uint8_t* Rows, int Width, int
         }
 }
 
-void Map_Cell_Indexes(std::uint8_t* Codes, std::size_t Count, const std::uint8_t (&Table)[Cell_Value_Count]) {
-    for (std::size_t K = 0; K < Count; ++K) Codes[K] = Table[Codes[K]];
-}
-
 }  // namespace
 
 namespace Cell_Index_Rows_Detail {
 
 std::uint32_t Portable_Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out) {
+    return Portable_Cell_Code_Rows(Sprite, Width, Height, Identity_Codes, Out);
+}
+
+std::uint32_t Portable_Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
+                                      const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out) {
     // Whole blocks of 8 x 8 are turned, so the square keeps room for the
     // cells past Width and Height up to the next multiple of 8.
     alignas(64) std::array<std::uint8_t, Side * Side> Columns{};
@@ -68,12 +69,13 @@ std::uint32_t Portable_Cell_Index_Rows(const TSprite& Sprite, int Width, int Hei
         if (X < Held_Columns) {
             const TColor* Cells = Sprite.Column_Cells(X);
             for (; Y < Held_Rows; ++Y) {
-                Column[Y] = Index_Slot_Of(Cells[Y]);
-                Seen |= 1u << Column[Y];
+                const std::uint8_t Index = Index_Slot_Of(Cells[Y]);
+                Seen |= 1u << Index;
+                Column[Y] = Table[Index];
             }
         }
         if (Y < Height) {
-            std::memset(Column + Y, Rest, static_cast<std::size_t>(Height - Y));
+            std::memset(Column + Y, Table[Rest], static_cast<std::size_t>(Height - Y));
             Seen |= 1u << Rest;
         }
     }
@@ -81,13 +83,6 @@ std::uint32_t Portable_Cell_Index_Rows(const TSprite& Sprite, int Width, int Hei
     for (int Y = 0; Y < Height; ++Y)
         std::memcpy(Out + static_cast<std::ptrdiff_t>(Y) * Width, Rows.data() + Y * Side,
                     static_cast<std::size_t>(Width));
-    return Seen;
-}
-
-std::uint32_t Portable_Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
-                                      const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out) {
-    const std::uint32_t Seen = Portable_Cell_Index_Rows(Sprite, Width, Height, Out);
-    Map_Cell_Indexes(Out, static_cast<std::size_t>(Width * Height), Table);
     return Seen;
 }
 
