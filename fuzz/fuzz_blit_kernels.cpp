@@ -58,14 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::vector<std::uint8_t> Portable(Cells), Wide(Cells);
     const std::uint32_t Seen = Cell_Index_Rows_Detail::Portable_Cell_Code_Rows(Sprite, Width, Height, Table,
                                                                                Portable.data());
-    if (Cell_Index_Rows_Detail::Portable_Cell_Indexes_Seen(Sprite, Width, Height) != Seen)
-        Fail("the portable loops see other cell values");
+    std::uint32_t Want_Seen = 0;
     for (int Y = 0; Y < Height; ++Y)
         for (int X = 0; X < Width; ++X) {
-            const int Index = Cell_Index(Sprite.Cell(X, Y));
-            if (Portable[static_cast<std::size_t>(Y * Width + X)] != Table[Index < 0 ? Transparent_Cell : Index])
+            const int Found = Cell_Index(Sprite.Cell(X, Y));
+            const int Index = Found < 0 ? Transparent_Cell : Found;
+            Want_Seen |= 1u << Index;
+            if (Portable[static_cast<std::size_t>(Y * Width + X)] != Table[Index])
                 Fail("cell (" + std::to_string(X) + ", " + std::to_string(Y) + ") has the wrong code");
         }
+    if (Seen != Want_Seen) Fail("the portable loop sees other cell values");
 
     // The runs, with room for all of them or for fewer.
     std::vector<char> Runs(Cells), Wide_Runs(Cells);
@@ -75,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!Wide_Kernels::Has_Wide_Kernels()) return 0;
     if (Wide_Kernels::Cell_Code_Rows(Sprite, Width, Height, Table, Wide.data()) != Seen || Wide != Portable)
         Fail("the wide cell loop differs from the portable one");
-    if (Wide_Kernels::Cell_Indexes_Seen(Sprite, Width, Height) != Seen) Fail("the wide loop sees other cell values");
     char* Wide_End = Wide_Kernels::Write_Runs(Portable.data(), Cells, Wide_Runs.data(),
                                               Wide_Runs.data() + (Limit - Runs.data()));
     if ((End == nullptr) != (Wide_End == nullptr)) Fail("one form of the runs fits, the other not");

@@ -1,10 +1,8 @@
 #include "export/Blit_Block.h"
 
-#include "export/Blit_Runs.h"
-
 #include <algorithm>
-#include <bit>
-#include <cstring>
+
+#include "export/Blit_Runs.h"
 
 namespace {
 
@@ -27,12 +25,6 @@ void Put_Size(char* Out, int Width, int Height, bool Compressed) {
 
 }  // namespace
 
-QByteArray Plain_Blit_Data(std::span<const std::uint8_t> Codes) {
-    QByteArray Data((static_cast<qsizetype>(Codes.size()) + 1) / 2, Qt::Uninitialized);
-    Write_Plain(Codes, Data.data());
-    return Data;
-}
-
 qsizetype Compressed_Blit_Size(std::span<const std::uint8_t> Codes) {
     qsizetype Runs = 0;
     for (std::size_t K = 0; K < Codes.size();) {
@@ -42,12 +34,6 @@ qsizetype Compressed_Blit_Size(std::span<const std::uint8_t> Codes) {
         ++Runs;
     }
     return Runs;
-}
-
-QByteArray Compressed_Blit_Data(std::span<const std::uint8_t> Codes) {
-    QByteArray Data(static_cast<qsizetype>(Codes.size()), Qt::Uninitialized);
-    Data.truncate(Write_Blit_Runs(Codes.data(), Codes.size(), Data.data(), Data.data() + Data.size()) - Data.data());
-    return Data;
 }
 
 qsizetype Blit_Block_Room(std::size_t Count, TBlit_Compression Compression) {

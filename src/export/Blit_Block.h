@@ -21,12 +21,8 @@ enum class TBlit_Compression {
     Auto,        // the smaller of the two; plain when they are as large
 };
 
-// The bytes after the four of the size, for Codes (Width x Height codes, row
-// by row, each 0 to 15).
-QByteArray Plain_Blit_Data(std::span<const std::uint8_t> Codes);
-QByteArray Compressed_Blit_Data(std::span<const std::uint8_t> Codes);
-
-// The bytes a compressed form of Codes takes after the size: one a run.
+// The bytes a compressed form of Codes (Width x Height codes, row by row,
+// each 0 to 15) takes after the size: one a run.
 qsizetype Compressed_Blit_Size(std::span<const std::uint8_t> Codes);
 
 // The whole block of a sprite of Width x Height cells (each 1 to 32767).

@@ -244,15 +244,14 @@ QByteArray Binary_Index(const TCode_Table& Codes, const TBlit_Options& Options, 
 
 TBlit_Output Export_Blit(const TSprite_Set& Set, const TBlit_Options& Options) {
     TBlit_Output Output;
-    // The blocks are made with the table of the Transparent Colour first, in
-    // one pass over the cells; in the rare set whose cells want another
-    // (a transparent cell of an opaque cell's colour) they are made again.
-    const TCode_Table First_Try = Code_Table_For(Set, Options.Codes, 0);
-    std::uint32_t Seen = 0;
-    TBlocks Blocks = Blocks_Of(Set, First_Try, Options.Compression, Seen);
-    const TCode_Table Codes = Code_Table_For(Set, Options.Codes, Seen);
-    if (!std::equal(std::begin(Codes.Codes), std::end(Codes.Codes), std::begin(First_Try.Codes)))
-        Blocks = Blocks_Of(Set, Codes, Options.Compression, Seen);
+    // The blocks are made in one pass over the cells, and made again in the
+    // rare set whose cells want another transparent code.
+    TBlocks Blocks;
+    const TCode_Table Codes = Write_With_Code_Table(Set, Options.Codes, [&](const TCode_Table& Table) {
+        std::uint32_t Seen = 0;
+        Blocks = Blocks_Of(Set, Table, Options.Compression, Seen);
+        return Seen;
+    });
     // NAME_255 must stay a name MMBasic takes.
     Output.Name = Basic_Name(Options.Name, Longest_Basic_Name - 4);
     if (Output.Name != Options.Name)

@@ -86,17 +86,6 @@ std::uint32_t Portable_Cell_Code_Rows(const TSprite& Sprite, int Width, int Heig
     return Seen;
 }
 
-std::uint32_t Portable_Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height) {
-    const int Held_Columns = std::min(Width, Sprite.Columns());
-    const int Held_Rows = std::min(Height, Sprite.Rows());
-    std::uint32_t Seen = Held_Columns < Width || Held_Rows < Height ? 1u << Index_Slot_Of(Sprite.Rest()) : 0u;
-    for (int X = 0; X < Held_Columns; ++X) {
-        const TColor* Cells = Sprite.Column_Cells(X);
-        for (int Y = 0; Y < Held_Rows; ++Y) Seen |= 1u << Index_Slot_Of(Cells[Y]);
-    }
-    return Seen;
-}
-
 }  // namespace Cell_Index_Rows_Detail
 
 std::uint32_t Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out) {
@@ -108,10 +97,4 @@ std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
     static const auto Rows = Wide_Kernels::Has_Wide_Kernels() ? Wide_Kernels::Cell_Code_Rows
                                                               : Cell_Index_Rows_Detail::Portable_Cell_Code_Rows;
     return Rows(Sprite, Width, Height, Table, Out);
-}
-
-std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height) {
-    static const auto Seen = Wide_Kernels::Has_Wide_Kernels() ? Wide_Kernels::Cell_Indexes_Seen
-                                                              : Cell_Index_Rows_Detail::Portable_Cell_Indexes_Seen;
-    return Seen(Sprite, Width, Height);
 }

@@ -24,16 +24,11 @@ std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
 inline constexpr std::uint8_t Identity_Codes[Cell_Value_Count] = {0, 1,  2,  3,  4,  5,  6,  7, 8,
                                                                   9, 10, 11, 12, 13, 14, 15, 16};
 
-// The set of indexes Cell_Index_Rows would write for the same cells, bit i
-// for index i, without writing them.
-std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height);
-
 namespace Cell_Index_Rows_Detail {
 
-// The three above without the wide kernels.
+// The two above without the wide kernels.
 std::uint32_t Portable_Cell_Index_Rows(const TSprite& Sprite, int Width, int Height, std::uint8_t* Out);
 std::uint32_t Portable_Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
                                       const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out);
-std::uint32_t Portable_Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height);
 
 }  // namespace Cell_Index_Rows_Detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "export/Cell_Index_Rows.h"
@@ -40,15 +41,9 @@ TTransparent_Choice Choose_Transparent_Code(int Setting_Code, std::uint32_t Opaq
         "the cells that are not transparent use all sixteen colours, which leaves none for the transparent cells")));
 }
 
-TCode_Table Code_Table_Of(const TSprite_Set& Set, const TCode_Options& Options) {
-    // The range and the size are checked before the cells are read.
-    const TCode_Table Checked = Code_Table_For(Set, Options, 0);
-    std::uint32_t Seen = 0;
-    for (std::int32_t N = Checked.First; N <= Checked.Last; ++N)
-        Seen |= Cell_Indexes_Seen(Set.Sprites[static_cast<std::size_t>(N)], Checked.Width, Checked.Height);
-    return Code_Table_For(Set, Options, Seen);
-}
+namespace {
 
+// The table of the range when the cell values its sprites hold are Seen.
 TCode_Table Code_Table_For(const TSprite_Set& Set, const TCode_Options& Options, std::uint32_t Seen) {
     const int Width = Square_Width(Set);
     const int Height = Square_Height(Set);
@@ -163,20 +158,34 @@ TCode_Table Code_Table_For(const TSprite_Set& Set, const TCode_Options& Options,
     return Result;
 }
 
+}  // namespace
+
+TCode_Table Write_With_Code_Table(const TSprite_Set& Set, const TCode_Options& Options,
+                                  const std::function<std::uint32_t(const TCode_Table&)>& Write) {
+    const TCode_Table First_Try = Code_Table_For(Set, Options, 0);
+    const std::uint32_t Seen = Write(First_Try);
+    TCode_Table Table = Code_Table_For(Set, Options, Seen);
+    if (!std::equal(std::begin(Table.Codes), std::end(Table.Codes), std::begin(First_Try.Codes))) Write(Table);
+    return Table;
+}
+
 std::uint32_t Write_Sprite_Codes(const TSprite_Set& Set, std::int32_t N, const TCode_Table& Table, std::uint8_t* Out) {
     return Cell_Code_Rows(Set.Sprites[static_cast<std::size_t>(N)], Table.Width, Table.Height, Table.Codes, Out);
 }
 
 TSprite_Codes Sprite_Codes_Of(const TSprite_Set& Set, const TCode_Options& Options) {
-    TCode_Table Table = Code_Table_Of(Set, Options);
     TSprite_Codes Result;
+    TCode_Table Table = Write_With_Code_Table(Set, Options, [&](const TCode_Table& Try) {
+        Result.Sprites.assign(static_cast<std::size_t>(Try.Last - Try.First + 1),
+                              std::vector<std::uint8_t>(static_cast<std::size_t>(Try.Width * Try.Height)));
+        std::uint32_t Seen = 0;
+        for (std::int32_t N = Try.First; N <= Try.Last; ++N)
+            Seen |= Write_Sprite_Codes(Set, N, Try, Result.Sprites[static_cast<std::size_t>(N - Try.First)].data());
+        return Seen;
+    });
     Result.Width = Table.Width;
     Result.Height = Table.Height;
     Result.First = Table.First;
-    const auto Cells = static_cast<std::size_t>(Table.Width * Table.Height);
-    Result.Sprites = TSprite_Code_List(static_cast<std::size_t>(Table.Last - Table.First + 1), Cells);
-    std::uint8_t* Out = Result.Sprites.All().data();
-    for (std::int32_t N = Table.First; N <= Table.Last; ++N, Out += Cells) Write_Sprite_Codes(Set, N, Table, Out);
     Result.Has_Transparent = Table.Has_Transparent;
     Result.Transparent_Code = Table.Transparent_Code;
     Result.Warnings = std::move(Table.Warnings);

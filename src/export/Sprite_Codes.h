@@ -11,9 +11,8 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -28,50 +27,13 @@ struct TCode_Options {
     bool Nearest = false;    // take a colour with no code to the nearest code, with a warning
 };
 
-// The codes of sprites of one size, one after another in one block of
-// memory: List[K] is the K-th sprite's, row by row, top row first, each row
-// left to right.
-class TSprite_Code_List {
-public:
-    class TIterator {
-    public:
-        TIterator(const TSprite_Code_List* List, std::size_t K) : List_(List), K_(K) {}
-        std::span<const std::uint8_t> operator*() const { return (*List_)[K_]; }
-        TIterator& operator++() {
-            ++K_;
-            return *this;
-        }
-        bool operator==(const TIterator& Other) const { return K_ == Other.K_; }
-
-    private:
-        const TSprite_Code_List* List_;
-        std::size_t K_;
-    };
-
-    TSprite_Code_List() = default;
-    // Count sprites of Cells codes each, not yet written.
-    TSprite_Code_List(std::size_t Count, std::size_t Cells)
-        : Codes_(std::make_unique_for_overwrite<std::uint8_t[]>(Count * Cells)), Count_(Count), Cells_(Cells) {}
-
-    std::size_t size() const { return Count_; }
-    std::span<const std::uint8_t> operator[](std::size_t K) const { return {Codes_.get() + K * Cells_, Cells_}; }
-    TIterator begin() const { return {this, 0}; }
-    TIterator end() const { return {this, Count_}; }
-    // The codes of every sprite, to write.
-    std::span<std::uint8_t> All() { return {Codes_.get(), Count_ * Cells_}; }
-
-private:
-    std::unique_ptr<std::uint8_t[]> Codes_;
-    std::size_t Count_ = 0;
-    std::size_t Cells_ = 0;
-};
-
 struct TSprite_Codes {
     int Width = 0;   // cells across each sprite
     int Height = 0;  // cells down
     std::int32_t First = 1;
-    // The codes of each sprite from First.
-    TSprite_Code_List Sprites;
+    // One vector per sprite from First: its codes row by row, top row first,
+    // each row left to right.
+    std::vector<std::vector<std::uint8_t>> Sprites;
     bool Has_Transparent = false;  // some cell is shown as transparent
     int Transparent_Code = 0;      // the code of those cells, the t of BLIT MEMORY
     // Texts for the user, without "warning: ": nearest codes, another transparent code.
@@ -92,20 +54,20 @@ struct TCode_Table {
     QStringList Warnings;
 };
 
-// The table of sprites Options.First to Options.Last of Set, from one look
-// at which cell values they hold; raises what Sprite_Codes_Of raises.
-TCode_Table Code_Table_Of(const TSprite_Set& Set, const TCode_Options& Options);
-
-// The same when the cell values those sprites hold are known: bit i of Seen
-// for the value at index i of Cell_Values. With Seen 0 it is the table to
-// try first: the one every set gets whose transparent cells may take the
-// Transparent Colour, to be made again from what the sprites turn out to
-// hold.
-TCode_Table Code_Table_For(const TSprite_Set& Set, const TCode_Options& Options, std::uint32_t Seen);
+// Makes the codes of sprites Options.First to Options.Last of Set through
+// Write, which makes them with the table it is given and returns the cell
+// values they hold (bit i for the value at index i of Cell_Values): first
+// with the table every set gets whose transparent cells may take the
+// Transparent Colour, and once more with the right one when the cells turn
+// out to need another transparent code. Returns the table the codes were
+// last made with; raises what Sprite_Codes_Of raises, before Write is called
+// for a bad range or size, after it for a colour without a code.
+TCode_Table Write_With_Code_Table(const TSprite_Set& Set, const TCode_Options& Options,
+                                  const std::function<std::uint32_t(const TCode_Table&)>& Write);
 
 // Writes the codes of sprite N of Set (Table.First to Table.Last) to Out:
 // Table.Width x Table.Height bytes, row by row. Returns the cell values it
-// holds, as Seen above.
+// holds, as Write above returns them.
 std::uint32_t Write_Sprite_Codes(const TSprite_Set& Set, std::int32_t N, const TCode_Table& Table, std::uint8_t* Out);
 
 // The codes of sprites Options.First to Options.Last of Set, each

@@ -183,34 +183,6 @@ WIDE std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
     return static_cast<std::uint32_t>(_mm512_reduce_or_epi32(Seen));
 }
 
-// Sixteen cells at a time, as Cell_Index_Rows looks them up; each index only
-// marked.
-WIDE std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height) {
-    const __m512i Multiplier = _mm512_set1_epi32(static_cast<int>(Cell_Values_Detail::Key_Multiplier));
-    const __m512i Values_Low = _mm512_load_si512(Index_Slot_Values.data());
-    const __m512i Values_High = _mm512_load_si512(Index_Slot_Values.data() + 16);
-    const __m512i Indexes_Low = _mm512_load_si512(Index_Slot_Indexes.data());
-    const __m512i Indexes_High = _mm512_load_si512(Index_Slot_Indexes.data() + 16);
-    const __m512i One = _mm512_set1_epi32(1);
-    const int Held_Columns = std::min(Width, Sprite.Columns());
-    const int Held_Rows = std::min(Height, Sprite.Rows());
-    __m512i Seen = _mm512_setzero_si512();
-    for (int X = 0; X < Held_Columns; ++X) {
-        const TColor* Cells = Sprite.Column_Cells(X);
-        for (int Y = 0; Y < Held_Rows; Y += 16) {
-            const __mmask16 Held = First_16(Held_Rows - Y);
-            const __m512i Values = _mm512_maskz_loadu_epi32(Held, Cells + Y);
-            const __m512i Keys = _mm512_srli_epi32(_mm512_mullo_epi32(Values, Multiplier), 27);
-            const __mmask16 Valid = _mm512_mask_cmpeq_epi32_mask(
-                Held, _mm512_permutex2var_epi32(Values_Low, Keys, Values_High), Values);
-            const __m512i Indexes = _mm512_maskz_permutex2var_epi32(Valid, Indexes_Low, Keys, Indexes_High);
-            Seen = _mm512_or_si512(Seen, _mm512_maskz_sllv_epi32(Held, One, Indexes));
-        }
-    }
-    const std::uint32_t Rest = Held_Columns < Width || Held_Rows < Height ? 1u << Index_Slot_Of(Sprite.Rest()) : 0u;
-    return static_cast<std::uint32_t>(_mm512_reduce_or_epi32(Seen)) | Rest;
-}
-
 // Sixty-four codes at a time: the ends of the runs are the codes the next
 // differs from; their places and codes are packed to the front with one
 // compress each, and each run's count is its end less the end before it.
@@ -265,7 +237,6 @@ bool Has_Wide_Kernels() { return false; }
 std::uint32_t Cell_Code_Rows(const TSprite&, int, int, const std::uint8_t (&)[Cell_Value_Count], std::uint8_t*) {
     return 0;
 }
-std::uint32_t Cell_Indexes_Seen(const TSprite&, int, int) { return 0; }
 char* Write_Runs(const std::uint8_t*, std::size_t, char*, const char*) { return nullptr; }
 
 #endif

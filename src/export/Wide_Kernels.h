@@ -22,9 +22,6 @@ bool Has_Wide_Kernels();
 std::uint32_t Cell_Code_Rows(const TSprite& Sprite, int Width, int Height,
                              const std::uint8_t (&Table)[Cell_Value_Count], std::uint8_t* Out);
 
-// Cell_Indexes_Seen (export/Cell_Index_Rows.h).
-std::uint32_t Cell_Indexes_Seen(const TSprite& Sprite, int Width, int Height);
-
 // The runs of the Count codes at Codes (each 0 to 15) as a compressed block
 // holds them, written from Out on and stopping once they would pass Limit:
 // the end of what was written, or nullptr when they did not fit.

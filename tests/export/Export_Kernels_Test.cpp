@@ -93,7 +93,6 @@ TEST(Export_Kernels_Test, Index_Rows_Are_The_Cells_Row_By_Row) {
             EXPECT_EQ(Cell_Index_Rows_Detail::Portable_Cell_Index_Rows(Sprite, Shape.Width, Shape.Height, Got.data()),
                       Want_Seen);
             EXPECT_EQ(Got, Want);
-            EXPECT_EQ(Cell_Index_Rows_Detail::Portable_Cell_Indexes_Seen(Sprite, Shape.Width, Shape.Height), Want_Seen);
             // Mapped through a table in the same pass.
             std::uint8_t Table[Cell_Value_Count];
             for (int I = 0; I < Cell_Value_Count; ++I) Table[I] = static_cast<std::uint8_t>((I * 5 + 2) % 16);
@@ -108,7 +107,6 @@ TEST(Export_Kernels_Test, Index_Rows_Are_The_Cells_Row_By_Row) {
             EXPECT_EQ(Wide, Want);
             Wide_Kernels::Cell_Code_Rows(Sprite, Shape.Width, Shape.Height, Table, Wide.data());
             EXPECT_EQ(Wide, Want_Codes);
-            EXPECT_EQ(Wide_Kernels::Cell_Indexes_Seen(Sprite, Shape.Width, Shape.Height), Want_Seen);
         }
 }
 
