@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "export/Basic_Text.h"
 #include "export/Export_Messages.h"
 #include "model/Cell_Values.h"
 #include "model/Target_Colours.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int Longest_Name = 64;
-// DATA lines stay well under the interpreters' 255 characters.
-constexpr int Longest_Data_Line = 240;
 // The prefix of the listing's names unless --prefix names another, and the
 // longest one taken: with the set's part of 16 characters, every name stays
 // within MMBasic's 32.
@@ -85,20 +84,11 @@ QString Row_Text(const TEditor_State& State, std::int32_t Sprite, int Y, int Siz
     return Row;
 }
 
-// DATA lines of Items, as many to a line as fit.
-QStringList Data_Lines(const QStringList& Items) {
-    QStringList Lines;
-    QString Line;
-    for (const QString& Item : Items) {
-        const QString Quoted = "\"" + Item + "\"";
-        if (!Line.isEmpty() && Line.size() + 2 + Quoted.size() > Longest_Data_Line) {
-            Lines << Line;
-            Line.clear();
-        }
-        Line += (Line.isEmpty() ? "DATA " : ", ") + Quoted;
-    }
-    if (!Line.isEmpty()) Lines << Line;
-    return Lines;
+// Items as the strings of DATA lines, each in double quotes.
+QStringList Quoted_Data_Lines(const QStringList& Items) {
+    QStringList Quoted;
+    for (const QString& Item : Items) Quoted << "\"" + Item + "\"";
+    return Data_Lines(Quoted);
 }
 
 // The lines that fill CW_P with the value of each cell value, in the order of
@@ -251,7 +241,7 @@ QByteArray Listing(const TListing_Input& In) {
         Program << "END SUB";
     }
     Program << Label + ":";
-    Program << Data_Lines(Items);
+    Program << Quoted_Data_Lines(Items);
     return (Program.join("\r\n") + "\r\n").toUtf8();
 }
 
